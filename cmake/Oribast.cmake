@@ -1,0 +1,29 @@
+# oribast_library(<folder-target> [DEPS targets...])
+# One static library per source folder, from every .cpp in it.
+function(oribast_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${sources} ${resources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# oribast_test(<name> [DEPS targets...])
+# One test executable per test folder, from every .cpp in it, registered with CTest.
+find_library(ORIBAST_SQLITE_ODBC_DRIVER NAMES sqlite3odbc
+  PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/odbc /usr/lib/odbc /usr/lib64/odbc NO_DEFAULT_PATH)
+if(NOT ORIBAST_SQLITE_ODBC_DRIVER)
+  set(ORIBAST_SQLITE_ODBC_DRIVER libsqlite3odbc.so)
+endif()
+
+function(oribast_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/KeepDriverLoaded.cpp)
+  target_compile_definitions(${name} PRIVATE ORIBAST_SQLITE_ODBC_DRIVER="${ORIBAST_SQLITE_ODBC_DRIVER}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} oribast_testsupport GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -1,0 +1,78 @@
+#include "platform/broker/Broker.h"
+
+#include "platform/broker/BrokerStack.h"
+#include "platform/broker/BrokerStatements.h"
+
+Broker::Broker(const char* table) : statements_(std::make_unique<BrokerStatements>(*this, table))
+{
+    BrokerStack::Push(this);
+}
+
+Broker::~Broker()
+{
+    BrokerStack::Pop(this);
+}
+
+int Broker::Execute(const char* sql)
+{
+    return statements_->Execute(sql);
+}
+
+int Broker::Select(const char* sql)
+{
+    return statements_->Select(sql);
+}
+
+int Broker::AutoSelect(const char* where, const char* order, int)
+{
+    return statements_->AutoSelect(where, order);
+}
+
+int Broker::InsertThing(void* record)
+{
+    return statements_->Insert(record);
+}
+
+int Broker::UpdateThing(void* record)
+{
+    return statements_->Update(record);
+}
+
+int Broker::DeleteThing(void* record)
+{
+    return statements_->Delete(record);
+}
+
+int Broker::Error(int code, const char*)
+{
+    return code;
+}
+
+int Broker::LockConflict()
+{
+    return 0;
+}
+
+void Broker::CreateIt() {}
+
+void* Broker::FetchRecord()
+{
+    return nullptr;
+}
+
+void Broker::RowFetched(void*) {}
+
+void* Broker::ResetCurrent(int)
+{
+    return nullptr;
+}
+
+int Broker::SpareHook(int)
+{
+    return 0;
+}
+
+const char* Broker::TableName() const
+{
+    return statements_->Table();
+}

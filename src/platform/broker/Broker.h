@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+class BrokerStatements;
+
+// Access to one table or to free SQL. Concrete brokers derive from it, bind their columns in their
+// constructor and run statements; failures arrive only through Error.
+class Broker {
+protected:
+    explicit Broker(const char* table);
+
+public:
+    Broker(const Broker&) = delete;
+    Broker& operator=(const Broker&) = delete;
+
+    // Runs a statement without result rows.
+    int Execute(const char* sql);
+    // Runs a query; per row the result columns are filled, then CreateIt runs.
+    int Select(const char* sql);
+    // Selects the bound columns of the table; where and order come without keyword, either may be
+    // null. Per row: FetchRecord, every column transferred into the record, then RowFetched.
+    int AutoSelect(const char* where, const char* order, int reserved);
+    // Row operations on all bound columns; update and delete find the row by the key columns.
+    int InsertThing(void* record);
+    int UpdateThing(void* record);
+    int DeleteThing(void* record);
+
+    // Called during a failing statement: 0 ignores the failure, anything else is passed back.
+    virtual int Error(int code, const char* text);
+    virtual int LockConflict();
+    virtual void CreateIt();
+    virtual void* FetchRecord();
+    virtual void RowFetched(void* record);
+    virtual void* ResetCurrent(int which);
+    virtual int SpareHook(int which);
+
+    virtual ~Broker();
+
+    const char* TableName() const;
+
+private:
+    friend class BrokerStack;
+    std::unique_ptr<BrokerStatements> statements_;
+};

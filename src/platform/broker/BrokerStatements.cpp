@@ -1,0 +1,411 @@
+#include "platform/broker/BrokerStatements.h"
+
+#include "platform/broker/Broker.h"
+#include "platform/broker/BufferBase.h"
+#include "platform/broker/Connection.h"
+#include "platform/broker/ConnectionState.h"
+#include "platform/broker/DataTypes.h"
+#include "platform/broker/SqlDialect.h"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+
+namespace {
+
+constexpr size_t TimestampTextSize = 32;
+
+SQLCHAR* Text(const std::string& s)
+{
+    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
+}
+
+// Drops a partial UTF-8 sequence at the end of a text that was cut to fit its buffer.
+void TrimPartialCharacter(char* text, size_t length)
+{
+    size_t start = length;
+    while (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80 && length - start < 3)
+        --start;
+    if (start == 0) return;
+    unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+    size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t have = length - (start - 1);
+    if (need > 1 && have < need) text[start - 1] = '\0';
+}
+
+void ParseTimestamp(const char* text, TIMESTAMP_STRUCT& ts)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    unsigned fraction = 0;
+    int n = std::sscanf(text, "%d-%d-%d %d:%d:%d.%u", &year, &month, &day, &hour, &minute, &second, &fraction);
+    if (n < 3) return;
+    ts.year = static_cast<short>(year);
+    ts.month = static_cast<unsigned short>(month);
+    ts.day = static_cast<unsigned short>(day);
+    ts.hour = static_cast<unsigned short>(n >= 4 ? hour : 0);
+    ts.minute = static_cast<unsigned short>(n >= 5 ? minute : 0);
+    ts.second = static_cast<unsigned short>(n >= 6 ? second : 0);
+    ts.fraction = 0;
+}
+
+bool IsZero(const TIMESTAMP_STRUCT& ts)
+{
+    return ts.year == 0 && ts.month == 0 && ts.day == 0 && ts.hour == 0 && ts.minute == 0 && ts.second == 0;
+}
+
+} // namespace
+
+BrokerStatements::BrokerStatements(Broker& owner, const char* table)
+    : owner_(owner), connection_(GetODBCConnection()->State()), table_(table ? table : ""), hasTable_(table != nullptr)
+{
+}
+
+BrokerStatements::~BrokerStatements()
+{
+    std::lock_guard lock(connection_.mutex);
+    Release(insert_);
+    Release(update_);
+    Release(delete_);
+    for (BufferBase* binding : bindings_) delete binding;
+}
+
+void BrokerStatements::Attach(BufferBase* binding)
+{
+    bindings_.push_back(binding);
+    Slot slot;
+    if (binding->Type() == BrokerTypeText) slot.text.assign(binding->Size() + 1, '\0');
+    if (binding->Type() == BrokerTypeTimestamp) slot.text.assign(TimestampTextSize, '\0');
+    fetchSlots_.push_back(slot);
+    paramSlots_.push_back(slot);
+    fetched_.push_back(false);
+}
+
+void BrokerStatements::Release(Prepared& prepared)
+{
+    if (prepared.stmt != SQL_NULL_HSTMT && prepared.generation == connection_.generation)
+        SQLFreeHandle(SQL_HANDLE_STMT, prepared.stmt);
+    prepared.stmt = SQL_NULL_HSTMT;
+}
+
+int BrokerStatements::Fail(SQLSMALLINT handleType, SQLHANDLE handle)
+{
+    OdbcDiagnostic diag = ReadDiagnostic(handleType, handle);
+    return owner_.Error(diag.code, diag.text.c_str());
+}
+
+int BrokerStatements::NoConnection()
+{
+    return owner_.Error(-1, "the data source is not open");
+}
+
+int BrokerStatements::Execute(const char* sql)
+{
+    std::lock_guard lock(connection_.mutex);
+    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
+    std::string text = AdaptStatement(sql);
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) return Fail(SQL_HANDLE_DBC, connection_.dbc);
+    int result = 0;
+    SQLRETURN rc = SQLExecDirect(stmt, Text(text), SQL_NTS);
+    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, stmt);
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return result;
+}
+
+int BrokerStatements::Select(const char* sql)
+{
+    return RunQuery(AdaptStatement(sql), true, false);
+}
+
+int BrokerStatements::AutoSelect(const char* where, const char* order)
+{
+    if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to select");
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        if (i) sql += ", ";
+        sql += bindings_[i]->Name();
+    }
+    sql += " FROM " + table_;
+    if (where && *where) sql += std::string(" WHERE ") + where;
+    if (order && *order) sql += std::string(" ORDER BY ") + order;
+    return RunQuery(AdaptStatement(sql.c_str()), false, true);
+}
+
+void BrokerStatements::BindResult(SQLHSTMT stmt, size_t i, SQLUSMALLINT column)
+{
+    Slot& slot = fetchSlots_[i];
+    fetched_[i] = true;
+    switch (bindings_[i]->Type()) {
+    case BrokerTypeInt:
+        SQLBindCol(stmt, column, SQL_C_SLONG, &slot.signedValue, 0, &slot.indicator);
+        break;
+    case BrokerTypeUInt:
+    case BrokerTypeULong:
+        SQLBindCol(stmt, column, SQL_C_ULONG, &slot.unsignedValue, 0, &slot.indicator);
+        break;
+    default:
+        SQLBindCol(stmt, column, SQL_C_CHAR, slot.text.data(), static_cast<SQLLEN>(slot.text.size() - 1),
+                   &slot.indicator);
+        break;
+    }
+}
+
+void BrokerStatements::ReadSlot(size_t i)
+{
+    BufferBase* binding = bindings_[i];
+    Slot& slot = fetchSlots_[i];
+    unsigned size = binding->Size();
+    void* area = binding->current_buffer;
+    std::memset(area, 0, size);
+    if (!fetched_[i] || slot.indicator == SQL_NULL_DATA) return;
+    switch (binding->Type()) {
+    case BrokerTypeInt:
+        std::memcpy(area, &slot.signedValue, std::min<size_t>(size, sizeof(int)));
+        break;
+    case BrokerTypeUInt: {
+        unsigned int value = slot.unsignedValue;
+        std::memcpy(area, &value, std::min<size_t>(size, sizeof value));
+        break;
+    }
+    case BrokerTypeULong: {
+        unsigned long value = slot.unsignedValue;
+        std::memcpy(area, &value, std::min<size_t>(size, sizeof value));
+        break;
+    }
+    case BrokerTypeTimestamp: {
+        TIMESTAMP_STRUCT ts{};
+        ParseTimestamp(slot.text.data(), ts);
+        std::memcpy(area, &ts, std::min<size_t>(size, sizeof ts));
+        break;
+    }
+    default: {
+        if (size == 0) break;
+        char* text = static_cast<char*>(area);
+        size_t length = strnlen(slot.text.data(), size - 1);
+        std::memcpy(text, slot.text.data(), length);
+        text[length] = '\0';
+        bool cut = slot.indicator == SQL_NO_TOTAL || slot.indicator >= static_cast<SQLLEN>(size - 1);
+        if (cut) TrimPartialCharacter(text, length);
+        break;
+    }
+    }
+}
+
+int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSelect)
+{
+    std::lock_guard lock(connection_.mutex);
+    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) return Fail(SQL_HANDLE_DBC, connection_.dbc);
+    int result = 0;
+    SQLRETURN rc = SQLExecDirect(stmt, Text(sql), SQL_NTS);
+    if (!Succeeded(rc) && rc != SQL_NO_DATA) {
+        result = Fail(SQL_HANDLE_STMT, stmt);
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        return result;
+    }
+
+    SQLSMALLINT columns = 0;
+    SQLNumResultCols(stmt, &columns);
+    std::fill(fetched_.begin(), fetched_.end(), false);
+    SQLUSMALLINT position = 0;
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        SQLUSMALLINT column = 0;
+        if (byName && !bindings_[i]->Name().empty()) {
+            for (SQLUSMALLINT c = 1; c <= columns && !column; ++c) {
+                SQLCHAR name[256] = {0};
+                SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+                SQLULEN columnSize = 0;
+                SQLDescribeCol(stmt, c, name, sizeof name, &nameLength, &type, &columnSize, &digits, &nullable);
+                if (strcasecmp(reinterpret_cast<const char*>(name), bindings_[i]->Name().c_str()) == 0) column = c;
+            }
+        } else {
+            column = ++position;
+        }
+        if (column >= 1 && column <= columns) BindResult(stmt, i, column);
+    }
+
+    while (true) {
+        rc = SQLFetch(stmt);
+        if (rc == SQL_NO_DATA) break;
+        if (!Succeeded(rc)) {
+            result = Fail(SQL_HANDLE_STMT, stmt);
+            break;
+        }
+        for (size_t i = 0; i < bindings_.size(); ++i) ReadSlot(i);
+        void* record = owner_.FetchRecord();
+        for (BufferBase* binding : bindings_) binding->Transfer(record, 1);
+        if (autoSelect)
+            owner_.RowFetched(record);
+        else
+            owner_.CreateIt();
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return result;
+}
+
+void BrokerStatements::WriteSlot(size_t i, void* record)
+{
+    BufferBase* binding = bindings_[i];
+    Slot& slot = paramSlots_[i];
+    unsigned size = binding->Size();
+    std::memset(binding->current_buffer, 0, size);
+    binding->Transfer(record, 0);
+    const void* area = binding->current_buffer;
+    slot.indicator = 0;
+    switch (binding->Type()) {
+    case BrokerTypeInt: {
+        int value = 0;
+        std::memcpy(&value, area, std::min<size_t>(size, sizeof value));
+        slot.signedValue = value;
+        break;
+    }
+    case BrokerTypeUInt: {
+        unsigned int value = 0;
+        std::memcpy(&value, area, std::min<size_t>(size, sizeof value));
+        slot.unsignedValue = value;
+        break;
+    }
+    case BrokerTypeULong: {
+        unsigned long value = 0;
+        std::memcpy(&value, area, std::min<size_t>(size, sizeof value));
+        slot.unsignedValue = static_cast<SQLUINTEGER>(value);
+        break;
+    }
+    case BrokerTypeTimestamp: {
+        TIMESTAMP_STRUCT ts{};
+        std::memcpy(&ts, area, std::min<size_t>(size, sizeof ts));
+        if (IsZero(ts)) {
+            slot.indicator = SQL_NULL_DATA;
+            slot.text[0] = '\0';
+        } else {
+            // The one stored form of a timestamp, so that text comparisons in the engine are exact.
+            std::snprintf(slot.text.data(), slot.text.size(), "%04d-%02u-%02u %02u:%02u:%02u", ts.year, ts.month,
+                          ts.day, ts.hour, ts.minute, ts.second);
+            slot.indicator = SQL_NTS;
+        }
+        break;
+    }
+    default: {
+        size_t length = strnlen(static_cast<const char*>(area), size);
+        std::memcpy(slot.text.data(), area, length);
+        slot.text[length] = '\0';
+        slot.indicator = SQL_NTS;
+        break;
+    }
+    }
+}
+
+bool BrokerStatements::Prepare(Prepared& prepared, const std::string& sql, const std::vector<size_t>& order)
+{
+    if (prepared.stmt != SQL_NULL_HSTMT && prepared.generation == connection_.generation) return true;
+    prepared.stmt = SQL_NULL_HSTMT;
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) {
+        Fail(SQL_HANDLE_DBC, connection_.dbc);
+        return false;
+    }
+    if (!Succeeded(SQLPrepare(stmt, Text(sql), SQL_NTS))) {
+        Fail(SQL_HANDLE_STMT, stmt);
+        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        return false;
+    }
+    SQLUSMALLINT position = 0;
+    for (size_t i : order) {
+        Slot& slot = paramSlots_[i];
+        ++position;
+        switch (bindings_[i]->Type()) {
+        case BrokerTypeInt:
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &slot.signedValue, 0,
+                             &slot.indicator);
+            break;
+        case BrokerTypeUInt:
+        case BrokerTypeULong:
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0, &slot.unsignedValue, 0,
+                             &slot.indicator);
+            break;
+        case BrokerTypeTimestamp:
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0, slot.text.data(),
+                             static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
+            break;
+        default:
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                             std::max<SQLULEN>(bindings_[i]->Size(), 1), 0, slot.text.data(),
+                             static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
+            break;
+        }
+    }
+    prepared.stmt = stmt;
+    prepared.generation = connection_.generation;
+    return true;
+}
+
+int BrokerStatements::RunRow(RowKind kind, void* record)
+{
+    std::lock_guard lock(connection_.mutex);
+    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
+    if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
+
+    std::vector<size_t> keys, values, order;
+    for (size_t i = 0; i < bindings_.size(); ++i) (bindings_[i]->IsKey() ? keys : values).push_back(i);
+    Prepared* prepared = nullptr;
+    std::string sql;
+    auto where = [&] {
+        std::string clause = " WHERE ";
+        for (size_t k = 0; k < keys.size(); ++k) clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
+        return clause;
+    };
+    switch (kind) {
+    case RowKind::Insert: {
+        prepared = &insert_;
+        std::string marks;
+        sql = "INSERT INTO " + table_ + " (";
+        for (size_t i = 0; i < bindings_.size(); ++i) {
+            sql += (i ? ", " : "") + bindings_[i]->Name();
+            marks += i ? ", ?" : "?";
+            order.push_back(i);
+        }
+        sql += ") VALUES (" + marks + ")";
+        break;
+    }
+    case RowKind::Update:
+        if (keys.empty()) return owner_.Error(-1, "no key columns to find the row by");
+        if (values.empty()) return 0;
+        prepared = &update_;
+        sql = "UPDATE " + table_ + " SET ";
+        for (size_t v = 0; v < values.size(); ++v) sql += (v ? ", " : "") + bindings_[values[v]]->Name() + " = ?";
+        sql += where();
+        order = values;
+        order.insert(order.end(), keys.begin(), keys.end());
+        break;
+    case RowKind::Delete:
+        if (keys.empty()) return owner_.Error(-1, "no key columns to find the row by");
+        prepared = &delete_;
+        sql = "DELETE FROM " + table_ + where();
+        order = keys;
+        break;
+    }
+    if (!Prepare(*prepared, sql, order)) return -1;
+    for (size_t i : order) WriteSlot(i, record);
+    SQLRETURN rc = SQLExecute(prepared->stmt);
+    int result = 0;
+    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, prepared->stmt);
+    SQLFreeStmt(prepared->stmt, SQL_CLOSE);
+    return result;
+}
+
+int BrokerStatements::Insert(void* record)
+{
+    return RunRow(RowKind::Insert, record);
+}
+
+int BrokerStatements::Update(void* record)
+{
+    return RunRow(RowKind::Update, record);
+}
+
+int BrokerStatements::Delete(void* record)
+{
+    return RunRow(RowKind::Delete, record);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class ConnectionState;
+
+// The one connection to the data source. Open takes two texts (user and password, empty for the
+// embedded data source) and then the data source name; non-zero means opened.
+class Connection {
+public:
+    Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    virtual ~Connection();
+    virtual int Open(const char* user, const char* password, const char* name);
+    virtual int IsOpen() const;
+    virtual void Close();
+
+    // Nested calls count; only the outermost Commit commits. A Rollback at any depth makes the
+    // whole transaction roll back when the outermost call ends it.
+    int BeginTransaction();
+    int Commit();
+    int Rollback();
+
+    // Where the open data source lives: the file of the embedded data source or the ODBC name.
+    std::string Location() const;
+
+    ConnectionState& State() const { return *state_; }
+
+private:
+    std::unique_ptr<ConnectionState> state_;
+};
+
+// The data source that the program works on; the embedded default is created for it on first use.
+inline constexpr const char* WorkingDataSourceName = "Oribast";
+
+Connection* GetODBCConnection();

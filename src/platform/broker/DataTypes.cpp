@@ -1,0 +1,7 @@
+#include "platform/broker/DataTypes.h"
+
+DataTypes* GetDataTypes()
+{
+    static DataTypes types;
+    return &types;
+}

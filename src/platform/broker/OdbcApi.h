@@ -1,0 +1,23 @@
+#pragma once
+
+// The ODBC headers, for the broker's own sources only. They define a TIMESTAMP_STRUCT of their own
+// (and window types), so they never reach a header that the system includes.
+#define TIMESTAMP_STRUCT OdbcTimestampStruct
+#include <sql.h>
+#include <sqlext.h>
+#undef TIMESTAMP_STRUCT
+
+#include <string>
+
+struct OdbcDiagnostic {
+    int code = 0;
+    std::string text;
+};
+
+// The first diagnostic record of a handle; the code is the driver's native code, never 0.
+OdbcDiagnostic ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle);
+
+inline bool Succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}

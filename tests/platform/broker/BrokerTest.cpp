@@ -1,0 +1,250 @@
+#include "TempFolder.h"
+#include "TestBrokers.h"
+
+#include "platform/broker/Connection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+class BrokerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1); }
+    void TearDown() override { GetODBCConnection()->Close(); }
+
+    ScopedUserFolders folders;
+};
+
+ItemRecord Item(unsigned id, int count, const char* name, TIMESTAMP_STRUCT til = {})
+{
+    ItemRecord r;
+    r.id = id;
+    r.count = count;
+    std::strncpy(r.name, name, sizeof r.name - 1);
+    r.til = til;
+    return r;
+}
+
+TEST_F(BrokerTest, WorkingDataSourceIsCreatedInTheDataFolder)
+{
+    EXPECT_EQ(GetODBCConnection()->Location(), folders.DataFolder() + "/Oribast.db");
+    EXPECT_TRUE(std::filesystem::exists(folders.DataFolder() + "/Oribast.db"));
+}
+
+TEST_F(BrokerTest, CreationSwallowsErrorsOnlyWhileCreating)
+{
+    {
+        ItemBroker first;
+        EXPECT_EQ(first.swallowed, 0) << "an empty schema creates without errors";
+    }
+    ItemBroker again;
+    EXPECT_EQ(again.swallowed, 3) << "table, index and added column exist already";
+    EXPECT_TRUE(again.errors.empty());
+    EXPECT_NE(again.Execute("SELECT nothing FROM nowhere"), 0);
+    ASSERT_EQ(again.errors.size(), 1u);
+    EXPECT_NE(again.lastCode, 0);
+    // The broker stays usable after a failed statement.
+    ItemRecord r = Item(1, 2, "after");
+    EXPECT_EQ(again.InsertThing(&r), 0);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+}
+
+TEST_F(BrokerTest, RowsAreInsertedUpdatedAndDeletedByKey)
+{
+    ItemBroker broker;
+    for (unsigned id = 1; id <= 3; ++id) {
+        ItemRecord r = Item(id, static_cast<int>(10 * id), "row", Stamp(2006, 3, static_cast<unsigned short>(id)));
+        ASSERT_EQ(broker.InsertThing(&r), 0);
+    }
+    ItemRecord changed = Item(2, 99, "changed", Stamp(2007, 1, 1, 12, 30, 15));
+    EXPECT_EQ(broker.UpdateThing(&changed), 0);
+    ItemRecord gone = Item(3, 0, "");
+    EXPECT_EQ(broker.DeleteThing(&gone), 0);
+
+    broker.AutoSelect(nullptr, "id DESC", 0);
+    ASSERT_EQ(broker.rows.size(), 2u);
+    EXPECT_EQ(broker.rows[0].id, 2u);
+    EXPECT_EQ(broker.rows[0].count, 99);
+    EXPECT_STREQ(broker.rows[0].name, "changed");
+    EXPECT_EQ(broker.rows[0].til.year, 2007);
+    EXPECT_EQ(broker.rows[0].til.hour, 12);
+    EXPECT_EQ(broker.rows[0].til.minute, 30);
+    EXPECT_EQ(broker.rows[0].til.second, 15);
+    EXPECT_EQ(broker.rows[1].id, 1u);
+    EXPECT_EQ(broker.rows[1].til.day, 1);
+
+    broker.rows.clear();
+    broker.AutoSelect("count > 50", nullptr, 0);
+    ASSERT_EQ(broker.rows.size(), 1u);
+    EXPECT_EQ(broker.rows[0].id, 2u);
+    EXPECT_TRUE(broker.errors.empty());
+}
+
+TEST_F(BrokerTest, SelectRunsCreateItPerRowAndMatchesNamedColumnsCaseInsensitively)
+{
+    ItemBroker items;
+    for (unsigned id = 5; id <= 7; ++id) {
+        ItemRecord r = Item(id, 1, "x");
+        items.InsertThing(&r);
+    }
+    CountBroker ids("SELECT id FROM Item ORDER BY id");
+    EXPECT_EQ(ids.values, (std::vector<unsigned>{5, 6, 7}));
+
+    struct Named : Broker {
+        Named() : Broker(nullptr)
+        {
+            new VariableBinding<int>(&count, "COUNT");
+            new VariableBinding<unsigned int>(&id, "Id");
+            Select("SELECT id, count FROM Item WHERE id = 6");
+        }
+        void CreateIt() override { ++rows; }
+        int count = -1;
+        unsigned id = 0;
+        int rows = 0;
+    } named;
+    EXPECT_EQ(named.rows, 1);
+    EXPECT_EQ(named.id, 6u);
+    EXPECT_EQ(named.count, 1);
+}
+
+TEST_F(BrokerTest, AccessFormsAreAdaptedForTheDriver)
+{
+    ItemBroker items;
+    ItemRecord a = Item(1, 0, "# 1/1/2006 # stays", Stamp(2006, 1, 1, 8));
+    ItemRecord b = Item(2, 0, "b", Stamp(2006, 2, 1));
+    items.InsertThing(&a);
+    items.InsertThing(&b);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE til > #1/15/2006#"), 1u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE til >= #1/1/2006 8:00:00#"), 2u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE name = '# 1/1/2006 # stays'"), 1u);
+    EXPECT_EQ(items.Execute("DELETE FROM Item a WHERE a.id = 2"), 0);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+    EXPECT_TRUE(items.errors.empty());
+}
+
+TEST_F(BrokerTest, TouchingAtMidnightDoesNotOverlap)
+{
+    ItemBroker items;
+    ItemRecord r = Item(1, 0, "ends at midnight", Stamp(2006, 3, 1));
+    items.InsertThing(&r);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE til > #3/1/2006#"), 0u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE til >= #3/1/2006#"), 1u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE til < #3/2/2006#"), 1u);
+}
+
+TEST_F(BrokerTest, NullLongTextAndNegativeValuesArriveAsDocumented)
+{
+    ItemBroker items;
+    std::string longName(80, 'n');
+    std::string cutInCharacter = std::string(49, 'a') + "\xC3\xA6"; // the two bytes of one letter straddle the end
+    items.Execute(("INSERT INTO Item (id, count, name, til) VALUES (1, NULL, '" + longName + "', NULL)").c_str());
+    items.Execute(("INSERT INTO Item (id, count, name, til) VALUES (2, -5, '" + cutInCharacter + "', NULL)").c_str());
+    items.Execute("INSERT INTO Item (id, count, name, til) VALUES (-5, 0, NULL, NULL)");
+    items.AutoSelect(nullptr, "id", 0);
+    ASSERT_EQ(items.rows.size(), 3u);
+    EXPECT_EQ(items.rows[0].id, 4294967291u) << "a negative id arrives as its bits";
+    EXPECT_STREQ(items.rows[0].name, "");
+    const ItemRecord& nulls = items.rows[1];
+    EXPECT_EQ(nulls.count, 0);
+    EXPECT_EQ(std::string(nulls.name), std::string(50, 'n'));
+    EXPECT_EQ(nulls.til.year, 0);
+    EXPECT_EQ(nulls.til.day, 0);
+    const ItemRecord& negative = items.rows[2];
+    EXPECT_EQ(negative.count, -5);
+    EXPECT_EQ(std::strlen(negative.name), 49u) << "a cut never splits a character";
+    EXPECT_TRUE(items.errors.empty());
+}
+
+TEST_F(BrokerTest, RollbackLeavesTheTableUnchangedAndOnlyTheOutermostCommits)
+{
+    Connection* connection = GetODBCConnection();
+    ItemBroker items;
+    ItemRecord kept = Item(1, 0, "kept");
+    items.InsertThing(&kept);
+
+    ASSERT_EQ(connection->BeginTransaction(), 1);
+    ItemRecord lost = Item(2, 0, "lost");
+    items.InsertThing(&lost);
+    EXPECT_EQ(connection->Rollback(), 1);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+
+    connection->BeginTransaction();
+    connection->BeginTransaction();
+    ItemRecord inner = Item(3, 0, "inner");
+    items.InsertThing(&inner);
+    EXPECT_EQ(connection->Commit(), 1);
+    EXPECT_EQ(connection->Rollback(), 1) << "the outer rollback takes the inner commit along";
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+
+    connection->BeginTransaction();
+    connection->BeginTransaction();
+    items.InsertThing(&inner);
+    EXPECT_EQ(connection->Rollback(), 1);
+    EXPECT_EQ(connection->Commit(), 0) << "a commit after an inner rollback rolls back and says so";
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+
+    connection->BeginTransaction();
+    items.InsertThing(&inner);
+    EXPECT_EQ(connection->Commit(), 1);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 2u);
+}
+
+TEST_F(BrokerTest, TwoThreadsInsertThroughOneConnection)
+{
+    { ItemBroker create; }
+    auto insertRange = [](unsigned first) {
+        ItemBroker broker;
+        for (unsigned id = first; id < first + 200; ++id) {
+            ItemRecord r = Item(id, 1, "thread");
+            broker.InsertThing(&r);
+        }
+        return broker.errors.size();
+    };
+    size_t errorsA = 0, errorsB = 0;
+    std::thread a([&] { errorsA = insertRange(1); });
+    std::thread b([&] { errorsB = insertRange(1001); });
+    a.join();
+    b.join();
+    EXPECT_EQ(errorsA + errorsB, 0u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 400u);
+}
+
+TEST(ConnectionTest, ExampleDataSourceOpensOnlyWhereItExists)
+{
+    ScopedUserFolders folders;
+    Connection* connection = GetODBCConnection();
+    EXPECT_EQ(connection->Open("", "", "OribastDemo"), 0);
+    EXPECT_EQ(connection->IsOpen(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folders.DataFolder() + "/OribastDemo.db"));
+
+    std::filesystem::create_directories(folders.DataFolder());
+    { std::ofstream(folders.DataFolder() + "/OribastDemo.db"); }
+    EXPECT_EQ(connection->Open("", "", "OribastDemo"), 1);
+    connection->Close();
+}
+
+TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
+{
+    ScopedUserFolders folders;
+    std::string other = folders.Root() + "/elsewhere.db";
+    std::string ini = folders.Root() + "/odbc.ini";
+    {
+        std::ofstream out(ini);
+        out << "[Oribast]\nDriver=SQLite3\nDatabase=" << other << "\n";
+    }
+    setenv("ODBCINI", ini.c_str(), 1);
+    Connection* connection = GetODBCConnection();
+    ASSERT_EQ(connection->Open("", "", WorkingDataSourceName), 1);
+    { ItemBroker create; }
+    connection->Close();
+    unsetenv("ODBCINI");
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(folders.DataFolder() + "/Oribast.db"));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Points the program's data and config folders at a temporary folder for one test, and back after.
+class ScopedUserFolders {
+public:
+    ScopedUserFolders();
+    ScopedUserFolders(const ScopedUserFolders&) = delete;
+    ScopedUserFolders& operator=(const ScopedUserFolders&) = delete;
+    ~ScopedUserFolders();
+    std::string DataFolder() const;
+    std::string ConfigFolder() const;
+    const std::string& Root() const { return folder_.Path(); }
+
+private:
+    TempFolder folder_;
+    std::string oldData_, oldConfig_;
+    bool hadData_, hadConfig_;
+};
