@@ -1,0 +1,15 @@
+#pragma once
+
+#include "db/LbNr.h"
+#include "db/ObjectBroker.h"
+
+// Reads (default) or writes (with a value) the sequence row into the process's sequence record.
+class LbNrBroker : public ObjectBroker<LbNr> {
+public:
+    LbNrBroker();
+    explicit LbNrBroker(unsigned int n);
+    LbNr* RowRecord() override { return &SequenceRecord(); }
+
+private:
+    void Bind();
+};

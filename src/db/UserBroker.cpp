@@ -1,0 +1,15 @@
+#include "db/UserBroker.h"
+
+#include "db/CreationProtocol.h"
+#include "db/MemberBuffer.h"
+
+UserBroker::UserBroker() : ObjectBroker<DBUser>("User")
+{
+    RunCreationStatements(*this, creating, {"CREATE TABLE User (id INTEGER)", "CREATE INDEX UserIndex ON User (id)"});
+    BindMember("id", &DBUser::id, 1);
+}
+
+int UserBroker::Error(int code, const char* text)
+{
+    return creating ? 0 : ObjectBroker<DBUser>::Error(code, text);
+}

@@ -1,0 +1,31 @@
+#include "DatabaseFixture.h"
+
+#include "db/DatabaseLock.h"
+#include "db/TableHelpers.h"
+
+namespace {
+
+TEST_F(DatabaseTest, LockRowIsTakenOnceAndReleased)
+{
+    EXPECT_EQ(IsDatabaseInUse(), 0) << "the first look creates the table";
+    EXPECT_EQ(TableExists("User"), 1);
+    TakeDatabaseLock();
+    EXPECT_EQ(IsDatabaseInUse(), 1);
+    TakeDatabaseLock(); // taking over keeps the one row
+    EXPECT_EQ(IsDatabaseInUse(), 1);
+    ReleaseDatabaseLock();
+    EXPECT_EQ(IsDatabaseInUse(), 0);
+}
+
+TEST_F(DatabaseTest, ARowOfAnotherProgramCountsButIsNeitherReplacedNorRemoved)
+{
+    IsDatabaseInUse();
+    RunSql("INSERT INTO User VALUES (5)");
+    EXPECT_EQ(IsDatabaseInUse(), 1);
+    TakeDatabaseLock();
+    EXPECT_EQ(CountBySql("SELECT COUNT(*) FROM User WHERE id = 22"), 0u);
+    ReleaseDatabaseLock();
+    EXPECT_EQ(IsDatabaseInUse(), 1);
+}
+
+} // namespace
