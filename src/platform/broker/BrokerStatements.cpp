@@ -34,19 +34,61 @@ void TrimPartialCharacter(char* text, size_t length)
     if (need > 1 && have < need) text[start - 1] = '\0';
 }
 
+// Reads up to `digits` decimal digits; stops at the first other character.
+const char* ReadField(const char* p, int digits, int& value)
+{
+    value = 0;
+    for (int i = 0; i < digits && *p >= '0' && *p <= '9'; ++i) value = value * 10 + (*p++ - '0');
+    return p;
+}
+
+// Parses "yyyy-mm-dd[ hh:mm:ss[.fff]]", the form timestamps travel in; the fraction is dropped.
 void ParseTimestamp(const char* text, TIMESTAMP_STRUCT& ts)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    unsigned fraction = 0;
-    int n = std::sscanf(text, "%d-%d-%d %d:%d:%d.%u", &year, &month, &day, &hour, &minute, &second, &fraction);
-    if (n < 3) return;
+    const char* p = ReadField(text, 4, year);
+    if (p == text || *p != '-') return;
+    p = ReadField(p + 1, 2, month);
+    if (*p != '-') return;
+    p = ReadField(p + 1, 2, day);
+    if (*p == ' ' || *p == 'T') {
+        p = ReadField(p + 1, 2, hour);
+        if (*p == ':') p = ReadField(p + 1, 2, minute);
+        if (*p == ':') p = ReadField(p + 1, 2, second);
+    }
     ts.year = static_cast<short>(year);
     ts.month = static_cast<unsigned short>(month);
     ts.day = static_cast<unsigned short>(day);
-    ts.hour = static_cast<unsigned short>(n >= 4 ? hour : 0);
-    ts.minute = static_cast<unsigned short>(n >= 5 ? minute : 0);
-    ts.second = static_cast<unsigned short>(n >= 6 ? second : 0);
+    ts.hour = static_cast<unsigned short>(hour);
+    ts.minute = static_cast<unsigned short>(minute);
+    ts.second = static_cast<unsigned short>(second);
     ts.fraction = 0;
+}
+
+char* WriteField(char* p, unsigned value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return p + digits;
+}
+
+// The one stored form of a timestamp, "yyyy-mm-dd hh:mm:ss", so that text comparisons are exact.
+void FormatTimestamp(const TIMESTAMP_STRUCT& ts, char* out)
+{
+    char* p = WriteField(out, static_cast<unsigned>(ts.year < 0 ? 0 : ts.year), 4);
+    *p++ = '-';
+    p = WriteField(p, ts.month, 2);
+    *p++ = '-';
+    p = WriteField(p, ts.day, 2);
+    *p++ = ' ';
+    p = WriteField(p, ts.hour, 2);
+    *p++ = ':';
+    p = WriteField(p, ts.minute, 2);
+    *p++ = ':';
+    p = WriteField(p, ts.second, 2);
+    *p = '\0';
 }
 
 bool IsZero(const TIMESTAMP_STRUCT& ts)
@@ -280,9 +322,7 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
             slot.indicator = SQL_NULL_DATA;
             slot.text[0] = '\0';
         } else {
-            // The one stored form of a timestamp, so that text comparisons in the engine are exact.
-            std::snprintf(slot.text.data(), slot.text.size(), "%04d-%02u-%02u %02u:%02u:%02u", ts.year, ts.month,
-                          ts.day, ts.hour, ts.minute, ts.second);
+            FormatTimestamp(ts, slot.text.data());
             slot.indicator = SQL_NTS;
         }
         break;
@@ -297,10 +337,49 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
     }
 }
 
-bool BrokerStatements::Prepare(Prepared& prepared, const std::string& sql, const std::vector<size_t>& order)
+std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& order) const
+{
+    std::vector<size_t> keys, values;
+    for (size_t i = 0; i < bindings_.size(); ++i) (bindings_[i]->IsKey() ? keys : values).push_back(i);
+    auto where = [&] {
+        std::string clause = " WHERE ";
+        for (size_t k = 0; k < keys.size(); ++k) clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
+        return clause;
+    };
+    std::string sql;
+    switch (kind) {
+    case RowKind::Insert: {
+        std::string marks;
+        sql = "INSERT INTO " + table_ + " (";
+        for (size_t i = 0; i < bindings_.size(); ++i) {
+            sql += (i ? ", " : "") + bindings_[i]->Name();
+            marks += i ? ", ?" : "?";
+            order.push_back(i);
+        }
+        sql += ") VALUES (" + marks + ")";
+        break;
+    }
+    case RowKind::Update:
+        sql = "UPDATE " + table_ + " SET ";
+        for (size_t v = 0; v < values.size(); ++v) sql += (v ? ", " : "") + bindings_[values[v]]->Name() + " = ?";
+        sql += where();
+        order = values;
+        order.insert(order.end(), keys.begin(), keys.end());
+        break;
+    case RowKind::Delete:
+        sql = "DELETE FROM " + table_ + where();
+        order = keys;
+        break;
+    }
+    return sql;
+}
+
+bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
 {
     if (prepared.stmt != SQL_NULL_HSTMT && prepared.generation == connection_.generation) return true;
     prepared.stmt = SQL_NULL_HSTMT;
+    prepared.order.clear();
+    std::string sql = RowStatement(kind, prepared.order);
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) {
         Fail(SQL_HANDLE_DBC, connection_.dbc);
@@ -312,7 +391,7 @@ bool BrokerStatements::Prepare(Prepared& prepared, const std::string& sql, const
         return false;
     }
     SQLUSMALLINT position = 0;
-    for (size_t i : order) {
+    for (size_t i : prepared.order) {
         Slot& slot = paramSlots_[i];
         ++position;
         switch (bindings_[i]->Type()) {
@@ -346,52 +425,20 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
     std::lock_guard lock(connection_.mutex);
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
-
-    std::vector<size_t> keys, values, order;
-    for (size_t i = 0; i < bindings_.size(); ++i) (bindings_[i]->IsKey() ? keys : values).push_back(i);
-    Prepared* prepared = nullptr;
-    std::string sql;
-    auto where = [&] {
-        std::string clause = " WHERE ";
-        for (size_t k = 0; k < keys.size(); ++k) clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
-        return clause;
-    };
-    switch (kind) {
-    case RowKind::Insert: {
-        prepared = &insert_;
-        std::string marks;
-        sql = "INSERT INTO " + table_ + " (";
-        for (size_t i = 0; i < bindings_.size(); ++i) {
-            sql += (i ? ", " : "") + bindings_[i]->Name();
-            marks += i ? ", ?" : "?";
-            order.push_back(i);
-        }
-        sql += ") VALUES (" + marks + ")";
-        break;
+    if (kind != RowKind::Insert) {
+        size_t keys = 0;
+        for (BufferBase* binding : bindings_) keys += binding->IsKey() ? 1 : 0;
+        // Without key columns an update or delete would reach every row of the table.
+        if (keys == 0) return owner_.Error(-1, "no key columns to find the row by");
+        if (kind == RowKind::Update && keys == bindings_.size()) return 0;
     }
-    case RowKind::Update:
-        if (keys.empty()) return owner_.Error(-1, "no key columns to find the row by");
-        if (values.empty()) return 0;
-        prepared = &update_;
-        sql = "UPDATE " + table_ + " SET ";
-        for (size_t v = 0; v < values.size(); ++v) sql += (v ? ", " : "") + bindings_[values[v]]->Name() + " = ?";
-        sql += where();
-        order = values;
-        order.insert(order.end(), keys.begin(), keys.end());
-        break;
-    case RowKind::Delete:
-        if (keys.empty()) return owner_.Error(-1, "no key columns to find the row by");
-        prepared = &delete_;
-        sql = "DELETE FROM " + table_ + where();
-        order = keys;
-        break;
-    }
-    if (!Prepare(*prepared, sql, order)) return -1;
-    for (size_t i : order) WriteSlot(i, record);
-    SQLRETURN rc = SQLExecute(prepared->stmt);
+    Prepared& prepared = kind == RowKind::Insert ? insert_ : kind == RowKind::Update ? update_ : delete_;
+    if (!Prepare(prepared, kind)) return -1;
+    for (size_t i : prepared.order) WriteSlot(i, record);
+    SQLRETURN rc = SQLExecute(prepared.stmt);
     int result = 0;
-    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, prepared->stmt);
-    SQLFreeStmt(prepared->stmt, SQL_CLOSE);
+    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, prepared.stmt);
+    SQLFreeStmt(prepared.stmt, SQL_CLOSE);
     return result;
 }
 

@@ -39,6 +39,8 @@ private:
     struct Prepared {
         SQLHSTMT stmt = SQL_NULL_HSTMT;
         unsigned generation = 0;
+        // The bindings in the order of the statement's parameters.
+        std::vector<size_t> order;
     };
     enum class RowKind { Insert, Update, Delete };
 
@@ -49,7 +51,8 @@ private:
     void ReadSlot(size_t binding);
     void WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
-    bool Prepare(Prepared& prepared, const std::string& sql, const std::vector<size_t>& order);
+    bool Prepare(Prepared& prepared, RowKind kind);
+    std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
     void Release(Prepared& prepared);
 
     Broker& owner_;
