@@ -1,0 +1,47 @@
+#pragma once
+
+#include "commands/CompositeCommand.h"
+#include "commands/PlanProjectChangedEvent.h"
+#include "commands/PostProjectMovedEvent.h"
+#include "commands/PreProjectMovedEvent.h"
+#include "commands/TemplateProjectChangedEvent.h"
+#include "core/EventBus.h"
+#include "core/ModelForward.h"
+#include "platform/win/Geometry.h"
+
+#include <type_traits>
+
+// A gesture on the activities of one project as one undo step, framed by the events that let
+// the activity views repaint the area before and after the change.
+template <class TimeT> class ProjectCompositeCommand : public CompositeCommand
+{
+public:
+    // The plan key is the plan instance of the project's plan.
+    explicit ProjectCompositeCommand(Project<TimeT>* project)
+        : ProjectCompositeCommand(project, PlanKeyOf(project->GetPlanInstance()))
+    {
+    }
+    ProjectCompositeCommand(Project<TimeT>* project, PlanKey planKey)
+        : CompositeCommand(planKey), project_(project)
+    {
+    }
+
+    void BeforeHook() override { PublishEvent(new PreProjectMovedEvent(&area_)); }
+
+    void AfterHook() override
+    {
+        if constexpr (std::is_same_v<TimeT, Time>)
+            PublishEvent(new PlanProjectChangedEvent(project_));
+        else
+            PublishEvent(new TemplateProjectChangedEvent(project_));
+        PublishEvent(new PostProjectMovedEvent(area_));
+    }
+
+    Project<TimeT>* GetProject() const { return project_; }
+    const RECT& GetArea() const { return area_; }
+
+private:
+    Project<TimeT>* project_;
+    // Written by the subscribers of PreProjectMovedEvent; empty until the first one does.
+    RECT area_{0, 0, 0, 0};
+};

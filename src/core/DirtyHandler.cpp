@@ -1,0 +1,27 @@
+#include "core/DirtyHandler.h"
+
+#include "core/Dirty.h"
+
+DirtyHandler::DirtyHandler(Dirty& start)
+{
+    start.Visit(*this);
+}
+
+void DirtyHandler::Record(Dirty& node)
+{
+    records_.push_back({&node, node.IsDirty()});
+}
+
+void DirtyHandler::Mark()
+{
+    for (const Entry& record : records_)
+        record.node->SetFlag(1);
+    applied_ = 1;
+}
+
+void DirtyHandler::Restore()
+{
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+        it->node->SetFlag(it->flag);
+    applied_ = 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The plan model classes that events and commands refer to by pointer.
+class Task;
+class Resource;
+class PlanInstance;
+class Time;
+class TimeSpan;
+template <class Row, class Other, class TimeT> class PlanItem;
+template <class TimeT> class Project;

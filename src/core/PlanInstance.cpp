@@ -1,0 +1,3 @@
+#include "core/PlanInstance.h"
+
+PlanInstance::~PlanInstance() = default;

@@ -1,0 +1,8 @@
+#include "core/WorkHourProfile.h"
+
+WorkHourProfile::WorkHourProfile(int id, int sequence, const char* title, int hidden)
+    : title_(title), id_(id), sequence_(sequence), hidden_(hidden)
+{
+}
+
+WorkHourProfile::WorkHourProfile(int id, int sequence) : id_(id), sequence_(sequence), hidden_(0) {}

@@ -1,0 +1,34 @@
+#include "db/PersonStore.h"
+
+#include "core/Person.h"
+#include "db/AssociationStatements.h"
+#include "db/ResourceTypeBroker.h"
+#include "db/ScopedTransaction.h"
+
+int InsertPerson(Person& person)
+{
+    ResourceTypeBroker broker;
+    ScopedTransaction transaction;
+    int code = broker.Insert(person);
+    if (!code) code = InsertPersonQualifications(person);
+    return Finish(transaction, code);
+}
+
+int UpdatePerson(const Person& person)
+{
+    ResourceTypeBroker broker;
+    ScopedTransaction transaction;
+    int code = broker.Update(person);
+    if (!code) code = DeletePersonQualifications(person);
+    if (!code) code = InsertPersonQualifications(person);
+    return Finish(transaction, code);
+}
+
+int DeletePerson(const Person& person)
+{
+    ResourceTypeBroker broker;
+    ScopedTransaction transaction;
+    int code = broker.Delete(person);
+    if (!code) code = DeletePersonQualifications(person);
+    return Finish(transaction, code);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// One transaction on the working connection: rolled back when it ends without Commit, so a
+// compound write either lands whole or not at all. Nests inside an outer transaction.
+class ScopedTransaction
+{
+public:
+    ScopedTransaction();
+    ScopedTransaction(const ScopedTransaction&) = delete;
+    ScopedTransaction& operator=(const ScopedTransaction&) = delete;
+    ~ScopedTransaction();
+
+    // 0 when the transaction was committed (or taken up by the outer one), else non-zero.
+    int Commit();
+
+private:
+    bool open_;
+};
+
+// Commits when code is 0 and rolls back otherwise; gives 0 only when the work was committed.
+int Finish(ScopedTransaction& transaction, int code);

@@ -1,0 +1,75 @@
+#include "db/UsageChecks.h"
+
+#include "core/Person.h"
+#include "core/Qualification.h"
+#include "core/TaskType.h"
+#include "core/VagtType.h"
+#include "core/WorkHourProfile.h"
+#include "db/CheckedCount.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// One counted table: its name, the statement's text up to the id, and a table of the entry's own
+// kind that is known to exist.
+struct Reference {
+    const char* table;
+    const char* statement;
+    const char* ownTable;
+};
+
+// 1 when the table holds no row that refers to the id.
+int NoneRefer(const Reference& reference, int id)
+{
+    char sql[256];
+    std::snprintf(sql, sizeof sql, "%s%d", reference.statement, id);
+    unsigned count = 0;
+    if (CheckedCount(sql, count) == 0) return count == 0 ? 1 : 0;
+    return TableMissing(reference.table, reference.ownTable);
+}
+
+} // namespace
+
+int IsTaskTypeUnused(const TaskType& team)
+{
+    return NoneRefer({"Task", "SELECT COUNT(*) FROM Task WHERE taskType = ", "TaskType"}, team.GetId());
+}
+
+int IsQualificationUnused(const Qualification& competence)
+{
+    static const Reference references[] = {
+        {"AcceptedQualification",
+         "SELECT COUNT(*) FROM  AcceptedQualification WHERE qualification = ", "Qualification"},
+        {"ResourceQualification",
+         "SELECT COUNT(*) FROM  ResourceQualification WHERE qualification = ", "Qualification"},
+        {"PlanProjectActivityAcceptedQualification",
+         "SELECT COUNT(*) FROM PlanProjectActivityAcceptedQualification WHERE Qualification = ",
+         "Qualification"},
+        {"TemplateProjectActivityAcceptedQualification",
+         "SELECT COUNT(*) FROM TemplateProjectActivityAcceptedQualification WHERE Qualification = ",
+         "Qualification"},
+    };
+    for (const Reference& reference : references)
+        if (!NoneRefer(reference, competence.GetId())) return 0;
+    return 1;
+}
+
+int IsWorkHourProfileUnused(const WorkHourProfile& profile)
+{
+    return NoneRefer(
+        {"ResourceType", "SELECT COUNT(*) FROM ResourceType WHERE workHourProfile = ", "WorkHourProfile"},
+        profile.GetId());
+}
+
+int IsDutyTypeUnused(const VagtType& duty)
+{
+    return NoneRefer({"PlanDuty", "SELECT COUNT(*) FROM PlanDuty WHERE info = ", "DutyType"}, duty.GetId());
+}
+
+int IsPersonUnused(const Person& person)
+{
+    return NoneRefer({"Resource", "SELECT COUNT(*) FROM Resource WHERE ResourceType = ", "ResourceType"},
+                     person.GetId());
+}

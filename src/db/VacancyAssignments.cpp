@@ -1,0 +1,113 @@
+#include "db/VacancyAssignments.h"
+
+#include "core/Person.h"
+#include "db/CheckedCount.h"
+#include "db/SQLBroker.h"
+#include "db/ScopedTransaction.h"
+#include "db/TimestampConversion.h"
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+std::string ActivityAssignmentsStatement(const Range<Time>& period, int person)
+{
+    std::ostringstream sql;
+    sql << "DELETE FROM PlanActivityAssignment aa "
+        << "WHERE EXISTS("
+        << "   SELECT * FROM "
+        << "\t\t\tPlanAssignment pa, "
+        << "\t\t\tPlanDutyAssignment da, "
+        << "\t\t\tPlanDutyResourceApplication dr, "
+        << "\t\t\tPlanDuty d, "
+        << "\t\t\tResource r "
+        << "   WHERE "
+        << "        pa.activityAssignment = aa.id "
+        << "   AND  pa.vagtAssignment = da.id "
+        << "   AND  da.requirement = dr.id "
+        << "   AND  dr.vagt = d.id "
+        << "   AND  d.resource = r.id "
+        << "   AND  d.til > ";
+    FormatSqlDate(sql, period.From());
+    sql << "   AND  d.fra < ";
+    FormatSqlDate(sql, period.To());
+    sql << "   AND  r.resourceType = " << person << ")";
+    return sql.str();
+}
+
+std::string PairsStatement(const Range<Time>& period, int person)
+{
+    std::ostringstream sql;
+    sql << "DELETE FROM PlanAssignment pa "
+        << "WHERE EXISTS("
+        << "  SELECT * FROM "
+        << "\t\t PlanDutyAssignment da, "
+        << "\t\t PlanDutyResourceApplication dr, "
+        << "\t\t PlanDuty d, "
+        << "\t\t Resource r "
+        << "\tWHERE "
+        << "\t     pa.vagtAssignment = da.id "
+        << "\tAND  da.requirement = dr.id "
+        << "\tAND  dr.vagt = d.id "
+        << "\tAND  d.resource = r.id "
+        << "  AND  d.til > ";
+    FormatSqlDate(sql, period.From());
+    sql << "  AND  d.fra < ";
+    FormatSqlDate(sql, period.To());
+    sql << "\tAND  r.resourceType = " << person << ")";
+    return sql.str();
+}
+
+std::string DutyAssignmentsStatement(const Range<Time>& period, int person)
+{
+    std::ostringstream sql;
+    sql << "DELETE FROM PlanDutyAssignment da "
+        << "WHERE EXISTS("
+        << "  SELECT * FROM "
+        << "\t\t PlanDutyResourceApplication dr, "
+        << "\t\t PlanDuty d, "
+        << "  \t Resource r "
+        << "\tWHERE "
+        << "\t\t\tda.requirement = dr.id "
+        << "\tAND  dr.vagt = d.id "
+        << "\tAND  d.resource = r.id "
+        << "  AND  d.til > ";
+    FormatSqlDate(sql, period.From());
+    sql << "  AND  d.fra < ";
+    FormatSqlDate(sql, period.To());
+    sql << "\tAND  r.resourceType = " << person << ")";
+    return sql.str();
+}
+
+// Runs one statement; a statement over a table that does not exist yet has nothing to delete.
+int Run(const std::string& statement, std::initializer_list<const char*> tables)
+{
+    SQLBroker broker;
+    int code = broker.Execute(statement.c_str());
+    if (code == 0) return 0;
+    for (const char* table : tables)
+        if (TableMissing(table, "ResourceType")) return 0;
+    return code;
+}
+
+} // namespace
+
+int DeleteVacancyAssignments(const Person& person, const Range<Time>& period)
+{
+    const int id = person.GetId();
+    ScopedTransaction transaction;
+    // Each statement reaches its rows through the rows that the next one deletes.
+    int code = Run(ActivityAssignmentsStatement(period, id),
+                   {"PlanActivityAssignment", "PlanAssignment", "PlanDutyAssignment",
+                    "PlanDutyResourceApplication", "PlanDuty", "Resource"});
+    if (!code)
+        code = Run(PairsStatement(period, id), {"PlanAssignment", "PlanDutyAssignment",
+                                                "PlanDutyResourceApplication", "PlanDuty", "Resource"});
+    if (!code)
+        code = Run(DutyAssignmentsStatement(period, id),
+                   {"PlanDutyAssignment", "PlanDutyResourceApplication", "PlanDuty", "Resource"});
+    return Finish(transaction, code);
+}

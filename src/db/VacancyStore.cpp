@@ -1,0 +1,28 @@
+#include "db/VacancyStore.h"
+
+#include "db/ScopedTransaction.h"
+#include "db/VacanceBroker.h"
+#include "db/VacancyAssignments.h"
+
+int InsertVacancy(const Person& person, Vacance& vacancy)
+{
+    VacanceBroker broker;
+    ScopedTransaction transaction;
+    int code = broker.Insert(person, vacancy);
+    if (!code) code = DeleteVacancyAssignments(person, vacancy.GetPeriod());
+    return Finish(transaction, code);
+}
+
+int UpdateVacancy(const Person& person, const Vacance& vacancy)
+{
+    VacanceBroker broker;
+    ScopedTransaction transaction;
+    int code = broker.Update(person, vacancy);
+    if (!code) code = DeleteVacancyAssignments(person, vacancy.GetPeriod());
+    return Finish(transaction, code);
+}
+
+int DeleteVacancy(const Person& person, const Vacance& vacancy)
+{
+    return VacanceBroker().Delete(person, vacancy);
+}

@@ -1,0 +1,64 @@
+#include "CatalogueFixture.h"
+
+#include "core/CatalogueLists.h"
+#include "db/ColumnText.h"
+#include "db/SQLBroker.h"
+#include "db/SimpleBuffer.h"
+
+namespace
+{
+
+class IntRowsBroker : public SQLBroker
+{
+public:
+    IntRowsBroker(const std::string& select, int columns) : values_(static_cast<std::size_t>(columns))
+    {
+        for (int& value : values_)
+            BindResult(&value);
+        Select(select.c_str());
+    }
+    void CreateIt() override { rows.push_back(values_); }
+    std::vector<std::vector<int>> rows;
+
+private:
+    std::vector<int> values_;
+};
+
+class TextRowsBroker : public SQLBroker
+{
+public:
+    explicit TextRowsBroker(const std::string& select)
+    {
+        BindResult(&text_);
+        Select(select.c_str());
+    }
+    void CreateIt() override { rows.emplace_back(text_); }
+    std::vector<std::string> rows;
+
+private:
+    char text_[1024] = {};
+};
+
+} // namespace
+
+void CatalogueTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    ClearCatalogueLists();
+}
+
+void CatalogueTest::TearDown()
+{
+    ClearCatalogueLists();
+    DatabaseTest::TearDown();
+}
+
+std::vector<std::vector<int>> IntRows(const std::string& select, int columns)
+{
+    return IntRowsBroker(select, columns).rows;
+}
+
+std::vector<std::string> TextRows(const std::string& select)
+{
+    return TextRowsBroker(select).rows;
+}
