@@ -3,6 +3,9 @@
 #include "db/DatabaseLock.h"
 #include "db/TableHelpers.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 TEST_F(DatabaseTest, LockRowIsTakenOnceAndReleased)
@@ -26,6 +29,30 @@ TEST_F(DatabaseTest, ARowOfAnotherProgramCountsButIsNeitherReplacedNorRemoved)
     EXPECT_EQ(CountBySql("SELECT COUNT(*) FROM User WHERE id = 22"), 0u);
     ReleaseDatabaseLock();
     EXPECT_EQ(IsDatabaseInUse(), 1);
+}
+
+} // namespace
+
+namespace {
+
+std::string RunProbe()
+{
+    std::string output;
+    FILE* pipe = popen(ORIBAST_LOCK_PROBE, "r");
+    if (!pipe) return "no probe";
+    char line[64];
+    while (std::fgets(line, sizeof line, pipe)) output += line;
+    pclose(pipe);
+    return output;
+}
+
+TEST_F(DatabaseTest, ASecondInstanceSeesTheLockRow)
+{
+    EXPECT_EQ(RunProbe(), "0\n");
+    TakeDatabaseLock();
+    EXPECT_EQ(RunProbe(), "1\n");
+    ReleaseDatabaseLock();
+    EXPECT_EQ(RunProbe(), "0\n");
 }
 
 } // namespace

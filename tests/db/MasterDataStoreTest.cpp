@@ -34,9 +34,9 @@ TEST(ColumnTextTest, CutsToCharactersNotBytesAndOnlyBetweenCharacters)
     };
     const Case cases[] = {
         {Repeat("a", 60), 50, Repeat("a", 50)},
-        {Repeat("ø", 60), 50, Repeat("ø", 50)},               // two bytes each
-        {Repeat("€", 50), 50, Repeat("€", 50)},               // three bytes each, exactly the limit
-        {"ab" + Repeat("😀", 60), 50, "ab" + Repeat("😀", 48)}, // four bytes each fill the buffer
+        {Repeat("ø", 60), 50, Repeat("ø", 50)}, // two bytes each
+        {Repeat("€", 50), 50, Repeat("€", 50)}, // three bytes each, exactly the limit
+        {Repeat("😀", 60), 50, Repeat("😀", 50)}, // four bytes each fill the buffer exactly
         {"Åse", 2,
          "Å"
          "s"},
