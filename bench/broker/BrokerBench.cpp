@@ -15,7 +15,8 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr int Rows = 100000;
 
@@ -26,7 +27,8 @@ struct DBRow {
     TIMESTAMP_STRUCT fra{};
 };
 
-class RowBroker : public ObjectBroker<DBRow> {
+class RowBroker : public ObjectBroker<DBRow>
+{
 public:
     RowBroker() : ObjectBroker<DBRow>("BenchRow")
     {
@@ -83,18 +85,19 @@ void ThroughCApi(const std::string& file, double& insertRate, double& readRate)
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE BenchRow (id INTEGER, count INTEGER, tekst TEXT(50), fra DATETIME)", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE BenchRow (id INTEGER, count INTEGER, tekst TEXT(50), fra DATETIME)",
+                 nullptr, nullptr, nullptr);
     auto start = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO BenchRow (id, count, tekst, fra) VALUES (?, ?, ?, ?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO BenchRow (id, count, tekst, fra) VALUES (?, ?, ?, ?)", -1, &insert,
+                       nullptr);
     DBRow row;
     char stamp[32];
     for (int i = 0; i < Rows; ++i) {
         Fill(row, i);
-        std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u %02u:%02u:%02u", row.fra.year, row.fra.month, row.fra.day,
-                      row.fra.hour, row.fra.minute, row.fra.second);
+        std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u %02u:%02u:%02u", row.fra.year, row.fra.month,
+                      row.fra.day, row.fra.hour, row.fra.minute, row.fra.second);
         sqlite3_bind_int64(insert, 1, row.id);
         sqlite3_bind_int(insert, 2, row.count);
         sqlite3_bind_text(insert, 3, row.tekst, -1, SQLITE_TRANSIENT);
@@ -113,9 +116,11 @@ void ThroughCApi(const std::string& file, double& insertRate, double& readRate)
     while (sqlite3_step(select) == SQLITE_ROW) {
         row.id = static_cast<unsigned>(sqlite3_column_int64(select, 0));
         row.count = sqlite3_column_int(select, 1);
-        std::strncpy(row.tekst, reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), sizeof row.tekst - 1);
+        std::strncpy(row.tekst, reinterpret_cast<const char*>(sqlite3_column_text(select, 2)),
+                     sizeof row.tekst - 1);
         std::sscanf(reinterpret_cast<const char*>(sqlite3_column_text(select, 3)), "%hd-%hu-%hu %hu:%hu:%hu",
-                    &row.fra.year, &row.fra.month, &row.fra.day, &row.fra.hour, &row.fra.minute, &row.fra.second);
+                    &row.fra.year, &row.fra.month, &row.fra.day, &row.fra.hour, &row.fra.minute,
+                    &row.fra.second);
         sum += row.count;
     }
     sqlite3_finalize(select);
@@ -139,8 +144,8 @@ int main()
     GetODBCConnection()->Close();
     ThroughCApi(DataFolderPath() + "/capi.db", apiInsert, apiRead);
     std::printf("%d rows of four columns\n", Rows);
-    std::printf("insert: broker %.0f rows/s, C API %.0f rows/s, C API / broker %.2f\n", brokerInsert, apiInsert,
-                apiInsert / brokerInsert);
+    std::printf("insert: broker %.0f rows/s, C API %.0f rows/s, C API / broker %.2f\n", brokerInsert,
+                apiInsert, apiInsert / brokerInsert);
     std::printf("read:   broker %.0f rows/s, C API %.0f rows/s, C API / broker %.2f\n", brokerRead, apiRead,
                 apiRead / brokerRead);
     std::filesystem::remove_all(folder);

@@ -3,7 +3,8 @@
 #include "core/SimpleString.h"
 
 // One time resolution: how many days one column covers, and its name.
-class Resolution {
+class Resolution
+{
 public:
     Resolution(int days, const char* name) : days_(days), name_(name) {}
     int GetDays() const { return days_; }

@@ -5,7 +5,8 @@
 class Resolution;
 
 // A new time resolution is current; views rebuild their columns.
-class ResolutionChangedEvent : public Event {
+class ResolutionChangedEvent : public Event
+{
 public:
     explicit ResolutionChangedEvent(Resolution* resolution) : resolution_(resolution) {}
     Resolution* GetResolution() const { return resolution_; }

@@ -35,7 +35,8 @@ void ResolutionManager::SetResolution(Resolution* resolution)
     current_ = resolution;
     PublishEvent(new ResolutionChangedEvent(resolution));
     auto it = std::find(resolutions_.begin(), resolutions_.end(), resolution);
-    if (it != resolutions_.end()) GetOptions().SetResolutionOption(static_cast<int>(it - resolutions_.begin()));
+    if (it != resolutions_.end())
+        GetOptions().SetResolutionOption(static_cast<int>(it - resolutions_.begin()));
 }
 
 Resolution* ResolutionManager::NextResolution() const
@@ -47,7 +48,8 @@ Resolution* ResolutionManager::NextResolution() const
 
 void ResolutionManager::Cleanup()
 {
-    for (Resolution* resolution : resolutions_) delete resolution;
+    for (Resolution* resolution : resolutions_)
+        delete resolution;
     resolutions_.clear();
     current_ = nullptr;
 }

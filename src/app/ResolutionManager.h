@@ -7,7 +7,8 @@
 #include <vector>
 
 // The four time resolutions (day, week, 4 weeks, 13 weeks), the current one, and the stored choice.
-class ResolutionManager : public CleanupClient, public Singelton<ResolutionManager> {
+class ResolutionManager : public CleanupClient, public Singelton<ResolutionManager>
+{
 public:
     static ResolutionManager& Instance();
 

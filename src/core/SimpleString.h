@@ -4,11 +4,15 @@
 
 // The system's own text value: one pointer, either to the one shared empty string or to a heap
 // copy of exactly the text's length plus one that this object alone owns.
-class SimpleString {
+class SimpleString
+{
 public:
     SimpleString() noexcept : chars_(SharedEmpty()) {}
     SimpleString(const char* chars) : chars_(CopyOf(chars)) {}
-    SimpleString(const SimpleString& other) : chars_(other.chars_ == SharedEmpty() ? SharedEmpty() : CopyOf(other.chars_)) {}
+    SimpleString(const SimpleString& other)
+        : chars_(other.chars_ == SharedEmpty() ? SharedEmpty() : CopyOf(other.chars_))
+    {
+    }
     SimpleString& operator=(const SimpleString& other) { return Assign(other); }
     ~SimpleString() { Clear(); }
 

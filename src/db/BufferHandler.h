@@ -6,8 +6,7 @@
 #include <type_traits>
 
 // Size, type code and byte copy of one C type of a column binding.
-template <class F>
-struct BufferHandler {
+template <class F> struct BufferHandler {
     static constexpr unsigned Size() { return sizeof(F); }
     static int Type()
     {

@@ -3,7 +3,8 @@
 #include "core/SpecialDateStorage.h"
 
 // The special days manager's storage in table SpecialDate.
-class DatabaseSpecialDateStorage : public SpecialDateStorage {
+class DatabaseSpecialDateStorage : public SpecialDateStorage
+{
 public:
     void LoadAll(std::vector<Time>& dates) override;
     void Delete(const Time& date) override;

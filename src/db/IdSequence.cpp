@@ -7,7 +7,8 @@
 
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex& SequenceMutex()
 {
@@ -22,7 +23,8 @@ bool& HeldBySave()
     return held;
 }
 
-class ExistsLbNrTableBroker : public SQLBroker {
+class ExistsLbNrTableBroker : public SQLBroker
+{
 public:
     ExistsLbNrTableBroker() { Execute("SELECT * FROM SequenceNo"); }
     int Error(int, const char*) override
@@ -33,7 +35,8 @@ public:
     int found = 1;
 };
 
-class CreateLbNrTableBroker : public SQLBroker {
+class CreateLbNrTableBroker : public SQLBroker
+{
 public:
     CreateLbNrTableBroker()
     {

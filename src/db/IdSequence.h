@@ -18,7 +18,8 @@ void WriteSequenceEnd(unsigned n);
 unsigned NextSequenceNumber();
 
 // A save's hold on the sequence: starts it, and gives it back also when the save ends early.
-class SequenceSave {
+class SequenceSave
+{
 public:
     SequenceSave() : counter_(ReadSequenceStart()) {}
     SequenceSave(const SequenceSave&) = delete;

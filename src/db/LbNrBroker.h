@@ -4,7 +4,8 @@
 #include "db/ObjectBroker.h"
 
 // Reads (default) or writes (with a value) the sequence row into the process's sequence record.
-class LbNrBroker : public ObjectBroker<LbNr> {
+class LbNrBroker : public ObjectBroker<LbNr>
+{
 public:
     LbNrBroker();
     explicit LbNrBroker(unsigned int n);

@@ -6,7 +6,8 @@
 #include <climits>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const char* const ItemTables[] = {
     "PlanAbsoluteConstraint",
@@ -41,7 +42,8 @@ const char* const ItemTables[] = {
 };
 
 // The largest id of one table; a missing table or column gives 0.
-class GetMaxID : public SQLBroker {
+class GetMaxID : public SQLBroker
+{
 public:
     explicit GetMaxID(const char* table)
     {

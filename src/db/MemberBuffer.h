@@ -6,8 +6,8 @@
 #include <cstddef>
 
 // Binds a column to a field of the row record, by the field's byte position.
-template <class Row, class F>
-class MemberBuffer : public BufferBase, public BufferHandler<F> {
+template <class Row, class F> class MemberBuffer : public BufferBase, public BufferHandler<F>
+{
 public:
     MemberBuffer(const char* column, std::size_t position, int key)
         : BufferBase(column, BufferHandler<F>::Size(), BufferHandler<F>::Type(), key), position_(position)
@@ -28,8 +28,7 @@ private:
 };
 
 // Makes the binding of one record field inside a broker's constructor; the broker library owns it.
-template <class Row, class F>
-void BindMember(const char* column, F Row::*field, int key = 0)
+template <class Row, class F> void BindMember(const char* column, F Row::*field, int key = 0)
 {
     static const Row probe{};
     std::size_t position = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*field)) -

@@ -3,8 +3,8 @@
 #include "platform/broker/Broker.h"
 
 // A broker bound to one table whose columns are bound to the fields of a row record.
-template <class Row>
-class ObjectBroker : public Broker {
+template <class Row> class ObjectBroker : public Broker
+{
 protected:
     explicit ObjectBroker(const char* table) : Broker(table) {}
 

@@ -3,7 +3,8 @@
 #include "platform/broker/Broker.h"
 
 // A broker for free SQL: result columns are bound to variables of the concrete broker.
-class SQLBroker : public Broker {
+class SQLBroker : public Broker
+{
 public:
     explicit SQLBroker(const char* table = nullptr) : Broker(table) {}
     void* FetchRecord() override { return nullptr; }

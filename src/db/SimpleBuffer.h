@@ -4,8 +4,8 @@
 #include "platform/broker/BufferBase.h"
 
 // Binds the next result column of a free SELECT, by position, to one variable of the broker.
-template <class F>
-class SimpleBuffer : public BufferBase, public BufferHandler<F> {
+template <class F> class SimpleBuffer : public BufferBase, public BufferHandler<F>
+{
 public:
     SimpleBuffer(F* variable, const char* column = "")
         : BufferBase(column, BufferHandler<F>::Size(), BufferHandler<F>::Type(), 0), variable_(variable)
@@ -24,8 +24,7 @@ private:
 };
 
 // Makes the binding of one result variable inside a broker's constructor; the broker library owns it.
-template <class F>
-void BindResult(F* variable)
+template <class F> void BindResult(F* variable)
 {
     new SimpleBuffer<F>(variable);
 }

@@ -7,8 +7,9 @@
 SpecialDateBroker::SpecialDateBroker() : ObjectBroker<DBSpecialDate>("SpecialDate")
 {
     BindMember("dato", &DBSpecialDate::dato, 1);
-    RunCreationStatements(*this, creating,
-                          {"CREATE TABLE SpecialDate (dato DATETIME)", "CREATE INDEX SpecialDateIndex ON SpecialDate (dato)"});
+    RunCreationStatements(
+        *this, creating,
+        {"CREATE TABLE SpecialDate (dato DATETIME)", "CREATE INDEX SpecialDateIndex ON SpecialDate (dato)"});
 }
 
 int SpecialDateBroker::Error(int code, const char* text)

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Table SpecialDate: the extra non-working days of the database, one row per date.
-class SpecialDateBroker : public ObjectBroker<DBSpecialDate> {
+class SpecialDateBroker : public ObjectBroker<DBSpecialDate>
+{
 public:
     SpecialDateBroker();
     int Error(int code, const char* text) override;

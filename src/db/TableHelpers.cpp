@@ -6,9 +6,11 @@
 #include <climits>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
-class MaxIDBroker : public SQLBroker {
+class MaxIDBroker : public SQLBroker
+{
 public:
     explicit MaxIDBroker(const char* table)
     {
@@ -20,7 +22,8 @@ public:
     unsigned value = 0;
 };
 
-class ExistsBroker : public SQLBroker {
+class ExistsBroker : public SQLBroker
+{
 public:
     explicit ExistsBroker(const char* statement)
     {
@@ -31,7 +34,8 @@ public:
     unsigned count = 0;
 };
 
-class TableExistsBroker : public SQLBroker {
+class TableExistsBroker : public SQLBroker
+{
 public:
     explicit TableExistsBroker(const char* table)
     {
@@ -49,7 +53,8 @@ public:
     int found = 1;
 };
 
-class TableSizeBroker : public SQLBroker {
+class TableSizeBroker : public SQLBroker
+{
 public:
     explicit TableSizeBroker(const char* table)
     {

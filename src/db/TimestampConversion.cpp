@@ -1,6 +1,7 @@
 #include "db/TimestampConversion.h"
 
-namespace {
+namespace
+{
 
 Time TemplateOrigin()
 {

@@ -5,7 +5,8 @@
 
 UserBroker::UserBroker() : ObjectBroker<DBUser>("User")
 {
-    RunCreationStatements(*this, creating, {"CREATE TABLE User (id INTEGER)", "CREATE INDEX UserIndex ON User (id)"});
+    RunCreationStatements(*this, creating,
+                          {"CREATE TABLE User (id INTEGER)", "CREATE INDEX UserIndex ON User (id)"});
     BindMember("id", &DBUser::id, 1);
 }
 

@@ -4,7 +4,8 @@
 #include "db/ObjectBroker.h"
 
 // Table User, which holds the lock row while an instance works on the database.
-class UserBroker : public ObjectBroker<DBUser> {
+class UserBroker : public ObjectBroker<DBUser>
+{
 public:
     UserBroker();
     int Error(int code, const char* text) override;

@@ -11,7 +11,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST(ResolutionManagerTest, StoredPositionChoosesTheCurrentEntry)
 {
@@ -40,7 +41,8 @@ TEST(ResolutionManagerTest, NextResolutionStopsAtTheLast)
 }
 
 // A view that records the days it saw and what the profile held at that moment.
-class ColumnView : public EventSubscriber {
+class ColumnView : public EventSubscriber
+{
 public:
     ColumnView()
     {

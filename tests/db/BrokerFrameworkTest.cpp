@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct DBThing {
     unsigned int id = 0;
@@ -21,13 +22,16 @@ struct DBThing {
 };
 
 // A reader that creates its table, upgraded once with a column, and hands rows to its owner list.
-class ThingBroker : public ObjectBroker<DBThing> {
+class ThingBroker : public ObjectBroker<DBThing>
+{
 public:
-    explicit ThingBroker(std::vector<DBThing>* loaded = nullptr) : ObjectBroker<DBThing>("Thing"), loaded_(loaded)
+    explicit ThingBroker(std::vector<DBThing>* loaded = nullptr)
+        : ObjectBroker<DBThing>("Thing"), loaded_(loaded)
     {
-        RunCreationStatements(*this, creating, {"CREATE TABLE Thing (id INTEGER, tekst TEXT(50), fra DATETIME)",
-                                                "CREATE UNIQUE INDEX ThingId ON Thing (id)",
-                                                "ALTER TABLE Thing ADD COLUMN owner INTEGER"});
+        RunCreationStatements(*this, creating,
+                              {"CREATE TABLE Thing (id INTEGER, tekst TEXT(50), fra DATETIME)",
+                               "CREATE UNIQUE INDEX ThingId ON Thing (id)",
+                               "ALTER TABLE Thing ADD COLUMN owner INTEGER"});
         BindMember("id", &DBThing::id, 1);
         BindMember("owner", &DBThing::owner);
         BindMember("tekst", &DBThing::tekst);
@@ -112,7 +116,9 @@ TEST_F(DatabaseTest, TableHelpersAnswerWithoutReporting)
     EXPECT_EQ(TableExists("Nowhere"), 0);
     EXPECT_EQ(CountBySql("SELECT COUNT(*) FROM Nowhere"), 0u);
     EXPECT_EQ(MaxId("Nowhere"), 0u);
-    { ThingBroker create; }
+    {
+        ThingBroker create;
+    }
     EXPECT_EQ(TableExists("Thing"), 1);
     EXPECT_EQ(MaxId("Thing"), 0u) << "an empty table: the first row gets id 1";
     RunSql("INSERT INTO Thing (id) VALUES (41)");

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 // A fresh working database in a temporary data folder for each test.
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1); }
     void TearDown() override { GetODBCConnection()->Close(); }

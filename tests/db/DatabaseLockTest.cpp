@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST_F(DatabaseTest, LockRowIsTakenOnceAndReleased)
 {
@@ -33,7 +34,8 @@ TEST_F(DatabaseTest, ARowOfAnotherProgramCountsButIsNeitherReplacedNorRemoved)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 std::string RunProbe()
 {
@@ -41,7 +43,8 @@ std::string RunProbe()
     FILE* pipe = popen(ORIBAST_LOCK_PROBE, "r");
     if (!pipe) return "no probe";
     char line[64];
-    while (std::fgets(line, sizeof line, pipe)) output += line;
+    while (std::fgets(line, sizeof line, pipe))
+        output += line;
     pclose(pipe);
     return output;
 }

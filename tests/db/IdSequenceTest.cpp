@@ -6,9 +6,11 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
-class IdSequenceTest : public DatabaseTest {
+class IdSequenceTest : public DatabaseTest
+{
 protected:
     void SetUp() override
     {

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace
+{
 
 Time Date(int y, int m, int d)
 {
@@ -32,7 +33,8 @@ TEST_F(DatabaseTest, SpecialDatesAreStoredAndReloaded)
 
     Time christmas = Date(2006, 12, 25), boxing = Date(2006, 12, 26), easter = Date(2007, 4, 9);
     StoreSpecialDates({}, {christmas, boxing, boxing});
-    EXPECT_EQ(Stored(), (std::vector<Time>{christmas, boxing, boxing})) << "a date listed twice is stored twice";
+    EXPECT_EQ(Stored(), (std::vector<Time>{christmas, boxing, boxing}))
+        << "a date listed twice is stored twice";
 
     StoreSpecialDates({boxing}, {});
     EXPECT_EQ(Stored(), (std::vector<Time>{christmas})) << "deleting a date removes every row of it";

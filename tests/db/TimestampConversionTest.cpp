@@ -4,7 +4,8 @@
 
 #include <sstream>
 
-namespace {
+namespace
+{
 
 Time At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
@@ -31,7 +32,8 @@ TEST(TimestampConversionTest, DateLiteralsDropTheTimeOfDay)
         {At(2006, 12, 31, 23, 59), "#12/31/2006#"},
         {At(2100, 1, 1), "#1/1/2100#"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Literal(c.t), c.literal);
+    for (const auto& c : cases)
+        EXPECT_EQ(Literal(c.t), c.literal);
 }
 
 TEST(TimestampConversionTest, TimesAndSpansRoundTrip)

@@ -1,8 +1,10 @@
 // The ODBC driver manager unloads the SQLite driver and its ini reader when it is done with them; their
-// globals then look like leaks to the leak checker. Holding one reference for the whole test run keeps them reachable.
+// globals then look like leaks to the leak checker. Holding one reference for the whole test run keeps them
+// reachable.
 #include <dlfcn.h>
 
-namespace {
+namespace
+{
 struct KeepDriverLoaded {
     KeepDriverLoaded()
     {

@@ -17,7 +17,8 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ec);
 }
 
-namespace {
+namespace
+{
 bool Save(const char* name, std::string& value)
 {
     const char* old = std::getenv(name);

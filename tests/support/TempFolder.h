@@ -3,7 +3,8 @@
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -16,7 +17,8 @@ private:
 };
 
 // Points the program's data and config folders at a temporary folder for one test, and back after.
-class ScopedUserFolders {
+class ScopedUserFolders
+{
 public:
     ScopedUserFolders();
     ScopedUserFolders(const ScopedUserFolders&) = delete;

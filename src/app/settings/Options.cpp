@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr const char* OptionsSection = "Options";
 constexpr const char* ServerSection = "Server";
@@ -48,7 +49,8 @@ struct PositionKeys {
     const char* cx;
     const char* cy;
 };
-constexpr PositionKeys ProjectListKeys{"ProjectListPosX", "ProjectListPosY", "ProjectListPosCX", "ProjectListPosCY"};
+constexpr PositionKeys ProjectListKeys{"ProjectListPosX", "ProjectListPosY", "ProjectListPosCX",
+                                       "ProjectListPosCY"};
 constexpr PositionKeys ProjectDialogKeys{"ProjectDialogPosX", "ProjectDialogPosY", "ProjectDialogPosCX",
                                          "ProjectDialogPosCY"};
 
@@ -135,21 +137,65 @@ Options& GetOptions()
     return options;
 }
 
-void Options::SetShowWelcomeDialog(int v) { WriteInt("ShowWelcomeDialog", v); showWelcomeDialog_ = v; }
-void Options::SetRunningDemo(int v) { WriteInt("RunningDemo", v); runningDemo_ = v; }
-void Options::SetTimeSlice(int v) { v = SoundTimeSlice(v); WriteInt("TimeSlice", v); timeSlice_ = v; }
-void Options::SetUndoLevel(int v) { v = SoundUndoLevel(v); WriteInt("UndoLevel", v); undoLevel_ = v; }
-void Options::SetAutoSave(int v) { WriteInt("AutoSave", v); autoSave_ = v; }
-void Options::SetAutoSaveLevel(int v) { WriteInt("AutoSaveLevel", v); autoSaveLevel_ = v; }
-void Options::SetAskAutoSave(int v) { WriteInt("AskAutoSave", v); askAutoSave_ = v; }
-void Options::SetShowGenerateDialog(int v) { WriteInt("ShowGenerateDialog", v); showGenerateDialog_ = v; }
+void Options::SetShowWelcomeDialog(int v)
+{
+    WriteInt("ShowWelcomeDialog", v);
+    showWelcomeDialog_ = v;
+}
+void Options::SetRunningDemo(int v)
+{
+    WriteInt("RunningDemo", v);
+    runningDemo_ = v;
+}
+void Options::SetTimeSlice(int v)
+{
+    v = SoundTimeSlice(v);
+    WriteInt("TimeSlice", v);
+    timeSlice_ = v;
+}
+void Options::SetUndoLevel(int v)
+{
+    v = SoundUndoLevel(v);
+    WriteInt("UndoLevel", v);
+    undoLevel_ = v;
+}
+void Options::SetAutoSave(int v)
+{
+    WriteInt("AutoSave", v);
+    autoSave_ = v;
+}
+void Options::SetAutoSaveLevel(int v)
+{
+    WriteInt("AutoSaveLevel", v);
+    autoSaveLevel_ = v;
+}
+void Options::SetAskAutoSave(int v)
+{
+    WriteInt("AskAutoSave", v);
+    askAutoSave_ = v;
+}
+void Options::SetShowGenerateDialog(int v)
+{
+    WriteInt("ShowGenerateDialog", v);
+    showGenerateDialog_ = v;
+}
 void Options::SetShowEmployeeScheduleWarning(int v)
 {
     WriteInt("ShowEmployeeScheduleWarning", v);
     showEmployeeScheduleWarning_ = v;
 }
-void Options::SetColHeaderWidth(int v) { v = SoundSize(v); WriteInt("colHeaderWidth", v); colHeaderWidth_ = v; }
-void Options::SetColHeaderHeight(int v) { v = SoundSize(v); WriteInt("colHeaderHeight", v); colHeaderHeight_ = v; }
+void Options::SetColHeaderWidth(int v)
+{
+    v = SoundSize(v);
+    WriteInt("colHeaderWidth", v);
+    colHeaderWidth_ = v;
+}
+void Options::SetColHeaderHeight(int v)
+{
+    v = SoundSize(v);
+    WriteInt("colHeaderHeight", v);
+    colHeaderHeight_ = v;
+}
 void Options::SetTaskRowHeaderHeight(int v)
 {
     v = SoundSize(v);
@@ -162,27 +208,89 @@ void Options::SetVagtRowHeaderHeight(int v)
     WriteInt("vagtRowHeaderHeight", v);
     vagtRowHeaderHeight_ = v;
 }
-void Options::SetRowHeaderWidth(int v) { v = SoundSize(v); WriteInt("rowHeaderWidth", v); rowHeaderWidth_ = v; }
+void Options::SetRowHeaderWidth(int v)
+{
+    v = SoundSize(v);
+    WriteInt("rowHeaderWidth", v);
+    rowHeaderWidth_ = v;
+}
 void Options::SetDutyRowHeaderWidth(int v)
 {
     v = SoundSize(v);
     WriteInt("dutyRowHeaderWidth", v);
     dutyRowHeaderWidth_ = v;
 }
-void Options::SetResolutionOption(int v) { WriteInt("resolution", v); resolution_ = v; }
-void Options::SetPlanColor(COLORREF v) { WriteColor("planColor", v); planColor_ = v; }
-void Options::SetSkabelonColor(COLORREF v) { WriteColor("skabelonColor", v); skabelonColor_ = v; }
-void Options::SetItemColor(COLORREF v) { WriteColor("itemColor", v); itemColor_ = v; }
-void Options::SetAssignmentColor(COLORREF v) { WriteColor("assignmentColor", v); assignmentColor_ = v; }
-void Options::SetVacanceColor(COLORREF v) { WriteColor("vacanceColor", v); vacanceColor_ = v; }
-void Options::SetResourceDemandColor(COLORREF v) { WriteColor("resourceDemandColor", v); resourceDemandColor_ = v; }
-void Options::SetPrintTask(int v) { WriteInt("PrintTask", v); printTask_ = v; }
-void Options::SetPrintDuty(int v) { WriteInt("PrintDuty", v); printDuty_ = v; }
-void Options::SetHasWeekEnd(int v) { WriteInt("HasWeekEnd", v); hasWeekEnd_ = v; }
-void Options::SetWeekProfile(int v) { v = SoundWeekProfile(v); WriteInt("WeekProfile", v); weekProfile_ = v; }
-void Options::SetShowTaskType(int v) { WriteInt("ShowTaskType", v); showTaskType_ = v; }
-void Options::SetProjectListPos(const RECT& r) { WritePosition(ProjectListKeys, r); projectListPos_ = r; }
-void Options::SetProjectDialogPos(const RECT& r) { WritePosition(ProjectDialogKeys, r); projectDialogPos_ = r; }
+void Options::SetResolutionOption(int v)
+{
+    WriteInt("resolution", v);
+    resolution_ = v;
+}
+void Options::SetPlanColor(COLORREF v)
+{
+    WriteColor("planColor", v);
+    planColor_ = v;
+}
+void Options::SetSkabelonColor(COLORREF v)
+{
+    WriteColor("skabelonColor", v);
+    skabelonColor_ = v;
+}
+void Options::SetItemColor(COLORREF v)
+{
+    WriteColor("itemColor", v);
+    itemColor_ = v;
+}
+void Options::SetAssignmentColor(COLORREF v)
+{
+    WriteColor("assignmentColor", v);
+    assignmentColor_ = v;
+}
+void Options::SetVacanceColor(COLORREF v)
+{
+    WriteColor("vacanceColor", v);
+    vacanceColor_ = v;
+}
+void Options::SetResourceDemandColor(COLORREF v)
+{
+    WriteColor("resourceDemandColor", v);
+    resourceDemandColor_ = v;
+}
+void Options::SetPrintTask(int v)
+{
+    WriteInt("PrintTask", v);
+    printTask_ = v;
+}
+void Options::SetPrintDuty(int v)
+{
+    WriteInt("PrintDuty", v);
+    printDuty_ = v;
+}
+void Options::SetHasWeekEnd(int v)
+{
+    WriteInt("HasWeekEnd", v);
+    hasWeekEnd_ = v;
+}
+void Options::SetWeekProfile(int v)
+{
+    v = SoundWeekProfile(v);
+    WriteInt("WeekProfile", v);
+    weekProfile_ = v;
+}
+void Options::SetShowTaskType(int v)
+{
+    WriteInt("ShowTaskType", v);
+    showTaskType_ = v;
+}
+void Options::SetProjectListPos(const RECT& r)
+{
+    WritePosition(ProjectListKeys, r);
+    projectListPos_ = r;
+}
+void Options::SetProjectDialogPos(const RECT& r)
+{
+    WritePosition(ProjectDialogKeys, r);
+    projectDialogPos_ = r;
+}
 
 void Options::SetServerAddress(const char* address)
 {
@@ -191,5 +299,13 @@ void Options::SetServerAddress(const char* address)
     serverAddress_.AssignChars(address);
 }
 
-void Options::SetServerPort(int v) { WriteSetting<int>(ServerSection, "Port", v); serverPort_ = v; }
-void Options::SetServerRunning(int v) { WriteSetting<int>(ServerSection, "Running", v); serverRunning_ = v; }
+void Options::SetServerPort(int v)
+{
+    WriteSetting<int>(ServerSection, "Port", v);
+    serverPort_ = v;
+}
+void Options::SetServerRunning(int v)
+{
+    WriteSetting<int>(ServerSection, "Running", v);
+    serverRunning_ = v;
+}

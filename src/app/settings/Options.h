@@ -8,7 +8,8 @@
 
 // The general settings of sections Options and Server of the profile file. Getters give the value
 // in memory; setters keep the value and write it to the profile at once.
-class Options {
+class Options
+{
 public:
     Options();
     Options(const Options&) = delete;

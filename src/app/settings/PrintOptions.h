@@ -1,7 +1,8 @@
 #pragma once
 
 // The choice and layout of the printouts (section PrintOptions of the profile file).
-class PrintOptions {
+class PrintOptions
+{
 public:
     PrintOptions() = default;
     PrintOptions(const PrintOptions&) = delete;

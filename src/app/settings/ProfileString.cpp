@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Bytes of the first `characters` UTF-8 characters of text (all of it when shorter).
 size_t PrefixBytes(const char* text, int characters)
@@ -15,7 +16,8 @@ size_t PrefixBytes(const char* text, int characters)
         unsigned char lead = static_cast<unsigned char>(text[pos]);
         size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         size_t k = 1;
-        while (k < length && (static_cast<unsigned char>(text[pos + k]) & 0xC0) == 0x80) ++k;
+        while (k < length && (static_cast<unsigned char>(text[pos + k]) & 0xC0) == 0x80)
+            ++k;
         pos += k;
         ++count;
     }

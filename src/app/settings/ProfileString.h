@@ -5,7 +5,8 @@
 
 // One text setting of the profile file: a buffer of size - 1 characters (UTF-8, cut only between
 // characters) that is read on Load and written back when the object ends.
-class ProfileString {
+class ProfileString
+{
 public:
     ProfileString(const char* section, const char* key, int size);
     ProfileString(const char* section, const char* key, const char* defaultText, int size);

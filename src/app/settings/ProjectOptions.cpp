@@ -2,7 +2,8 @@
 
 #include "app/settings/RegistryValue.h"
 
-namespace {
+namespace
+{
 constexpr const char* Section = "ProjectOptions";
 
 int ReadInt(const char* key, int defaultValue)

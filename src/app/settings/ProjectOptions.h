@@ -6,7 +6,8 @@
 
 // The switches and colours of the project bars and the work-team matching threshold (section
 // ProjectOptions of the profile file).
-class ProjectOptions {
+class ProjectOptions
+{
 public:
     ProjectOptions() = default;
     ProjectOptions(const ProjectOptions&) = delete;

@@ -9,8 +9,8 @@
 
 // One numeric setting. Built from section, key and default it reads the stored text; when it ends
 // it writes the value back as bare decimal text, so every use normalises its key.
-template <class T>
-class RegistryValue {
+template <class T> class RegistryValue
+{
 public:
     RegistryValue(const char* section, const char* key, T defaultValue)
         : text_(section, key, 16), value_(defaultValue)
@@ -29,11 +29,13 @@ public:
     // no number, or one outside the value's 32-bit range, gives the default.
     static T Parse(const char* text, T defaultValue)
     {
-        while (*text == ' ' || *text == '\t') ++text;
+        while (*text == ' ' || *text == '\t')
+            ++text;
         const char* begin = text;
         if (*begin == '+') ++begin;
         const char* end = begin;
-        while (*end == '-' || (*end >= '0' && *end <= '9')) ++end;
+        while (*end == '-' || (*end >= '0' && *end <= '9'))
+            ++end;
         long long parsed = 0;
         auto [ptr, ec] = std::from_chars(begin, end, parsed);
         if (ec != std::errc() || ptr == begin) return defaultValue;
@@ -59,16 +61,14 @@ private:
 };
 
 // Writes one numeric setting through, as every setter does: the new value is also the default.
-template <class T>
-void WriteSetting(const char* section, const char* key, T value)
+template <class T> void WriteSetting(const char* section, const char* key, T value)
 {
     RegistryValue<T> setting(section, key, value);
     setting.Value() = value;
 }
 
 // Reads one numeric setting and writes it back normalised.
-template <class T>
-T ReadSetting(const char* section, const char* key, T defaultValue)
+template <class T> T ReadSetting(const char* section, const char* key, T defaultValue)
 {
     RegistryValue<T> setting(section, key, defaultValue);
     return setting.Value();

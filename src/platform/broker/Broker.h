@@ -6,7 +6,8 @@ class BrokerStatements;
 
 // Access to one table or to free SQL. Concrete brokers derive from it, bind their columns in their
 // constructor and run statements; failures arrive only through Error.
-class Broker {
+class Broker
+{
 protected:
     explicit Broker(const char* table);
 

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace
+{
 std::vector<Broker*>& Live()
 {
     thread_local std::vector<Broker*> brokers;

@@ -4,7 +4,8 @@ class Broker;
 class BufferBase;
 
 // The brokers under construction on this thread: a column binding attaches to the newest one.
-class BrokerStack {
+class BrokerStack
+{
 public:
     static void Push(Broker* broker);
     static void Pop(Broker* broker);

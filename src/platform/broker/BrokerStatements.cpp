@@ -12,7 +12,8 @@
 #include <mutex>
 #include <strings.h>
 
-namespace {
+namespace
+{
 
 constexpr size_t TimestampTextSize = 32;
 
@@ -38,7 +39,8 @@ void TrimPartialCharacter(char* text, size_t length)
 const char* ReadField(const char* p, int digits, int& value)
 {
     value = 0;
-    for (int i = 0; i < digits && *p >= '0' && *p <= '9'; ++i) value = value * 10 + (*p++ - '0');
+    for (int i = 0; i < digits && *p >= '0' && *p <= '9'; ++i)
+        value = value * 10 + (*p++ - '0');
     return p;
 }
 
@@ -99,7 +101,8 @@ bool IsZero(const TIMESTAMP_STRUCT& ts)
 } // namespace
 
 BrokerStatements::BrokerStatements(Broker& owner, const char* table)
-    : owner_(owner), connection_(GetODBCConnection()->State()), table_(table ? table : ""), hasTable_(table != nullptr)
+    : owner_(owner), connection_(GetODBCConnection()->State()), table_(table ? table : ""),
+      hasTable_(table != nullptr)
 {
 }
 
@@ -109,7 +112,8 @@ BrokerStatements::~BrokerStatements()
     Release(insert_);
     Release(update_);
     Release(delete_);
-    for (BufferBase* binding : bindings_) delete binding;
+    for (BufferBase* binding : bindings_)
+        delete binding;
 }
 
 void BrokerStatements::Attach(BufferBase* binding)
@@ -147,7 +151,8 @@ int BrokerStatements::Execute(const char* sql)
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     std::string text = AdaptStatement(sql);
     SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) return Fail(SQL_HANDLE_DBC, connection_.dbc);
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
+        return Fail(SQL_HANDLE_DBC, connection_.dbc);
     int result = 0;
     SQLRETURN rc = SQLExecDirect(stmt, Text(text), SQL_NTS);
     if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, stmt);
@@ -239,7 +244,8 @@ int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSel
     std::lock_guard lock(connection_.mutex);
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) return Fail(SQL_HANDLE_DBC, connection_.dbc);
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
+        return Fail(SQL_HANDLE_DBC, connection_.dbc);
     int result = 0;
     SQLRETURN rc = SQLExecDirect(stmt, Text(sql), SQL_NTS);
     if (!Succeeded(rc) && rc != SQL_NO_DATA) {
@@ -259,8 +265,10 @@ int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSel
                 SQLCHAR name[256] = {0};
                 SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
                 SQLULEN columnSize = 0;
-                SQLDescribeCol(stmt, c, name, sizeof name, &nameLength, &type, &columnSize, &digits, &nullable);
-                if (strcasecmp(reinterpret_cast<const char*>(name), bindings_[i]->Name().c_str()) == 0) column = c;
+                SQLDescribeCol(stmt, c, name, sizeof name, &nameLength, &type, &columnSize, &digits,
+                               &nullable);
+                if (strcasecmp(reinterpret_cast<const char*>(name), bindings_[i]->Name().c_str()) == 0)
+                    column = c;
             }
         } else {
             column = ++position;
@@ -275,9 +283,11 @@ int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSel
             result = Fail(SQL_HANDLE_STMT, stmt);
             break;
         }
-        for (size_t i = 0; i < bindings_.size(); ++i) ReadSlot(i);
+        for (size_t i = 0; i < bindings_.size(); ++i)
+            ReadSlot(i);
         void* record = owner_.FetchRecord();
-        for (BufferBase* binding : bindings_) binding->Transfer(record, 1);
+        for (BufferBase* binding : bindings_)
+            binding->Transfer(record, 1);
         if (autoSelect)
             owner_.RowFetched(record);
         else
@@ -340,10 +350,12 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
 std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& order) const
 {
     std::vector<size_t> keys, values;
-    for (size_t i = 0; i < bindings_.size(); ++i) (bindings_[i]->IsKey() ? keys : values).push_back(i);
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        (bindings_[i]->IsKey() ? keys : values).push_back(i);
     auto where = [&] {
         std::string clause = " WHERE ";
-        for (size_t k = 0; k < keys.size(); ++k) clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
+        for (size_t k = 0; k < keys.size(); ++k)
+            clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
         return clause;
     };
     std::string sql;
@@ -361,7 +373,8 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
     }
     case RowKind::Update:
         sql = "UPDATE " + table_ + " SET ";
-        for (size_t v = 0; v < values.size(); ++v) sql += (v ? ", " : "") + bindings_[values[v]]->Name() + " = ?";
+        for (size_t v = 0; v < values.size(); ++v)
+            sql += (v ? ", " : "") + bindings_[values[v]]->Name() + " = ?";
         sql += where();
         order = values;
         order.insert(order.end(), keys.begin(), keys.end());
@@ -396,17 +409,17 @@ bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
         ++position;
         switch (bindings_[i]->Type()) {
         case BrokerTypeInt:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &slot.signedValue, 0,
-                             &slot.indicator);
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
+                             &slot.signedValue, 0, &slot.indicator);
             break;
         case BrokerTypeUInt:
         case BrokerTypeULong:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0, &slot.unsignedValue, 0,
-                             &slot.indicator);
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0,
+                             &slot.unsignedValue, 0, &slot.indicator);
             break;
         case BrokerTypeTimestamp:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0, slot.text.data(),
-                             static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
+            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0,
+                             slot.text.data(), static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
             break;
         default:
             SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
@@ -427,14 +440,16 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
     if (kind != RowKind::Insert) {
         size_t keys = 0;
-        for (BufferBase* binding : bindings_) keys += binding->IsKey() ? 1 : 0;
+        for (BufferBase* binding : bindings_)
+            keys += binding->IsKey() ? 1 : 0;
         // Without key columns an update or delete would reach every row of the table.
         if (keys == 0) return owner_.Error(-1, "no key columns to find the row by");
         if (kind == RowKind::Update && keys == bindings_.size()) return 0;
     }
     Prepared& prepared = kind == RowKind::Insert ? insert_ : kind == RowKind::Update ? update_ : delete_;
     if (!Prepare(prepared, kind)) return -1;
-    for (size_t i : prepared.order) WriteSlot(i, record);
+    for (size_t i : prepared.order)
+        WriteSlot(i, record);
     SQLRETURN rc = SQLExecute(prepared.stmt);
     int result = 0;
     if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, prepared.stmt);

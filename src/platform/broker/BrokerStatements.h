@@ -11,7 +11,8 @@ class ConnectionState;
 
 // The inner working of one broker: its column bindings (owned), the value conversions between the
 // bindings and ODBC, and its prepared row statements.
-class BrokerStatements {
+class BrokerStatements
+{
 public:
     BrokerStatements(Broker& owner, const char* table);
     BrokerStatements(const BrokerStatements&) = delete;

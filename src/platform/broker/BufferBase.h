@@ -8,7 +8,8 @@ class Broker;
 
 // One column binding of a broker. Constructed inside a broker's constructor, it attaches itself to
 // that broker, which owns it from then on and deletes it when the broker ends.
-class BufferBase {
+class BufferBase
+{
 public:
     BufferBase(const char* name, unsigned size, int type, int key);
     BufferBase(const BufferBase&) = delete;

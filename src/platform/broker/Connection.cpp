@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <strings.h>
 
-namespace {
+namespace
+{
 
 bool DataSourceDefined(SQLHENV env, const char* name)
 {
@@ -124,7 +125,8 @@ void Connection::Close()
     if (state_->dbc != SQL_NULL_HDBC) {
         if (state_->transactionDepth > 0) {
             SQLEndTran(SQL_HANDLE_DBC, state_->dbc, SQL_ROLLBACK);
-            SQLSetConnectAttr(state_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+            SQLSetConnectAttr(state_->dbc, SQL_ATTR_AUTOCOMMIT,
+                              reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
         }
         SQLDisconnect(state_->dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, state_->dbc);
@@ -154,7 +156,8 @@ int Connection::BeginTransaction()
     return 1;
 }
 
-namespace {
+namespace
+{
 int EndTransaction(ConnectionState& state, bool commit)
 {
     if (state.transactionDepth == 0) return 0;

@@ -7,7 +7,8 @@ class ConnectionState;
 
 // The one connection to the data source. Open takes two texts (user and password, empty for the
 // embedded data source) and then the data source name; non-zero means opened.
-class Connection {
+class Connection
+{
 public:
     Connection();
     Connection(const Connection&) = delete;

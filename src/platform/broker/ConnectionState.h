@@ -6,7 +6,8 @@
 #include <string>
 
 // The ODBC handles of the connection and the lock that every statement runs under.
-class ConnectionState {
+class ConnectionState
+{
 public:
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;

@@ -12,7 +12,8 @@ enum BrokerTypeCode {
 };
 
 // The table of type codes: each operation, called with a null pointer of one C type, gives its code.
-class DataTypes {
+class DataTypes
+{
 public:
     virtual int Type(TIMESTAMP_STRUCT*) const { return BrokerTypeTimestamp; }
     virtual int Type(char*) const { return BrokerTypeText; }

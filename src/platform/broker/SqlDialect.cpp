@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <regex>
 
-namespace {
+namespace
+{
 
 // Reads up to maxDigits digits at text[pos]; returns the count read (0 when none).
 int ReadNumber(const std::string& text, size_t& pos, int maxDigits, int& value)
@@ -42,10 +43,11 @@ bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, std::s
         if (Expect(text, pos, ':') && ReadNumber(text, pos, 2, second) != 2) return false;
     }
     if (!Expect(text, pos, '#')) return false;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return false;
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return false;
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "{ts '%04d-%02d-%02d %02d:%02d:%02d'}", year, month, day, hour, minute,
-                  second);
+    std::snprintf(buffer, sizeof buffer, "{ts '%04d-%02d-%02d %02d:%02d:%02d'}", year, month, day, hour,
+                  minute, second);
     escape = buffer;
     end = pos;
     return true;

@@ -3,7 +3,8 @@
 #include <array>
 #include <atomic>
 
-namespace {
+namespace
+{
 struct KeyTable {
     std::array<std::atomic<bool>, 256> down{};
     std::array<std::atomic<bool>, 256> toggled{};
@@ -43,5 +44,6 @@ void RecordKeyState(int vKey, bool down)
 
 void ResetKeyStates()
 {
-    for (auto& key : Keys().down) key = false;
+    for (auto& key : Keys().down)
+        key = false;
 }

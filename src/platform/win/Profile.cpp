@@ -7,7 +7,8 @@
 #include <strings.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Entry {
     std::string key;
@@ -63,7 +64,8 @@ bool Write(const std::string& path, const std::vector<Section>& sections)
         for (size_t s = 0; s < sections.size(); ++s) {
             if (s) out << "\n";
             out << "[" << sections[s].name << "]\n";
-            for (const Entry& e : sections[s].entries) out << e.key << "=" << e.value << "\n";
+            for (const Entry& e : sections[s].entries)
+                out << e.key << "=" << e.value << "\n";
         }
         out.flush();
         if (!out) return false;

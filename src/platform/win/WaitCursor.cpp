@@ -1,6 +1,7 @@
 #include "platform/win/WaitCursor.h"
 
-namespace {
+namespace
+{
 struct Hooks {
     CWaitCursor::Hook begin = nullptr;
     CWaitCursor::Hook end = nullptr;

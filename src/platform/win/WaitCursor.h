@@ -2,7 +2,8 @@
 
 // Shows the wait cursor while it lives. Without a window system it does nothing; the window layer
 // installs the functions that show and restore the cursor.
-class CWaitCursor {
+class CWaitCursor
+{
 public:
     CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;

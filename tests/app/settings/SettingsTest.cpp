@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using KeyList = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
@@ -32,7 +33,8 @@ KeyList KeysInFile()
     return sections;
 }
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ::testing::Test
+{
 protected:
     ScopedUserFolders folders;
 };
@@ -99,7 +101,8 @@ TEST_F(SettingsTest, StoredTextsAreParsedNormalisedAndWrittenBack)
                     : std::string(c.key) == "WeekProfile"    ? o.GetWeekProfile()
                                                              : o.GetAutoSaveLevel();
         EXPECT_EQ(value, c.expected) << c.key << " = '" << c.stored << "'";
-        EXPECT_EQ(GetProfileString("Options", c.key, ""), c.writtenBack) << c.key << " = '" << c.stored << "'";
+        EXPECT_EQ(GetProfileString("Options", c.key, ""), c.writtenBack)
+            << c.key << " = '" << c.stored << "'";
     }
 }
 
@@ -116,7 +119,8 @@ TEST_F(SettingsTest, ColoursAndServerAddressRoundTrip)
     EXPECT_EQ(std::string(o.GetServerAddress()), std::string(127, 'a'));
 
     std::string letters;
-    for (int i = 0; i < 130; ++i) letters += "\xC3\xA6"; // two bytes, one character
+    for (int i = 0; i < 130; ++i)
+        letters += "\xC3\xA6"; // two bytes, one character
     o.SetServerAddress(letters.c_str());
     EXPECT_EQ(std::string(o.GetServerAddress()), letters) << "memory keeps the whole text";
     std::string stored = GetProfileString("Server", "Address", "");

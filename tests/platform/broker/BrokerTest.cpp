@@ -10,9 +10,11 @@
 #include <fstream>
 #include <thread>
 
-namespace {
+namespace
+{
 
-class BrokerTest : public ::testing::Test {
+class BrokerTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1); }
     void TearDown() override { GetODBCConnection()->Close(); }
@@ -58,7 +60,8 @@ TEST_F(BrokerTest, RowsAreInsertedUpdatedAndDeletedByKey)
 {
     ItemBroker broker;
     for (unsigned id = 1; id <= 3; ++id) {
-        ItemRecord r = Item(id, static_cast<int>(10 * id), "row", Stamp(2006, 3, static_cast<unsigned short>(id)));
+        ItemRecord r =
+            Item(id, static_cast<int>(10 * id), "row", Stamp(2006, 3, static_cast<unsigned short>(id)));
         ASSERT_EQ(broker.InsertThing(&r), 0);
     }
     ItemRecord changed = Item(2, 99, "changed", Stamp(2007, 1, 1, 12, 30, 15));
@@ -141,9 +144,12 @@ TEST_F(BrokerTest, NullLongTextAndNegativeValuesArriveAsDocumented)
 {
     ItemBroker items;
     std::string longName(80, 'n');
-    std::string cutInCharacter = std::string(49, 'a') + "\xC3\xA6"; // the two bytes of one letter straddle the end
-    items.Execute(("INSERT INTO Item (id, count, name, til) VALUES (1, NULL, '" + longName + "', NULL)").c_str());
-    items.Execute(("INSERT INTO Item (id, count, name, til) VALUES (2, -5, '" + cutInCharacter + "', NULL)").c_str());
+    std::string cutInCharacter =
+        std::string(49, 'a') + "\xC3\xA6"; // the two bytes of one letter straddle the end
+    items.Execute(
+        ("INSERT INTO Item (id, count, name, til) VALUES (1, NULL, '" + longName + "', NULL)").c_str());
+    items.Execute(
+        ("INSERT INTO Item (id, count, name, til) VALUES (2, -5, '" + cutInCharacter + "', NULL)").c_str());
     items.Execute("INSERT INTO Item (id, count, name, til) VALUES (-5, 0, NULL, NULL)");
     items.AutoSelect(nullptr, "id", 0);
     ASSERT_EQ(items.rows.size(), 3u);
@@ -196,7 +202,9 @@ TEST_F(BrokerTest, RollbackLeavesTheTableUnchangedAndOnlyTheOutermostCommits)
 
 TEST_F(BrokerTest, TwoThreadsInsertThroughOneConnection)
 {
-    { ItemBroker create; }
+    {
+        ItemBroker create;
+    }
     auto insertRange = [](unsigned first) {
         ItemBroker broker;
         for (unsigned id = first; id < first + 200; ++id) {
@@ -223,7 +231,9 @@ TEST(ConnectionTest, ExampleDataSourceOpensOnlyWhereItExists)
     EXPECT_FALSE(std::filesystem::exists(folders.DataFolder() + "/OribastDemo.db"));
 
     std::filesystem::create_directories(folders.DataFolder());
-    { std::ofstream(folders.DataFolder() + "/OribastDemo.db"); }
+    {
+        std::ofstream(folders.DataFolder() + "/OribastDemo.db");
+    }
     EXPECT_EQ(connection->Open("", "", "OribastDemo"), 1);
     connection->Close();
 }
@@ -240,7 +250,9 @@ TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
     setenv("ODBCINI", ini.c_str(), 1);
     Connection* connection = GetODBCConnection();
     ASSERT_EQ(connection->Open("", "", WorkingDataSourceName), 1);
-    { ItemBroker create; }
+    {
+        ItemBroker create;
+    }
     connection->Close();
     unsetenv("ODBCINI");
     EXPECT_TRUE(std::filesystem::exists(other));

@@ -10,8 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-template <class F>
-int TypeOf()
+template <class F> int TypeOf()
 {
     if constexpr (std::is_array_v<F>)
         return GetDataTypes()->Type(static_cast<char*>(nullptr));
@@ -20,8 +19,8 @@ int TypeOf()
 }
 
 // A binding of one record field, by offset.
-template <class F>
-class FieldBinding : public BufferBase {
+template <class F> class FieldBinding : public BufferBase
+{
 public:
     FieldBinding(const char* name, std::size_t offset, int key)
         : BufferBase(name, sizeof(F), TypeOf<F>(), key), offset_(offset)
@@ -42,8 +41,8 @@ private:
 };
 
 // A binding of one result column to a variable.
-template <class F>
-class VariableBinding : public BufferBase {
+template <class F> class VariableBinding : public BufferBase
+{
 public:
     explicit VariableBinding(F* variable, const char* name = "")
         : BufferBase(name, sizeof(F), TypeOf<F>(), 0), variable_(variable)
@@ -69,7 +68,8 @@ struct ItemRecord {
 };
 
 // A table broker that creates its table at every construction and reports errors outside it.
-class ItemBroker : public Broker {
+class ItemBroker : public Broker
+{
 public:
     ItemBroker() : Broker("Item")
     {
@@ -105,7 +105,8 @@ public:
 };
 
 // A free-SQL broker with one unsigned result column; CreateIt collects the values.
-class CountBroker : public Broker {
+class CountBroker : public Broker
+{
 public:
     explicit CountBroker(const char* sql) : Broker(nullptr)
     {
