@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <string>
+
+// One column of the grid.
+struct PlanGridColumn {
+    bool selected = false;
+    int mark = 0;
+    int index = 0;
+    LPARAM data = 0;
+    bool ownsData = false;
+    std::string text;
+};

@@ -1,0 +1,82 @@
+#include "platform/win/Window.h"
+
+#include "platform/win/Gdi.h"
+#include "platform/win/Input.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Paint.h"
+#include "platform/win/Resources.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WindowTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+LRESULT HitTest(HWND window, LPARAM lParam)
+{
+    RECT rect;
+    if (!GetWindowRect(window, &rect)) return HTNOWHERE;
+    const LONG x = GET_X_LPARAM(lParam);
+    const LONG y = GET_Y_LPARAM(lParam);
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom ? HTCLIENT : HTNOWHERE;
+}
+
+LRESULT SetCursorFor(WindowRecord& record, WPARAM wParam, LPARAM lParam)
+{
+    if (record.parent && SendMessage(record.parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+    const int hit = static_cast<short>(LOWORD(static_cast<ULONG_PTR>(lParam)));
+    if (hit == HTCLIENT) {
+        if (!record.windowClass->info.hCursor) return FALSE;
+        SetCursor(record.windowClass->info.hCursor);
+        return TRUE;
+    }
+    if (hit == HTERROR && HIWORD(static_cast<ULONG_PTR>(lParam)) != WM_MOUSEMOVE) MessageBeep(MB_OK);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return TRUE;
+}
+
+} // namespace
+
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    if (!record) return 0;
+    switch (message) {
+    case WM_NCCREATE: return TRUE;
+    case WM_NCHITTEST: return HitTest(window, lParam);
+    case WM_SETCURSOR: return SetCursorFor(*record, wParam, lParam);
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        HBRUSH brush = record->windowClass->info.hbrBackground;
+        if (!brush) return 0;
+        RECT rect;
+        GetClientRect(window, &rect);
+        FillRect(reinterpret_cast<HDC>(wParam), &rect, brush);
+        return 1;
+    }
+    case WM_SETTEXT:
+        record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return TRUE;
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(record->text.size());
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        const auto size = static_cast<size_t>(wParam);
+        if (!buffer || size == 0) return 0;
+        const size_t n = std::min(record->text.size(), size - 1);
+        std::memcpy(buffer, record->text.data(), n);
+        buffer[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == window) ReleaseCapture();
+        return 0;
+    default: return 0;
+    }
+}

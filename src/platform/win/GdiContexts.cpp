@@ -1,0 +1,126 @@
+#include "platform/win/DeviceContextTable.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiObjectTable.h"
+#include "platform/win/QtBridge.h"
+
+#include <cstring>
+
+HDC GetDC(HWND window)
+{
+    DeviceContextTable& table = DeviceContextTable::Instance();
+    return window ? table.ForWindow(window, nullptr) : table.ForScreen();
+}
+
+int ReleaseDC(HWND, HDC dc)
+{
+    return DeviceContextTable::Instance().Release(dc) ? 1 : 0;
+}
+
+HDC CreateCompatibleDC(HDC)
+{
+    return DeviceContextTable::Instance().ForMemory();
+}
+
+BOOL DeleteDC(HDC dc)
+{
+    return DeviceContextTable::Instance().Release(dc);
+}
+
+int SaveDC(HDC dc)
+{
+    DeviceContext* context = DeviceContextTable::Instance().Find(dc);
+    if (!context) return 0;
+    context->saved.push_back(context->state);
+    return static_cast<int>(context->saved.size());
+}
+
+BOOL RestoreDC(HDC dc, int saved)
+{
+    DeviceContext* context = DeviceContextTable::Instance().Find(dc);
+    if (!context || context->saved.empty()) return FALSE;
+    const int count = static_cast<int>(context->saved.size());
+    const int index = saved < 0 ? count + saved : saved - 1;
+    if (index < 0 || index >= count) return FALSE;
+    context->state = context->saved[static_cast<size_t>(index)];
+    context->saved.resize(static_cast<size_t>(index));
+    return TRUE;
+}
+
+HGDIOBJ GetStockObject(int index)
+{
+    return GdiObjectTable::Instance().Stock(index);
+}
+
+HPEN CreatePen(int style, int width, COLORREF color)
+{
+    HPEN pen = GdiObjectTable::Instance().Create<GdiPen>();
+    pen->style = style;
+    pen->width = width < 0 ? 0 : width;
+    pen->color = color;
+    return pen;
+}
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    HBRUSH brush = GdiObjectTable::Instance().Create<GdiBrush>();
+    brush->color = color;
+    return brush;
+}
+
+HFONT CreateFontIndirect(const LOGFONT* font)
+{
+    if (!font) return nullptr;
+    HFONT handle = GdiObjectTable::Instance().Create<GdiFont>();
+    QFont qfont = static_cast<GdiFont*>(GdiObjectTable::Instance().DefaultFont())->font;
+    if (font->lfFaceName[0]) qfont.setFamily(ToQString(font->lfFaceName, static_cast<int>(strnlen(font->lfFaceName, LF_FACESIZE))));
+    // A negative height is the character height, a positive one the cell height.
+    const LONG height = font->lfHeight < 0 ? -font->lfHeight : (font->lfHeight * 4 + 2) / 5;
+    qfont.setPixelSize(height > 0 ? ClampToInt(height) : 11);
+    if (font->lfWeight > 0)
+        qfont.setWeight(static_cast<QFont::Weight>(std::clamp<LONG>(font->lfWeight, 100, 900)));
+    qfont.setItalic(font->lfItalic != 0);
+    qfont.setUnderline(font->lfUnderline != 0);
+    qfont.setStrikeOut(font->lfStrikeOut != 0);
+    handle->font = qfont;
+    return handle;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
+{
+    if (width <= 0 || height <= 0) return nullptr;
+    HBITMAP bitmap = GdiObjectTable::Instance().Create<GdiBitmap>();
+    bitmap->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    bitmap->image.fill(Qt::black);
+    return bitmap;
+}
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom)
+{
+    HRGN region = GdiObjectTable::Instance().Create<GdiRegion>();
+    region->region = QRegion(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized());
+    return region;
+}
+
+BOOL DeleteObject(HGDIOBJ object)
+{
+    return GdiObjectTable::Instance().Delete(object);
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
+{
+    DeviceContext* context = DeviceContextTable::Instance().Find(dc);
+    if (!context || !GdiObjectTable::Instance().Valid(object)) return nullptr;
+    DeviceContext::State& state = context->state;
+    if (auto* pen = dynamic_cast<GdiPen*>(object)) return std::exchange(state.pen, pen);
+    if (auto* brush = dynamic_cast<GdiBrush*>(object)) return std::exchange(state.brush, brush);
+    if (auto* font = dynamic_cast<GdiFont*>(object)) return std::exchange(state.font, font);
+    if (auto* bitmap = dynamic_cast<GdiBitmap*>(object)) {
+        if (context->kind != DeviceContext::Kind::Memory) return nullptr;
+        return std::exchange(state.bitmap, bitmap);
+    }
+    if (auto* region = dynamic_cast<GdiRegion*>(object)) {
+        const int kind = SelectClipRgn(dc, region);
+        return reinterpret_cast<HGDIOBJ>(static_cast<ULONG_PTR>(kind));
+    }
+    return nullptr;
+}

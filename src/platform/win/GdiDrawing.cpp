@@ -1,0 +1,238 @@
+#include "platform/win/DeviceContextTable.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/GdiObjectTable.h"
+#include "platform/win/IconResource.h"
+#include "platform/win/PixelOps.h"
+#include "platform/win/QtBridge.h"
+#include "platform/win/SystemMetrics.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+DeviceContext* Find(HDC dc)
+{
+    return DeviceContextTable::Instance().Find(dc);
+}
+
+QPen ToQPen(const GdiPen& pen)
+{
+    if (pen.style == PS_NULL) return QPen(Qt::NoPen);
+    QPen qpen(ToQColor(pen.color));
+    qpen.setWidth(pen.width);
+    qpen.setCosmetic(pen.width <= 1);
+    qpen.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    switch (pen.style) {
+    case PS_DASH: qpen.setStyle(Qt::DashLine); break;
+    case PS_DOT: qpen.setStyle(Qt::DotLine); break;
+    case PS_DASHDOT: qpen.setStyle(Qt::DashDotLine); break;
+    default: break;
+    }
+    return qpen;
+}
+
+QBrush ToQBrush(const GdiBrush& brush)
+{
+    return brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color));
+}
+
+// Pens mix with what lies below as the context's drawing mode says.
+void ApplyMix(QPainter& painter, QPen& pen, int rop2)
+{
+    switch (rop2) {
+    case R2_NOT: painter.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case R2_XORPEN: painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case R2_NOTXORPEN: painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case R2_BLACK: pen.setColor(Qt::black); break;
+    case R2_WHITE: pen.setColor(Qt::white); break;
+    default: break;
+    }
+}
+
+QRect DeviceRect(const DeviceContext& context, int x, int y, int width, int height)
+{
+    const QPoint a = context.ToDevice(QPoint(x, y));
+    return QRect(a, QSize(width, height)).normalized();
+}
+} // namespace
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    if (previous) *previous = ToPOINT(context->state.position);
+    context->state.position = QPoint(x, y);
+    return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC dc, POINT* position)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !position) return FALSE;
+    *position = ToPOINT(context->state.position);
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    const QPoint from = context->state.position;
+    const QPoint to(x, y);
+    context->state.position = to;
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    if (dx == 0 && dy == 0) return TRUE;
+    QPen pen = ToQPen(context->Pen());
+    const int rop2 = context->state.rop2;
+    context->Paint([&](QPainter& painter) {
+        ApplyMix(painter, pen, rop2);
+        painter.setPen(pen);
+        // A cosmetic line with flat caps leaves out its end point, as Windows does.
+        painter.drawLine(from, to);
+    });
+    return TRUE;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+    QPen pen = ToQPen(context->Pen());
+    const QBrush brush = ToQBrush(context->Brush());
+    const int rop2 = context->state.rop2;
+    context->Paint([&](QPainter& painter) {
+        if (brush.style() != Qt::NoBrush) painter.fillRect(area, brush);
+        if (pen.style() == Qt::NoPen) return;
+        ApplyMix(painter, pen, rop2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    });
+    return TRUE;
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !rect) return 0;
+    GdiObjectTable& objects = GdiObjectTable::Instance();
+    // A brush given as a colour index plus one is that system colour.
+    const auto value = reinterpret_cast<ULONG_PTR>(brush);
+    COLORREF color;
+    if (value > 0 && value <= 64)
+        color = GetSysColor(static_cast<int>(value) - 1);
+    else if (objects.Valid(brush) && !brush->hollow)
+        color = brush->color;
+    else
+        return 0;
+    const QRect area = ToQRect(*rect);
+    context->Paint([&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, ToQColor(color));
+    });
+    return 1;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !rect || !GdiObjectTable::Instance().Valid(brush)) return 0;
+    const QRect area = ToQRect(*rect);
+    const QColor color = ToQColor(brush->color);
+    context->Paint([&](QPainter& painter) {
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), color);
+        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), color);
+        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), color);
+        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), color);
+    });
+    return 1;
+}
+
+BOOL InvertRect(HDC dc, const RECT* rect)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !rect) return FALSE;
+    const QRect area = ToQRect(*rect);
+    PixelOps::Apply(*context, QRect(context->ToDevice(area.topLeft()), area.size()), PixelOps::Op::Invert, 0);
+    return TRUE;
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    const QRect area = DeviceRect(*context, x, y, width, height);
+    const GdiBrush& brush = context->Brush();
+    switch (rop) {
+    case DSTINVERT: PixelOps::Apply(*context, area, PixelOps::Op::Invert, 0); return TRUE;
+    case PATINVERT:
+        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Xor, brush.color);
+        return TRUE;
+    case PATCOPY:
+        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Copy, brush.color);
+        return TRUE;
+    case BLACKNESS: PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(0, 0, 0)); return TRUE;
+    case WHITENESS: PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(255, 255, 255)); return TRUE;
+    default: return FALSE;
+    }
+}
+
+BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    if (rop == DSTINVERT || rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY || rop == PATINVERT)
+        return PatBlt(dc, x, y, width, height, rop);
+    DeviceContext* from = Find(source);
+    if (!from || width <= 0 || height <= 0) return FALSE;
+    QPoint sourceOrigin;
+    const QImage* sourceImage = from->Surface(&sourceOrigin);
+    if (!sourceImage) return FALSE;
+    const QPoint sourceTopLeft = from->ToDevice(QPoint(sourceX, sourceY)) + sourceOrigin;
+    // A copy, so that a context may copy onto itself.
+    QImage part(width, height, QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    {
+        QPainter painter(&part);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), *sourceImage, QRect(sourceTopLeft, QSize(width, height)));
+    }
+    const QRect area = DeviceRect(*context, x, y, width, height);
+    switch (rop) {
+    case SRCCOPY: PixelOps::Apply(*context, area, PixelOps::Op::Copy, 0, &part); return TRUE;
+    case SRCINVERT: PixelOps::Apply(*context, area, PixelOps::Op::Xor, 0, &part); return TRUE;
+    case SRCAND: PixelOps::Apply(*context, area, PixelOps::Op::And, 0, &part); return TRUE;
+    case SRCPAINT: PixelOps::Apply(*context, area, PixelOps::Op::Or, 0, &part); return TRUE;
+    default: return FALSE;
+    }
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return 0xFFFFFFFF;
+    PixelOps::Apply(*context, QRect(context->ToDevice(QPoint(x, y)), QSize(1, 1)), PixelOps::Op::Copy, color);
+    return color;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return 0xFFFFFFFF;
+    QPoint origin;
+    const QImage* image = context->Surface(&origin);
+    const QPoint p = context->ToDevice(QPoint(x, y)) + origin;
+    if (!image || !image->rect().contains(p)) return 0xFFFFFFFF;
+    return ToCOLORREF(QColor::fromRgba(image->pixel(p)));
+}
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !icon) return FALSE;
+    context->Paint([&](QPainter& painter) { painter.drawImage(QPoint(x, y), icon->image); });
+    return TRUE;
+}

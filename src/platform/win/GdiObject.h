@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+
+// The drawing objects a device context selects. Each kind is a small value behind its handle type.
+class GdiObject {
+public:
+    virtual ~GdiObject() = default;
+    bool stock = false;
+};
+
+class GdiPen : public GdiObject {
+public:
+    int style = 0;
+    int width = 0;
+    COLORREF color = 0;
+};
+
+class GdiBrush : public GdiObject {
+public:
+    bool hollow = false;
+    COLORREF color = 0;
+};
+
+class GdiFont : public GdiObject {
+public:
+    QFont font;
+};
+
+class GdiBitmap : public GdiObject {
+public:
+    QImage image;
+};
+
+class GdiRegion : public GdiObject {
+public:
+    QRegion region;
+};

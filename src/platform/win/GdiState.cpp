@@ -1,0 +1,178 @@
+#include "platform/win/DeviceContextTable.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/GdiObjectTable.h"
+#include "platform/win/QtBridge.h"
+
+#include <utility>
+
+namespace {
+DeviceContext* Find(HDC dc)
+{
+    return DeviceContextTable::Instance().Find(dc);
+}
+
+QRect DeviceBounds(const DeviceContext& context)
+{
+    QPoint origin;
+    const QImage* image = context.Surface(&origin);
+    return image ? QRect(-origin, image->size()) : QRect();
+}
+
+int RegionKind(const QRegion& region)
+{
+    if (region.isEmpty()) return NULLREGION;
+    return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+QRect LogicalToDevice(const DeviceContext& context, int left, int top, int right, int bottom)
+{
+    const QPoint a = context.ToDevice(QPoint(left, top));
+    const QPoint b = context.ToDevice(QPoint(right, bottom));
+    return QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
+}
+} // namespace
+
+int SelectClipRgn(HDC dc, HRGN region)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return RGN_ERROR;
+    if (!region || !GdiObjectTable::Instance().Valid(region)) {
+        context->state.clip.reset();
+        return SIMPLEREGION;
+    }
+    context->state.clip = region->region;
+    return RegionKind(region->region);
+}
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return RGN_ERROR;
+    const QRegion base = context->state.clip ? *context->state.clip : QRegion(DeviceBounds(*context));
+    context->state.clip = base & LogicalToDevice(*context, left, top, right, bottom);
+    return RegionKind(*context->state.clip);
+}
+
+int ExcludeClipRect(HDC dc, int left, int top, int right, int bottom)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return RGN_ERROR;
+    const QRegion base = context->state.clip ? *context->state.clip : QRegion(DeviceBounds(*context));
+    context->state.clip = base - LogicalToDevice(*context, left, top, right, bottom);
+    return RegionKind(*context->state.clip);
+}
+
+int GetClipBox(HDC dc, RECT* rect)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !rect) return RGN_ERROR;
+    const std::optional<QRegion> clip = context->EffectiveClip();
+    const QRegion region = clip ? *clip & DeviceBounds(*context) : QRegion(DeviceBounds(*context));
+    const QRect box = region.boundingRect();
+    *rect = ToRECT(QRect(context->ToLogical(box.topLeft()), box.size()));
+    return RegionKind(region);
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.textColor, color) : 0xFFFFFFFF;
+}
+
+COLORREF GetTextColor(HDC dc)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.textColor : 0;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.bkColor, color) : 0xFFFFFFFF;
+}
+
+COLORREF GetBkColor(HDC dc)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.bkColor : 0;
+}
+
+int SetBkMode(HDC dc, int mode)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.bkMode, mode) : 0;
+}
+
+int GetBkMode(HDC dc)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.bkMode : 0;
+}
+
+int SetROP2(HDC dc, int mode)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.rop2, mode) : 0;
+}
+
+int GetROP2(HDC dc)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.rop2 : 0;
+}
+
+UINT SetTextAlign(HDC dc, UINT align)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.textAlign, align) : 0;
+}
+
+UINT GetTextAlign(HDC dc)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.textAlign : 0;
+}
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    if (previous) *previous = ToPOINT(context->state.viewportOrigin);
+    context->state.viewportOrigin = QPoint(x, y);
+    return TRUE;
+}
+
+BOOL GetViewportOrgEx(HDC dc, POINT* origin)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !origin) return FALSE;
+    *origin = ToPOINT(context->state.viewportOrigin);
+    return TRUE;
+}
+
+BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    if (previous) *previous = ToPOINT(context->state.viewportOrigin);
+    context->state.viewportOrigin += QPoint(dx, dy);
+    return TRUE;
+}
+
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    if (previous) *previous = ToPOINT(context->state.windowOrigin);
+    context->state.windowOrigin = QPoint(x, y);
+    return TRUE;
+}
+
+BOOL GetWindowOrgEx(HDC dc, POINT* origin)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !origin) return FALSE;
+    *origin = ToPOINT(context->state.windowOrigin);
+    return TRUE;
+}

@@ -1,0 +1,144 @@
+#include "platform/win/DeviceContextTable.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/QtBridge.h"
+
+#include <QFontMetrics>
+
+#include <cstring>
+
+namespace {
+DeviceContext* Find(HDC dc)
+{
+    return DeviceContextTable::Instance().Find(dc);
+}
+
+// Draws a line of text at a reference point placed as the text alignment says; answers its cell.
+QRect PlaceText(const DeviceContext& context, QPoint reference, const QString& text, int* baseline)
+{
+    const QFontMetrics metrics(context.Font().font);
+    const int width = metrics.horizontalAdvance(text);
+    const UINT align = context.state.textAlign;
+    int left = reference.x();
+    if ((align & TA_CENTER) == TA_CENTER)
+        left -= width / 2;
+    else if (align & TA_RIGHT)
+        left -= width;
+    int top = reference.y();
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        top -= metrics.ascent();
+    else if (align & TA_BOTTOM)
+        top -= metrics.height();
+    *baseline = top + metrics.ascent();
+    return QRect(left, top, width, metrics.height());
+}
+
+BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QString& text)
+{
+    DeviceContext* context = Find(dc);
+    if (!context) return FALSE;
+    const bool updateCp = (context->state.textAlign & TA_UPDATECP) != 0;
+    const QPoint reference = updateCp ? context->state.position : QPoint(x, y);
+    int baseline = 0;
+    const QRect cell = PlaceText(*context, reference, text, &baseline);
+    if (updateCp) context->state.position = QPoint(cell.right() + 1, reference.y());
+    const QFont font = context->Font().font;
+    const QColor textColor = ToQColor(context->state.textColor);
+    const QColor background = ToQColor(context->state.bkColor);
+    const bool opaqueText = context->state.bkMode == OPAQUE;
+    const QRect box = rect ? ToQRect(*rect) : QRect();
+    context->Paint([&](QPainter& painter) {
+        if ((options & ETO_OPAQUE) && rect) painter.fillRect(box, background);
+        if ((options & ETO_CLIPPED) && rect) painter.setClipRect(box, Qt::IntersectClip);
+        if (opaqueText && !text.isEmpty()) painter.fillRect(cell, background);
+        if (text.isEmpty()) return;
+        painter.setFont(font);
+        painter.setPen(textColor);
+        painter.drawText(QPoint(cell.left(), baseline), text);
+    });
+    return TRUE;
+}
+} // namespace
+
+int lstrlen(LPCSTR text)
+{
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
+
+BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length)
+{
+    return DrawLine(dc, x, y, 0, nullptr, ToQString(text, length));
+}
+
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const int*)
+{
+    return DrawLine(dc, x, y, options, rect, ToQString(text, text ? static_cast<int>(length) : 0));
+}
+
+int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !rect) return 0;
+    QString string = ToQString(text, length);
+    if (string.isEmpty() && !(format & DT_CALCRECT)) return 0;
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    } else {
+        flags |= Qt::AlignTop;
+    }
+    if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
+    if (format & DT_EXPANDTABS) flags |= Qt::TextExpandTabs;
+    if (!(format & DT_NOPREFIX)) flags |= Qt::TextShowMnemonic;
+    const QFont font = context->Font().font;
+    const QFontMetrics metrics(font);
+    QRect box = ToQRect(*rect);
+    if (format & DT_END_ELLIPSIS) string = metrics.elidedText(string, Qt::ElideRight, box.width());
+    const QRect bounds = metrics.boundingRect(box.isEmpty() && (format & DT_CALCRECT) ? QRect(box.topLeft(), QSize(1 << 20, 1 << 20)) : box, flags, string);
+    if (format & DT_CALCRECT) {
+        rect->right = rect->left + bounds.width();
+        rect->bottom = rect->top + bounds.height();
+        return bounds.height();
+    }
+    const QColor textColor = ToQColor(context->state.textColor);
+    const QColor background = ToQColor(context->state.bkColor);
+    const bool opaqueText = context->state.bkMode == OPAQUE;
+    context->Paint([&](QPainter& painter) {
+        if (!(format & DT_NOCLIP)) painter.setClipRect(box, Qt::IntersectClip);
+        if (opaqueText) painter.fillRect(bounds, background);
+        painter.setFont(font);
+        painter.setPen(textColor);
+        painter.drawText(box, flags, string);
+    });
+    return bounds.height();
+}
+
+BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !size) return FALSE;
+    const QFontMetrics metrics(context->Font().font);
+    size->cx = metrics.horizontalAdvance(ToQString(text, text ? length : 0));
+    size->cy = metrics.height();
+    return TRUE;
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !tm) return FALSE;
+    const QFont& font = context->Font().font;
+    const QFontMetrics metrics(font);
+    *tm = TEXTMETRIC{};
+    tm->tmAscent = metrics.ascent();
+    tm->tmDescent = metrics.descent();
+    tm->tmHeight = metrics.height();
+    tm->tmInternalLeading = std::max(0, metrics.height() - (font.pixelSize() > 0 ? font.pixelSize() : metrics.height()));
+    tm->tmExternalLeading = std::max(0, metrics.leading());
+    tm->tmAveCharWidth = metrics.averageCharWidth();
+    tm->tmMaxCharWidth = metrics.maxWidth();
+    tm->tmWeight = font.weight();
+    return TRUE;
+}

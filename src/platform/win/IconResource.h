@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+// A loaded icon: its picture.
+class IconResource {
+public:
+    QImage image;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+// SendMessage calls the window procedure at once; PostMessage queues the message (from any thread).
+// The queue is drained in order by the Qt event loop, or taken by the modal loops with PeekMessage.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL TranslateMessage(const MSG* msg);
+LRESULT DispatchMessage(const MSG* msg);
+void PostQuitMessage(int exitCode);
+// Registered messages are numbered from 0xC000, the same name giving the same number.
+UINT RegisterWindowMessage(LPCSTR name);
+DWORD GetMessageTime();
+
+// The owner's rule for a posted message whose window no longer exists when it comes up: the disposer
+// frees what the message carries. Without one the message is dropped.
+using PostedMessageDisposer = void (*)(UINT message, WPARAM wParam, LPARAM lParam);
+void SetPostedMessageDisposer(UINT message, PostedMessageDisposer disposer);

@@ -1,0 +1,64 @@
+#include "platform/win/SimulatedInput.h"
+
+#include "platform/win/MessageQueue.h"
+#include "platform/win/QtKeys.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WindowTable.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+Qt::MouseButtons& Held()
+{
+    static Qt::MouseButtons held;
+    return held;
+}
+} // namespace
+
+BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift)
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    if (!record || !record->widget) return FALSE;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
+    case WM_MOUSEMOVE: break;
+    default: return FALSE;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) Held() |= button;
+    if (type == QEvent::MouseButtonRelease) Held() &= ~Qt::MouseButtons(button);
+    const QPointF local(static_cast<double>(client.x), static_cast<double>(client.y));
+    const QPointF global = record->widget->mapToGlobal(local);
+    QCoreApplication::postEvent(record->widget,
+                                new QMouseEvent(type, local, global, button, Held(),
+                                                shift ? Qt::ShiftModifier : Qt::NoModifier));
+    return TRUE;
+}
+
+BOOL SimulateKey(HWND window, int virtualKey, bool down, bool shift)
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    const int key = QtKeyFromVirtualKey(virtualKey);
+    if (!record || !record->widget || !key) return FALSE;
+    QCoreApplication::postEvent(record->widget, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                                              shift ? Qt::ShiftModifier : Qt::NoModifier));
+    return TRUE;
+}
+
+void RunPendingMessages(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (MessageQueue::Instance().Empty()) return;
+    }
+}

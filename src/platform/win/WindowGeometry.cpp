@@ -1,0 +1,44 @@
+#include "platform/win/WindowGeometry.h"
+
+#include "platform/win/Messages.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/QtBridge.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/WindowClassRecord.h"
+
+#include <QPainter>
+
+QImage WindowGeometry::NewBacking(QSize size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(ToQColor(GetSysColor(COLOR_WINDOW)));
+    return image;
+}
+
+void WindowGeometry::ClientResized(WindowRecord& record)
+{
+    if (!record.widget) return;
+    const QSize size = record.widget->size();
+    if (size == record.sentSize) return;
+    const QSize old = record.sentSize.isValid() ? record.sentSize : QSize(0, 0);
+    record.sentSize = size;
+    if (record.ownImage) {
+        QImage image = NewBacking(size);
+        if (!record.backing.isNull()) {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, record.backing);
+        }
+        record.backing = image;
+        const QRect all(QPoint(0, 0), size);
+        const UINT classStyle = record.windowClass ? record.windowClass->info.style : 0;
+        if (classStyle & (CS_HREDRAW | CS_VREDRAW))
+            record.update = QRegion(all);
+        else
+            record.update = (record.update + QRegion(all).subtracted(QRegion(QRect(QPoint(0, 0), old)))) & all;
+        if (!record.update.isEmpty()) record.widget->update(record.update);
+    }
+    SendMessage(record.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.width(), size.height()));
+}

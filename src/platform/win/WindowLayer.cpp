@@ -1,0 +1,50 @@
+#include "platform/win/WindowLayer.h"
+
+#include "platform/win/InputState.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/MessagePump.h"
+#include "platform/win/ScrollBarWidget.h"
+#include "platform/win/WaitCursor.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowTable.h"
+
+#include <QGuiApplication>
+
+namespace {
+void BeginWait()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void EndWait()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+}
+
+void RestoreWait()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(Qt::WaitCursor);
+}
+} // namespace
+
+void WindowLayer::Ensure()
+{
+    static bool started = false;
+    if (started) return;
+    started = true;
+    CWaitCursor::InstallHooks(BeginWait, EndWait, RestoreWait);
+    WNDCLASS scrollBar{};
+    scrollBar.lpfnWndProc = DefWindowProc;
+    WindowTable::Instance().AddClass("SCROLLBAR", scrollBar, &ScrollBarWidget::Create);
+    MessagePump::Get();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) return;
+            // The rest of the input goes elsewhere: running mouse modes end as a cancel.
+            InputState::Instance().CancelModes();
+            ResetKeyStates();
+        });
+    }
+}

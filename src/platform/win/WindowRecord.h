@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class WindowClassRecord;
+
+// What the layer keeps of one window: its class, procedure, extra bytes, attributes, the widget that
+// shows it, and its backing image with the update region.
+class WindowRecord {
+public:
+    HWND handle = nullptr;
+    std::shared_ptr<const WindowClassRecord> windowClass;
+    WNDPROC proc = nullptr;
+    std::vector<unsigned char> extra;
+    LONG_PTR userData = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    LONG_PTR id = 0;
+    HWND parent = nullptr;
+    HINSTANCE instance = nullptr;
+    std::string text;
+    QPointer<QWidget> widget;
+    // False for windows shown by a Qt control that paints itself (scroll bars).
+    bool ownImage = true;
+    QImage backing;
+    QRegion update;
+    bool erase = false;
+    SCROLLINFO bars[2]{};
+    QSize sentSize{-1, -1};
+    bool destroying = false;
+    long zOrder = 0;
+};
