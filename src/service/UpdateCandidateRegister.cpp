@@ -1,0 +1,35 @@
+#include "service/UpdateCandidateRegister.h"
+
+void UpdateCandidateRegister::Add(UpdateCandidate candidate)
+{
+    std::lock_guard lock(mutex_);
+    candidates_.push_back(std::move(candidate));
+}
+
+std::vector<UpdateCandidate> UpdateCandidateRegister::Candidates() const
+{
+    std::lock_guard lock(mutex_);
+    return candidates_;
+}
+
+void UpdateCandidateRegister::Cleanup()
+{
+    std::lock_guard lock(mutex_);
+    candidates_.clear();
+}
+
+UpdateCandidateRegister& GetUpdateCandidateRegister()
+{
+    static UpdateCandidateRegister updateCandidates;
+    return updateCandidates;
+}
+
+void AddUpdateCandidate(const char* name, const char* productId, const char* version, const Time& time)
+{
+    GetUpdateCandidateRegister().Add(UpdateCandidate(name, productId, version, time));
+}
+
+void AddUpdateCandidate(const UpdateRecord& record)
+{
+    AddUpdateCandidate(record.name, record.productId, record.version, record.time);
+}
