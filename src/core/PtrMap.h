@@ -50,6 +50,8 @@ public:
         doomed.swap(map_);
     }
 
+    // The first entry whose key is not before the given one.
+    const_iterator LowerBound(const K& key) const { return map_.lower_bound(key); }
     std::size_t Count() const { return map_.size(); }
     bool IsEmpty() const { return map_.empty(); }
     const_iterator begin() const { return map_.begin(); }
@@ -58,3 +60,10 @@ public:
 private:
     Map map_;
 };
+
+// Destroys the values of the map in key order and empties it.
+template <class K, class T> void DeleteInKeyOrder(ptrmap<K, T>& map)
+{
+    while (!map.IsEmpty())
+        map.Remove(map.begin()->first);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Time.h"
+
+// What the plan needs of one material of a project activity.
+struct MaterialRecord {
+    // Days relative to the activity's start.
+    int offset = 0;
+    // 0, 1 or 2; 2 means on site.
+    int state = 0;
+    Time delivery;
+    // Days.
+    int leadTime = 0;
+};
