@@ -2,11 +2,11 @@
 
 #include "controls/PlanGridAddItemHost.h"
 #include "controls/PlanGridAddItemTarget.h"
-#include "platform/win/Input.h"
 #include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/Messages.h"
+#include "platform/win/SystemMetrics.h"
 #include "platform/win/Timer.h"
 #include "platform/win/Window.h"
 
@@ -48,20 +48,33 @@ void AddItemDragManager::MoveCurrent(AddItemRecord& record)
     if (current_) current_->Move(record);
 }
 
+void AddItemDragManager::Abandon(PlanGridAddItemHost* host)
+{
+    if (!host || host != host_) return;
+    if (PlanGridAddItemTarget* target = std::exchange(current_, nullptr)) target->Leave(*record_);
+    host_ = nullptr;
+    record_ = nullptr;
+}
+
 int AddItemDragManager::Run(PlanGridAddItemHost& host, HWND window, AddItemRecord& record)
 {
     const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    PlanGridAddItemHost* const outerHost = std::exchange(host_, &host);
+    AddItemRecord* const outerRecord = std::exchange(record_, &record);
     SetCapture(window);
     host.BeginDrag(record.payload);
     SetTimer(window, 1, 100, nullptr);
     current_ = nullptr;
     PlanGridAddItemTarget* ticked = nullptr;
+    // The host lives as long as its window; Abandon has run when the window went away.
+    auto alive = [&] { return IsWindow(window) && host_ == &host; };
     MSG msg;
-    while (host.IsDragging() && (GetAsyncKeyState(primary) & 0x8000)) {
-        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) continue;
+    while (alive() && host.IsDragging() && (GetAsyncKeyState(primary) & 0x8000)) {
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) || !alive()) continue;
         if (msg.message == WM_TIMER && current_) {
             ticked = current_;
-            if (const int delay = current_->AutoScrollStep()) SetTimer(window, 1, static_cast<UINT>(delay), nullptr);
+            if (const int delay = current_->AutoScrollStep())
+                SetTimer(window, 1, static_cast<UINT>(delay), nullptr);
         }
         PlanGridAddItemTarget* found = TargetUnderCursor(record.kind);
         if (found != current_) {
@@ -72,14 +85,30 @@ int AddItemDragManager::Run(PlanGridAddItemHost& host, HWND window, AddItemRecor
         host.Track(msg);
         TranslateMessage(&msg);
         DispatchMessage(&msg);
-        if (msg.message == WM_VSCROLL) {
+        if (msg.message == WM_VSCROLL && alive()) {
             if (current_ && current_ == ticked) current_->Test(record);
             host.DrawGhost(record);
         }
     }
-    if (IsWindow(window)) KillTimer(window, 1);
+    if (!alive()) {
+        host_ = outerHost;
+        record_ = outerRecord;
+        current_ = nullptr;
+        return 0;
+    }
+    // The drag mode ends early only by a cancel (Escape, or the capture taken by another window): the
+    // target gives its provisional row back instead of taking the drop.
+    const bool cancelled = !host.IsDragging();
+    KillTimer(window, 1);
     host.EndDrag();
     ReleaseCapture();
+    host_ = outerHost;
+    record_ = outerRecord;
     PlanGridAddItemTarget* last = std::exchange(current_, nullptr);
-    return last ? last->Drop(record) : 0;
+    if (!last) return 0;
+    if (cancelled) {
+        last->Leave(record);
+        return 0;
+    }
+    return last->Drop(record);
 }

@@ -9,7 +9,8 @@ class PlanGridAddItemTarget;
 
 // Runs the add-item drag: a modal loop that moves the ghost, finds the accepting grid under the cursor,
 // drives the auto-scroll timer and hands the drop to the last target.
-class AddItemDragManager {
+class AddItemDragManager
+{
 public:
     static AddItemDragManager& Instance();
     void Register(PlanGridAddItemTarget* target);
@@ -18,10 +19,15 @@ public:
     int Run(PlanGridAddItemHost& host, HWND window, AddItemRecord& record);
     // Forwards the ghost's move to the current target.
     void MoveCurrent(AddItemRecord& record);
+    // The host's window is going away during its drag: the target lets go of its provisional row now,
+    // while the record still exists, and the drag ends without a drop.
+    void Abandon(PlanGridAddItemHost* host);
 
 private:
     AddItemDragManager() = default;
     PlanGridAddItemTarget* TargetUnderCursor(int kind);
     std::vector<PlanGridAddItemTarget*> targets_;
     PlanGridAddItemTarget* current_ = nullptr;
+    PlanGridAddItemHost* host_ = nullptr;
+    AddItemRecord* record_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "controls/PlanGrid.h"
 
+#include "controls/AddItemDragManager.h"
 #include "controls/LinkedGridRegistry.h"
 #include "controls/PlanGridBase.h"
 #include "controls/PlanGridIcons.h"
@@ -49,7 +50,9 @@ LRESULT PlanGridWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     PlanGridBase* grid = PlanGridBase::FromWindow(window);
     if (!grid) return DefWindowProc(window, message, wParam, lParam);
-    if (message == WM_DESTROY) {
+    // WM_NCDESTROY as well: a subclassing host that keeps WM_DESTROY from the grid leaks nothing.
+    if (message == WM_DESTROY || message == WM_NCDESTROY) {
+        AddItemDragManager::Instance().Abandon(grid);
         SetWindowLongPtr(window, 0, 0);
         grid->Detach();
         std::unique_ptr<PlanGridBase> owned(grid);

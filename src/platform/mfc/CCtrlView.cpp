@@ -1,0 +1,15 @@
+#include "platform/mfc/CCtrlView.h"
+
+IMPLEMENT_DYNAMIC(CCtrlView, CView)
+
+CCtrlView::CCtrlView(LPCSTR className, DWORD defaultStyle)
+    : m_strClass(className ? className : ""), m_dwDefaultStyle(defaultStyle)
+{
+}
+
+BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& create)
+{
+    create.lpszClass = m_strClass.c_str();
+    create.style |= static_cast<LONG>(m_dwDefaultStyle);
+    return CView::PreCreateWindow(create);
+}
