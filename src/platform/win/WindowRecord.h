@@ -29,6 +29,7 @@ public:
     HWND parent = nullptr;
     HINSTANCE instance = nullptr;
     std::string text;
+    HFONT font = nullptr;
     QPointer<QWidget> widget;
     // False for windows shown by a Qt control that paints itself (scroll bars).
     bool ownImage = true;

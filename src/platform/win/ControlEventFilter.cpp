@@ -1,0 +1,61 @@
+#include "platform/win/ControlEventFilter.h"
+
+#include "platform/win/DialogNavigation.h"
+#include "platform/win/InputState.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WidgetEventGuard.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WindowTable.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+ControlEventFilter& ControlEventFilter::Instance()
+{
+    static ControlEventFilter* filter = new ControlEventFilter; // lives as long as the widgets it watches
+    return *filter;
+}
+
+bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    WindowRecord* record = widget ? WindowTable::Instance().FromWidget(widget) : nullptr;
+    if (!record) return false;
+    const HWND window = record->handle;
+    WidgetEventGuard guard(widget);
+    if (event->type() == QEvent::FocusIn) {
+        InputState& in = InputState::Instance();
+        if (in.focus != window) {
+            const HWND previous = in.focus;
+            in.focus = window;
+            if (previous) SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+            SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int virtualKey = 0;
+    bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        virtualKey = VK_TAB;
+        break;
+    case Qt::Key_Backtab:
+        virtualKey = VK_TAB;
+        shift = true;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        virtualKey = VK_RETURN;
+        break;
+    case Qt::Key_Escape:
+        virtualKey = VK_ESCAPE;
+        break;
+    default:
+        return false;
+    }
+    const HWND dialog = DialogNavigation::DialogOf(window);
+    return dialog && DialogNavigation::HandleKey(dialog, virtualKey, shift);
+}

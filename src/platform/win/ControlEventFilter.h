@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+// Watches the widgets of the standard controls: their focus becomes the window layer's focus, and Tab,
+// Enter and Escape go to the dialog around them unless the control asks for those keys.
+class ControlEventFilter : public QObject
+{
+    Q_OBJECT
+public:
+    static ControlEventFilter& Instance();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ControlEventFilter() = default;
+};

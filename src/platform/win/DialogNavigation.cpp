@@ -1,0 +1,82 @@
+#include "platform/win/DialogNavigation.h"
+
+#include "platform/win/ControlStyles.h"
+#include "platform/win/DialogTable.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowTable.h"
+
+#include <algorithm>
+
+HWND DialogNavigation::DialogOf(HWND window)
+{
+    for (HWND w = window; w; w = GetParent(w))
+        if (DialogTable::Instance().Find(w)) return w;
+    return nullptr;
+}
+
+HWND DialogNavigation::NextTabItem(HWND dialog, HWND from, bool previous)
+{
+    const std::vector<HWND> children = WindowTable::Instance().Children(dialog);
+    const auto eligible = [](HWND child) {
+        // The control's own visibility: the dialog may not be shown yet.
+        const DWORD style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
+        return (style & WS_TABSTOP) && (style & WS_VISIBLE) && IsWindowEnabled(child);
+    };
+    HWND own = from;
+    while (own && GetParent(own) != dialog)
+        own = GetParent(own);
+    const auto at = std::find(children.begin(), children.end(), own);
+    const int count = static_cast<int>(children.size());
+    int index = at == children.end() ? (previous ? 0 : -1) : static_cast<int>(at - children.begin());
+    for (int step = 0; step < count; ++step) {
+        index = ((previous ? index - 1 : index + 1) % count + count) % count;
+        if (eligible(children[static_cast<size_t>(index)])) return children[static_cast<size_t>(index)];
+    }
+    return nullptr;
+}
+
+bool DialogNavigation::HandleKey(HWND dialog, int virtualKey, bool shift)
+{
+    const HWND focus = GetFocus();
+    const LRESULT code = focus && DialogOf(focus) == dialog
+                             ? SendMessage(focus, WM_GETDLGCODE, static_cast<WPARAM>(virtualKey), 0)
+                             : 0;
+    if (virtualKey == VK_TAB) {
+        if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
+        const HWND next = NextTabItem(dialog, focus, shift);
+        if (!next) return true;
+        SetFocus(next);
+        if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(next, EM_SETSEL, 0, -1);
+        return true;
+    }
+    if (virtualKey == VK_RETURN) {
+        if (code & DLGC_WANTALLKEYS) return false;
+        int id = IDOK;
+        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+            id = GetDlgCtrlID(focus);
+        } else {
+            const auto defId = static_cast<ULONG_PTR>(SendMessage(dialog, DM_GETDEFID, 0, 0));
+            if (HIWORD(defId) == DC_HASDEFID) id = LOWORD(defId);
+        }
+        const HWND button = GetDlgItem(dialog, id);
+        if (button && !IsWindowEnabled(button)) {
+            MessageBeep(0);
+            return true;
+        }
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                    reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    if (virtualKey == VK_ESCAPE) {
+        const HWND button = GetDlgItem(dialog, IDCANCEL);
+        if (button && !IsWindowEnabled(button)) return true;
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    return false;
+}
