@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SimpleString.h"
 #include "core/Time.h"
 
 // What the plan needs of one material of a project activity.
@@ -11,4 +12,10 @@ struct MaterialRecord {
     Time delivery;
     // Days.
     int leadTime = 0;
+    // Set by the material editor that keeps the material.
+    int provider = 0;
+    SimpleString externalId;
+    SimpleString title;
+    SimpleString unit;
+    SimpleString amount;
 };

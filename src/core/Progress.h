@@ -37,6 +37,7 @@ public:
 
     ActivityT* GetActivity() const { return activity_; }
     bool HasImplementation() const { return imp_ != nullptr; }
+    IProgress* Implementation() const { return imp_.get(); }
 
 private:
     std::unique_ptr<IProgress> imp_;

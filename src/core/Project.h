@@ -60,7 +60,7 @@ public:
     SimpleString& ShortTitleRef() requires std::is_same_v<TimeT, Time> { return shortTitle_; }
     int& ManDaysRef() requires std::is_same_v<TimeT, Time> { return manDays_; }
     int& StartAtRef() requires std::is_same_v<TimeT, Time> { return startWeek_; }
-    void SetExtraPlannedDays(int days) requires std::is_same_v<TimeT, Time> { extraPlannedDays_ = days; }
+    void SetExtraPlannedDays(int days) { extraPlannedDays_ = days; }
 
     IdList& GetDeletedProjectIds() const { return *deletedProjectIds_; }
     IdList& GetDeletedProjectActivityIds() const { return *deletedActivityIds_; }

@@ -1,0 +1,148 @@
+#include "core/ProgressImp.h"
+
+#include "core/Day.h"
+#include "core/EventBus.h"
+#include "core/ProgressChangedEvent.h"
+#include "core/ProgressFactory.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+ProgressImp::WorkSheetSource& Source()
+{
+    static ProgressImp::WorkSheetSource source;
+    return source;
+}
+
+Time DateOf(const Time& t)
+{
+    Time day;
+    return day.SetToDateOf(t);
+}
+
+Time NotEntered()
+{
+    Time t;
+    return t.SetEarliest();
+}
+
+} // namespace
+
+ProgressImp::ProgressImp(ProjectActivity<Time>& activity, const Time& from, const Time& to, int percent,
+                         const Time& date)
+    : activity_(&activity)
+{
+    if (from == NotEntered()) return;
+    entered_.from = DateOf(from);
+    entered_.to = DateOf(to);
+    entered_.percent = percent;
+    entered_.date = date;
+    entered_.valid = 1;
+}
+
+bool ProgressImp::HasProgress()
+{
+    return (entered_.valid || reported_.valid) && activity_->HasPlanItems();
+}
+
+Time ProgressImp::From()
+{
+    return Shown().from;
+}
+
+Time ProgressImp::To()
+{
+    if (entered_.valid) return entered_.to;
+    return reported_.to.DayNumber() > 0 ? reported_.to : reported_.date;
+}
+
+int ProgressImp::Percent()
+{
+    return Shown().percent;
+}
+
+Time ProgressImp::Date()
+{
+    return Shown().date;
+}
+
+const char* ProgressImp::Text()
+{
+    static std::string text;
+    text = activity_->GetProject()->GetDisplayName().Chars();
+    const char* title = activity_->Title();
+    if (title && *title) text += std::string(".") + title;
+    return text.c_str();
+}
+
+const ProgressRecord& ProgressImp::ExpectedProgress(const Time& date)
+{
+    const Range<Day<Time>> days = activity_->GetDayRange();
+    const Time first = days.From().AsTime();
+    const Time end = days.To().AsTime();
+    expected_.from = first;
+    expected_.to = end;
+    Time dayAfter = DateOf(date);
+    dayAfter.AddDays(1);
+    const Time limit = std::min(end, dayAfter);
+    const int elapsed = DaysBetween(limit, first);
+    const int length = DaysBetween(end, first);
+    // An activity without length is done once its day has begun.
+    if (elapsed < 0)
+        expected_.percent = 0;
+    else
+        expected_.percent = length > 0 ? elapsed * 100 / length : 100;
+    expected_.date = date;
+    return expected_;
+}
+
+const ProgressRecord& ProgressImp::ReportedProgress()
+{
+    if (Source()) ApplyWorkSheets(Source()(*activity_));
+    return reported_;
+}
+
+void ProgressImp::ApplyWorkSheets(const std::vector<Range<Time>>& sheets)
+{
+    if (sheets.empty()) return;
+    Time from;
+    EndOfTime(from);
+    Time to = NotEntered();
+    for (const Range<Time>& sheet : sheets) {
+        from = std::min(from, DateOf(sheet.From()));
+        to = std::max(to, DateOf(sheet.To()));
+    }
+    reported_.valid = 1;
+    reported_.from = from;
+    reported_.date = to;
+    to.AddDays(1);
+    reported_.to = to;
+    const int divisor = activity_->GetRequirementDays();
+    // Without person-days to measure against, any registration counts as done.
+    reported_.percent = divisor > 0 ? static_cast<int>(sheets.size()) * 100 / divisor : 100;
+}
+
+void ProgressImp::Commit()
+{
+    entered_.valid = entered_.from.IsSet() && entered_.to.IsSet() && !(entered_.to < entered_.from) ? 1 : 0;
+    PublishEvent(new ProgressChangedEvent(activity_));
+}
+
+void ProgressImp::SetWorkSheetSource(WorkSheetSource source)
+{
+    Source() = std::move(source);
+}
+
+void ProgressImp::Install()
+{
+    SetProgressImpFactory([](ProjectActivity<Time>& activity, const Time& from, const Time& to, int percent,
+                             const Time& date) -> std::unique_ptr<IProgress> {
+        return std::make_unique<ProgressImp>(activity, from, to, percent, date);
+    });
+}

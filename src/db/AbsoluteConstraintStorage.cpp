@@ -1,0 +1,93 @@
+#include "db/AbsoluteConstraintStorage.h"
+
+#include "core/AbsoluteConstraint.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/ConstraintTables.h"
+#include "db/DBGetAbsoluteConstraintBroker.h"
+#include "db/StoreAbsoluteConstraintBroker.h"
+#include "db/TimestampConversion.h"
+
+#include <sstream>
+
+namespace
+{
+
+template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
+{
+    StoreAbsoluteConstraintBroker<TimeT> broker(AbsoluteConstraintTable<TimeT>(), &list);
+    for (Project<TimeT>* project : list)
+        for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            AbsoluteConstraint<TimeT>* constraint = activity->GetAbsoluteConstraint();
+            if (!constraint) continue;
+            if (constraint->GetId() == 0) {
+                constraint->IdRef() = static_cast<int>(++counter);
+                broker.record.Fill(*constraint);
+                broker.InsertThing(&broker.record);
+            } else if (constraint->IsDirty()) {
+                broker.record.Fill(*constraint);
+                broker.UpdateThing(&broker.record);
+            }
+            constraint->SetFlag(0);
+        }
+}
+
+template <class TimeT> void DeleteRemoved(ProjectList<TimeT>& list)
+{
+    for (int id : list.GetDeletedAbsoluteConstraintIds()) {
+        StoreAbsoluteConstraintBroker<TimeT> broker(AbsoluteConstraintTable<TimeT>(), &list);
+        broker.record.id = id;
+        broker.DeleteThing(&broker.record);
+    }
+}
+
+} // namespace
+
+void LoadPlanAbsoluteConstraints(ProjectList<Time>& list, const Range<Time>& period)
+{
+    std::ostringstream sql;
+    sql << "select c.id, c.activity, c.earliest, c.latest "
+        << "from "
+        << "   PlanAbsoluteConstraint c, PlanProjectActivity pa "
+        << "where "
+        << "    c.activity = pa.id "
+        << "and pa.fra < ";
+    FormatSqlDate(sql, period.To()) << " "
+                                    << "and pa.til > ";
+    FormatSqlDate(sql, period.From()) << " ";
+    DBGetAbsoluteConstraintBroker<Time> broker(&list, sql.str().c_str());
+}
+
+void LoadTemplateAbsoluteConstraints(ProjectList<TimeSpan>& list, int templateId)
+{
+    std::ostringstream sql;
+    sql << "select c.id, c.activity, c.earliest, c.latest "
+        << "from "
+        << "   TemplateAbsoluteConstraint c, TemplateProjectActivity pa, TemplateActivity a  "
+        << "where "
+        << "    a.skabelon = " << templateId << " "
+        << "and a.info = pa.id "
+        << "and c.activity = pa.id ";
+    DBGetAbsoluteConstraintBroker<TimeSpan> broker(&list, sql.str().c_str());
+}
+
+void SavePlanAbsoluteConstraints(ProjectList<Time>& list, unsigned& counter)
+{
+    Save(list, counter);
+}
+
+void SaveTemplateAbsoluteConstraints(ProjectList<TimeSpan>& list, unsigned& counter)
+{
+    Save(list, counter);
+}
+
+void DeleteRemovedPlanAbsoluteConstraints(ProjectList<Time>& list)
+{
+    DeleteRemoved(list);
+}
+
+void DeleteRemovedTemplateAbsoluteConstraints(ProjectList<TimeSpan>& list)
+{
+    DeleteRemoved(list);
+}

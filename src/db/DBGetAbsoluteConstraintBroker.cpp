@@ -1,0 +1,51 @@
+#include "db/DBGetAbsoluteConstraintBroker.h"
+
+#include "core/AbsoluteConstraint.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/ConstraintTables.h"
+#include "db/PlanTimeConversion.h"
+#include "db/SimpleBuffer.h"
+
+template <class TimeT>
+DBGetAbsoluteConstraintBroker<TimeT>::DBGetAbsoluteConstraintBroker(ProjectList<TimeT>* list, const char* sql)
+    : list_(list)
+{
+    creating_ = 1;
+    CreateAbsoluteConstraintTable<TimeT>(*this);
+    creating_ = 0;
+    BindResult(&id_);
+    BindResult(&activity_);
+    BindResult(&earliest_);
+    BindResult(&latest_);
+    Select(sql);
+}
+
+template <class TimeT> int DBGetAbsoluteConstraintBroker<TimeT>::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+template <class TimeT> void DBGetAbsoluteConstraintBroker<TimeT>::CreateIt()
+{
+    for (Project<TimeT>* project : *list_)
+        for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            if (activity->GetId() != static_cast<int>(activity_)) continue;
+            // The template query gives a constraint once per bar of its activity: one is enough.
+            const AbsoluteConstraint<TimeT>* held = activity->GetAbsoluteConstraint();
+            if (held && held->GetId() == static_cast<int>(id_)) return;
+            auto constraint = std::make_unique<AbsoluteConstraint<TimeT>>(static_cast<int>(id_), activity,
+                                                                          FromTimestamp<TimeT>(earliest_),
+                                                                          FromTimestamp<TimeT>(latest_));
+            // An activity holds at most one constraint: the later row takes the place; the one it
+            // replaces leaves the model but keeps its row.
+            std::unique_ptr<AbsoluteConstraint<TimeT>> previous(activity->GetAbsoluteConstraint());
+            activity->SetAbsoluteConstraint(constraint.release());
+            if (previous) previous->IdRef() = 0;
+            return;
+        }
+}
+
+template class DBGetAbsoluteConstraintBroker<Time>;
+template class DBGetAbsoluteConstraintBroker<TimeSpan>;

@@ -1,0 +1,43 @@
+#include "db/DBGetDecisionPointBroker.h"
+
+#include "core/DecisionPoint.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/DecisionPointTables.h"
+#include "db/SimpleBuffer.h"
+
+template <class TimeT>
+DBGetDecisionPointBroker<TimeT>::DBGetDecisionPointBroker(ProjectList<TimeT>* list, const char* sql)
+    : list_(list)
+{
+    creating_ = 1;
+    CreateDecisionPointTable<TimeT>(*this);
+    creating_ = 0;
+    BindResult(&id_);
+    BindResult(&activity_);
+    BindResult(&earliest_);
+    BindResult(&latest_);
+    Select(sql);
+}
+
+template <class TimeT> int DBGetDecisionPointBroker<TimeT>::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+template <class TimeT> void DBGetDecisionPointBroker<TimeT>::CreateIt()
+{
+    for (Project<TimeT>* project : *list_)
+        for (ProjectActivity<TimeT>* activity : project->GetActivities())
+            if (activity->GetId() == static_cast<int>(activity_)) {
+                const Range<Day<TimeSpan>> offsets(Day<TimeSpan>(TimeSpan(earliest_, 0, 0, 0)),
+                                                   Day<TimeSpan>(TimeSpan(latest_, 0, 0, 0)));
+                activity->DecisionPointsRef().Append(
+                    new DecisionPoint<TimeT>(static_cast<int>(id_), activity, offsets));
+                return;
+            }
+}
+
+template class DBGetDecisionPointBroker<Time>;
+template class DBGetDecisionPointBroker<TimeSpan>;

@@ -1,0 +1,92 @@
+#include "db/DBGetProjectBroker.h"
+
+#include "core/PlanSchema.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/LoadedActivityRegistry.h"
+#include "db/PlanTimeConversion.h"
+#include "db/ProjectTables.h"
+#include "db/SimpleBuffer.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace
+{
+
+template <class TimeT> Project<TimeT>* FindProject(ProjectList<TimeT>& list, int id)
+{
+    for (Project<TimeT>* project : list)
+        if (project->GetId() == id) return project;
+    return nullptr;
+}
+
+} // namespace
+
+template <class TimeT>
+DBGetProjectBroker<TimeT>::DBGetProjectBroker(PlanSchema<Task, Resource, TimeT>* schema,
+                                              ProjectList<TimeT>* list)
+    : schema_(schema), list_(list)
+{
+    creating_ = 1;
+    if constexpr (std::is_same_v<TimeT, Time>)
+        CreatePlanProjectTables(*this);
+    else
+        CreateTemplateProjectTables(*this);
+    creating_ = 0;
+    BindResult(&projectId_);
+    BindResult(&shortTitle_);
+    BindResult(&title_);
+    BindResult(&site_);
+    BindResult(&color_);
+    BindResult(&manDays_);
+    BindResult(&plannedDays_);
+    BindResult(&startAt_);
+    BindResult(&activityId_);
+    BindResult(&activityTitle_);
+    BindResult(&activitySite_);
+    BindResult(&fra_);
+    BindResult(&til_);
+    BindResult(&sz_);
+    BindResult(&task_);
+    BindResult(&progressFrom_);
+    BindResult(&progressTo_);
+    BindResult(&progress_);
+    BindResult(&progressDate_);
+    BindResult(&fixed_);
+}
+
+template <class TimeT> int DBGetProjectBroker<TimeT>::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
+{
+    const int id = static_cast<int>(projectId_);
+    Project<TimeT>* project = FindProject(*list_, id);
+    if (!project) {
+        project = new Project<TimeT>(schema_->GetPlan(), list_, id, shortTitle_, title_, site_,
+                                     static_cast<int>(color_), manDays_, plannedDays_, startAt_);
+        list_->Append(project);
+    }
+    const TimeT fra = FromTimestamp<TimeT>(fra_);
+    const TimeT til = FromTimestamp<TimeT>(til_);
+    // Progress from and to are template offsets in template rows; the model keeps them as Time.
+    const Time progressFrom = TimestampToTime(progressFrom_);
+    const Time progressTo = TimestampToTime(progressTo_);
+    const Time progressDate = TimestampToTime(progressDate_);
+    auto* activity = new ProjectActivity<TimeT>(
+        project, static_cast<int>(activityId_), activityTitle_, activitySite_, progressFrom, progressTo,
+        static_cast<int>(progress_), progressDate, static_cast<int>(fixed_));
+    Range<TimeT>& period = project->PeriodRef();
+    period = Range<TimeT>(std::min(period.From(), fra), std::max(period.To(), til));
+    activity->PeriodRef() = Range<Day<TimeT>>(Day<TimeT>(fra), Day<TimeT>(til));
+    project->AddActivity(activity);
+    LoadedActivityRegistry<TimeT>()[activity->GetId()] = LoadedActivityEntry<TimeT>{
+        project, activity, static_cast<int>(task_), fra, til, static_cast<int>(sz_)};
+}
+
+template class DBGetProjectBroker<Time>;
+template class DBGetProjectBroker<TimeSpan>;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/PlanItem.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Time.h"
+#include "core/TimeSpan.h"
+#include "db/PlanTimeConversion.h"
+
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+// The steps the activity and duty loaders share: the period of a row, the key time of the row
+// lookup, and placing an item once per id.
+namespace loaded_item
+{
+
+// False for an empty, inverted or (plans) unset period.
+template <class TimeT>
+bool ReadPeriod(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til, Range<TimeT>& period)
+{
+    period = Range<TimeT>(FromTimestamp<TimeT>(fra), FromTimestamp<TimeT>(til));
+    if (!(period.From() < period.To())) return false;
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return period.From().IsSet() && period.To().IsSet();
+    else
+        return true;
+}
+
+template <class TimeT> Time KeyTime(const Range<TimeT>& period)
+{
+    Time key;
+    if constexpr (std::is_same_v<TimeT, Time>)
+        key.SetToDateOf(period.To());
+    else
+        key.SetDate(2099, 12, 31);
+    return key;
+}
+
+template <class Row>
+Row* FindRowObject(const std::map<std::pair<int, Time>, Row*>& lookup, int id, const Time& key)
+{
+    auto it = lookup.upper_bound(std::make_pair(id, key));
+    return it != lookup.end() && it->first.first == id ? it->second : nullptr;
+}
+
+// The item of this id, placed on the row at its first row; null when the row refused it.
+template <class Row, class Other, class TimeT>
+PlanItem<Row, Other, TimeT>* PlaceOnce(std::map<unsigned, PlanItem<Row, Other, TimeT>*>& items, unsigned id,
+                                       PlanSchemaRow<Row, Other, TimeT>& row, const Range<TimeT>& period)
+{
+    auto found = items.find(id);
+    if (found != items.end()) return found->second;
+    PlanItem<Row, Other, TimeT>* item = nullptr;
+    if (row.CanPlace(period)) {
+        item = new PlanItem<Row, Other, TimeT>(&row, period, static_cast<int>(id));
+        // CanPlace leaves no item at this start, so nothing is displaced.
+        row.Insert(period.From(), item).reset();
+    }
+    items[id] = item;
+    return item;
+}
+
+} // namespace loaded_item

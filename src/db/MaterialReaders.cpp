@@ -1,0 +1,122 @@
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/GetPlanProjectActivityMaterialsBroker.h"
+#include "db/GetPlanProjectMaterialsBroker.h"
+#include "db/GetTemplateProjectMaterialsBroker.h"
+#include "db/MaterialTables.h"
+#include "db/SimpleBuffer.h"
+#include "db/TimestampConversion.h"
+
+#include <memory>
+
+namespace
+{
+std::unique_ptr<MaterialRecord> PlanMaterial(int offset, int state, const TIMESTAMP_STRUCT& delivery,
+                                             int leadTime)
+{
+    auto material = std::make_unique<MaterialRecord>();
+    material->offset = offset;
+    material->state = state;
+    Time day;
+    material->delivery = day.SetToDateOf(TimestampToTime(delivery));
+    material->leadTime = leadTime;
+    return material;
+}
+} // namespace
+
+GetPlanProjectMaterialsBroker::GetPlanProjectMaterialsBroker(ProjectList<Time>* list, const char* sql)
+    : SQLBroker("PlanProjectActivityMaterial"), list_(list)
+{
+    creating_ = 1;
+    CreatePlanMaterialTable(*this);
+    creating_ = 0;
+    BindResult(&activity_);
+    BindResult(&project_);
+    BindResult(&offset_);
+    BindResult(&state_);
+    BindResult(&delivery_);
+    BindResult(&leadTime_);
+    Select(sql);
+}
+
+int GetPlanProjectMaterialsBroker::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+void GetPlanProjectMaterialsBroker::CreateIt()
+{
+    for (Project<Time>* project : *list_) {
+        if (project->GetId() != static_cast<int>(project_)) continue;
+        for (ProjectActivity<Time>* activity : project->GetActivities())
+            if (activity->GetId() == static_cast<int>(activity_)) {
+                activity->MaterialsRef().push_back(PlanMaterial(offset_, state_, delivery_, leadTime_));
+                return;
+            }
+    }
+}
+
+GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(ProjectActivity<Time>* activity,
+                                                                             const char* sql)
+    : SQLBroker("PlanProjectActivityMaterial"), activity_(activity)
+{
+    creating_ = 1;
+    CreatePlanMaterialTable(*this);
+    creating_ = 0;
+    BindResult(&offset_);
+    BindResult(&state_);
+    BindResult(&delivery_);
+    BindResult(&leadTime_);
+    Select(sql);
+}
+
+int GetPlanProjectActivityMaterialsBroker::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+void GetPlanProjectActivityMaterialsBroker::CreateIt()
+{
+    activity_->MaterialsRef().push_back(PlanMaterial(offset_, state_, delivery_, leadTime_));
+}
+
+GetTemplateProjectMaterialsBroker::GetTemplateProjectMaterialsBroker(Project<TimeSpan>* project,
+                                                                     const char* sql)
+    : SQLBroker("TemplateProjectActivityMaterial"), project_(project)
+{
+    creating_ = 1;
+    CreateTemplateMaterialTable(*this);
+    creating_ = 0;
+    BindResult(&activity_);
+    BindResult(&provider_);
+    BindResult(&externalId_);
+    BindResult(&title_);
+    BindResult(&unit_);
+    BindResult(&amount_);
+    BindResult(&offset_);
+    Select(sql);
+}
+
+int GetTemplateProjectMaterialsBroker::Error(int code, const char* text)
+{
+    return creating_ ? 0 : SQLBroker::Error(code, text);
+}
+
+void GetTemplateProjectMaterialsBroker::CreateIt()
+{
+    for (ProjectActivity<TimeSpan>* activity : project_->GetActivities())
+        if (activity->GetId() == static_cast<int>(activity_)) {
+            auto material = std::make_unique<MaterialRecord>();
+            material->provider = static_cast<int>(provider_);
+            material->externalId = SimpleString(externalId_);
+            material->title = SimpleString(title_);
+            material->unit = SimpleString(unit_);
+            material->amount = SimpleString(amount_);
+            // Offset as stored; a material dropped from a template is not yet ordered.
+            material->offset = offset_;
+            material->state = 0;
+            activity->MaterialsRef().push_back(std::move(material));
+            return;
+        }
+}

@@ -1,0 +1,73 @@
+#include "db/MaterialStorage.h"
+
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/GetPlanProjectActivityMaterialsBroker.h"
+#include "db/GetPlanProjectMaterialsBroker.h"
+#include "db/GetTemplateProjectMaterialsBroker.h"
+#include "db/MaterialBroker.h"
+#include "db/TableHelpers.h"
+#include "db/TimestampConversion.h"
+
+#include <sstream>
+#include <string>
+
+void LoadPlanMaterials(ProjectList<Time>& list, const Range<Time>& period)
+{
+    std::ostringstream sql;
+    sql << "select pa.id, pa.project, m.offset, m.state, m.delivery, m.deliveryTimeSpan "
+        << "from "
+        << "\t PlanProjectActivity pa, "
+        << "   PlanProjectActivityMaterial m "
+        << "where "
+        << "    pa.fra < ";
+    FormatSqlDate(sql, period.To()) << " "
+                                    << "and pa.til > ";
+    FormatSqlDate(sql, period.From()) << " "
+                                      << "and m.ProjectActivity = pa.id ";
+    {
+        GetPlanProjectMaterialsBroker broker(&list, sql.str().c_str());
+    }
+    for (Project<Time>* project : list)
+        for (ProjectActivity<Time>* activity : project->GetActivities()) {
+            activity->MaterialStatusRef().Summarise(activity->MaterialsRef());
+            activity->MaterialsRef().clear();
+        }
+}
+
+void LoadActivityMaterials(ProjectActivity<Time>& activity)
+{
+    const std::string sql = std::string("select m.offset, m.state, m.delivery, m.deliveryTimeSpan ") +
+                            "from " + "   PlanProjectActivityMaterial m " + "where " +
+                            "   m.ProjectActivity = " + std::to_string(activity.GetId());
+    GetPlanProjectActivityMaterialsBroker broker(&activity, sql.c_str());
+}
+
+void LoadTemplateProjectMaterials(Project<TimeSpan>& project)
+{
+    const std::string sql =
+        std::string("SELECT pa.id, m.provider, m.external_id, m.title, m.unit, m.amount, m.offset ") +
+        "FROM TemplateProjectActivityMaterial m, TemplateProjectActivity pa " + "WHERE " +
+        "     m.projectActivity = pa.id " + "AND  pa.project = " + std::to_string(project.GetId());
+    GetTemplateProjectMaterialsBroker broker(&project, sql.c_str());
+}
+
+void SaveActivityMaterials(ProjectActivity<Time>& activity, unsigned& counter)
+{
+    for (const auto& material : activity.MaterialsRef()) {
+        DBMaterial record;
+        record.Fill(++counter, static_cast<unsigned>(activity.GetId()), *material);
+        MaterialBroker broker;
+        broker.Insert(&record);
+    }
+}
+
+void DeleteActivityMaterials(int activityId)
+{
+    if (!TableExists("PlanProjectActivityMaterial")) return;
+    SQLBroker broker;
+    const std::string sql = std::string("DELETE FROM PlanProjectActivityMaterial m ") + "WHERE " +
+                            "   m.ProjectActivity = " + std::to_string(activityId);
+    broker.Execute(sql.c_str());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "core/Range.h"
+
+// Materials of project activities. A plan load condenses them into each activity's material
+// status and keeps no records; a template project's materials are read in full.
+void LoadPlanMaterials(ProjectList<Time>& list, const Range<Time>& period);
+void LoadActivityMaterials(ProjectActivity<Time>& activity);
+void LoadTemplateProjectMaterials(Project<TimeSpan>& project);
+// Inserts every record of the activity's list as a new row.
+void SaveActivityMaterials(ProjectActivity<Time>& activity, unsigned& counter);
+void DeleteActivityMaterials(int activityId);

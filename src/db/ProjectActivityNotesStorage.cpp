@@ -1,0 +1,53 @@
+#include "db/ProjectActivityNotesStorage.h"
+
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "db/GetProjectActivityNotesBroker.h"
+#include "db/ProjectActivityNotesBroker.h"
+#include "db/TimestampConversion.h"
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+void LoadPlanActivityNotes(ProjectList<Time>& list, const Range<Time>& period)
+{
+    std::ostringstream sql;
+    sql << "select n.activity, n.tekst "
+        << "from "
+        << "   ProjectActivityNotes n, PlanProjectActivity pa "
+        << "where "
+        << "    n.activity = pa.id "
+        << "and pa.fra < ";
+    FormatSqlDate(sql, period.To()) << " "
+                                    << "and pa.til > ";
+    FormatSqlDate(sql, period.From()) << " "
+                                      << "order by n.activity, n.seq";
+    GetProjectActivityNotesBroker broker(&list, sql.str().c_str());
+}
+
+void SavePlanActivityNotes(ProjectList<Time>& list)
+{
+    ProjectActivityNotesBroker broker;
+    for (Project<Time>* project : list)
+        for (ProjectActivity<Time>* activity : project->GetActivities()) {
+            Notes& notes = activity->NotesRef();
+            if (!notes.IsDirty()) continue;
+            {
+                SQLBroker remover;
+                const std::string sql =
+                    "delete from ProjectActivityNotes where activity = " + std::to_string(activity->GetId());
+                remover.Execute(sql.c_str());
+            }
+            int seq = 0;
+            for (const std::string& piece : SplitIntoPieces(notes.GetText().Chars())) {
+                broker.record = DBProjectActivityNotes{};
+                broker.record.activity = activity->GetId();
+                broker.record.seq = seq++;
+                std::memcpy(broker.record.tekst, piece.data(), piece.size());
+                broker.InsertThing(&broker.record);
+            }
+            notes.SetFlag(0);
+        }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ModelForward.h"
+
+class Broker;
+
+// The competence requirements of project activities and their accepted competences, for either
+// time type; the caller's creating flag lets the failures of an existing schema pass silently.
+template <class TimeT> void CreateProjectRequirementTables(Broker& broker);
+template <class TimeT> const char* ProjectRequirementTable();
+template <class TimeT> const char* ProjectAcceptedQualificationTable();

@@ -1,0 +1,204 @@
+#include "db/ProjectSaving.h"
+
+#include "core/Plan.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/Task.h"
+#include "db/PlanTimeConversion.h"
+#include "db/ProjectBroker.h"
+#include "db/StoreProjectActivityBroker.h"
+#include "db/TemplateProjectExists.h"
+#include "db/UpdateProjectActivityBroker.h"
+
+#include <type_traits>
+
+namespace
+{
+
+Time NoDate()
+{
+    Time t;
+    return t.SetEarliest();
+}
+
+// The first day the plan period holds whole: its start's day, or the next when it starts later.
+Day<Time> FirstWholeDay(const Time& start)
+{
+    Day<Time> day(start);
+    if (start.SecondOfDay() < 60) return day;
+    Time next = day.AsTime();
+    return Day<Time>(next.NextDay());
+}
+
+Day<TimeSpan> FirstWholeDay(const TimeSpan& start)
+{
+    TimeSpan day = Day<TimeSpan>(start).AsTimeSpan();
+    if ((start - day).Seconds() >= 60) day.NextDay();
+    return Day<TimeSpan>(day);
+}
+
+template <class TimeT> Range<Day<TimeT>> PlanDays(const Project<TimeT>& project)
+{
+    const Range<TimeT>& period = project.GetPlan()->GetPeriod();
+    return Range<Day<TimeT>>(FirstWholeDay(period.From()), Day<TimeT>(period.To()));
+}
+
+// False when the activity has neither plan items nor a row of its own: it cannot be written.
+template <class TimeT> bool FillActivityRow(DBProjectActivity<TimeT>& row, ProjectActivity<TimeT>& activity)
+{
+    const PlanSchemaRow<Task, Resource, TimeT>* schemaRow = activity.GetRow();
+    if (!schemaRow || !schemaRow->GetItem()) return false;
+    row = DBProjectActivity<TimeT>{};
+    row.id = activity.GetId();
+    row.project = activity.GetProject()->GetId();
+    const char* title = activity.Title();
+    const char* site = activity.Site();
+    CopyColumnText(row.title, title && *title ? title : " ", ProjectTextCharacters);
+    CopyColumnText(row.site, site && *site ? site : " ", ProjectTextCharacters);
+    Range<Day<TimeT>> days = activity.GetDayRange();
+    const Range<Day<TimeT>> own = activity.GetPeriod();
+    if (own.IsValid() && !own.IsEmpty() && activity.GetProject()->GetPlan()) {
+        const Range<Day<TimeT>> plan = PlanDays(*activity.GetProject());
+        Day<TimeT> start = days.From();
+        Day<TimeT> end = days.To();
+        if (own.From() < plan.From()) start = own.From();
+        if (own.To() > plan.To()) end = own.To();
+        days = Range<Day<TimeT>>(start, end);
+    }
+    if constexpr (std::is_same_v<TimeT, Time>) {
+        row.fra = ToTimestamp(days.From().AsTime());
+        row.til = ToTimestamp(days.To().AsTime());
+        ProgressRecord& entered = activity.ProgressRef().EnteredProgress();
+        if (entered.valid) {
+            row.progressFrom = ToTimestamp(entered.from.DayNumber() > 0 ? entered.from : NoDate());
+            row.progressTo = ToTimestamp(entered.to.DayNumber() > 0 ? entered.to : NoDate());
+            row.progress = entered.percent;
+            row.progressDate = ToTimestamp(entered.date);
+        } else {
+            row.progressFrom = row.progressTo = row.progressDate = ToTimestamp(NoDate());
+        }
+    } else {
+        row.fra = ToTimestamp(days.From().AsTimeSpan());
+        row.til = ToTimestamp(days.To().AsTimeSpan());
+        row.progressFrom = row.progressTo = row.progressDate = TimeToTimestamp(NoDate());
+    }
+    row.sz = activity.GetDays();
+    row.task = schemaRow->GetItem()->GetId();
+    row.fixed = activity.IsFixed();
+    return true;
+}
+
+template <class TimeT> void SaveActivities(ProjectList<TimeT>& list, unsigned& counter, const char* table)
+{
+    StoreProjectActivityBroker<TimeT> broker(table);
+    for (Project<TimeT>* project : list) {
+        for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            if (activity->GetId() == 0) {
+                // An activity that cannot be written keeps id 0 and is tried again next time.
+                if (!FillActivityRow(broker.record, *activity)) continue;
+                activity->IdRef() = static_cast<int>(++counter);
+                broker.record.id = activity->GetId();
+                broker.InsertThing(&broker.record);
+            } else if (activity->IsDirty() && FillActivityRow(broker.record, *activity)) {
+                broker.UpdateThing(&broker.record);
+            }
+            activity->SetFlag(0);
+        }
+    }
+}
+
+template <class TimeT> void DeleteActivities(ProjectList<TimeT>& list, const char* table)
+{
+    for (int id : list.GetDeletedProjectActivityIds()) {
+        StoreProjectActivityBroker<TimeT> broker(table);
+        broker.record.id = id;
+        broker.DeleteThing(&broker.record);
+    }
+}
+
+} // namespace
+
+void SavePlanProjects(ProjectList<Time>& list, unsigned& counter)
+{
+    ProjectBroker<Time> broker("PlanProject", &list);
+    for (Project<Time>* project : list) {
+        if (project->GetId() == 0) {
+            project->IdRef() = static_cast<int>(++counter);
+            broker.record.Fill(*project);
+            broker.InsertThing(&broker.record);
+        } else if (project->IsDirty()) {
+            broker.record.Fill(*project);
+            broker.UpdateThing(&broker.record);
+        }
+        project->SetFlag(0);
+    }
+    list.SetFlag(0);
+}
+
+void SavePlanProjectActivities(ProjectList<Time>& list, unsigned& counter)
+{
+    SaveActivities(list, counter, "PlanProjectActivity");
+}
+
+void SaveTemplateProjectActivities(ProjectList<TimeSpan>& list, unsigned& counter)
+{
+    SaveActivities(list, counter, "TemplateProjectActivity");
+}
+
+void SaveTemplateProject(ProjectList<TimeSpan>& list, int templateId)
+{
+    ProjectBroker<TimeSpan> broker("TemplateProject", &list);
+    Project<TimeSpan>* project = list.Front();
+    if (!project) return;
+    TemplateProjectExists exists(templateId);
+    broker.record.Fill(*project);
+    if (exists.Count() != 0)
+        broker.UpdateThing(&broker.record);
+    else
+        broker.InsertThing(&broker.record);
+}
+
+void DeleteRemovedPlanProjects(ProjectList<Time>& list)
+{
+    for (int id : list.GetDeletedProjectIds()) {
+        ProjectBroker<Time> broker("PlanProject", &list);
+        broker.record.id = id;
+        broker.DeleteThing(&broker.record);
+    }
+}
+
+void DeleteRemovedPlanActivitiesOfProjects(ProjectList<Time>& list)
+{
+    DeleteActivities(list, "PlanProjectActivity");
+}
+
+void DeleteRemovedTemplateActivities(ProjectList<TimeSpan>& list)
+{
+    DeleteActivities(list, "TemplateProjectActivity");
+}
+
+void UpdateDividedPlanActivities(ProjectList<Time>& list)
+{
+    ptrlist<ProjectActivity<Time>>& divided = list.GetHandedOverActivities();
+    for (ProjectActivity<Time>* activity : divided) {
+        UpdateProjectActivityBroker<Time> broker("PlanProjectActivity");
+        broker.record.id = activity->GetId();
+        const Range<Day<Time>> own = activity->GetPeriod();
+        const Plan<Time>* plan = activity->GetProject()->GetPlan();
+        const Day<Time> firstDay = plan ? FirstWholeDay(plan->GetPeriod().From()) : Day<Time>();
+        // A part that does not lie before the period would make an inverted row: it goes.
+        if (!own.IsValid() || own.IsEmpty() || !(own.From() < firstDay)) {
+            broker.DeleteThing(&broker.record);
+        } else {
+            broker.record.fra = ToTimestamp(own.From().AsTime());
+            broker.record.til = ToTimestamp(firstDay.AsTime());
+            broker.record.sz = activity->GetDays();
+            broker.UpdateThing(&broker.record);
+        }
+        // The row has been handled; the destroyed object must not queue it for deletion.
+        activity->IdRef() = 0;
+    }
+    divided.DeleteAll();
+}

@@ -1,0 +1,114 @@
+#include "db/RelativeConstraintStorage.h"
+
+#include "core/Project.h"
+#include "core/ProjectList.h"
+#include "core/RelativeConstraint.h"
+#include "db/ConstraintTables.h"
+#include "db/DBGetRelativeConstraintBroker.h"
+#include "db/StoreRelativeConstraintBroker.h"
+#include "db/TimestampConversion.h"
+
+#include <sstream>
+
+namespace
+{
+
+void AppendPlanActivityExists(std::ostringstream& sql, const char* side, const Range<Time>& period)
+{
+    sql << "    select * "
+        << "    from "
+        << "       PlanProjectActivity pa "
+        << "    where "
+        << "        c." << side << "  = pa.id "
+        << "    and pa.fra < ";
+    FormatSqlDate(sql, period.To()) << " "
+                                    << "    and pa.til > ";
+    FormatSqlDate(sql, period.From()) << " "
+                                      << ") ";
+}
+
+void AppendTemplateActivityExists(std::ostringstream& sql, const char* side, int templateId)
+{
+    sql << "    select * "
+        << "    from "
+        << "       TemplateProjectActivity pa, TemplateActivity a "
+        << "    where "
+        << "        c." << side << "  = pa.id "
+        << "    and a.info = pa.id "
+        << "    and a.skabelon = " << templateId << " "
+        << ") ";
+}
+
+template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
+{
+    StoreRelativeConstraintBroker<TimeT> broker(RelativeConstraintTable<TimeT>(), &list);
+    for (Project<TimeT>* project : list)
+        for (RelativeConstraint<TimeT>* constraint : project->GetRelativeConstraints()) {
+            if (constraint->GetId() == 0) {
+                constraint->IdRef() = static_cast<int>(++counter);
+                broker.record.Fill(*constraint);
+                broker.InsertThing(&broker.record);
+            } else if (constraint->IsDirty()) {
+                broker.record.Fill(*constraint);
+                broker.UpdateThing(&broker.record);
+            }
+            constraint->SetFlag(0);
+        }
+}
+
+template <class TimeT> void DeleteRemoved(ProjectList<TimeT>& list)
+{
+    for (int id : list.GetDeletedRelativeConstraintIds()) {
+        StoreRelativeConstraintBroker<TimeT> broker(RelativeConstraintTable<TimeT>(), &list);
+        broker.record.id = id;
+        broker.DeleteThing(&broker.record);
+    }
+}
+
+} // namespace
+
+void LoadPlanRelativeConstraints(ProjectList<Time>& list, const Range<Time>& period)
+{
+    std::ostringstream sql;
+    sql << "select c.id, c.project, c.lhs, c.rhs, c.earliest, c.latest "
+        << "from "
+        << "   PlanRelativeConstraint c "
+        << "where exists ( ";
+    AppendPlanActivityExists(sql, "lhs", period);
+    sql << "and exists ( ";
+    AppendPlanActivityExists(sql, "rhs", period);
+    DBGetRelativeConstraintBroker<Time> broker(&list, sql.str().c_str());
+}
+
+void LoadTemplateRelativeConstraints(ProjectList<TimeSpan>& list, int templateId)
+{
+    std::ostringstream sql;
+    sql << "select c.id, c.project, c.lhs, c.rhs, c.earliest, c.latest "
+        << "from "
+        << "   TemplateRelativeConstraint c "
+        << "where exists ( ";
+    AppendTemplateActivityExists(sql, "lhs", templateId);
+    sql << "and exists ( ";
+    AppendTemplateActivityExists(sql, "rhs", templateId);
+    DBGetRelativeConstraintBroker<TimeSpan> broker(&list, sql.str().c_str());
+}
+
+void SavePlanRelativeConstraints(ProjectList<Time>& list, unsigned& counter)
+{
+    Save(list, counter);
+}
+
+void SaveTemplateRelativeConstraints(ProjectList<TimeSpan>& list, unsigned& counter)
+{
+    Save(list, counter);
+}
+
+void DeleteRemovedPlanRelativeConstraints(ProjectList<Time>& list)
+{
+    DeleteRemoved(list);
+}
+
+void DeleteRemovedTemplateRelativeConstraints(ProjectList<TimeSpan>& list)
+{
+    DeleteRemoved(list);
+}

@@ -1,0 +1,27 @@
+#include "db/StoreAbsoluteConstraintBroker.h"
+
+#include "db/ConstraintTables.h"
+#include "db/MemberBuffer.h"
+
+template <class TimeT>
+StoreAbsoluteConstraintBroker<TimeT>::StoreAbsoluteConstraintBroker(const char* table,
+                                                                    ProjectList<TimeT>* list)
+    : ObjectBroker<DBAbsoluteConstraint<TimeT>>(table), list_(list)
+{
+    creating_ = 1;
+    CreateAbsoluteConstraintTable<TimeT>(*this);
+    creating_ = 0;
+    using R = DBAbsoluteConstraint<TimeT>;
+    BindMember("id", &R::id, 1);
+    BindMember("activity", &R::activity);
+    BindMember("earliest", &R::earliest);
+    BindMember("latest", &R::latest);
+}
+
+template <class TimeT> int StoreAbsoluteConstraintBroker<TimeT>::Error(int code, const char* text)
+{
+    return creating_ ? 0 : ObjectBroker<DBAbsoluteConstraint<TimeT>>::Error(code, text);
+}
+
+template class StoreAbsoluteConstraintBroker<Time>;
+template class StoreAbsoluteConstraintBroker<TimeSpan>;

@@ -1,0 +1,26 @@
+#include "db/StoreDecisionPointBroker.h"
+
+#include "db/DecisionPointTables.h"
+#include "db/MemberBuffer.h"
+
+template <class TimeT>
+StoreDecisionPointBroker<TimeT>::StoreDecisionPointBroker()
+    : ObjectBroker<DBDecisionPoint<TimeT>>(DecisionPointTable<TimeT>())
+{
+    creating_ = 1;
+    CreateDecisionPointTable<TimeT>(*this);
+    creating_ = 0;
+    using R = DBDecisionPoint<TimeT>;
+    BindMember("id", &R::id, 1);
+    BindMember("activity", &R::activity);
+    BindMember("earliest", &R::earliest);
+    BindMember("latest", &R::latest);
+}
+
+template <class TimeT> int StoreDecisionPointBroker<TimeT>::Error(int code, const char* text)
+{
+    return creating_ ? 0 : ObjectBroker<DBDecisionPoint<TimeT>>::Error(code, text);
+}
+
+template class StoreDecisionPointBroker<Time>;
+template class StoreDecisionPointBroker<TimeSpan>;

@@ -1,0 +1,54 @@
+#include "db/WorkSheetProgress.h"
+
+#include "core/Plan.h"
+#include "core/ProgressImp.h"
+#include "core/ProjectActivity.h"
+#include "db/WorkSheetStorage.h"
+
+#include <map>
+#include <vector>
+
+namespace
+{
+ProgressImp* ImpOf(ProjectActivity<Time>& activity)
+{
+    return dynamic_cast<ProgressImp*>(activity.ProgressRef().Implementation());
+}
+} // namespace
+
+void ApplyWorkSheetProgress(const Plan<Time>& plan, const ProjectList<Time>& projects,
+                            const Range<Time>& period)
+{
+    WorkSheetList sheets;
+    LoadWorkSheets(&plan, &projects, period, sheets);
+    std::vector<ProjectActivity<Time>*> order;
+    std::map<ProjectActivity<Time>*, std::vector<Range<Time>>> byActivity;
+    for (const auto& sheet : sheets) {
+        if (!sheet->activity) continue;
+        auto& periods = byActivity[sheet->activity];
+        if (periods.empty()) order.push_back(sheet->activity);
+        periods.push_back(sheet->period);
+    }
+    for (ProjectActivity<Time>* activity : order) {
+        ProgressImp* imp = ImpOf(*activity);
+        if (!imp || imp->Percent() != 0) continue;
+        imp->ReportedProgress();
+        imp->ApplyWorkSheets(byActivity[activity]);
+    }
+}
+
+void InstallWorkSheetProgressSource(const Plan<Time>* plan, const ProjectList<Time>* projects)
+{
+    if (!plan || !projects) {
+        ProgressImp::SetWorkSheetSource(nullptr);
+        return;
+    }
+    ProgressImp::SetWorkSheetSource([plan, projects](ProjectActivity<Time>& activity) {
+        WorkSheetList sheets;
+        LoadWorkSheetsOfActivity(plan, projects, activity, plan->GetPeriod(), sheets);
+        std::vector<Range<Time>> periods;
+        for (const auto& sheet : sheets)
+            periods.push_back(sheet->period);
+        return periods;
+    });
+}

@@ -1,0 +1,91 @@
+#include "db/WorkSheetStorage.h"
+
+#include "core/ProjectActivity.h"
+#include "core/Resource.h"
+#include "db/IdSequence.h"
+#include "db/TimestampConversion.h"
+#include "db/WorkSheetBroker.h"
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+std::string PeriodCondition(const std::string& head, const Range<Time>& period)
+{
+    std::ostringstream condition;
+    condition << head << "til > ";
+    FormatSqlDate(condition, period.From()) << " and fra < ";
+    FormatSqlDate(condition, period.To());
+    return condition.str();
+}
+
+void Load(const Plan<Time>* plan, const ProjectList<Time>* projects, const std::string& condition,
+          WorkSheetList& list)
+{
+    if (!plan || !projects) return;
+    WorkSheetBroker broker;
+    broker.LoadInto(*plan, *projects, condition.c_str(), list);
+}
+
+void Fill(DBWorkSheet& record, const WorkSheet& sheet)
+{
+    record.id = sheet.id;
+    record.activity = sheet.activity ? sheet.activity->GetId() : 0;
+    record.resource = sheet.resource ? sheet.resource->GetId() : 0;
+    record.fra = TimeToTimestamp(sheet.period.From());
+    record.til = TimeToTimestamp(sheet.period.To());
+    record.duration = static_cast<int>(sheet.duration.Seconds() / 60);
+}
+
+} // namespace
+
+void LoadWorkSheetsOfResource(const Plan<Time>* plan, const ProjectList<Time>* projects,
+                              const Resource& resource, const Range<Time>& period, WorkSheetList& list)
+{
+    Load(plan, projects,
+         PeriodCondition("     resource = " + std::to_string(resource.GetId()) + " and ", period), list);
+}
+
+void LoadWorkSheetsOfActivity(const Plan<Time>* plan, const ProjectList<Time>* projects,
+                              const ProjectActivity<Time>& activity, const Range<Time>& period,
+                              WorkSheetList& list)
+{
+    Load(plan, projects,
+         PeriodCondition("     activity = " + std::to_string(activity.GetId()) + " and ", period), list);
+}
+
+void LoadWorkSheets(const Plan<Time>* plan, const ProjectList<Time>* projects, const Range<Time>& period,
+                    WorkSheetList& list)
+{
+    Load(plan, projects, PeriodCondition("     ", period), list);
+}
+
+void SaveWorkSheets(WorkSheetList& list)
+{
+    SequenceSave save;
+    {
+        WorkSheetBroker broker;
+        for (const auto& sheet : list) {
+            if (sheet->removed) {
+                if (sheet->id != 0) {
+                    broker.record = DBWorkSheet{};
+                    broker.record.id = sheet->id;
+                    broker.DeleteThing(&broker.record);
+                }
+            } else if (sheet->id != 0) {
+                if (sheet->changed) {
+                    Fill(broker.record, *sheet);
+                    broker.UpdateThing(&broker.record);
+                }
+            } else {
+                sheet->id = static_cast<int>(++save.Counter());
+                Fill(broker.record, *sheet);
+                broker.InsertThing(&broker.record);
+            }
+            sheet->changed = 0;
+        }
+    }
+    save.End();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "core/Range.h"
+#include "core/WorkSheet.h"
+
+// Work sheets overlapping a period, resolved against the open plan (its plan and project list);
+// without an open plan nothing is loaded. The loaders append and never empty the list.
+void LoadWorkSheetsOfResource(const Plan<Time>* plan, const ProjectList<Time>* projects,
+                              const Resource& resource, const Range<Time>& period, WorkSheetList& list);
+void LoadWorkSheetsOfActivity(const Plan<Time>* plan, const ProjectList<Time>* projects,
+                              const ProjectActivity<Time>& activity, const Range<Time>& period,
+                              WorkSheetList& list);
+void LoadWorkSheets(const Plan<Time>* plan, const ProjectList<Time>* projects, const Range<Time>& period,
+                    WorkSheetList& list);
+// Inserts new sheets, updates changed ones and deletes removed stored ones; the list stays.
+void SaveWorkSheets(WorkSheetList& list);

@@ -1,0 +1,167 @@
+#include "PlanStorageFixture.h"
+
+#include "db/IdSequence.h"
+#include "db/PlanItemLoading.h"
+#include "db/PlanItemSaving.h"
+#include "db/ProjectLoading.h"
+#include "db/ProjectSaving.h"
+#include "db/RequirementSaving.h"
+#include "db/TableHelpers.h"
+
+#include <string>
+#include <vector>
+
+using namespace model_fixture;
+
+namespace
+{
+
+std::vector<std::vector<int>> Rows(const std::string& sql, int columns)
+{
+    return IntRows(sql, columns);
+}
+
+} // namespace
+
+using PlanItemStorageTest = PlanStorageTest;
+
+TEST_F(PlanItemStorageTest, ItemsAndRequirementsOfBothSidesComeBack)
+{
+    int projectActivityId = 0;
+    {
+        StoredPlan stored;
+        auto* project = new Project<Time>(&stored.plan, &stored.plan.projects);
+        stored.plan.projects.Append(project);
+        auto* activity = new ProjectActivity<Time>(project);
+        project->AddActivity(activity);
+        PlanItem<Task, Resource, Time>* item =
+            stored.AddActivity(Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16)));
+        item->SetProjectActivity(activity);
+        stored.AddActivity(Period(Date(2024, 3, 5, 8), Date(2024, 3, 5, 16)));
+        stored.AddDuty(Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16)));
+        stored.taskRow->SetFlag(1);
+        stored.resourceRow->SetFlag(1);
+        stored.Save();
+        projectActivityId = activity->GetId();
+        // Items take their ids before their requirements.
+        EXPECT_EQ(item->GetRequirements().At(0)->GetId(), item->GetId() + 2);
+        EXPECT_FALSE(stored.taskRow->IsDirty());
+    }
+    EXPECT_EQ(Rows("SELECT task, info FROM PlanActivity ORDER BY fra", 2),
+              (std::vector<std::vector<int>>{{7, projectActivityId}, {7, 0}}));
+    EXPECT_EQ(Rows("SELECT requirement FROM PlanActivityResourceRequirement ORDER BY id", 1),
+              (std::vector<std::vector<int>>{{100}, {101}, {100}, {101}}));
+    EXPECT_EQ(Rows("SELECT info FROM PlanDuty", 1), (std::vector<std::vector<int>>{{0}}));
+    EXPECT_EQ(Rows("SELECT requirement FROM PlanDutyResourceApplication", 1),
+              (std::vector<std::vector<int>>{{1}}));
+
+    StoredPlan loaded;
+    loaded.Load(loaded.window);
+    ASSERT_EQ(loaded.taskRow->Count(), 2u);
+    auto* first = loaded.taskRow->begin()->second.get();
+    EXPECT_EQ(first->GetPeriod(), Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16)));
+    ASSERT_EQ(first->GetRequirements().Count(), 2u);
+    // An item without project activity finds its entries among the work team's.
+    auto* second = std::next(loaded.taskRow->begin())->second.get();
+    ASSERT_NE(second->GetRequirements().At(1)->GetEntry(), nullptr);
+    EXPECT_EQ(second->GetRequirements().At(1)->GetEntry()->GetId(), 101u);
+    ASSERT_NE(first->GetProjectActivity(), nullptr);
+    EXPECT_EQ(first->GetProjectActivity()->GetId(), projectActivityId);
+    // The project activity has its item, so it stays a plain activity.
+    EXPECT_EQ(loaded.plan.projects.Front()->GetActivities().Front(), first->GetProjectActivity());
+    EXPECT_EQ(loaded.requirements.size(), 4u);
+    ASSERT_EQ(loaded.resourceRow->Count(), 1u);
+    auto* duty = loaded.resourceRow->begin()->second.get();
+    ASSERT_EQ(duty->GetRequirements().Count(), 1u);
+    EXPECT_STREQ(duty->GetRequirements().Front()->GetEntry()->GetText(), "Standard");
+    EXPECT_EQ(loaded.applications.size(), 1u);
+
+    // Loaded objects are clean: a second save writes nothing new.
+    const unsigned before = TableSize("PlanActivity");
+    loaded.Save();
+    EXPECT_EQ(TableSize("PlanActivity"), before);
+}
+
+TEST_F(PlanItemStorageTest, RowsThatCannotBePlacedAreDropped)
+{
+    {
+        StoredPlan stored;
+        stored.AddActivity(Period(Date(2024, 3, 4), Date(2024, 3, 6)));
+        stored.taskRow->SetFlag(1);
+        stored.Save();
+    }
+    // An overlapping later activity, an empty one, one without requirement rows, one of an
+    // unknown task, one touching the period's start at midnight.
+    RunSql("INSERT INTO PlanActivity VALUES (9001, 7, '2024-03-05 00:00:00', '2024-03-07 00:00:00', 0)");
+    RunSql("INSERT INTO PlanActivityResourceRequirement VALUES (9101, 9001, 0)");
+    RunSql("INSERT INTO PlanActivity VALUES (9002, 7, '2024-04-01 00:00:00', '2024-04-01 00:00:00', 0)");
+    RunSql("INSERT INTO PlanActivityResourceRequirement VALUES (9102, 9002, 0)");
+    RunSql("INSERT INTO PlanActivity VALUES (9003, 7, '2024-05-01 00:00:00', '2024-05-02 00:00:00', 0)");
+    RunSql("INSERT INTO PlanActivity VALUES (9004, 8, '2024-06-01 00:00:00', '2024-06-02 00:00:00', 0)");
+    RunSql("INSERT INTO PlanActivityResourceRequirement VALUES (9104, 9004, 0)");
+    RunSql("INSERT INTO PlanActivity VALUES (9005, 7, '2024-02-01 00:00:00', '2024-03-01 00:00:00', 0)");
+    RunSql("INSERT INTO PlanActivityResourceRequirement VALUES (9105, 9005, 0)");
+
+    StoredPlan loaded;
+    loaded.Load(Period(Date(2024, 3, 1), Date(2024, 12, 31)));
+    ASSERT_EQ(loaded.taskRow->Count(), 1u);
+    EXPECT_EQ(loaded.taskRow->begin()->second->GetPeriod(), Period(Date(2024, 3, 4), Date(2024, 3, 6)));
+    EXPECT_EQ(loaded.requirements.size(), 2u);
+}
+
+TEST_F(PlanItemStorageTest, TemplateItemsCarryTheirTemplateAndOffsets)
+{
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    auto team = WorkTeam(1);
+    ModelPlan<TimeSpan> plan{&window, Range<TimeSpan>(TimeSpan(), Days(70))};
+    auto& tasks = plan.GetActivitySchema().GetStructure();
+    auto* task = new Task(&tasks, tasks, 9, team.get());
+    tasks.Append(task);
+    plan.GetActivitySchema().CreateRows();
+    auto* row = plan.GetActivitySchema().Front();
+    const Range<TimeSpan> period(TimeSpan(1, 6, 0, 0), TimeSpan(1, 14, 0, 0));
+    row->Insert(period.From(), new PlanItem<Task, Resource, TimeSpan>(row, period, task->GetTypeEntries()))
+        .reset();
+    row->SetFlag(1);
+    unsigned counter = 10;
+    SaveTemplateActivities(33, plan.GetActivitySchema(), counter);
+    SaveTemplateActivityRequirements(plan.GetActivitySchema(), counter);
+    EXPECT_EQ(counter, 12u);
+    EXPECT_EQ(TextRows("SELECT skabelon || '/' || fra || '/' || til FROM TemplateActivity"),
+              (std::vector<std::string>{"33/1990-01-02 06:00:00/1990-01-02 14:00:00"}));
+
+    ModelPlan<TimeSpan> loaded{&window, Range<TimeSpan>(TimeSpan(), Days(70))};
+    auto& loadedTasks = loaded.GetActivitySchema().GetStructure();
+    auto* loadedTask = new Task(&loadedTasks, loadedTasks, 9, team.get());
+    loadedTasks.Append(loadedTask);
+    loaded.GetActivitySchema().CreateRows();
+    Time open;
+    TaskLookup lookup{{{9, EndOfTime(open)}, loadedTask}};
+    RequirementsById<Task, Resource, TimeSpan> requirements;
+    LoadTemplateActivities(loaded.GetActivitySchema(), lookup, requirements, loaded.projects, 33);
+    ASSERT_EQ(loaded.GetActivitySchema().Front()->Count(), 1u);
+    EXPECT_EQ(loaded.GetActivitySchema().Front()->begin()->second->GetPeriod(), period);
+    EXPECT_EQ(requirements.size(), 1u);
+    LoadTemplateActivities(loaded.GetActivitySchema(), lookup, requirements, loaded.projects, 34);
+    EXPECT_EQ(loaded.GetActivitySchema().Front()->Count(), 1u);
+}
+
+TEST_F(PlanItemStorageTest, RemovedItemsAndRequirementsAreDeletedByIdOnly)
+{
+    StoredPlan stored;
+    stored.AddActivity(Period(Date(2024, 3, 4), Date(2024, 3, 5)));
+    auto* doomed = stored.AddDuty(Period(Date(2024, 3, 4), Date(2024, 3, 5)));
+    stored.AddDuty(Period(Date(2024, 3, 6), Date(2024, 3, 7)));
+    stored.taskRow->SetFlag(1);
+    stored.resourceRow->SetFlag(1);
+    stored.Save();
+    const int doomedId = doomed->GetId();
+    stored.resourceRow->Remove(doomed->GetPeriod().From()).reset();
+    stored.Save();
+    EXPECT_EQ(TableSize("PlanActivity"), 1u);
+    EXPECT_EQ(TableSize("PlanActivityResourceRequirement"), 2u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM PlanDuty WHERE id = " + std::to_string(doomedId), 1),
+              (std::vector<std::vector<int>>{{0}}));
+    EXPECT_EQ(TableSize("PlanDuty"), 1u);
+    EXPECT_EQ(TableSize("PlanDutyResourceApplication"), 1u);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "../core/ModelFixture.h"
+#include "CatalogueFixture.h"
+
+#include "db/AssignmentPairs.h"
+#include "db/AssignmentStorage.h"
+#include "db/IdSequence.h"
+#include "db/LoadedAssignments.h"
+#include "db/PlanItemLoading.h"
+#include "db/PlanItemSaving.h"
+#include "db/ProjectLoading.h"
+#include "db/ProjectSaving.h"
+#include "db/RequirementSaving.h"
+
+#include <vector>
+
+// A year plan whose task and resource have stored ids, saved and loaded in the open plan's order.
+struct StoredPlan : model_fixture::YearPlan {
+    TaskLookup tasks;
+    ResourceLookup resources;
+    RequirementsById<Task, Resource, Time> requirements;
+    RequirementsById<Resource, Task, Time> applications;
+
+    StoredPlan()
+    {
+        task->SetId(7);
+        tasks[{7, model_fixture::Date(2025, 1, 1)}] = task;
+        Time open;
+        resources[{resource->GetId(), EndOfTime(open)}] = resource;
+    }
+
+    LoadedAssignments<Task, Resource, Time> activityAssignments;
+    LoadedAssignments<Resource, Task, Time> dutyAssignments;
+
+    void Save()
+    {
+        SequenceSave save;
+        DeletePlanAssignmentRelations(plan);
+        DeleteRemovedPlanAssignments(plan);
+        DeleteRemovedPlanRequirements(plan);
+        DeleteRemovedPlanItems(plan);
+        plan.ClearDeletedIds();
+        SavePlanProjects(plan.projects, save.Counter());
+        SavePlanProjectActivities(plan.projects, save.Counter());
+        SavePlanActivities(plan.GetActivitySchema(), save.Counter());
+        SavePlanActivityRequirements(plan.GetActivitySchema(), save.Counter());
+        std::vector<Assignment<Task, Resource, Time>*> inserted;
+        SavePlanActivityAssignments(plan.GetActivitySchema(), save.Counter(), inserted);
+        SavePlanDuties(plan.GetDutySchema(), save.Counter());
+        SavePlanDutyApplications(plan.GetDutySchema(), save.Counter());
+        SavePlanDutyAssignments(plan.GetDutySchema(), save.Counter());
+        SavePlanAssignmentRelations(inserted);
+        save.End();
+    }
+
+    void Load(const Range<Time>& period)
+    {
+        LoadPlanProjects(plan.GetActivitySchema(), plan.projects, period);
+        LoadPlanActivities(plan.GetActivitySchema(), tasks, requirements, plan.projects, period);
+        LoadPlanActivityAssignments(requirements, activityAssignments, period);
+        LoadPlanDuties(plan.GetDutySchema(), resources, applications, period);
+        LoadPlanDutyAssignments(applications, dutyAssignments, period);
+        LoadPlanAssignmentRelations(activityAssignments, dutyAssignments, period);
+        MatchLoadedPlanActivities(plan.GetActivitySchema());
+    }
+};
+
+// Every plan table exists once a plan has been loaded.
+class PlanStorageTest : public CatalogueTest
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        StoredPlan empty;
+        empty.Load(empty.window);
+    }
+};

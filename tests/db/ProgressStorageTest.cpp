@@ -1,0 +1,69 @@
+#include "PlanStorageFixture.h"
+
+#include "core/ProgressFactory.h"
+#include "core/ProgressImp.h"
+#include "db/WorkSheetProgress.h"
+#include "db/WorkSheetStorage.h"
+
+using namespace model_fixture;
+
+namespace
+{
+class ProgressStorageTest : public PlanStorageTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgressImp::Install();
+        PlanStorageTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SetProgressImpFactory(nullptr);
+        PlanStorageTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(ProgressStorageTest, EnteredProgressIsStoredAndReportedProgressComesFromWorkSheets)
+{
+    {
+        StoredPlan stored;
+        auto* project = new Project<Time>(&stored.plan, &stored.plan.projects);
+        stored.plan.projects.Append(project);
+        for (int n = 0; n < 2; ++n) {
+            auto* activity = new ProjectActivity<Time>(project);
+            project->AddActivity(activity);
+            stored.AddActivity(Period(Date(2024, 3, 4 + 7 * n), Date(2024, 3, 5 + 7 * n)))
+                ->SetProjectActivity(activity);
+        }
+        stored.taskRow->SetFlag(1);
+        ProgressRecord& entered = project->GetActivities().At(0)->ProgressRef().EnteredProgress();
+        entered.from = Date(2024, 3, 4);
+        entered.to = Date(2024, 3, 5);
+        entered.percent = 30;
+        entered.date = Date(2024, 3, 4, 15);
+        project->GetActivities().At(0)->ProgressRef().Commit();
+        stored.Save();
+        WorkSheetList sheets;
+        sheets.push_back(std::make_unique<WorkSheet>(project->GetActivities().At(1), stored.resource, 0,
+                                                     Date(2024, 3, 11, 8), Date(2024, 3, 11, 12),
+                                                     TimeSpan(0, 4, 0, 0)));
+        SaveWorkSheets(sheets);
+    }
+    StoredPlan loaded;
+    loaded.Load(loaded.window);
+    ApplyWorkSheetProgress(loaded.plan, loaded.plan.projects, loaded.window);
+    Project<Time>* project = loaded.plan.projects.Front();
+    ASSERT_EQ(project->GetActivities().Count(), 2u);
+    IProgress& first = project->GetActivities().At(0)->ProgressRef();
+    EXPECT_TRUE(first.HasProgress());
+    EXPECT_EQ(first.Percent(), 30);
+    EXPECT_EQ(first.From(), Date(2024, 3, 4));
+    EXPECT_EQ(first.Date(), Date(2024, 3, 4, 15));
+    // One sheet against two person-days.
+    IProgress& second = project->GetActivities().At(1)->ProgressRef();
+    EXPECT_EQ(second.Percent(), 50);
+    EXPECT_EQ(second.To(), Date(2024, 3, 12));
+    EXPECT_EQ(second.EnteredProgress().valid, 0);
+}
