@@ -121,6 +121,7 @@ public:
     TimeT End() const;
     void RememberPeriod() requires std::is_same_v<TimeT, Time>;
     void ForgetPeriod() requires std::is_same_v<TimeT, Time> { periodRemembered_ = 0; }
+    int IsPeriodRemembered() const { return periodRemembered_; }
     bool CanPrecede(const ProjectActivity* other) const;
     // How many decorators wrap this activity.
     int& UseCountRef() { return useCount_; }

@@ -1,0 +1,59 @@
+#include "commands/AddPlanItemCommand.h"
+
+#include "commands/PlanSideEvents.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+template <class Row, class Other, class TimeT>
+AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
+                                                          const ResourceRequirementList& entries,
+                                                          ProjectActivity<TimeT>* owner)
+    : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(entries), period_(period),
+      owner_(owner), dirty_(*row)
+{
+}
+
+template <class Row, class Other, class TimeT> AddPlanItemCommand<Row, Other, TimeT>::~AddPlanItemCommand()
+{
+    if (!done_) delete item_;
+}
+
+template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Enter()
+{
+    if (owner_) item_->SetProjectActivity(owner_);
+    static_cast<void>(row_->Insert(period_.From(), item_).release());
+}
+
+template <class Row, class Other, class TimeT> int AddPlanItemCommand<Row, Other, TimeT>::Do()
+{
+    item_ = new ItemT(row_, period_, entries_);
+    Enter();
+    PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
+    dirty_.Mark();
+    done_ = 1;
+    return 1;
+}
+
+template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Undo()
+{
+    static_cast<void>(row_->Remove(item_->GetPeriod().From()).release());
+    PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Remove(row_->GetItem(), item_));
+    item_->ReleaseProjectActivity();
+    done_ = 0;
+    dirty_.Restore();
+}
+
+template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Redo()
+{
+    Enter();
+    done_ = 1;
+    dirty_.Mark();
+    PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
+}
+
+template class AddPlanItemCommand<Task, Resource, Time>;
+template class AddPlanItemCommand<Task, Resource, TimeSpan>;

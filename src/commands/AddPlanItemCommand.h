@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Command.h"
+#include "core/DirtyHandler.h"
+#include "core/ModelForward.h"
+#include "core/Range.h"
+#include "core/ResourceRequirement.h"
+
+template <class TimeT> class ProjectActivity;
+
+// Creates one activity bar on a task row, filed with its activity when it has one; owns the bar
+// while undone. The entries must outlive the first Do: the bar's requirements refer to them.
+template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
+{
+public:
+    using RowT = PlanSchemaRow<Row, Other, TimeT>;
+    using ItemT = PlanItem<Row, Other, TimeT>;
+
+    AddPlanItemCommand(RowT* row, const Range<TimeT>& period, const ResourceRequirementList& entries,
+                       ProjectActivity<TimeT>* owner);
+    ~AddPlanItemCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    ItemT* GetItem() const { return item_; }
+
+private:
+    void Enter();
+
+    RowT* row_;
+    const ResourceRequirementList& entries_;
+    Range<TimeT> period_;
+    int done_ = 0;
+    ItemT* item_ = nullptr;
+    ProjectActivity<TimeT>* owner_;
+    DirtyHandler dirty_;
+};
+
+extern template class AddPlanItemCommand<Task, Resource, Time>;
+extern template class AddPlanItemCommand<Task, Resource, TimeSpan>;

@@ -1,0 +1,27 @@
+#include "commands/DeleteAssignmentExCommand.h"
+
+#include "commands/DeleteAssignmentCommand.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+#include <memory>
+
+template <class Row, class Other, class TimeT>
+DeleteAssignmentExCommand<Row, Other, TimeT>::DeleteAssignmentExCommand(
+    Assignment<Row, Other, TimeT>* assignment)
+    : Command(PlanKeyOf(assignment->GetPlanInstance()))
+{
+    children_.Add(std::make_unique<DeleteAssignmentCommand<Row, Other, TimeT>>(assignment));
+    children_.Add(std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(assignment->GetPartner()));
+}
+
+template <class Row, class Other, class TimeT> int DeleteAssignmentExCommand<Row, Other, TimeT>::Do()
+{
+    children_.DoAll();
+    return 1;
+}
+
+template class DeleteAssignmentExCommand<Task, Resource, Time>;
+template class DeleteAssignmentExCommand<Resource, Task, Time>;
+template class DeleteAssignmentExCommand<Task, Resource, TimeSpan>;
+template class DeleteAssignmentExCommand<Resource, Task, TimeSpan>;

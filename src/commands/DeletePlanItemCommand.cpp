@@ -1,0 +1,32 @@
+#include "commands/DeletePlanItemCommand.h"
+
+#include "commands/DeleteAssignmentCommand.h"
+#include "commands/DeletePlanItemSimpleCommand.h"
+#include "core/PlanItem.h"
+#include "core/Requirement.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+#include <memory>
+
+template <class Row, class Other, class TimeT>
+DeletePlanItemCommand<Row, Other, TimeT>::DeletePlanItemCommand(PlanItem<Row, Other, TimeT>* item, int quiet)
+    : Command(PlanKeyOf(item->GetPlanInstance()))
+{
+    for (const auto* requirement : item->GetRequirements())
+        for (const auto& entry : requirement->GetAssignments())
+            if (auto* partner = entry.second->GetPartner())
+                children_.Add(std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(partner));
+    children_.Add(std::make_unique<DeletePlanItemSimpleCommand<Row, Other, TimeT>>(item, quiet));
+}
+
+template <class Row, class Other, class TimeT> int DeletePlanItemCommand<Row, Other, TimeT>::Do()
+{
+    children_.DoAll();
+    return 1;
+}
+
+template class DeletePlanItemCommand<Task, Resource, Time>;
+template class DeletePlanItemCommand<Resource, Task, Time>;
+template class DeletePlanItemCommand<Task, Resource, TimeSpan>;
+template class DeletePlanItemCommand<Resource, Task, TimeSpan>;

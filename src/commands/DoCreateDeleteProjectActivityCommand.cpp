@@ -1,0 +1,30 @@
+#include "commands/DoCreateDeleteProjectActivityCommand.h"
+
+#include "commands/DeleteProjectActivityAbeCommand.h"
+#include "commands/DeleteProjectActivityCommand.h"
+#include "commands/ProjectActivityAbe.h"
+
+template <class TimeT>
+DoCreateDeleteProjectActivityCommand<TimeT>::DoCreateDeleteProjectActivityCommand(
+    ProjectActivity<TimeT>* activity, int quiet)
+    : quiet_(quiet)
+{
+    activity->Accept(*this);
+}
+
+template <class TimeT>
+int DoCreateDeleteProjectActivityCommand<TimeT>::VisitAbe(ProjectActivityAbe<TimeT>& abe)
+{
+    command_ = std::make_unique<DeleteProjectActivityAbeCommand<TimeT>>(&abe, quiet_);
+    return 1;
+}
+
+template <class TimeT>
+int DoCreateDeleteProjectActivityCommand<TimeT>::VisitProjectActivity(ProjectActivity<TimeT>& activity)
+{
+    command_ = std::make_unique<DeleteProjectActivityCommand<TimeT>>(&activity, quiet_);
+    return 1;
+}
+
+template class DoCreateDeleteProjectActivityCommand<Time>;
+template class DoCreateDeleteProjectActivityCommand<TimeSpan>;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Command.h"
+#include "core/ModelForward.h"
+#include "core/ProjectActivityVisitor.h"
+
+#include <memory>
+
+// Builds the delete that fits the visited activity: the plain one or the Abe one.
+template <class TimeT> class DoCreateDeleteProjectActivityCommand : public ProjectActivityVisitor<TimeT>
+{
+public:
+    DoCreateDeleteProjectActivityCommand(ProjectActivity<TimeT>* activity, int quiet);
+
+    int VisitAbe(ProjectActivityAbe<TimeT>& abe) override;
+    int VisitProjectActivity(ProjectActivity<TimeT>& activity) override;
+
+    // The built command, handed out once; null when none was built.
+    std::unique_ptr<Command> TakeCommand() { return std::move(command_); }
+
+private:
+    int quiet_;
+    std::unique_ptr<Command> command_;
+};
+
+extern template class DoCreateDeleteProjectActivityCommand<Time>;
+extern template class DoCreateDeleteProjectActivityCommand<TimeSpan>;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/ResourceStructureVisitor.h"
+#include "core/Structure.h"
+
+#include <memory>
+
+// Asks the duty views of one structure to visit their rows in display order, so that every
+// shown resource is linked to the one above it. Only the views of the named structure visit:
+// the links of another structure's resources must not run on into this one.
+class ResourceStructureReorderEvent : public Event
+{
+public:
+    explicit ResourceStructureReorderEvent(Structure<Resource>* structure)
+        : structure_(structure), visitor_(std::make_unique<ResourceStructureVisitor>())
+    {
+    }
+    Structure<Resource>* GetStructure() const { return structure_; }
+    ResourceStructureVisitor& GetVisitor() const { return *visitor_; }
+
+private:
+    Structure<Resource>* structure_;
+    std::unique_ptr<ResourceStructureVisitor> visitor_;
+};

@@ -1,0 +1,34 @@
+#include "commands/SimpleDeleteProjectActivityAbeCommand.h"
+
+#include "commands/ProjectActivityAbe.h"
+#include "commands/ProjectActivityEvents.h"
+#include "core/EventBus.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/Task.h"
+
+SimpleDeleteProjectActivityAbeCommand::SimpleDeleteProjectActivityAbeCommand(ProjectActivityAbe<Time>* abe)
+    : Command(PlanKeyOf(abe->GetProject()->GetPlanInstance())), abe_(abe),
+      task_(abe->GetRow() ? abe->GetRow()->GetItem() : nullptr)
+{
+}
+
+SimpleDeleteProjectActivityAbeCommand::~SimpleDeleteProjectActivityAbeCommand()
+{
+    if (done_) delete abe_;
+}
+
+int SimpleDeleteProjectActivityAbeCommand::Do()
+{
+    static_cast<void>(abe_->GetProject()->RemoveActivity(abe_).release());
+    PublishEvent(NewRemovePlanProjectActivityAbeEvent(task_, abe_));
+    done_ = 1;
+    return 1;
+}
+
+void SimpleDeleteProjectActivityAbeCommand::Undo()
+{
+    abe_->GetProject()->AddActivity(abe_);
+    PublishEvent(NewAddPlanProjectActivityAbeEvent(task_, abe_));
+    done_ = 0;
+}

@@ -1,0 +1,58 @@
+#include "commands/SimpleDeleteProjectActivityCommand.h"
+
+#include "commands/DeletePlanItemCommand.h"
+#include "commands/ProjectActivityEvents.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+#include <memory>
+
+SimpleDeleteProjectActivityCommand::SimpleDeleteProjectActivityCommand(ProjectActivity<Time>* activity)
+    : Command(PlanKeyOf(activity->GetProject()->GetPlanInstance())), activity_(activity), task_(nullptr),
+      wasFixed_(activity->IsPeriodRemembered())
+{
+    const auto& items = activity->PlanItemsRef();
+    if (!items.empty()) task_ = items.begin()->second->GetRow()->GetItem();
+    for (const auto& entry : items)
+        children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, Time>>(entry.second, 0));
+}
+
+SimpleDeleteProjectActivityCommand::~SimpleDeleteProjectActivityCommand()
+{
+    children_.DeleteForward();
+    if (done_) delete activity_;
+}
+
+int SimpleDeleteProjectActivityCommand::Do()
+{
+    // An explicit range kept from before stays as it is; without bars nothing is fixed.
+    if (!wasFixed_) activity_->RememberPeriod();
+    children_.DoAll();
+    static_cast<void>(activity_->GetProject()->RemoveActivity(activity_).release());
+    PublishEvent(NewPlanRemoveProjectActivityEvent(task_, activity_));
+    done_ = 1;
+    return 1;
+}
+
+void SimpleDeleteProjectActivityCommand::Undo()
+{
+    children_.UndoAll();
+    activity_->GetProject()->AddActivity(activity_);
+    if (!wasFixed_) activity_->ForgetPeriod();
+    PublishEvent(NewPlanAddProjectActivityEvent(task_, activity_));
+    done_ = 0;
+}
+
+void SimpleDeleteProjectActivityCommand::Redo()
+{
+    if (!wasFixed_) activity_->RememberPeriod();
+    children_.RedoAll();
+    static_cast<void>(activity_->GetProject()->RemoveActivity(activity_).release());
+    PublishEvent(NewPlanRemoveProjectActivityEvent(task_, activity_));
+    done_ = 1;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "../core/PlanInvariants.h"
+#include "core/Plan.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/RelativeConstraint.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A canonical text of a plan's content, with object identities, links and dirty flags, so that
+// a test can compare the model before a command and after its undo.
+namespace plan_dump
+{
+template <class Row, class Other, class TimeT>
+void DumpSchema(std::ostream& out, const PlanSchema<Row, Other, TimeT>& schema)
+{
+    using plan_invariants::Text;
+    out << "schema d" << schema.IsDirty() << "\n";
+    for (const auto* row : schema) {
+        out << " row " << row->GetItem() << " d" << row->IsDirty() << "\n";
+        for (const auto& entry : *row) {
+            const auto* item = entry.second.get();
+            out << "  item " << item << " @" << Text(entry.first) << " act " << item->GetProjectActivity()
+                << " prev " << item->GetPreviousProjectActivity() << " d" << item->IsDirty() << "\n";
+            // Sorted: an undone requirement delete appends the requirement at the end.
+            std::vector<const Requirement<Row, Other, TimeT>*> requirements(item->GetRequirements().begin(),
+                                                                            item->GetRequirements().end());
+            std::sort(requirements.begin(), requirements.end());
+            for (const auto* requirement : requirements) {
+                out << "   req " << requirement << " d" << requirement->IsDirty() << "\n";
+                for (const auto& piece : requirement->GetAssignments())
+                    out << "    piece " << piece.second.get() << " " << Text(piece.second->From()) << "-"
+                        << Text(piece.second->To()) << " partner " << piece.second->GetPartner() << "\n";
+            }
+        }
+    }
+}
+
+template <class T> std::vector<const T*> Sorted(const std::vector<T*>& list)
+{
+    std::vector<const T*> sorted(list.begin(), list.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// Activities and constraints in address order: undoing a delete appends them at the end.
+template <class TimeT> void DumpProjects(std::ostream& out, const ProjectList<TimeT>& projects)
+{
+    for (const auto* project : projects) {
+        out << "project " << project << " d" << project->IsDirty() << "\n";
+        const std::vector<ProjectActivity<TimeT>*> activities(project->GetActivities().begin(),
+                                                              project->GetActivities().end());
+        for (const auto* activity : Sorted(activities)) {
+            out << " activity " << activity << " items";
+            for (const auto& entry : activity->PlanItemsRef())
+                out << " " << entry.second;
+            out << " in";
+            for (const auto* c : Sorted(activity->IncomingRef()))
+                out << " " << c;
+            out << " out";
+            for (const auto* c : Sorted(activity->OutgoingRef()))
+                out << " " << c;
+            out << "\n";
+        }
+        const std::vector<RelativeConstraint<TimeT>*> constraints(project->GetRelativeConstraints().begin(),
+                                                                  project->GetRelativeConstraints().end());
+        for (const auto* constraint : Sorted(constraints))
+            out << " constraint " << constraint << " " << constraint->GetLhs() << "->" << constraint->GetRhs()
+                << "\n";
+    }
+}
+
+template <class TimeT> std::string Dump(const Plan<TimeT>& plan, const ProjectList<TimeT>* projects = nullptr)
+{
+    std::ostringstream out;
+    DumpSchema(out, plan.GetActivitySchema());
+    DumpSchema(out, plan.GetDutySchema());
+    if (projects) DumpProjects(out, *projects);
+    return out.str();
+}
+} // namespace plan_dump

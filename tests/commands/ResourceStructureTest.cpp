@@ -1,0 +1,174 @@
+#include "../core/ModelFixture.h"
+#include "../core/PlanInvariants.h"
+#include "EventLog.h"
+#include "PlanDump.h"
+#include "commands/InstallSchemaCommands.h"
+#include "commands/PersonAssignedEvent.h"
+#include "commands/PersonReleasedEvent.h"
+#include "commands/ResourceStructureReorderEvent.h"
+#include "commands/ResourceStructureSteps.h"
+#include "commands/StructureAddResourceCommand.h"
+#include "commands/StructureMoveResourceCommand.h"
+#include "commands/StructureRemoveResourceCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace model_fixture;
+
+namespace
+{
+// A duty view of one structure: it visits its rows in the order it shows them.
+class DutyView : public EventSubscriber
+{
+public:
+    explicit DutyView(Structure<Resource>* structure) : structure_(structure)
+    {
+        AddEntry(new TypedOnEventEntry<DutyView, ResourceStructureReorderEvent>(this, &DutyView::OnReorder));
+    }
+    void OnReorder(ResourceStructureReorderEvent* event)
+    {
+        if (event->GetStructure() != structure_) return;
+        for (Resource* resource : shown)
+            event->GetVisitor().VisitResource(*resource);
+    }
+    std::vector<Resource*> shown;
+
+private:
+    Structure<Resource>* structure_;
+};
+
+// Two employees, the first with a duty paired with an activity.
+struct StaffPlan {
+    // The people outlive the plan, whose resources count their uses.
+    std::unique_ptr<Person> second = std::make_unique<Person>(6, "Bo", "BO", 0);
+    std::unique_ptr<Person> third = std::make_unique<Person>(7, "Cy", "CY", 0);
+    YearPlan year;
+    Resource* other = nullptr;
+
+    StaffPlan()
+    {
+        InstallSchemaCommands();
+        auto& resources = Resources();
+        other = new Resource(&resources, 2, 2, second.get(), year.window);
+        resources.Append(other);
+        auto& duties = year.plan.GetDutySchema();
+        duties.Append(new PlanSchemaRow<Resource, Task, Time>(&duties, other));
+        auto* duty = year.AddDuty(Period(Date(2024, 6, 3, 6), Date(2024, 6, 3, 18)));
+        auto* bar = year.AddActivity(Period(Date(2024, 6, 3, 8), Date(2024, 6, 3, 16)));
+        Pair(*bar->GetRequirements().At(0), *duty->GetRequirements().At(0),
+             Period(Date(2024, 6, 3, 10), Date(2024, 6, 3, 12)));
+    }
+    Structure<Resource>& Resources() { return year.plan.GetDutySchema().GetStructure(); }
+    std::string Dump() const
+    {
+        std::string text = plan_dump::Dump(year.plan);
+        for (const Resource* resource : year.plan.GetDutySchema().GetStructure())
+            text += " resource " + plan_invariants::Text(resource->GetPeriod().To());
+        return text;
+    }
+};
+
+void RoundTrip(StaffPlan& p, const std::function<std::unique_ptr<Command>()>& build, bool destroyDone)
+{
+    const std::string before = p.Dump();
+    auto command = build();
+    EXPECT_EQ(command->Do(), 1);
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    const std::string after = p.Dump();
+    EXPECT_NE(after, before);
+    command->Undo();
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    EXPECT_EQ(p.Dump(), before);
+    command->Redo();
+    EXPECT_EQ(p.Dump(), after);
+    if (!destroyDone) command->Undo();
+    command.reset();
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    EXPECT_EQ(p.Dump(), destroyDone ? after : before);
+}
+} // namespace
+
+TEST(ResourceStructure, RemovingAnEmployeeDropsTheRowAndItsDutiesAndFreesTheActivity)
+{
+    for (bool destroyDone : {false, true}) {
+        StaffPlan p;
+        Resource* resource = p.year.resource;
+        RoundTrip(
+            p, [&] { return std::make_unique<StructureRemoveResourceCommand>(&p.Resources(), resource); },
+            destroyDone);
+        if (destroyDone) {
+            EXPECT_EQ(p.year.plan.GetDutySchema().Count(), 1u);
+            // The activity's segment is open again.
+            EXPECT_EQ(p.year.taskRow->begin()->second->GetRequirements().At(0)->GetAssignments().Count(), 1u);
+            // Its period began at the structure's start: now empty, so it is dropped at the save.
+            EXPECT_TRUE(p.Resources().GetRetiredToDelete().Contains(resource));
+        }
+    }
+}
+
+TEST(ResourceStructure, AResourceThatStartsLaterEndsEmptyNotInverted)
+{
+    StaffPlan p;
+    p.other->GetPeriodRef().FromRef() = Date(2024, 3, 1);
+    StructureRemoveResourceCommand command(&p.Resources(), p.other);
+    command.Do();
+    EXPECT_EQ(p.other->GetPeriod().To(), Date(2024, 3, 1));
+    command.Undo();
+    EXPECT_EQ(p.other->GetPeriod().To(), Date(2024, 12, 31));
+}
+
+TEST(ResourceStructure, AddingAnEmployeeAddsAnEmptyRowAndOwnsTheResourceWhileUndone)
+{
+    for (bool destroyDone : {false, true}) {
+        StaffPlan p;
+        auto* resource = new Resource(&p.Resources(), 0, 3, p.third.get(), p.year.window);
+        EventLog log;
+        RoundTrip(
+            p, [&] { return std::make_unique<StructureAddResourceCommand>(&p.Resources(), resource); },
+            destroyDone);
+        EXPECT_EQ(log.Count<PersonAssignedEvent>(), 2);
+        EXPECT_EQ(log.Count<PersonReleasedEvent>(), destroyDone ? 1 : 2);
+        EXPECT_EQ(p.year.plan.GetDutySchema().Count(), destroyDone ? 3u : 2u);
+    }
+}
+
+TEST(ResourceStructure, MovingTakesTheViewsOrderAndUndoPutsItBack)
+{
+    StaffPlan p;
+    DutyView view(&p.Resources());
+    DutyView otherView(nullptr);
+    otherView.shown = {p.other};
+    auto* firstRow = p.year.plan.GetDutySchema().At(0);
+    view.shown = {p.other, p.year.resource};
+    StructureMoveResourceCommand command(&p.Resources(), p.year.resource);
+    command.Do();
+    EXPECT_EQ(p.Resources().At(0), p.other);
+    EXPECT_EQ(p.year.plan.GetDutySchema().At(1), firstRow);
+    EXPECT_EQ(p.other->GetPrecedingResource(), nullptr);
+    command.Undo();
+    EXPECT_EQ(p.Resources().At(0), p.year.resource);
+    EXPECT_EQ(p.year.plan.GetDutySchema().At(0), firstRow);
+    command.Redo();
+    EXPECT_EQ(p.Resources().At(0), p.other);
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+}
+
+TEST(ResourceStructure, RenumberingEndsWhenTheChainBreaks)
+{
+    StaffPlan p;
+    auto* extra = new Resource(&p.Resources(), 3, 3, p.third.get(), p.year.window);
+    p.Resources().Append(extra);
+    // A chain other -> (none continues) with two resources nobody links to.
+    p.other->SetPrecedingResource(nullptr);
+    p.year.resource->SetPrecedingResource(extra);
+    extra->SetPrecedingResource(p.year.resource);
+    resource_structure::RenumberResources(p.Resources());
+    ASSERT_EQ(p.Resources().Count(), 3u);
+    EXPECT_EQ(p.Resources().At(0), p.other);
+    EXPECT_EQ(p.Resources().At(1), p.year.resource);
+    EXPECT_EQ(p.Resources().At(2), extra);
+}
