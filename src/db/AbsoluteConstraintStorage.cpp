@@ -6,6 +6,7 @@
 #include "core/ProjectList.h"
 #include "db/ConstraintTables.h"
 #include "db/DBGetAbsoluteConstraintBroker.h"
+#include "db/SaveLoop.h"
 #include "db/StoreAbsoluteConstraintBroker.h"
 #include "db/TimestampConversion.h"
 
@@ -21,15 +22,7 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
             AbsoluteConstraint<TimeT>* constraint = activity->GetAbsoluteConstraint();
             if (!constraint) continue;
-            if (constraint->GetId() == 0) {
-                constraint->IdRef() = static_cast<int>(++counter);
-                broker.record.Fill(*constraint);
-                broker.InsertThing(&broker.record);
-            } else if (constraint->IsDirty()) {
-                broker.record.Fill(*constraint);
-                broker.UpdateThing(&broker.record);
-            }
-            constraint->SetFlag(0);
+            SaveLoopStep(broker, *constraint, counter);
         }
 }
 

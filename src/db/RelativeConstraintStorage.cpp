@@ -5,6 +5,7 @@
 #include "core/RelativeConstraint.h"
 #include "db/ConstraintTables.h"
 #include "db/DBGetRelativeConstraintBroker.h"
+#include "db/SaveLoop.h"
 #include "db/StoreRelativeConstraintBroker.h"
 #include "db/TimestampConversion.h"
 
@@ -44,15 +45,7 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
     StoreRelativeConstraintBroker<TimeT> broker(RelativeConstraintTable<TimeT>(), &list);
     for (Project<TimeT>* project : list)
         for (RelativeConstraint<TimeT>* constraint : project->GetRelativeConstraints()) {
-            if (constraint->GetId() == 0) {
-                constraint->IdRef() = static_cast<int>(++counter);
-                broker.record.Fill(*constraint);
-                broker.InsertThing(&broker.record);
-            } else if (constraint->IsDirty()) {
-                broker.record.Fill(*constraint);
-                broker.UpdateThing(&broker.record);
-            }
-            constraint->SetFlag(0);
+            SaveLoopStep(broker, *constraint, counter);
         }
 }
 

@@ -1,5 +1,5 @@
 #include "commands/CompositeCommand.h"
-#include "commands/EmptyCommandAspect.h"
+#include "commands/CommandHooks.h"
 #include "commands/PlanProjectChangedEvent.h"
 #include "commands/PostProjectMovedEvent.h"
 #include "commands/PreProjectMovedEvent.h"

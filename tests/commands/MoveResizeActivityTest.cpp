@@ -4,7 +4,7 @@
 #include "PlanDump.h"
 #include "TempFolder.h"
 #include "app/settings/Options.h"
-#include "commands/EmptyCommandAspect.h"
+#include "commands/CommandHooks.h"
 #include "commands/MoveProjectActivityCommandPolicy.h"
 #include "commands/ResizeProjectActivityCommandPolicy.h"
 #include "core/PlanAddTaskEvent.h"
