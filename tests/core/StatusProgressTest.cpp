@@ -1,5 +1,5 @@
-#include "app/StatusBarFeedBackEvent.h"
-#include "app/StatusProgress.h"
+#include "core/StatusBarFeedBackEvent.h"
+#include "core/StatusProgress.h"
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
 

@@ -1,6 +1,6 @@
-#include "app/StatusProgress.h"
+#include "core/StatusProgress.h"
 
-#include "app/StatusBarFeedBackEvent.h"
+#include "core/StatusBarFeedBackEvent.h"
 #include "core/EventBus.h"
 
 namespace
