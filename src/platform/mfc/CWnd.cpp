@@ -1,12 +1,22 @@
 #include "platform/mfc/CWnd.h"
 
 #include "platform/mfc/AfxRegisterClass.h"
+#include "platform/win/CommonControls.h"
+#include "platform/win/CtlColor.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/Input.h"
 #include "platform/win/Messages.h"
+#include "platform/win/OwnerDraw.h"
 #include "platform/win/Paint.h"
+#include "platform/win/Timer.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowPos.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -29,6 +39,59 @@ const MSG* currentMessage = nullptr;
 const char* const defaultClassName = "AfxWnd";
 
 const MessageMapEntry noEntries[] = {{0, nullptr}};
+
+// Objects that only name a window nobody attached; they never own or destroy it.
+class Temporary
+{
+public:
+    explicit Temporary(HWND window) : object_(std::make_unique<CWnd>()) { object_->m_hWnd = window; }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() { object_->m_hWnd = nullptr; }
+    CWnd* Get() const { return object_.get(); }
+
+private:
+    std::unique_ptr<CWnd> object_;
+};
+
+std::unordered_map<HWND, std::unique_ptr<Temporary>>& Temporaries()
+{
+    static std::unordered_map<HWND, std::unique_ptr<Temporary>> map;
+    return map;
+}
+
+bool IsColourRequest(UINT message)
+{
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// The control a notification or owner-draw request of the parent comes from.
+HWND SourceControl(HWND parent, UINT message, WPARAM, LPARAM lParam)
+{
+    if (!lParam) return nullptr;
+    switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_NOTIFY:
+        return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
+    }
+    case WM_MEASUREITEM: {
+        const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        return item->CtlType == ODT_MENU ? nullptr : ::GetDlgItem(parent, static_cast<int>(item->CtlID));
+    }
+    case WM_COMPAREITEM:
+        return reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+    case WM_DELETEITEM:
+        return reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+    default:
+        return IsColourRequest(message) ? reinterpret_cast<HWND>(lParam) : nullptr;
+    }
+}
 } // namespace
 
 const MessageMap* CWnd::GetThisMessageMap()
@@ -40,6 +103,19 @@ const MessageMap* CWnd::GetThisMessageMap()
 const MessageMap* CWnd::GetMessageMap() const
 {
     return GetThisMessageMap();
+}
+
+CWnd* CWnd::FromHandle(HWND window)
+{
+    if (!window) return nullptr;
+    if (CWnd* attached = FromHandlePermanent(window)) return attached;
+    auto& temporaries = Temporaries();
+    for (auto it = temporaries.begin(); it != temporaries.end();)
+        it = IsWindow(it->first) ? std::next(it) : temporaries.erase(it);
+    if (!IsWindow(window)) return nullptr;
+    auto& entry = temporaries[window];
+    if (!entry) entry = std::make_unique<Temporary>(window);
+    return entry->Get();
 }
 
 CWnd::~CWnd()
@@ -58,6 +134,7 @@ CWnd* CWnd::FromHandlePermanent(HWND window)
 BOOL CWnd::Attach(HWND window)
 {
     if (!window || m_hWnd || FromHandlePermanent(window)) return FALSE;
+    InstallCreateHook();
     m_hWnd = window;
     Permanent()[window] = this;
     return TRUE;
@@ -102,9 +179,26 @@ void CWnd::InstallCreateHook()
 {
     static const bool installed = [] {
         previousHook = SetWindowCreateHook(&CWnd::CreateHook);
+        SetPreTranslateHook(&WalkPreTranslate);
         return true;
     }();
     (void)installed;
+}
+
+bool CWnd::WalkPreTranslate(MSG* msg)
+{
+    for (HWND window = msg->hwnd; window; window = ::GetParent(window)) {
+        CWnd* object = FromHandlePermanent(window);
+        if (object && object->PreTranslateMessage(msg)) return true;
+        // Popups' owners are not asked: the walk ends at a top-level window.
+        if (!(::GetWindowLong(window, GWL_STYLE) & WS_CHILD)) break;
+    }
+    return false;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
 }
 
 void CWnd::CreateHook(HWND window, const CREATESTRUCT& create)
@@ -202,10 +296,53 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (message == 0) return FALSE;
+    // The control's own object sees its notifications before the parent's handlers.
+    const bool controlFirst = message == WM_COMMAND || message == WM_NOTIFY;
+    if (controlFirst && ReflectToChild(message, wParam, lParam, result)) return TRUE;
     for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
         for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
             if (entry->message != message) continue;
             *result = entry->handler(*this, wParam, lParam);
+            return TRUE;
+        }
+    }
+    return !controlFirst && ReflectToChild(message, wParam, lParam, result);
+}
+
+BOOL CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const HWND source = SourceControl(m_hWnd, message, wParam, lParam);
+    CWnd* child = source && source != m_hWnd ? FromHandlePermanent(source) : nullptr;
+    return child && child->OnChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    return ReflectChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    UINT reflected = WM_REFLECT_BASE + message;
+    UINT code = 0;
+    bool matchCode = false;
+    LPARAM argument = lParam;
+    if (IsColourRequest(message)) {
+        reflected = WM_REFLECT_BASE + WM_CTLCOLOR;
+        argument = static_cast<LPARAM>(message - WM_CTLCOLORMSGBOX);
+    } else if (message == WM_COMMAND) {
+        code = HIWORD(wParam);
+        matchCode = true;
+    } else if (message == WM_NOTIFY) {
+        code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        matchCode = true;
+    }
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
+        for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
+            if (entry->message != reflected || (matchCode && entry->code != code)) continue;
+            const LRESULT answer = entry->handler(*this, wParam, argument);
+            if (entry->passOn && answer == 0) return FALSE;
+            *result = message == WM_COMMAND ? 0 : answer;
             return TRUE;
         }
     }
@@ -262,10 +399,178 @@ int CWnd::GetDlgCtrlID() const
 
 void CWnd::Invalidate(BOOL erase) const
 {
-    InvalidateRect(m_hWnd, nullptr, erase);
+    ::InvalidateRect(m_hWnd, nullptr, erase);
 }
 
 void CWnd::UpdateWindow() const
 {
     ::UpdateWindow(m_hWnd);
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL erase) const
+{
+    ::InvalidateRect(m_hWnd, rect, erase);
+}
+
+BOOL CWnd::RedrawWindow(const RECT* rect, HRGN region, UINT flags)
+{
+    return ::RedrawWindow(m_hWnd, rect, region, flags);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags)
+{
+    return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height, flags);
+}
+
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
+
+HWND CWnd::GetParentHwnd() const
+{
+    return ::GetParent(m_hWnd);
+}
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    ::GetWindowRect(m_hWnd, rect);
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    ::ScreenToClient(m_hWnd, point);
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ::ScreenToClient(m_hWnd, &corners[0]);
+    ::ScreenToClient(m_hWnd, &corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    ::ClientToScreen(m_hWnd, point);
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ::ClientToScreen(m_hWnd, &corners[0]);
+    ::ClientToScreen(m_hWnd, &corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CWnd::SetWindowText(LPCSTR text) const
+{
+    ::SetWindowText(m_hWnd, text);
+}
+
+int CWnd::GetWindowText(LPSTR buffer, int size) const
+{
+    return ::GetWindowText(m_hWnd, buffer, size);
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return static_cast<int>(::SendMessage(m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+std::string CWnd::GetWindowText() const
+{
+    std::string text(static_cast<size_t>(std::max(0, GetWindowTextLength())) + 1, '\0');
+    const int length = ::GetWindowText(m_hWnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<size_t>(std::max(0, length)));
+    return text;
+}
+
+void CWnd::SetFont(HFONT font, BOOL redraw) const
+{
+    ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
+}
+
+HFONT CWnd::GetFont() const
+{
+    return reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0));
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_STYLE));
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_EXSTYLE));
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) const
+{
+    const DWORD old = GetStyle();
+    const DWORD style = (old & ~remove) | add;
+    if (style == old) return FALSE;
+    ::SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(style));
+    if (flags)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) const
+{
+    const DWORD old = GetExStyle();
+    const DWORD style = (old & ~remove) | add;
+    if (style == old) return FALSE;
+    ::SetWindowLong(m_hWnd, GWL_EXSTYLE, static_cast<LONG>(style));
+    if (flags)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       flags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) const
+{
+    return ::EnableWindow(m_hWnd, enable);
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+
+HWND CWnd::SetFocus() const
+{
+    return ::SetFocus(m_hWnd);
+}
+
+HWND CWnd::SetCapture() const
+{
+    return ::SetCapture(m_hWnd);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback) const
+{
+    return ::SetTimer(m_hWnd, id, elapse, callback);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) const
+{
+    return ::KillTimer(m_hWnd, id);
+}
+
+HDC CWnd::GetDC() const
+{
+    return ::GetDC(m_hWnd);
+}
+
+int CWnd::ReleaseDC(HDC dc) const
+{
+    return ::ReleaseDC(m_hWnd, dc);
 }

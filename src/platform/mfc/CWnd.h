@@ -2,7 +2,15 @@
 
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/MessageMap.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/Input.h"
+#include "platform/win/Paint.h"
+#include "platform/win/Timer.h"
 #include "platform/win/WinTypes.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowPos.h"
+
+#include <string>
 
 // A framework window object over one window. The object is attached to its window at creation (before
 // the window's first message) or by subclassing an existing window; from then on the window's messages
@@ -23,6 +31,9 @@ public:
     operator HWND() const { return m_hWnd; }
     // The object attached to a window, or null.
     static CWnd* FromHandlePermanent(HWND window);
+    // The attached object, or a temporary one that only names the window (kept while the window lives);
+    // null for no window.
+    static CWnd* FromHandle(HWND window);
 
     BOOL Attach(HWND window);
     HWND Detach();
@@ -55,12 +66,90 @@ public:
     void GetClientRect(RECT* rect) const;
     int GetDlgCtrlID() const;
     void Invalidate(BOOL erase = TRUE) const;
+    void InvalidateRect(const RECT* rect, BOOL erase = TRUE) const;
     void UpdateWindow() const;
+    BOOL RedrawWindow(const RECT* rect = nullptr, HRGN region = nullptr,
+                      UINT flags = 0x0001 | 0x0100 | 0x0004 /* RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE */);
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
+
+    CWnd* GetParent() const;
+    HWND GetParentHwnd() const;
+    void GetWindowRect(RECT* rect) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    void SetWindowText(LPCSTR text) const;
+    int GetWindowText(LPSTR buffer, int size) const;
+    int GetWindowTextLength() const;
+    std::string GetWindowText() const;
+    void SetFont(HFONT font, BOOL redraw = TRUE) const;
+    HFONT GetFont() const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    // Answers whether the style changed; flags other than 0 also apply SetWindowPos with them.
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0) const;
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0) const;
+    BOOL EnableWindow(BOOL enable = TRUE) const;
+    BOOL IsWindowEnabled() const;
+    BOOL IsWindowVisible() const;
+    HWND SetFocus() const;
+    HWND SetCapture() const;
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC callback = nullptr) const;
+    BOOL KillTimer(UINT_PTR id) const;
+    HDC GetDC() const;
+    int ReleaseDC(HDC dc) const;
+
+    // The platform's functions of the same names stay callable unqualified in derived classes.
+    static BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
+    {
+        return ::InvalidateRect(window, rect, erase);
+    }
+    static BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags)
+    {
+        return ::RedrawWindow(window, rect, region, flags);
+    }
+    static BOOL SetWindowPos(HWND window, HWND after, int x, int y, int width, int height, UINT flags)
+    {
+        return ::SetWindowPos(window, after, x, y, width, height, flags);
+    }
+    static HWND GetParent(HWND window) { return ::GetParent(window); }
+    static BOOL GetWindowRect(HWND window, RECT* rect) { return ::GetWindowRect(window, rect); }
+    static BOOL ScreenToClient(HWND window, POINT* point) { return ::ScreenToClient(window, point); }
+    static BOOL ClientToScreen(HWND window, POINT* point) { return ::ClientToScreen(window, point); }
+    static BOOL SetWindowText(HWND window, LPCSTR text) { return ::SetWindowText(window, text); }
+    static int GetWindowText(HWND window, LPSTR buffer, int size)
+    {
+        return ::GetWindowText(window, buffer, size);
+    }
+    static BOOL EnableWindow(HWND window, BOOL enable) { return ::EnableWindow(window, enable); }
+    static BOOL IsWindowEnabled(HWND window) { return ::IsWindowEnabled(window); }
+    static BOOL IsWindowVisible(HWND window) { return ::IsWindowVisible(window); }
+    static HWND SetFocus(HWND window) { return ::SetFocus(window); }
+    static HWND SetCapture(HWND window) { return ::SetCapture(window); }
+    static UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback)
+    {
+        return ::SetTimer(window, id, elapse, callback);
+    }
+    static BOOL KillTimer(HWND window, UINT_PTR id) { return ::KillTimer(window, id); }
+    static HDC GetDC(HWND window) { return ::GetDC(window); }
+    static int ReleaseDC(HWND window, HDC dc) { return ::ReleaseDC(window, dc); }
+
+    // Sees each message the program's loops take for this window or a window inside it, before it is
+    // dispatched (innermost window first); TRUE when handled, so it is not dispatched.
+    virtual BOOL PreTranslateMessage(MSG* msg);
+
+    // A parent hands notifications and owner-draw requests from a control back to the control's object
+    // first (WM_COMMAND, WM_NOTIFY) or when its own map leaves them (WM_DRAWITEM, WM_MEASUREITEM,
+    // WM_COMPAREITEM, WM_DELETEITEM, WM_CTLCOLOR*). TRUE when the control took it, with its result.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Runs the message map's handler of the message; false when no class of the object maps it.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Runs the reflected entries of the object's message map (ON_CONTROL_REFLECT and the like).
+    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // The previous procedure of the window, or the system's default.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // After the window's last message; objects that belong to their window delete themselves here.
@@ -73,7 +162,9 @@ protected:
 
 private:
     static LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     static void CreateHook(HWND window, const CREATESTRUCT& create);
     static void InstallCreateHook();
+    static bool WalkPreTranslate(MSG* msg);
     void Subclass();
 };

@@ -3,7 +3,11 @@
 #include "platform/win/CheckBoxWidget.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/ControlSupport.h"
+#include "platform/win/CtlColor.h"
+#include "platform/win/CtlColorFilter.h"
 #include "platform/win/Messages.h"
+#include "platform/win/OwnerDrawButton.h"
+#include "platform/win/Paint.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/RadioButtonWidget.h"
 #include "platform/win/WinMessages.h"
@@ -68,9 +72,14 @@ QWidget* ButtonControl::Create(HWND window, const CREATESTRUCT& create, QWidget*
         button = box;
     } else if (IsRadio(type)) {
         button = new RadioButtonWidget(window, text, type == BS_AUTORADIOBUTTON, parent);
+    } else if (type == BS_OWNERDRAW) {
+        // The parent draws it into the window's own image.
+        if (WindowRecord* record = ControlSupport::Record(window)) record->ownImage = true;
+        button = new OwnerDrawButton(window, text, parent);
     } else if (type == BS_GROUPBOX) {
         auto* group = new QGroupBox(text, parent);
         group->setFocusPolicy(Qt::NoFocus);
+        CtlColorFilter::Install(group, window, CTLCOLOR_STATIC);
         return group;
     } else {
         auto* push = new QPushButton(text, parent);
@@ -79,6 +88,10 @@ QWidget* ButtonControl::Create(HWND window, const CREATESTRUCT& create, QWidget*
         button = push;
     }
     ControlSupport::Adopt(button, window);
+    // Check boxes and radio buttons take the colours of statics, push buttons their own.
+    if (type != BS_OWNERDRAW)
+        CtlColorFilter::Install(button, window,
+                                IsCheckBox(type) || IsRadio(type) ? CTLCOLOR_STATIC : CTLCOLOR_BTN);
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [window] { ControlSupport::Notify(window, BN_CLICKED); });
     return button;
@@ -98,6 +111,14 @@ LRESULT ButtonControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case BM_SETCHECK:
         SetCheck(widget, wParam);
         return 0;
+    case BM_GETSTATE: {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        return GetCheck(widget) | (button && button->isDown() ? BST_PUSHED : 0) |
+               (widget->hasFocus() ? BST_FOCUS : 0);
+    }
+    case BM_SETSTATE:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setDown(wParam != 0);
+        return 0;
     case BM_CLICK:
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->click();
         return 0;
@@ -116,6 +137,7 @@ LRESULT ButtonControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         const QString text = ToQString(ControlSupport::Text(lParam).c_str());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
         if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+        if (type == BS_OWNERDRAW) InvalidateRect(window, nullptr, FALSE);
         return TRUE;
     }
     default:

@@ -21,6 +21,8 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     WindowRecord* record = widget ? WindowTable::Instance().FromWidget(widget) : nullptr;
+    // A control made of several widgets adopts the one that takes the focus (the tabs of a tab control).
+    if (!record && widget) record = WindowTable::Instance().FromWidget(widget->parentWidget());
     if (!record) return false;
     const HWND window = record->handle;
     WidgetEventGuard guard(widget);
@@ -52,6 +54,18 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case Qt::Key_Escape:
         virtualKey = VK_ESCAPE;
+        break;
+    case Qt::Key_Left:
+        virtualKey = VK_LEFT;
+        break;
+    case Qt::Key_Up:
+        virtualKey = VK_UP;
+        break;
+    case Qt::Key_Right:
+        virtualKey = VK_RIGHT;
+        break;
+    case Qt::Key_Down:
+        virtualKey = VK_DOWN;
         break;
     default:
         return false;

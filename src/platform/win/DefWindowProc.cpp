@@ -1,5 +1,6 @@
 #include "platform/win/Window.h"
 
+#include "platform/win/CtlColor.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
@@ -74,6 +75,13 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(n);
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return CtlColor::Default(message, wParam);
     case WM_CANCELMODE:
         if (GetCapture() == window) ReleaseCapture();
         return 0;

@@ -1,6 +1,7 @@
 #include "platform/win/Dialog.h"
 
 #include "platform/win/ControlStyles.h"
+#include "platform/win/CtlColor.h"
 #include "platform/win/DialogNavigation.h"
 #include "platform/win/DialogTable.h"
 #include "platform/win/Gdi.h"
@@ -190,6 +191,16 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETFONT:
         return record ? reinterpret_cast<LRESULT>(record->font) : 0;
+    case WM_ERASEBKGND: {
+        // The dialog's procedure may answer its own background brush.
+        auto brush = reinterpret_cast<HBRUSH>(
+            SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
+        if (!brush || !GdiObjectTable::Instance().Valid(brush)) brush = GetSysColorBrush(COLOR_BTNFACE);
+        RECT rect;
+        GetClientRect(dialog, &rect);
+        FillRect(reinterpret_cast<HDC>(wParam), &rect, brush);
+        return 1;
+    }
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProc(dialog, message, wParam, lParam);
         DialogTable::Instance().Remove(dialog);
@@ -234,6 +245,7 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE, const DialogTemplate* dialogTemplate, 
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
+        if (PreTranslate(&msg)) continue;
         if (!IsDialogMessage(dialog, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
@@ -267,7 +279,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
     if (msg->hwnd != dialog && DialogNavigation::DialogOf(msg->hwnd) != dialog) return FALSE;
     if (msg->message == WM_KEYDOWN) {
         const int key = static_cast<int>(msg->wParam);
-        if ((key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) &&
+        if ((key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_LEFT || key == VK_UP ||
+             key == VK_RIGHT || key == VK_DOWN) &&
             DialogNavigation::HandleKey(dialog, key, GetKeyState(VK_SHIFT) < 0))
             return TRUE;
     }
@@ -302,4 +315,9 @@ const DialogTemplate* FindDialogTemplate(int id)
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
     return DialogNavigation::NextTabItem(dialog, control, previous != FALSE);
+}
+
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
+{
+    return DialogNavigation::NextGroupItem(dialog, control, previous != FALSE);
 }

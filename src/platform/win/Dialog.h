@@ -33,6 +33,7 @@ void RegisterDialogTemplate(int id, const DialogTemplate* dialogTemplate);
 const DialogTemplate* FindDialogTemplate(int id);
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL SetDlgItemText(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);

@@ -1,5 +1,6 @@
 #include "platform/win/DialogNavigation.h"
 
+#include "platform/win/ButtonControl.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/DialogTable.h"
 #include "platform/win/Input.h"
@@ -40,6 +41,25 @@ HWND DialogNavigation::NextTabItem(HWND dialog, HWND from, bool previous)
     return nullptr;
 }
 
+HWND DialogNavigation::NextGroupItem(HWND dialog, HWND from, bool previous)
+{
+    HWND own = from;
+    while (own && GetParent(own) != dialog)
+        own = GetParent(own);
+    if (!own) return nullptr;
+    const std::vector<HWND> group = ButtonControl::Group(own);
+    const auto at = std::find(group.begin(), group.end(), own);
+    const int count = static_cast<int>(group.size());
+    int index = at == group.end() ? 0 : static_cast<int>(at - group.begin());
+    for (int step = 1; step < count; ++step) {
+        index = ((previous ? index - 1 : index + 1) % count + count) % count;
+        const HWND candidate = group[static_cast<size_t>(index)];
+        if ((GetWindowLong(candidate, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(candidate))
+            return candidate;
+    }
+    return own;
+}
+
 bool DialogNavigation::HandleKey(HWND dialog, int virtualKey, bool shift)
 {
     const HWND focus = GetFocus();
@@ -70,6 +90,18 @@ bool DialogNavigation::HandleKey(HWND dialog, int virtualKey, bool shift)
         }
         SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                     reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    if (virtualKey == VK_LEFT || virtualKey == VK_UP || virtualKey == VK_RIGHT || virtualKey == VK_DOWN) {
+        if (!focus || (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS))) return false;
+        const HWND next = NextGroupItem(dialog, focus, virtualKey == VK_LEFT || virtualKey == VK_UP);
+        if (!next || next == focus) return true;
+        SetFocus(next);
+        // An automatic radio button is checked by moving onto it.
+        const LRESULT nextCode = SendMessage(next, WM_GETDLGCODE, 0, 0);
+        if ((nextCode & DLGC_RADIOBUTTON) &&
+            (GetWindowLong(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            SendMessage(next, BM_CLICK, 0, 0);
         return true;
     }
     if (virtualKey == VK_ESCAPE) {

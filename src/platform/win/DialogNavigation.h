@@ -12,4 +12,6 @@ public:
     // True when the key was the dialog's; false leaves it to the focused control.
     static bool HandleKey(HWND dialog, int virtualKey, bool shift);
     static HWND NextTabItem(HWND dialog, HWND from, bool previous);
+    // The next enabled, visible control of the control's group (WS_GROUP starts a group), wrapping.
+    static HWND NextGroupItem(HWND dialog, HWND from, bool previous);
 };

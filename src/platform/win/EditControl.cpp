@@ -2,6 +2,8 @@
 
 #include "platform/win/ControlStyles.h"
 #include "platform/win/ControlSupport.h"
+#include "platform/win/CtlColor.h"
+#include "platform/win/CtlColorFilter.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -62,6 +64,7 @@ QWidget* EditControl::Create(HWND window, const CREATESTRUCT& create, QWidget* p
     widget->setProperty(limitProperty, defaultLimit);
     widget->setProperty(modifyProperty, false);
     ControlSupport::Adopt(widget, window);
+    CtlColorFilter::Install(widget, window, CTLCOLOR_EDIT);
     return widget;
 }
 
@@ -200,6 +203,20 @@ LRESULT EditControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     case EM_GETLINECOUNT:
         return plain ? plain->document()->blockCount() : 1;
+    case WM_COPY:
+        if (line) line->copy();
+        if (plain) plain->copy();
+        return 0;
+    case WM_CUT:
+    case WM_PASTE:
+    case WM_CLEAR:
+        if ((line && line->isReadOnly()) || (plain && plain->isReadOnly())) return 0;
+        if (line) message == WM_CUT ? line->cut() : message == WM_PASTE ? line->paste() : line->del();
+        if (plain)
+            message == WM_CUT     ? plain->cut()
+            : message == WM_PASTE ? plain->paste()
+                                  : plain->textCursor().removeSelectedText();
+        return 0;
     default:
         return DefWindowProc(window, message, wParam, lParam);
     }

@@ -20,6 +20,11 @@ HFONT CreateFontIndirect(const LOGFONT* font);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 BOOL DeleteObject(HGDIOBJ object);
+// The program's bitmap resource of that number (":/oribast/bitmap/<n>.png"), a new bitmap the caller
+// deletes; null when there is none.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+// Describes a font (LOGFONT) or a bitmap (BITMAP, no bits); answers the bytes written, 0 on failure.
+int GetObject(HGDIOBJ object, int size, void* description);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 
 // Clipping, in logical coordinates; SelectClipRgn with null removes the clip.
@@ -62,7 +67,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 // Text; lengths of -1 mean NUL-terminated.
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length);
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const int* dx);
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
+                const int* dx);
 int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format);
 BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);

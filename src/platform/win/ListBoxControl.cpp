@@ -2,6 +2,13 @@
 
 #include "platform/win/ControlStyles.h"
 #include "platform/win/ControlSupport.h"
+#include "platform/win/CtlColor.h"
+#include "platform/win/CtlColorFilter.h"
+#include "platform/win/ListBoxMouse.h"
+#include "platform/win/ListBoxRows.h"
+#include "platform/win/OwnerDraw.h"
+#include "platform/win/OwnerDrawListWidget.h"
+#include "platform/win/Paint.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -13,45 +20,153 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
-constexpr int dataRole = Qt::UserRole + 1;
-
 bool Notifies(HWND window)
 {
     return (GetWindowLong(window, GWL_STYLE) & LBS_NOTIFY) != 0;
 }
 
-int SortedRow(QListWidget* list, const QString& text)
+bool Multiple(QListWidget* list)
 {
-    int row = 0;
-    while (row < list->count() && list->item(row)->text().compare(text, Qt::CaseInsensitive) <= 0)
-        ++row;
-    return row;
+    return list->selectionMode() != QAbstractItemView::SingleSelection;
 }
 
-bool ValidRow(QListWidget* list, WPARAM index)
+LRESULT Selection(QListWidget* list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return static_cast<LONG_PTR>(index) >= 0 && static_cast<int>(index) < list->count();
+    switch (message) {
+    case LB_GETCURSEL: {
+        if (Multiple(list)) return list->currentRow();
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return selected.isEmpty() ? LB_ERR : list->row(selected.front());
+    }
+    case LB_SETCURSEL:
+        if (!ListBoxRows::Valid(list, wParam)) {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+            return static_cast<LONG_PTR>(wParam) == -1 ? 0 : LB_ERR;
+        }
+        list->setCurrentRow(static_cast<int>(wParam), QItemSelectionModel::ClearAndSelect);
+        ListBoxMouse::SetAnchor(list, static_cast<int>(wParam));
+        return static_cast<LRESULT>(wParam);
+    case LB_SETSEL:
+        if (static_cast<LONG_PTR>(lParam) == -1) {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setSelected(wParam != 0);
+            return 0;
+        }
+        if (!ListBoxRows::Valid(list, static_cast<WPARAM>(lParam))) return LB_ERR;
+        list->item(static_cast<int>(lParam))->setSelected(wParam != 0);
+        return 0;
+    case LB_GETSEL:
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        return list->item(static_cast<int>(wParam))->isSelected() ? 1 : 0;
+    case LB_GETSELCOUNT:
+        // Only lists with more than one selection count their selected rows.
+        if (!Multiple(list)) return LB_ERR;
+        return static_cast<LRESULT>(list->selectedItems().size());
+    case LB_GETSELITEMS: {
+        // Only lists with more than one selection have a list of selected rows.
+        if (!Multiple(list)) return LB_ERR;
+        auto* rows = reinterpret_cast<int*>(lParam);
+        const int room = static_cast<int>(wParam);
+        int stored = 0;
+        for (int row = 0; row < list->count() && rows && stored < room; ++row)
+            if (list->item(row)->isSelected()) rows[stored++] = row;
+        return stored;
+    }
+    case LB_SELITEMRANGE: {
+        if (!Multiple(list)) return LB_ERR;
+        const int first = std::max(0, static_cast<int>(LOWORD(static_cast<ULONG_PTR>(lParam))));
+        const int last =
+            std::min(list->count() - 1, static_cast<int>(HIWORD(static_cast<ULONG_PTR>(lParam))));
+        for (int row = first; row <= last; ++row)
+            list->item(row)->setSelected(wParam != 0);
+        return 0;
+    }
+    case LB_GETANCHORINDEX:
+        return ListBoxMouse::Anchor(list);
+    case LB_SETANCHORINDEX:
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        ListBoxMouse::SetAnchor(list, static_cast<int>(wParam));
+        return 0;
+    case LB_GETCARETINDEX:
+        return std::max(0, list->currentRow());
+    case LB_SETCARETINDEX:
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        list->setCurrentRow(static_cast<int>(wParam), QItemSelectionModel::NoUpdate);
+        return 0;
+    default:
+        return LB_ERR;
+    }
 }
 
-LRESULT Insert(QListWidget* list, int row, LPARAM text)
+LRESULT Geometry(QListWidget* list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* item = new QListWidgetItem(ToQString(ControlSupport::Text(text).c_str()));
-    item->setData(dataRole, QVariant::fromValue<qlonglong>(0));
-    list->insertItem(row, item); // the list owns the item
-    return row;
+    auto* drawn = qobject_cast<OwnerDrawListWidget*>(list);
+    switch (message) {
+    case LB_GETTOPINDEX: {
+        const QModelIndex top = list->indexAt(QPoint(1, 1));
+        return top.isValid() ? top.row() : 0;
+    }
+    case LB_SETTOPINDEX:
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        list->scrollToItem(list->item(static_cast<int>(wParam)), QAbstractItemView::PositionAtTop);
+        return 0;
+    case LB_GETITEMHEIGHT:
+        if (ListBoxRows::Valid(list, wParam))
+            return list->visualItemRect(list->item(static_cast<int>(wParam))).height();
+        if (drawn) return drawn->itemHeight;
+        return list->fontMetrics().height();
+    case LB_SETITEMHEIGHT: {
+        const int height = std::clamp(static_cast<int>(LOWORD(static_cast<ULONG_PTR>(lParam))), 1, 255);
+        if (!drawn) return LB_ERR;
+        if (!list->uniformItemSizes()) {
+            if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+            list->item(static_cast<int>(wParam))->setSizeHint(QSize(1, height));
+            return 0;
+        }
+        // Fixed rows share one height.
+        drawn->itemHeight = height;
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(1, height));
+        return 0;
+    }
+    case LB_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        const QRect visual = list->visualItemRect(list->item(static_cast<int>(wParam)));
+        *rect = ToRECT(QRect(0, visual.top(), list->viewport()->width(), visual.height()));
+        return 1;
+    }
+    case LB_ITEMFROMPOINT: {
+        const QPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        const QModelIndex index = list->indexAt(point);
+        if (index.isValid()) return MAKELONG(index.row(), 0);
+        return MAKELONG(list->count() ? list->count() - 1 : 0, 1);
+    }
+    default:
+        return LB_ERR;
+    }
 }
 } // namespace
 
 QWidget* ListBoxControl::Create(HWND window, const CREATESTRUCT& create, QWidget* parent)
 {
-    auto* list = new QListWidget(parent);
-    list->setSelectionMode((create.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
-                                                            : QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
+    QListWidget* list = nullptr;
+    if (ListBoxRows::OwnerDrawn(static_cast<DWORD>(create.style))) {
+        // The parent draws the rows into the window's own image.
+        if (WindowRecord* record = ControlSupport::Record(window)) record->ownImage = true;
+        list = new OwnerDrawListWidget(window, parent);
+    } else {
+        list = new QListWidget(parent);
+        CtlColorFilter::Install(list, window, CTLCOLOR_LISTBOX);
+    }
+    list->setSelectionMode((create.style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL))
+                               ? QAbstractItemView::ExtendedSelection
+                               : QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(!(create.style & LBS_OWNERDRAWVARIABLE));
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [window, list] {
         if (!list->signalsBlocked() && Notifies(window)) ControlSupport::Notify(window, LBN_SELCHANGE);
     });
@@ -69,90 +184,87 @@ LRESULT ListBoxControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     if (!list) return DefWindowProc(window, message, wParam, lParam);
     LRESULT result = 0;
     if (ControlSupport::FontMessage(window, message, wParam, &result)) return result;
+    auto* drawn = qobject_cast<OwnerDrawListWidget*>(list);
+    if (drawn && ListBoxMouse::Handle(window, list, message, wParam, lParam)) return 0;
     // Changes made by the program send no notifications.
     const QSignalBlocker blocker(list);
     switch (message) {
+    case WM_CREATE:
+        if (drawn) {
+            drawn->itemHeight = list->fontMetrics().height();
+            if (record->style & LBS_OWNERDRAWFIXED)
+                drawn->itemHeight =
+                    OwnerDraw::Measure(window, ODT_LISTBOX, 0, list->width(), drawn->itemHeight, 0);
+        }
+        return 0;
+    case WM_DESTROY:
+        if (drawn) ListBoxRows::Reset(window, list);
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_SETREDRAW:
+        if (drawn) drawn->redraw = wParam != 0;
+        if (wParam) InvalidateRect(window, nullptr, TRUE);
+        return 0;
     case LB_ADDSTRING:
-        return Insert(list,
-                      (record->style & LBS_SORT)
-                          ? SortedRow(list, ToQString(ControlSupport::Text(lParam).c_str()))
-                          : list->count(),
-                      lParam);
-    case LB_INSERTSTRING: {
-        const int row = static_cast<LONG_PTR>(wParam) < 0 ? list->count() : static_cast<int>(wParam);
-        if (row > list->count()) return LB_ERR;
-        return Insert(list, row, lParam);
-    }
+        return ListBoxRows::Insert(window, list, -1, lParam);
+    case LB_INSERTSTRING:
+        return ListBoxRows::Insert(
+            window, list, static_cast<LONG_PTR>(wParam) < 0 ? list->count() : static_cast<int>(wParam),
+            lParam);
     case LB_DELETESTRING:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        delete list->takeItem(static_cast<int>(wParam));
-        return list->count();
+        return ListBoxRows::Delete(window, list, wParam);
     case LB_RESETCONTENT:
-        list->clear();
+        ListBoxRows::Reset(window, list);
         return 0;
     case LB_GETCOUNT:
         return list->count();
-    case LB_GETCURSEL: {
-        if (list->selectionMode() == QAbstractItemView::ExtendedSelection) return list->currentRow();
-        const QList<QListWidgetItem*> selected = list->selectedItems();
-        return selected.isEmpty() ? LB_ERR : list->row(selected.front());
-    }
+    case LB_GETCURSEL:
     case LB_SETCURSEL:
-        if (!ValidRow(list, wParam)) {
-            list->clearSelection();
-            list->setCurrentRow(-1);
-            return static_cast<LONG_PTR>(wParam) == -1 ? 0 : LB_ERR;
-        }
-        list->setCurrentRow(static_cast<int>(wParam), QItemSelectionModel::ClearAndSelect);
-        return static_cast<LRESULT>(wParam);
-    case LB_SETSEL: {
-        if (static_cast<LONG_PTR>(lParam) == -1) {
-            for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setSelected(wParam != 0);
-            return 0;
-        }
-        if (!ValidRow(list, static_cast<WPARAM>(lParam))) return LB_ERR;
-        list->item(static_cast<int>(lParam))->setSelected(wParam != 0);
-        return 0;
-    }
+    case LB_SETSEL:
     case LB_GETSEL:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        return list->item(static_cast<int>(wParam))->isSelected() ? 1 : 0;
     case LB_GETSELCOUNT:
-        return static_cast<LRESULT>(list->selectedItems().size());
+    case LB_GETSELITEMS:
+    case LB_SELITEMRANGE:
+    case LB_GETANCHORINDEX:
+    case LB_SETANCHORINDEX:
+    case LB_GETCARETINDEX:
+    case LB_SETCARETINDEX:
+        result = Selection(list, message, wParam, lParam);
+        if (drawn) drawn->viewport()->update();
+        return result;
     case LB_GETTEXTLEN:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        return static_cast<LRESULT>(list->item(static_cast<int>(wParam))->text().toUtf8().size());
-    case LB_GETTEXT: {
-        if (!ValidRow(list, wParam) || !lParam) return LB_ERR;
-        const QByteArray text = list->item(static_cast<int>(wParam))->text().toUtf8();
-        std::memcpy(reinterpret_cast<char*>(lParam), text.constData(), static_cast<size_t>(text.size()) + 1);
-        return text.size();
-    }
+        return ListBoxRows::GetTextLength(window, list, wParam);
+    case LB_GETTEXT:
+        return ListBoxRows::GetText(window, list, wParam, lParam);
     case LB_SETITEMDATA:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        list->item(static_cast<int>(wParam))->setData(dataRole, QVariant::fromValue<qlonglong>(lParam));
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        list->item(static_cast<int>(wParam))
+            ->setData(ListBoxRows::dataRole, QVariant::fromValue<qlonglong>(lParam));
+        if (drawn) InvalidateRect(window, nullptr, FALSE);
         return 0;
     case LB_GETITEMDATA:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        return static_cast<LRESULT>(list->item(static_cast<int>(wParam))->data(dataRole).toLongLong());
-    case LB_FINDSTRINGEXACT: {
-        const QString text = ToQString(ControlSupport::Text(lParam).c_str());
-        const int count = list->count();
-        const int start = ValidRow(list, wParam) ? static_cast<int>(wParam) + 1 : 0;
-        for (int step = 0; step < count; ++step) {
-            const int row = (start + step) % count;
-            if (list->item(row)->text().compare(text, Qt::CaseInsensitive) == 0) return row;
-        }
-        return LB_ERR;
+        if (!ListBoxRows::Valid(list, wParam)) return LB_ERR;
+        return static_cast<LRESULT>(ListBoxRows::Data(list, static_cast<int>(wParam)));
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+        return ListBoxRows::Find(window, list, wParam, lParam, message == LB_FINDSTRINGEXACT);
+    case LB_SELECTSTRING: {
+        if (Multiple(list)) return LB_ERR;
+        const LRESULT row = ListBoxRows::Find(window, list, wParam, lParam, false);
+        if (row != LB_ERR) list->setCurrentRow(static_cast<int>(row), QItemSelectionModel::ClearAndSelect);
+        return row;
     }
-    case LB_GETTOPINDEX: {
-        const QModelIndex top = list->indexAt(QPoint(1, 1));
-        return top.isValid() ? top.row() : 0;
-    }
+    case LB_GETTOPINDEX:
     case LB_SETTOPINDEX:
-        if (!ValidRow(list, wParam)) return LB_ERR;
-        list->scrollToItem(list->item(static_cast<int>(wParam)), QAbstractItemView::PositionAtTop);
+    case LB_GETITEMHEIGHT:
+    case LB_SETITEMHEIGHT:
+    case LB_GETITEMRECT:
+    case LB_ITEMFROMPOINT:
+        return Geometry(list, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (drawn) drawn->viewport()->update();
+        if (Notifies(window))
+            ControlSupport::Notify(window, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -1,14 +1,17 @@
 #include "platform/win/MessagePump.h"
 
-#include "platform/win/Messages.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/DialogNavigation.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
 #include "platform/win/WinMessages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
 
-namespace {
+namespace
+{
 const QEvent::Type drainEvent = static_cast<QEvent::Type>(QEvent::User + 0x0B1);
 std::atomic<MessagePump*> instance{nullptr};
 } // namespace
@@ -71,6 +74,12 @@ void MessagePump::Drain()
         if (msg.message == WM_QUIT) {
             QCoreApplication::exit(static_cast<int>(msg.wParam));
             return;
+        }
+        if (PreTranslate(&msg)) continue;
+        // Keys of plain windows inside a modeless dialog still move the focus and press its buttons.
+        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            const HWND dialog = DialogNavigation::DialogOf(msg.hwnd);
+            if (dialog && IsDialogMessage(dialog, &msg)) continue;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);

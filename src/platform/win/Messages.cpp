@@ -2,6 +2,7 @@
 
 #include "platform/win/MessagePump.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/ToolTipControl.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 bool OnUserInterfaceThread()
@@ -87,6 +89,7 @@ LRESULT DispatchMessage(const MSG* msg)
         callback(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
         return 0;
     }
+    ToolTipControl::RelaySubclassed(*msg);
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
@@ -119,4 +122,18 @@ DWORD GetMessageTime()
 void SetPostedMessageDisposer(UINT message, PostedMessageDisposer disposer)
 {
     MessageQueue::Instance().SetDisposer(message, disposer);
+}
+
+namespace {
+PreTranslateHook preTranslateHook = nullptr;
+} // namespace
+
+PreTranslateHook SetPreTranslateHook(PreTranslateHook hook)
+{
+    return std::exchange(preTranslateHook, hook);
+}
+
+bool PreTranslate(MSG* msg)
+{
+    return preTranslateHook && msg && preTranslateHook(msg);
 }

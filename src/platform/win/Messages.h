@@ -19,3 +19,9 @@ DWORD GetMessageTime();
 // frees what the message carries. Without one the message is dropped.
 using PostedMessageDisposer = void (*)(UINT message, WPARAM wParam, LPARAM lParam);
 void SetPostedMessageDisposer(UINT message, PostedMessageDisposer disposer);
+
+// The framework's look at each message its loops take before it is dispatched (the main loop and the
+// modal dialog loop); true when the message was handled there. Answers the previous hook.
+using PreTranslateHook = bool (*)(MSG* msg);
+PreTranslateHook SetPreTranslateHook(PreTranslateHook hook);
+bool PreTranslate(MSG* msg);

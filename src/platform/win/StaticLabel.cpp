@@ -1,20 +1,26 @@
 #include "platform/win/StaticLabel.h"
 
+#include "platform/win/ControlMouse.h"
 #include "platform/win/ControlStyles.h"
-#include "platform/win/ControlSupport.h"
+#include "platform/win/CtlColor.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
-
-#include <QMouseEvent>
 
 StaticLabel::StaticLabel(HWND window, const QString& text, QWidget* parent)
     : QLabel(text, parent), window_(window)
 {
+    setMouseTracking(true);
 }
 
-void StaticLabel::mouseReleaseEvent(QMouseEvent* event)
+bool StaticLabel::event(QEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && (GetWindowLong(window_, GWL_STYLE) & SS_NOTIFY))
-        ControlSupport::Notify(window_, STN_CLICKED);
+    if ((GetWindowLong(window_, GWL_STYLE) & SS_NOTIFY) && ControlMouse::Queue(window_, this, event))
+        return true;
+    return QLabel::event(event);
+}
+
+void StaticLabel::paintEvent(QPaintEvent* event)
+{
+    CtlColor::Apply(window_, CTLCOLOR_STATIC, this);
+    QLabel::paintEvent(event);
 }

@@ -4,7 +4,9 @@
 
 #include <QLabel>
 
-// The widget of a text "STATIC" control; it reports clicks when the control has SS_NOTIFY.
+// The widget of a text or picture "STATIC" control. With SS_NOTIFY its mouse input reaches the window
+// procedure as messages (a click reports STN_CLICKED); without it the mouse passes to the parent, as
+// a transparent static does. Before painting it asks the parent for its colours (WM_CTLCOLORSTATIC).
 class StaticLabel : public QLabel
 {
     Q_OBJECT
@@ -12,7 +14,8 @@ public:
     StaticLabel(HWND window, const QString& text, QWidget* parent);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     HWND window_;

@@ -40,4 +40,6 @@ public:
     QSize sentSize{-1, -1};
     bool destroying = false;
     long zOrder = 0;
+    // The place among its siblings (creation order until SetWindowPos moves it): the tab order.
+    long siblingOrder = 0;
 };

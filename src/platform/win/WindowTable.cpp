@@ -36,6 +36,7 @@ HWND WindowTable::Add(std::unique_ptr<WindowRecord> record)
     HWND handle = reinterpret_cast<HWND>(nextHandle_);
     record->handle = handle;
     record->zOrder = NextZOrder();
+    record->siblingOrder = static_cast<long>(nextHandle_);
     windows_.emplace(nextHandle_, std::move(record));
     return handle;
 }
@@ -54,6 +55,9 @@ std::vector<HWND> WindowTable::Children(HWND parent) const
     std::vector<HWND> children;
     for (const auto& [key, record] : windows_)
         if (record->parent == parent) children.push_back(record->handle);
+    std::stable_sort(children.begin(), children.end(), [this](HWND a, HWND b) {
+        return Find(a)->siblingOrder < Find(b)->siblingOrder;
+    });
     return children;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win/WindowWidget.h"
 
+#include "platform/win/Caret.h"
 #include "platform/win/InputState.h"
 #include "platform/win/Messages.h"
 #include "platform/win/MessagePump.h"
@@ -132,6 +133,7 @@ void WindowWidget::paintEvent(QPaintEvent* event)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect area = event->rect();
     painter.drawImage(area, record->backing, area);
+    Caret::PaintOver(window_, painter);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event)

@@ -109,9 +109,10 @@ TEST_F(DialogTest, TabFollowsTemplateOrderAndEnterAndEscapeEndTheDialog)
     Key(VK_TAB);
     Key(VK_RETURN);
     Key(VK_ESCAPE);
-    // The edit also tells of its focus (EN_SETFOCUS 256, EN_KILLFOCUS 512).
-    EXPECT_EQ(commands, (std::vector<std::string>{"100:256", "100:512", "100:256", "100:512", "2:0",
-                                                  "100:256", "1:0", "2:0"}));
+    // The edit and the list box also tell of their focus (EN_SETFOCUS 256, EN_KILLFOCUS 512,
+    // LBN_SETFOCUS 4, LBN_KILLFOCUS 5).
+    EXPECT_EQ(commands, (std::vector<std::string>{"100:256", "100:512", "103:4", "103:5", "100:256", "100:512",
+                                                  "2:0", "100:256", "1:0", "2:0"}));
 }
 
 TEST_F(DialogTest, ModalDialogAnswersWhatEndDialogWasGiven)
