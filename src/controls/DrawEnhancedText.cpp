@@ -1,0 +1,15 @@
+#include "controls/DrawEnhancedText.h"
+
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+
+#include <cstring>
+
+DrawEnhancedText::DrawEnhancedText(const char* text) : text_(text ? text : "")
+{
+    LOGFONT logFont{};
+    logFont.lfHeight = -6;
+    logFont.lfWeight = FW_BOLD;
+    std::strcpy(logFont.lfFaceName, "MS Sans Serif");
+    font_.CreateFontIndirect(&logFont);
+}
