@@ -3,6 +3,7 @@
 #include "core/Day.h"
 #include "core/EventBus.h"
 #include "core/ProgressChangedEvent.h"
+#include "core/ProgressEventManager.h"
 #include "core/ProgressFactory.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
@@ -38,12 +39,18 @@ ProgressImp::ProgressImp(ProjectActivity<Time>& activity, const Time& from, cons
                          const Time& date)
     : activity_(&activity)
 {
+    GetProgressEventManager().Register(activity_, this);
     if (from == NotEntered()) return;
     entered_.from = DateOf(from);
     entered_.to = DateOf(to);
     entered_.percent = percent;
     entered_.date = date;
     entered_.valid = 1;
+}
+
+ProgressImp::~ProgressImp()
+{
+    if (IsProgressEventManagerAlive()) GetProgressEventManager().Unregister(activity_, this);
 }
 
 bool ProgressImp::HasProgress()

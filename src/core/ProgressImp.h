@@ -19,6 +19,10 @@ public:
     // From the stored entered values; a start at 1980-01-01 00:00 means nothing was entered.
     ProgressImp(ProjectActivity<Time>& activity, const Time& from, const Time& to, int percent,
                 const Time& date);
+    ProgressImp(const ProgressImp&) = delete;
+    ProgressImp& operator=(const ProgressImp&) = delete;
+    // Leaves the progress event manager.
+    ~ProgressImp() override;
 
     bool HasProgress() override;
     Time From() override;

@@ -6,6 +6,7 @@
 #include "core/Requirement.h"
 #include "core/Task.h"
 #include "db/ActivityTables.h"
+#include "db/LoadProgress.h"
 #include "db/LoadedItemPlacement.h"
 #include "db/SimpleBuffer.h"
 
@@ -79,6 +80,7 @@ template <class TimeT> void GetActivitiesBroker<TimeT>::CreateIt()
     item->GetRequirements().Append(requirement);
     (*requirements_)[requirementId_] = requirement;
     if (activity && !item->GetProjectActivity()) item->SetProjectActivity(activity);
+    AdvanceRowLoadProgress(period.From());
 }
 
 template class GetActivitiesBroker<Time>;

@@ -1,6 +1,7 @@
 #include "db/GetAssignmentsBroker.h"
 
 #include "core/Requirement.h"
+#include "db/LoadProgress.h"
 #include "db/PlanTimeConversion.h"
 #include "db/SimpleBuffer.h"
 
@@ -76,6 +77,7 @@ template <class Row, class Other, class TimeT> void GetAssignmentsBroker<Row, Ot
     if (!(whole.From() <= period.From() && period.To() <= whole.To())) return;
     assignments_->Put(id_, std::make_unique<Assignment<Row, Other, TimeT>>(
                                requirement, period, autoAllocated_, static_cast<int>(id_)));
+    AdvanceRowLoadProgress(period.From());
 }
 
 template class GetAssignmentsBroker<Task, Resource, Time>;

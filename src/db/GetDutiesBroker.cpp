@@ -4,6 +4,7 @@
 #include "core/Requirement.h"
 #include "core/Resource.h"
 #include "db/DutyTables.h"
+#include "db/LoadProgress.h"
 #include "db/LoadedItemPlacement.h"
 #include "db/SimpleBuffer.h"
 
@@ -53,6 +54,7 @@ template <class TimeT> void GetDutiesBroker<TimeT>::CreateIt()
         new Requirement<Resource, Task, TimeT>(item, period, entry, static_cast<int>(applicationId_));
     item->GetRequirements().Append(application);
     (*applications_)[applicationId_] = application;
+    AdvanceRowLoadProgress(period.From());
 }
 
 template class GetDutiesBroker<Time>;

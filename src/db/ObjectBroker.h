@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/StorageFailure.h"
 #include "platform/broker/Broker.h"
 
 // A broker bound to one table whose columns are bound to the fields of a row record.
@@ -9,6 +10,12 @@ protected:
     explicit ObjectBroker(const char* table) : Broker(table) {}
 
 public:
+    // Every failure passed on is also a failure of the compound write in progress, if any.
+    int Error(int code, const char* text) override
+    {
+        ReportStorageFailure(code, text);
+        return Broker::Error(code, text);
+    }
     void* FetchRecord() override { return RowRecord(); }
     void RowFetched(void* record) override { OnRow(static_cast<Row*>(record)); }
     void* ResetCurrent(int which) override

@@ -197,8 +197,14 @@ void UpdateDividedPlanActivities(ProjectList<Time>& list)
             broker.record.sz = activity->GetDays();
             broker.UpdateThing(&broker.record);
         }
-        // The row has been handled; the destroyed object must not queue it for deletion.
-        activity->IdRef() = 0;
     }
+}
+
+void DropDividedPlanActivities(ProjectList<Time>& list)
+{
+    ptrlist<ProjectActivity<Time>>& divided = list.GetHandedOverActivities();
+    // Their rows have been written; the destroyed objects must not queue them for deletion.
+    for (ProjectActivity<Time>* activity : divided)
+        activity->IdRef() = 0;
     divided.DeleteAll();
 }

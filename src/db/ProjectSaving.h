@@ -13,5 +13,7 @@ void SaveTemplateProject(ProjectList<TimeSpan>& list, int templateId);
 void DeleteRemovedPlanProjects(ProjectList<Time>& list);
 void DeleteRemovedPlanActivitiesOfProjects(ProjectList<Time>& list);
 void DeleteRemovedTemplateActivities(ProjectList<TimeSpan>& list);
-// Cuts the rows of divided activities back to the part before the plan period, then drops them.
+// Cuts the rows of divided activities back to the part before the plan period. The list stays
+// until the save is committed: then DropDividedPlanActivities lets them go.
 void UpdateDividedPlanActivities(ProjectList<Time>& list);
+void DropDividedPlanActivities(ProjectList<Time>& list);

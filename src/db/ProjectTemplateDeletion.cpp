@@ -31,6 +31,11 @@ void DeleteTemplateProject(int templateId)
     Run("DELETE FROM TemplateProjectActivityResourceRequirement rr WHERE EXISTS( \tSELECT * FROM     "
         "\tTemplateProjectActivity pa   WHERE \t    pa.project = " +
         id + "   AND rr.ProjectActivity = pa.id )");
+    // The assignments go with the requirements they belong to, or they would be left without owner.
+    if (TableExists("TemplateActivityAssignment"))
+        Run("DELETE FROM TemplateActivityAssignment saa WHERE EXISTS ( SELECT * FROM "
+            "TemplateActivityResourceRequirement rr, TemplateActivity a WHERE a.skabelon = " +
+            id + " AND rr.activity = a.id AND saa.requirement = rr.id )");
     Run("DELETE FROM TemplateActivityResourceRequirement rr WHERE EXISTS ( \tSELECT * FROM TemplateActivity "
         "a "
         "\tWHERE \t    a.skabelon = " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/StorageFailure.h"
 #include "platform/broker/Broker.h"
 
 // A broker for free SQL: result columns are bound to variables of the concrete broker.
@@ -7,6 +8,12 @@ class SQLBroker : public Broker
 {
 public:
     explicit SQLBroker(const char* table = nullptr) : Broker(table) {}
+    // Every failure passed on is also a failure of the compound write in progress, if any.
+    int Error(int code, const char* text) override
+    {
+        ReportStorageFailure(code, text);
+        return Broker::Error(code, text);
+    }
     void* FetchRecord() override { return nullptr; }
     void RowFetched(void*) override {}
     void* ResetCurrent(int) override { return nullptr; }

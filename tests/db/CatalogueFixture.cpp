@@ -4,6 +4,7 @@
 #include "db/ColumnText.h"
 #include "db/SQLBroker.h"
 #include "db/SimpleBuffer.h"
+#include "db/TableHelpers.h"
 
 namespace
 {
@@ -61,4 +62,15 @@ std::vector<std::vector<int>> IntRows(const std::string& select, int columns)
 std::vector<std::string> TextRows(const std::string& select)
 {
     return TextRowsBroker(select).rows;
+}
+
+std::vector<std::string> DatabaseSnapshot()
+{
+    std::vector<std::string> state;
+    for (const std::string& table :
+         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        state.push_back(table + ":" + std::to_string(TableSize(table.c_str())));
+    for (const std::string& nr : TextRows("SELECT nr FROM SequenceNo"))
+        state.push_back("sequence:" + nr);
+    return state;
 }

@@ -17,3 +17,5 @@ protected:
 std::vector<std::vector<int>> IntRows(const std::string& select, int columns);
 // The first column of a SELECT of one text column.
 std::vector<std::string> TextRows(const std::string& select);
+// Every table with its number of rows, then the id sequence: what a rolled-back write must leave.
+std::vector<std::string> DatabaseSnapshot();

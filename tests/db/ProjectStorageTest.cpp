@@ -65,6 +65,7 @@ void Save(ProjectList<Time>& list)
     DeleteRemovedPlanActivitiesOfProjects(list);
     DeleteRemovedPlanProjects(list);
     UpdateDividedPlanActivities(list);
+    DropDividedPlanActivities(list);
     list.GetDeletedProjectIds().clear();
     list.GetDeletedProjectActivityIds().clear();
     SavePlanProjects(list, save.Counter());

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/EventSubscriber.h"
+#include "core/Plan.h"
+#include "core/ProjectList.h"
+#include "core/UndoClient.h"
+
+class DBAddPlanProjectEvent;
+class DefaultWorkHourProfileEvent;
+class PlanID;
+class VacanciesChangedEvent;
+
+// The plan shown in the main window: the content stored inside the period of one plan row,
+// with its projects, its own undo history and its reactions to vacancies, added projects and
+// changed work-hour profiles.
+class ActualPlan : public Plan<Time>, public UndoClient, public EventSubscriber
+{
+public:
+    // The row is not owned; the plan's date window is the row's period.
+    explicit ActualPlan(PlanID* row);
+    ActualPlan(const ActualPlan&) = delete;
+    ActualPlan& operator=(const ActualPlan&) = delete;
+    // The history first, while the model it refers to still exists.
+    ~ActualPlan() override;
+
+    PlanID* GetPlanID() const { return row_; }
+    ProjectList<Time>& GetProjectList() { return projects_; }
+    const ProjectList<Time>& GetProjectList() const { return projects_; }
+
+    // "Get plan", then the progress manager takes the plan.
+    void Load();
+    void Unload();
+    // Ends undo, writes every change; the removed-id lists are emptied only when the save
+    // succeeded, so a failed save leaves everything for the next one. True when saved.
+    bool Save();
+
+    void OnVacanciesChanged(VacanciesChangedEvent* event);
+    void OnDBAddPlanProject(DBAddPlanProjectEvent* event);
+    void OnDefaultWorkHourProfile(DefaultWorkHourProfileEvent* event);
+
+private:
+    ProjectList<Time> projects_;
+    PlanID* row_;
+};
+
+// The plan of a plan instance when it is an open-plan kind, else null.
+ActualPlan* AsActualPlan(PlanInstance* instance);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/CleanupClient.h"
+#include "core/PlanID.h"
+#include "core/Singelton.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+// The plan rows read at start-up, owned, in ascending id order. The open plan points into it.
+class PlanIDMap : public Singelton<PlanIDMap>, public CleanupClient
+{
+public:
+    using Key = std::pair<int, int>;
+    using Map = std::map<Key, std::unique_ptr<PlanID>>;
+
+    PlanIDMap() = default;
+    ~PlanIDMap();
+
+    // Stored under (id, id); a row already there under that key is replaced and deleted.
+    PlanID* Insert(std::unique_ptr<PlanID> plan);
+    PlanID* Find(int id) const;
+    // Takes the row out; the caller owns it. None when it is not in the map.
+    [[nodiscard]] std::unique_ptr<PlanID> Remove(const PlanID* plan);
+    void DeleteAll();
+    void Cleanup() override { DeleteAll(); }
+
+    Map::const_iterator begin() const { return map_.begin(); }
+    Map::const_iterator end() const { return map_.end(); }
+    std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+
+private:
+    Map map_;
+};
+
+PlanIDMap& GetPlanIDMap();

@@ -1,0 +1,64 @@
+#include "core/ProgressEventManager.h"
+
+#include "core/EventBus.h"
+#include "core/ProgressChangedEvent.h"
+#include "core/ProgressImp.h"
+#include "core/ReportChangedEvent.h"
+#include "core/TypedOnEventEntry.h"
+
+namespace
+{
+bool& Alive()
+{
+    static bool alive = false;
+    return alive;
+}
+} // namespace
+
+ProgressEventManager::ProgressEventManager()
+{
+    AddEntry(new TypedOnEventEntry<ProgressEventManager, ReportChangedEvent>(
+        this, &ProgressEventManager::OnReportChanged));
+    Alive() = true;
+}
+
+ProgressEventManager::~ProgressEventManager()
+{
+    Alive() = false;
+}
+
+void ProgressEventManager::Register(ProjectActivity<Time>* activity, ProgressImp* progress)
+{
+    map_[activity] = progress;
+}
+
+void ProgressEventManager::Unregister(ProjectActivity<Time>* activity, const ProgressImp* progress)
+{
+    auto it = map_.find(activity);
+    if (it != map_.end() && it->second == progress) map_.erase(it);
+}
+
+ProgressImp* ProgressEventManager::Find(ProjectActivity<Time>* activity) const
+{
+    auto it = map_.find(activity);
+    return it == map_.end() ? nullptr : it->second;
+}
+
+void ProgressEventManager::OnReportChanged(ReportChangedEvent* event)
+{
+    ProgressImp* progress = Find(event->GetActivity());
+    if (!progress) return;
+    progress->ReportedProgress();
+    PublishEvent(new ProgressChangedEvent(event->GetActivity()));
+}
+
+ProgressEventManager& GetProgressEventManager()
+{
+    static ProgressEventManager manager;
+    return manager;
+}
+
+bool IsProgressEventManagerAlive()
+{
+    return Alive();
+}

@@ -1,0 +1,7 @@
+#include "core/ProgressManager.h"
+
+ProgressManager& GetProgressManager()
+{
+    static ProgressManager manager;
+    return manager;
+}

@@ -1,0 +1,58 @@
+#include "db/DutyTemplateIDBroker.h"
+
+#include "core/DutyTemplateID.h"
+#include "db/CreationProtocol.h"
+#include "db/MemberBuffer.h"
+#include "db/TimestampConversion.h"
+
+DutyTemplateIDBroker::DutyTemplateIDBroker(List* target)
+    : ObjectBroker<DBDutyTemplateID>("DutyTemplatePlan"), target_(target)
+{
+    RunCreationStatements(
+        *this, creating_,
+        {"CREATE TABLE DutyTemplatePlan (id        INTEGER,title     TEXT,weeks     INTEGER,"
+         "fra       DATETIME,til       DATETIME)",
+         "CREATE UNIQUE INDEX DutyTemplatePlanIndex ON DutyTemplatePlan (id)"});
+    BindMember("id", &DBDutyTemplateID::id, 1);
+    BindMember("title", &DBDutyTemplateID::title);
+    BindMember("weeks", &DBDutyTemplateID::weeks);
+    BindMember("fra", &DBDutyTemplateID::fra);
+    BindMember("til", &DBDutyTemplateID::til);
+}
+
+int DutyTemplateIDBroker::Error(int code, const char* text)
+{
+    return creating_ ? 0 : ObjectBroker<DBDutyTemplateID>::Error(code, text);
+}
+
+namespace
+{
+
+Time DateRead(const TIMESTAMP_STRUCT& ts)
+{
+    Time t = TimestampToTime(ts);
+    return t.SetToDateOf(t);
+}
+
+} // namespace
+
+void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
+{
+    if (!target_) return;
+    auto header = std::make_unique<DutyTemplateID>();
+    header->id = row->id;
+    header->title.AssignChars(row->title);
+    header->weeks = row->weeks;
+    header->period = Range<Time>(DateRead(row->fra), DateRead(row->til));
+    target_->push_back(std::move(header));
+}
+
+void DutyTemplateIDBroker::Fill(const DutyTemplateID& header)
+{
+    record = DBDutyTemplateID{};
+    record.id = header.id;
+    CopyColumnText(record.title, header.title.Chars(), TemplateTextCharacters);
+    record.weeks = header.weeks;
+    record.fra = TimeToTimestamp(header.period.From());
+    record.til = TimeToTimestamp(header.period.To());
+}

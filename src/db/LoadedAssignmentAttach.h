@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "db/LoadedAssignments.h"
+
+// The last step of loading the open plan: every loaded assignment that found its counterpart goes
+// into its requirement, whose free pieces are rebuilt around the paired ones; the others are
+// dropped and their rows stay. A paired assignment that would overlap one already in its
+// requirement, or whose counterpart points elsewhere, is dropped with its counterpart, so no
+// partner is left dangling.
+// The activity side runs first.
+void AttachLoadedActivityAssignments(PlanSchema<Task, Resource, Time>& schema,
+                                     LoadedAssignments<Task, Resource, Time>& assignments);
+void AttachLoadedDutyAssignments(PlanSchema<Resource, Task, Time>& schema,
+                                 LoadedAssignments<Resource, Task, Time>& assignments);
+
+// Keeps the paired pieces and fills each gap of the period with one new free piece.
+template <class Row, class Other>
+void RebuildFreeRequirementPieces(Requirement<Row, Other, Time>& requirement, const Range<Time>& period);

@@ -1,0 +1,44 @@
+#include "db/ResourceStorage.h"
+
+#include "core/Resource.h"
+#include "db/DBResourceBroker.h"
+#include "db/TaskTreeOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+void LoadResources(Structure<Resource>& structure)
+{
+    DBResourceBroker::Loaded loaded;
+    {
+        DBResourceBroker reader;
+        reader.Select(structure, *structure.GetDateWindow(), loaded);
+    }
+    std::vector<std::unique_ptr<Resource>> ordered;
+    for (auto& entry : loaded)
+        ordered.push_back(std::move(entry.second));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->GetOrderKey() < b->GetOrderKey(); });
+    for (auto& resource : ordered)
+        structure.Append(resource.release());
+}
+
+void SaveResources(Structure<Resource>& structure)
+{
+    SetResourceSequences(structure);
+    DBResourceBroker writer;
+    for (Resource* retired : structure.GetRetiredToDelete())
+        writer.Delete(retired->GetId());
+    structure.GetRetiredToDelete().DeleteAll();
+    for (Resource* retired : structure.GetRetiredToRewrite())
+        writer.Update(*retired);
+    structure.GetRetiredToRewrite().DeleteAll();
+    for (Resource* resource : structure) {
+        if (resource->GetId() != 0)
+            writer.Update(*resource);
+        else
+            writer.Insert(*resource);
+        resource->SetFlag(0);
+    }
+    structure.SetFlag(0);
+}

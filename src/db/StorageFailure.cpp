@@ -1,0 +1,32 @@
+#include "db/StorageFailure.h"
+
+namespace
+{
+
+thread_local StorageFailureScope* innermost = nullptr;
+
+} // namespace
+
+StorageFailureScope::StorageFailureScope() : outer_(innermost)
+{
+    innermost = this;
+}
+
+StorageFailureScope::~StorageFailureScope()
+{
+    innermost = outer_;
+}
+
+void StorageFailureScope::Record(int code, const char* text)
+{
+    if (failed_) return;
+    failed_ = true;
+    code_ = code;
+    text_ = text ? text : "";
+}
+
+void ReportStorageFailure(int code, const char* text)
+{
+    for (StorageFailureScope* scope = innermost; scope; scope = scope->Outer())
+        scope->Record(code, text);
+}

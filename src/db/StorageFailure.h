@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Collects the first statement failure of a compound write (a whole save) on this thread, so
+// that the writer can roll its transaction back and tell the user the driver's message. The
+// brokers of the storage layer report every failure they pass on; failures a broker ignores
+// (creation statements of an existing schema, existence probes) are not failures here.
+class StorageFailureScope
+{
+public:
+    StorageFailureScope();
+    StorageFailureScope(const StorageFailureScope&) = delete;
+    StorageFailureScope& operator=(const StorageFailureScope&) = delete;
+    ~StorageFailureScope();
+
+    bool Failed() const { return failed_; }
+    int Code() const { return code_; }
+    // The driver's message of the first failure.
+    const std::string& Text() const { return text_; }
+
+    void Record(int code, const char* text);
+    StorageFailureScope* Outer() const { return outer_; }
+
+private:
+    StorageFailureScope* outer_;
+    bool failed_ = false;
+    int code_ = 0;
+    std::string text_;
+};
+
+// Hands a failure to every scope open on this thread; nothing happens without one.
+void ReportStorageFailure(int code, const char* text);
