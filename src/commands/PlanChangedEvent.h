@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/ModifiedEvent.h"
 
 class PlanInstance;
 
-// Much of a plan changed at once: the views rebuild from it.
-class PlanChangedEvent : public Event
+// Much of a plan changed at once: the views rebuild from it. Subscribers of ModifiedEvent hear it too.
+class PlanChangedEvent : public virtual ModifiedEvent
 {
 public:
     explicit PlanChangedEvent(PlanInstance* plan) : plan_(plan) {}

@@ -21,8 +21,9 @@ StructureAddResourceCommand::StructureAddResourceCommand(Structure<Resource>* st
 
 StructureAddResourceCommand::~StructureAddResourceCommand()
 {
-    sync_.reset();
+    // The generated duties sit on the row the synchronisation made: they go first.
     generation_.reset();
+    sync_.reset();
     if (!done_) delete resource_;
 }
 

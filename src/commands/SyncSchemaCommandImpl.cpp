@@ -1,5 +1,6 @@
 #include "commands/SyncSchemaCommandImpl.h"
 
+#include "commands/CreateDivideProjectActivityCommand.h"
 #include "commands/DeleteConstraintCommand.h"
 #include "commands/DeletePlanItemCommand.h"
 #include "commands/DoCreateDeleteProjectActivityCommand.h"
@@ -78,6 +79,28 @@ void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, Ti
         if (auto command = DoCreateDeleteProjectActivityCommand<TimeT>(activity, 1).TakeCommand())
             commands.Add(std::move(command));
 }
+
+// The plan activities on the row whose stored range starts before the plan period are divided,
+// so that the part before the period stays where it was.
+void CollectDivideCommands(PlanSchema<Task, Resource, Time>& schema, PlanSchemaRow<Task, Resource, Time>* row,
+                           ChildCommands& commands)
+{
+    ProjectList<Time>* projects = FindProjectList(schema.GetPlan());
+    if (!projects || !schema.GetPlan()) return;
+    const Time planStart = schema.GetPlan()->GetPeriod().From();
+    for (auto* project : *projects) {
+        const std::vector<ProjectActivity<Time>*> activities(project->GetActivities().begin(),
+                                                             project->GetActivities().end());
+        for (auto* activity : activities) {
+            const Range<Day<Time>> own = activity->GetPeriod();
+            if (!own.IsValid() || own.IsEmpty()) continue;
+            if (activity->GetRow() != row) continue;
+            if (!(own.From().AsTime() < planStart)) continue;
+            if (auto command = CreateDivideProjectActivityCommand<Time>(activity).TakeCommand())
+                commands.Add(std::move(command));
+        }
+    }
+}
 } // namespace
 
 template <class Row, class Other, class TimeT>
@@ -154,11 +177,14 @@ template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, O
 }
 
 template <class Row, class Other, class TimeT>
-void SyncSchemaCommandImpl<Row, Other, TimeT>::ExecuteForItem(Row*)
+void SyncSchemaCommandImpl<Row, Other, TimeT>::ExecuteForItem(Row* item)
 {
-    // Dividing the activities that began before the plan period on the moved task's row belongs
-    // to the divide commands, which are built elsewhere; until then the item adds nothing.
-    Execute();
+    CollectRows();
+    if constexpr (std::is_same_v<Row, Task> && std::is_same_v<TimeT, Time>) {
+        if (RowT* row = FindRowOfItem(newRows_, item)) CollectDivideCommands(*schema_, row, commands_);
+    }
+    CollectRemoved();
+    Apply();
 }
 
 template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, Other, TimeT>::Undo()

@@ -5,11 +5,13 @@
 #include "commands/InstallSchemaCommands.h"
 #include "commands/PersonAssignedEvent.h"
 #include "commands/PersonReleasedEvent.h"
+#include "commands/ResourceDutyGeneration.h"
 #include "commands/ResourceStructureReorderEvent.h"
 #include "commands/ResourceStructureSteps.h"
 #include "commands/StructureAddResourceCommand.h"
 #include "commands/StructureMoveResourceCommand.h"
 #include "commands/StructureRemoveResourceCommand.h"
+#include "core/WorkHourProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -171,4 +173,104 @@ TEST(ResourceStructure, RenumberingEndsWhenTheChainBreaks)
     EXPECT_EQ(p.Resources().At(0), p.other);
     EXPECT_EQ(p.Resources().At(1), p.year.resource);
     EXPECT_EQ(p.Resources().At(2), extra);
+}
+
+namespace
+{
+// Stands in for the duty generation: puts one duty on the employee's row and logs what it is
+// asked to do, noting whether the row is still in the plan when it is undone.
+class FakeGeneration : public Command
+{
+public:
+    static inline PlanSchema<Resource, Task, Time>* schema = nullptr;
+    static inline std::vector<std::string> log;
+
+    explicit FakeGeneration(Resource* resource) : Command(0), resource_(resource) {}
+    ~FakeGeneration() override { log.push_back("destroyed"); }
+
+    static Command* Make(Resource* resource) { return new FakeGeneration(resource); }
+
+    int Do() override
+    {
+        auto* row = schema->FindRow(resource_);
+        duty_ = new PlanItem<Resource, Task, Time>(row, Period(Date(2024, 6, 4, 6), Date(2024, 6, 4, 14)),
+                                                   resource_->GetPerson()->GetRequirements());
+        row->Insert(duty_->GetPeriod().From(), duty_);
+        log.push_back("do");
+        return 1;
+    }
+    void Undo() override
+    {
+        log.push_back(schema->FindRow(resource_) ? "undo on row" : "undo without row");
+        held_ = schema->FindRow(resource_)->Remove(duty_->GetPeriod().From());
+    }
+    void Redo() override
+    {
+        schema->FindRow(resource_)->Insert(duty_->GetPeriod().From(), held_.release());
+        log.push_back("redo");
+    }
+
+private:
+    Resource* resource_;
+    PlanItem<Resource, Task, Time>* duty_ = nullptr;
+    std::unique_ptr<PlanItem<Resource, Task, Time>> held_;
+};
+
+// Installs the fake generation for one test and takes it away again.
+struct FakeGenerationInstalled {
+    explicit FakeGenerationInstalled(PlanSchema<Resource, Task, Time>* schema)
+    {
+        FakeGeneration::schema = schema;
+        FakeGeneration::log.clear();
+        ResourceDutyGeneration() = &FakeGeneration::Make;
+    }
+    ~FakeGenerationInstalled()
+    {
+        ResourceDutyGeneration() = nullptr;
+        FakeGeneration::schema = nullptr;
+    }
+};
+} // namespace
+
+TEST(ResourceStructure, AnEmployeeWithAProfileGetsGeneratedDutiesInTheSameStep)
+{
+    for (bool destroyDone : {false, true}) {
+        SCOPED_TRACE(destroyDone);
+        StaffPlan p;
+        WorkHourProfile profile(1, 1);
+        p.third->SetWorkHourProfile(&profile);
+        FakeGenerationInstalled installed(&p.year.plan.GetDutySchema());
+        auto* resource = new Resource(&p.Resources(), 0, 3, p.third.get(), p.year.window);
+        RoundTrip(
+            p, [&] { return std::make_unique<StructureAddResourceCommand>(&p.Resources(), resource); },
+            destroyDone);
+        std::vector<std::string> expected{"do", "undo on row", "redo"};
+        if (!destroyDone) expected.push_back("undo on row");
+        expected.push_back("destroyed");
+        EXPECT_EQ(FakeGeneration::log, expected);
+        if (destroyDone) {
+            EXPECT_EQ(p.year.plan.GetDutySchema().Back()->Count(), 1u);
+        }
+        p.third->SetWorkHourProfile(nullptr);
+    }
+}
+
+TEST(ResourceStructure, NoProfileOrNoInstalledGenerationGeneratesNothing)
+{
+    for (bool withProfile : {false, true}) {
+        SCOPED_TRACE(withProfile);
+        FakeGeneration::log.clear();
+        StaffPlan p;
+        WorkHourProfile profile(1, 1);
+        if (withProfile) p.third->SetWorkHourProfile(&profile);
+        std::unique_ptr<FakeGenerationInstalled> installed;
+        if (!withProfile) installed = std::make_unique<FakeGenerationInstalled>(&p.year.plan.GetDutySchema());
+        StructureAddResourceCommand command(&p.Resources(),
+                                            new Resource(&p.Resources(), 0, 3, p.third.get(), p.year.window));
+        command.Do();
+        EXPECT_TRUE(p.year.plan.GetDutySchema().Back()->IsEmpty());
+        EXPECT_TRUE(FakeGeneration::log.empty());
+        command.Undo();
+        p.third->SetWorkHourProfile(nullptr);
+    }
 }

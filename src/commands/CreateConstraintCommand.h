@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Command.h"
+#include "core/DirtyHandler.h"
+#include "core/ModelForward.h"
+
+template <class TimeT> class RelativeConstraint;
+
+// Ties two activities of one project by a new relative constraint with the given distances, as
+// one undo step; owns the constraint while not done.
+template <class TimeT> class CreateConstraintCommand : public Command
+{
+public:
+    CreateConstraintCommand(ProjectActivity<TimeT>* lhs, ProjectActivity<TimeT>* rhs, int earliest,
+                            int latest);
+    ~CreateConstraintCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override { Do(); }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    RelativeConstraint<TimeT>* GetConstraint() const { return constraint_; }
+
+private:
+    DirtyHandler projectDirty_;
+    ProjectActivity<TimeT>* lhs_;
+    ProjectActivity<TimeT>* rhs_;
+    RelativeConstraint<TimeT>* constraint_;
+    int done_ = 0;
+};
+
+extern template class CreateConstraintCommand<Time>;
+extern template class CreateConstraintCommand<TimeSpan>;

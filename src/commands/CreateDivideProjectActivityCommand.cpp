@@ -1,0 +1,28 @@
+#include "commands/CreateDivideProjectActivityCommand.h"
+
+#include "commands/DivideProjectActivityAbeCommand.h"
+#include "commands/DivideProjectActivityCommand.h"
+#include "commands/ProjectActivityAbe.h"
+#include "core/ProjectActivity.h"
+
+template <class TimeT>
+CreateDivideProjectActivityCommand<TimeT>::CreateDivideProjectActivityCommand(
+    ProjectActivity<TimeT>* activity)
+{
+    activity->Accept(*this);
+}
+
+template <class TimeT>
+int CreateDivideProjectActivityCommand<TimeT>::VisitProjectActivity(ProjectActivity<TimeT>& activity)
+{
+    result_ = std::make_unique<DivideProjectActivityCommand<TimeT>>(&activity);
+    return 1;
+}
+
+template <class TimeT> int CreateDivideProjectActivityCommand<TimeT>::VisitAbe(ProjectActivityAbe<TimeT>& abe)
+{
+    result_ = std::make_unique<DivideProjectActivityAbeCommand<TimeT>>(&abe);
+    return 1;
+}
+
+template class CreateDivideProjectActivityCommand<Time>;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "commands/ChildCommands.h"
+#include "core/Command.h"
+#include "core/Day.h"
+#include "core/DirtyHandler.h"
+#include "core/ModelForward.h"
+
+#include <memory>
+
+template <class TimeT> class ProjectActivityAbe;
+
+// Divides an activity shown in another project: a new Abe over a new activity of the project, on
+// the same row, takes over the old Abe's whole range, its length and its successors; the old Abe
+// keeps the empty range at its start. Its predecessor constraints are deleted with it, so that
+// none points at an activity outside the project. The split is made by the first Do, so a command
+// that never ran changed nothing. Owns the new Abe and its activity while undone, the old ones
+// while done.
+template <class TimeT> class DivideProjectActivityAbeCommand : public Command
+{
+public:
+    explicit DivideProjectActivityAbeCommand(ProjectActivityAbe<TimeT>* abe);
+    ~DivideProjectActivityAbeCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    ProjectActivityAbe<TimeT>* GetOldAbe() const { return oldAbe_; }
+    ProjectActivityAbe<TimeT>* GetNewAbe() const { return newAbe_; }
+
+private:
+    void HandOverToNew();
+
+    std::unique_ptr<DirtyHandler> oldDirty_;
+    std::unique_ptr<DirtyHandler> newDirty_;
+    ProjectActivityAbe<TimeT>* oldAbe_;
+    ProjectActivity<TimeT>* oldActivity_;
+    ProjectActivityAbe<TimeT>* newAbe_ = nullptr;
+    ProjectActivity<TimeT>* newActivity_ = nullptr;
+    ChildCommands commands_;
+    Day<TimeT> splitDay_;
+    int carried_ = 0;
+    int done_ = 0;
+};
+
+extern template class DivideProjectActivityAbeCommand<Time>;

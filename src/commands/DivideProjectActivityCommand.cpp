@@ -1,0 +1,132 @@
+#include "commands/DivideProjectActivityCommand.h"
+
+#include "commands/CreateConstraintCommand.h"
+#include "commands/DeleteConstraintCommand.h"
+#include "commands/ProjectActivityEvents.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/RelativeConstraint.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+template <class TimeT>
+DivideProjectActivityCommand<TimeT>::DivideProjectActivityCommand(ProjectActivity<TimeT>* activity)
+    : Command(PlanKeyOf(activity->GetPlanInstance())),
+      owner_(activity->GetRow() ? activity->GetRow()->GetItem() : nullptr), old_(activity)
+{
+    Project<TimeT>* project = activity->GetProject();
+    auto fresh =
+        ProjectActivity<TimeT>::ProjectActivityWithRequirements(project, activity->RequirementsRef());
+    fresh->TitleRef().Assign(activity->TitleRef());
+    fresh->SiteRef().Assign(activity->SiteRef());
+    new_ = fresh.release();
+    for (const auto& entry : activity->PlanItemsRef())
+        items_.push_back({entry.second, std::make_unique<DirtyHandler>(*entry.second)});
+    oldDirty_ = std::make_unique<DirtyHandler>(*old_);
+    newDirty_ = std::make_unique<DirtyHandler>(*new_);
+}
+
+template <class TimeT> DivideProjectActivityCommand<TimeT>::~DivideProjectActivityCommand()
+{
+    oldDirty_.reset();
+    newDirty_.reset();
+    commands_.DeleteForward();
+    items_.clear();
+    if (!done_) {
+        delete new_;
+    } else if (old_->GetId() != 0) {
+        // Its stored row keeps the part before the plan period.
+        old_->GetProject()->GetProjectList()->GetHandedOverActivities().Append(old_);
+    } else {
+        delete old_;
+    }
+}
+
+template <class TimeT> void DivideProjectActivityCommand<TimeT>::BuildConstraintCommands()
+{
+    // Built when the divide runs, from the constraints the activity has then: a divide of its
+    // predecessor that ran just before has already replaced the constraint between them, so no
+    // constraint is deleted twice.
+    for (RelativeConstraint<TimeT>* constraint : old_->IncomingRef())
+        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
+    for (RelativeConstraint<TimeT>* constraint : old_->OutgoingRef()) {
+        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
+        commands_.Add(std::make_unique<CreateConstraintCommand<TimeT>>(
+            new_, constraint->GetRhs(), constraint->GetEarliest(), constraint->GetLatest()));
+    }
+}
+
+template <class TimeT> void DivideProjectActivityCommand<TimeT>::MoveItemsTo(ProjectActivity<TimeT>* to)
+{
+    for (ItemHandler& handler : items_) {
+        handler.item->ReleaseProjectActivity();
+        handler.item->SetProjectActivity(to);
+    }
+}
+
+template <class TimeT>
+void DivideProjectActivityCommand<TimeT>::Announce(ProjectActivity<TimeT>* removed,
+                                                   ProjectActivity<TimeT>* added)
+{
+    PublishEvent(ProjectActivityEvents<TimeT>::Remove(owner_, removed));
+    PublishEvent(ProjectActivityEvents<TimeT>::Add(owner_, added));
+}
+
+template <class TimeT> int DivideProjectActivityCommand<TimeT>::Do()
+{
+    Project<TimeT>* project = old_->GetProject();
+    BuildConstraintCommands();
+    previous_ = nullptr;
+    for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+        if (activity == old_) break;
+        previous_ = activity;
+    }
+    static_cast<void>(project->RemoveActivity(old_).release());
+    project->AddActivity(new_);
+    MoveItemsTo(new_);
+    for (ItemHandler& handler : items_)
+        handler.dirty->Mark();
+    commands_.DoAll();
+    oldDirty_->Mark();
+    newDirty_->Mark();
+    Announce(old_, new_);
+    done_ = 1;
+    return 1;
+}
+
+template <class TimeT> void DivideProjectActivityCommand<TimeT>::Undo()
+{
+    MoveItemsTo(old_);
+    for (ItemHandler& handler : items_)
+        handler.dirty->Restore();
+    commands_.UndoAll();
+    Project<TimeT>* project = old_->GetProject();
+    static_cast<void>(project->RemoveActivity(new_).release());
+    // Back at its former place in the project's list.
+    project->ActivitiesRef().InsertAfter(previous_, old_);
+    oldDirty_->Restore();
+    newDirty_->Restore();
+    Announce(new_, old_);
+    done_ = 0;
+}
+
+template <class TimeT> void DivideProjectActivityCommand<TimeT>::Redo()
+{
+    Project<TimeT>* project = old_->GetProject();
+    static_cast<void>(project->RemoveActivity(old_).release());
+    project->AddActivity(new_);
+    MoveItemsTo(new_);
+    for (ItemHandler& handler : items_)
+        handler.dirty->Mark();
+    commands_.RedoAll();
+    oldDirty_->Mark();
+    newDirty_->Mark();
+    Announce(old_, new_);
+    done_ = 1;
+}
+
+template class DivideProjectActivityCommand<Time>;
