@@ -1,0 +1,88 @@
+#include "allocation/DayCollection.h"
+
+#include "allocation/AllocationFilters.h"
+#include "allocation/RowOrderMap.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+#include "core/TurnusCalculator.h"
+
+#include <iterator>
+
+namespace
+{
+template <class Row, class Other>
+bool HasFreePieceOverlapping(const Requirement<Row, Other, Time>& requirement, const Range<Time>& day)
+{
+    for (const auto& entry : requirement.GetAssignments()) {
+        const auto* piece = entry.second.get();
+        if (!(piece->From() < day.To())) break;
+        if (!piece->GetPartner() && piece->Overlaps(day)) return true;
+    }
+    return false;
+}
+
+bool IsAbsent(const Duty& duty)
+{
+    return duty.HasVacancyConflict() != 0;
+}
+
+bool IsAbsent(const Activity&)
+{
+    return false;
+}
+
+// Walks the row's items backwards from the last one starting no later than the day's end and
+// stops at the first that ends before the day begins.
+template <class Row, class Other>
+void CollectRow(const PlanSchemaRow<Row, Other, Time>& row, const Range<Time>& day, int partial,
+                std::vector<Requirement<Row, Other, Time>*>& list)
+{
+    if (!PassAdmitsItem(row.GetItem(), partial)) return;
+    auto it = row.LowerBound(day.To());
+    if (it != row.end() && it->first == day.To()) ++it;
+    while (it != row.begin()) {
+        --it;
+        const PlanItem<Row, Other, Time>& item = *it->second;
+        if (item.GetPeriod().To() < day.From()) break;
+        if (IsAbsent(item)) continue;
+        for (Requirement<Row, Other, Time>* requirement : item.GetRequirements()) {
+            if (!requirement->GetEntry()) continue;
+            if (partial == 0 && !IsRequirementOpen(*requirement)) continue;
+            if (HasFreePieceOverlapping(*requirement, day)) list.push_back(requirement);
+        }
+    }
+}
+
+Range<Time> DayOf(const Time& day)
+{
+    Time next = day;
+    next.AddDays(1);
+    return Range<Time>(day, next);
+}
+} // namespace
+
+void CollectDayApplications(const DutySchema& schema, const Time& day, int partial, DutyApplicationList& list)
+{
+    RowOrderMap<Resource, Task> order;
+    for (DutyRow* row : schema) {
+        const Resource* key = SubstituteResource(row->GetItem());
+        order[key->GetOrderKey()] = row;
+    }
+    const Range<Time> range = DayOf(day);
+    for (const auto& entry : order)
+        CollectRow(*entry.second, range, partial, list);
+}
+
+void CollectDayRequirements(const ActivitySchema& schema, const Time& day, int partial,
+                            ActivityRequirementList& list)
+{
+    RowOrderMap<Task, Resource> order;
+    for (ActivityRow* row : schema)
+        order[row->GetItem()->GetOrderKey()] = row;
+    const Range<Time> range = DayOf(day);
+    for (const auto& entry : order)
+        CollectRow(*entry.second, range, partial, list);
+}

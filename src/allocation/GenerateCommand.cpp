@@ -1,0 +1,84 @@
+#include "allocation/GenerateCommand.h"
+
+#include "commands/PlanChangedEvent.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
+#include "core/StatusProgress.h"
+#include "platform/win/WaitCursor.h"
+
+namespace
+{
+Plan<Time>* OpenPlan()
+{
+    ActualPlan* plan = GetActualPlan();
+    return plan ? static_cast<Plan<Time>*>(plan) : nullptr;
+}
+} // namespace
+
+GenerateCommand::GenerateCommand(const Range<Time>& period, const DutyTemplateList& templates, int silent)
+    : GenerateCommand(OpenPlan(), period, templates, silent)
+{
+}
+
+GenerateCommand::GenerateCommand(Plan<Time>* plan, const Range<Time>& period,
+                                 const DutyTemplateList& templates, int silent)
+    : Command(PlanKeyOf(PlanInstanceOf(plan))), plan_(plan), silent_(silent)
+{
+    if (!plan_) return;
+    CWaitCursor wait;
+    if (!silent_) {
+        SetStatusProgressText("Generate dutyplan");
+        BeginStatusProgress(0, static_cast<int>(plan_->GetDutySchema().Count()));
+    }
+    GenerateDuties(*plan_, period, templates, created_, handlers_, silent_);
+    if (!silent_) EndStatusProgress();
+}
+
+GenerateCommand::~GenerateCommand()
+{
+    if (applied_ == 0)
+        for (Duty* duty : created_)
+            delete duty;
+}
+
+int GenerateCommand::Do()
+{
+    if (created_.empty()) return 0;
+    CWaitCursor wait;
+    for (Duty* duty : created_) {
+        // Generation never gives two duties of a row the same start, and a start already held
+        // is refused there: nothing is displaced.
+        std::unique_ptr<Duty> displaced = duty->GetRow()->Insert(duty->GetPeriod().From(), duty);
+        static_cast<void>(displaced.release());
+    }
+    applied_ = 1;
+    if (!silent_) PublishChanged();
+    for (const auto& handler : handlers_)
+        handler->Mark();
+    return 1;
+}
+
+void GenerateCommand::Undo()
+{
+    CWaitCursor wait;
+    for (Duty* duty : created_)
+        static_cast<void>(duty->GetRow()->Remove(duty->GetPeriod().From()).release());
+    applied_ = 0;
+    if (!silent_) PublishChanged();
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
+        (*it)->Restore();
+}
+
+void GenerateCommand::Redo()
+{
+    static_cast<void>(Do());
+}
+
+void GenerateCommand::PublishChanged()
+{
+    PublishEvent(new PlanChangedEvent(PlanInstanceOf(plan_)));
+}
