@@ -1,3 +1,6 @@
+#include "allocation/DutyGenerationHooks.h"
+#include "app/PlanServices.h"
+#include "commands/InstallSchemaCommands.h"
 #include "db/IdSequence.h"
 #include "platform/broker/Connection.h"
 
@@ -5,6 +8,11 @@
 
 int main()
 {
+    // The model reaches storage, the editing commands and duty generation through these.
+    InstallSchemaCommands();
+    InstallPlanServices();
+    InstallDutyGenerationHooks();
+
     Connection* connection = GetODBCConnection();
     if (!connection->Open("", "", WorkingDataSourceName)) {
         std::fprintf(stderr, "Can not open database.\nProgram aborted.\n");

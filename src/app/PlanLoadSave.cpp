@@ -1,0 +1,154 @@
+#include "app/PlanLoadSave.h"
+
+#include "app/SaveFailure.h"
+#include "core/ActualPlan.h"
+#include "core/Assignment.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/StatusProgress.h"
+#include "core/Structure.h"
+#include "db/AbsoluteConstraintStorage.h"
+#include "db/AssignmentPairs.h"
+#include "db/AssignmentStorage.h"
+#include "db/DecisionPointStorage.h"
+#include "db/IdSequence.h"
+#include "db/MaterialStorage.h"
+#include "db/PlanItemSaving.h"
+#include "db/PlanTaskSaving.h"
+#include "db/ProjectActivityNotesStorage.h"
+#include "db/ProjectRequirementStorage.h"
+#include "db/ProjectSaving.h"
+#include "db/RelativeConstraintStorage.h"
+#include "db/RequirementSaving.h"
+#include "db/ResourceStorage.h"
+#include "db/SaveRestorePoint.h"
+#include "db/ScopedTransaction.h"
+#include "db/StorageFailure.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+void DeleteMaterialsOfRemovedProjectItems(ProjectList<Time>& projects)
+{
+    for (int id : projects.GetDeletedProjectActivityIds())
+        DeleteActivityMaterials(id);
+    for (int id : projects.GetDeletedProjectIds())
+        DeleteActivityMaterials(id);
+}
+
+// The removed-decision-point list stays: its deletes run again at every save.
+void ClearRemovedProjectLists(ProjectList<Time>& projects)
+{
+    projects.GetDeletedProjectIds().clear();
+    projects.GetDeletedProjectActivityIds().clear();
+    projects.GetDeletedRelativeConstraintIds().clear();
+    projects.GetDeletedAbsoluteConstraintIds().clear();
+}
+
+// Once the rows are committed the pending materials leave the activities, and the divided
+// activities whose rows were rewritten go without queuing their rows for deletion.
+void DropSavedObjects(ProjectList<Time>& projects)
+{
+    for (Project<Time>* project : projects)
+        for (ProjectActivity<Time>* activity : project->GetActivities())
+            activity->MaterialsRef().clear();
+    DropDividedPlanActivities(projects);
+}
+
+// Steps 2 to 14 of the progress.
+void WriteSides(ActualPlan& plan, unsigned& counter)
+{
+    auto& activities = plan.GetActivitySchema();
+    auto& duties = plan.GetDutySchema();
+    ProjectList<Time>& projects = plan.GetProjectList();
+    auto next = [] { StepStatusProgress(); };
+    SavePlanProjectContent(projects, counter);
+    next();
+    DeletePlanAssignmentRelations(plan);
+    next();
+    DeleteRemovedPlanAssignments(plan);
+    next();
+    DeleteRemovedPlanRequirements(plan);
+    next();
+    DeletePlanDecisionPoints(projects);
+    next();
+    DeleteRemovedPlanItems(plan);
+    next();
+    SavePlanActivities(activities, counter);
+    next();
+    SavePlanActivityRequirements(activities, counter);
+    next();
+    std::vector<Assignment<Task, Resource, Time>*> inserted;
+    SavePlanActivityAssignments(activities, counter, inserted);
+    next();
+    SavePlanDuties(duties, counter);
+    next();
+    SavePlanDutyApplications(duties, counter);
+    next();
+    SavePlanDutyAssignments(duties, counter);
+    next();
+    SavePlanAssignmentRelations(inserted);
+    next();
+}
+} // namespace
+
+void SavePlanProjectContent(ProjectList<Time>& projects, unsigned& counter)
+{
+    DeletePlanDecisionPoints(projects);
+    DeleteRemovedPlanAbsoluteConstraints(projects);
+    DeleteRemovedPlanRelativeConstraints(projects);
+    DeleteMaterialsOfRemovedProjectItems(projects);
+    DeleteRemovedPlanActivitiesOfProjects(projects);
+    DeleteRemovedPlanProjects(projects);
+    UpdateDividedPlanActivities(projects);
+    ClearRemovedProjectLists(projects);
+    SavePlanProjects(projects, counter);
+    SavePlanProjectActivities(projects, counter);
+    SavePlanRelativeConstraints(projects, counter);
+    SavePlanAbsoluteConstraints(projects, counter);
+    SavePlanDecisionPoints(projects, counter);
+    for (Project<Time>* project : projects)
+        for (ProjectActivity<Time>* activity : project->GetActivities())
+            SaveActivityMaterials(*activity, counter);
+    SavePlanProjectRequirements(projects);
+    SavePlanActivityNotes(projects);
+}
+
+bool PlanLoadSave(ActualPlan& plan)
+{
+    SetStatusProgressText("Save plan");
+    BeginStatusProgress(1, 15);
+    SaveRestorePoint<Time> restorePoint(plan, plan.GetProjectList());
+    bool saved = false;
+    std::string failure;
+    {
+        ScopedTransaction transaction;
+        StorageFailureScope failures;
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        if (tasks.IsDirty()) SavePlanTasks(tasks);
+        auto& resources = plan.GetDutySchema().GetStructure();
+        if (resources.IsDirty()) SaveResources(resources);
+        {
+            SequenceSave sequence;
+            StepStatusProgress();
+            WriteSides(plan, sequence.Counter());
+            sequence.End();
+            StepStatusProgress();
+        }
+        saved = !failures.Failed() && transaction.Commit() == 0;
+        if (!saved)
+            failure =
+                failures.Failed() ? failures.Text() : std::string("The transaction could not be committed.");
+    }
+    EndStatusProgress();
+    if (!saved) {
+        restorePoint.Restore();
+        ReportSaveFailure("plan", failure);
+        return false;
+    }
+    DropSavedObjects(plan.GetProjectList());
+    plan.SetFlag(0);
+    return true;
+}

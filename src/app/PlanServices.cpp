@@ -1,0 +1,108 @@
+#include "app/PlanServices.h"
+
+#include "app/PlanLoadGet.h"
+#include "app/PlanLoadSave.h"
+#include "app/SaveFailure.h"
+#include "commands/PlanChangedEvent.h"
+#include "commands/ProjectActivityAbe.h"
+#include "commands/ProjectListLookup.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/DutyTemplatePlan.h"
+#include "core/EventBus.h"
+#include "core/OpenPlanPeriod.h"
+#include "core/PlanID.h"
+#include "core/PlanSchemaRow.h"
+#include "core/PlanServiceHooks.h"
+#include "core/ProgressImp.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/TemplatePlan.h"
+#include "db/DutyTemplateStorage.h"
+#include "db/PlanRegister.h"
+#include "db/ProjectLoading.h"
+#include "db/ProjectTemplateStorage.h"
+#include "db/TemplateSaveResult.h"
+#include "db/WorkSheetStorage.h"
+
+#include <algorithm>
+
+namespace
+{
+ProjectList<Time>* PlanProjects(Plan<Time>* plan)
+{
+    auto* open = dynamic_cast<ActualPlan*>(plan);
+    return open ? &open->GetProjectList() : nullptr;
+}
+
+ProjectList<TimeSpan>* TemplateProjects(Plan<TimeSpan>* plan)
+{
+    auto* projectTemplate = dynamic_cast<TemplatePlan*>(plan);
+    return projectTemplate ? &projectTemplate->GetProjectList() : nullptr;
+}
+
+// The wrapper takes the activity's place in its project: the project's list owns it from now on.
+template <class TimeT>
+void WrapLoadedActivity(ProjectActivity<TimeT>& activity, PlanSchemaRow<Task, Resource, TimeT>& row,
+                        const Range<Day<TimeT>>& days, int workingDays)
+{
+    Project<TimeT>* project = activity.GetProject();
+    if (!project) return;
+    auto& list = project->ActivitiesRef();
+    const auto place = std::find(list.begin(), list.end(), &activity);
+    ProjectActivity<TimeT>* before = place == list.end() || place == list.begin() ? nullptr : *(place - 1);
+    auto* abe = new ProjectActivityAbe<TimeT>(&activity, &row);
+    abe->SetRange(days);
+    abe->WorkingDays() = workingDays;
+    abe->TakeOver();
+    static_cast<void>(list.Remove(abe).release());
+    list.InsertAfter(before, abe);
+}
+
+// A template save that was rolled back is reported once.
+bool Reported(const TemplateSaveResult& result)
+{
+    if (!result.saved) ReportSaveFailure("template", result.message);
+    return result.saved;
+}
+
+// The work sheets of an activity of the open plan, over its period.
+std::vector<Range<Time>> OpenPlanWorkSheets(ProjectActivity<Time>& activity)
+{
+    std::vector<Range<Time>> periods;
+    ActualPlan* plan = GetActualPlan();
+    if (!plan) return periods;
+    WorkSheetList sheets;
+    LoadWorkSheetsOfActivity(plan, &plan->GetProjectList(), activity, plan->GetPeriod(), sheets);
+    for (const auto& sheet : sheets)
+        periods.push_back(sheet->period);
+    return periods;
+}
+} // namespace
+
+void InstallPlanServices()
+{
+    PlanServiceHooks& hooks = GetPlanServiceHooks();
+    hooks.loadPlan = [](ActualPlan& plan) { PlanLoadGet(plan); };
+    hooks.savePlan = [](ActualPlan& plan) { return PlanLoadSave(plan); };
+    hooks.loadProjectTemplate = [](TemplatePlan& plan) { LoadProjectTemplate(plan); };
+    hooks.saveProjectTemplate = [](TemplatePlan& plan) { return Reported(SaveProjectTemplate(plan)); };
+    hooks.loadDutyTemplate = [](DutyTemplatePlan& plan) { LoadDutyTemplate(plan); };
+    hooks.saveDutyTemplate = [](DutyTemplatePlan& plan) { return Reported(SaveDutyTemplate(plan)); };
+    hooks.updatePlanRecord = [](PlanID& row) { UpdatePlanRecord(row); };
+    hooks.loadPlanProjectById = [](ActualPlan& plan, int id) {
+        return LoadPlanProjectById(plan.GetActivitySchema(), plan.GetProjectList(), id) != 0;
+    };
+    hooks.publishPlanChanged = [](PlanInstance* plan) { PublishEvent(new PlanChangedEvent(plan)); };
+    ProjectListLookup<Time>() = &PlanProjects;
+    ProjectListLookup<TimeSpan>() = &TemplateProjects;
+    SetLoadedActivityWrapper(LoadedActivityWrapper<Time>(&WrapLoadedActivity<Time>));
+    SetLoadedActivityWrapper(LoadedActivityWrapper<TimeSpan>(&WrapLoadedActivity<TimeSpan>));
+    SetOpenPlanPeriodSource([](Range<Time>& period) {
+        ActualPlan* plan = GetActualPlan();
+        if (plan) period = plan->GetPeriod();
+        return plan != nullptr;
+    });
+    ProgressImp::Install();
+    ProgressImp::SetWorkSheetSource(&OpenPlanWorkSheets);
+}

@@ -1,0 +1,10 @@
+#include "app/SaveFailure.h"
+
+#include "platform/win/MessageBox.h"
+
+void ReportSaveFailure(const char* what, const std::string& message)
+{
+    const std::string text = std::string("The ") + what + " could not be saved.\n" + message;
+    // An OK button alone is the kind 0.
+    MessageBox(nullptr, text.c_str(), "Oribast", MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,76 @@
+#include "PlanDatabase.h"
+
+#include "app/PlanServices.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CatalogueLists.h"
+#include "core/PlanServiceHooks.h"
+#include "db/IdSequence.h"
+#include "db/SQLBroker.h"
+#include "db/SimpleBuffer.h"
+#include "platform/broker/Connection.h"
+
+namespace
+{
+class TextRowsBroker : public SQLBroker
+{
+public:
+    explicit TextRowsBroker(const std::string& select)
+    {
+        BindResult(&text_);
+        Select(select.c_str());
+    }
+    void CreateIt() override { rows.emplace_back(text_); }
+    std::vector<std::string> rows;
+
+private:
+    char text_[4096] = {};
+};
+} // namespace
+
+void PlanDatabaseTest::SetUp()
+{
+    previousAnswerer_ = SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT) {
+        messages.emplace_back(text);
+        return 1;
+    });
+    ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+    if (!SequenceTableExists()) CreateSequenceTable();
+    ClearCatalogueLists();
+    GetPlanServiceHooks() = PlanServiceHooks();
+    InstallPlanServices();
+}
+
+void PlanDatabaseTest::TearDown()
+{
+    ClosePlan();
+    GetPlanServiceHooks() = PlanServiceHooks();
+    ClearCatalogueLists();
+    GetODBCConnection()->Close();
+    SetMessageBoxAnswerer(previousAnswerer_);
+}
+
+void PlanDatabaseTest::RunSql(const std::string& statement)
+{
+    SQLBroker broker;
+    broker.Execute(statement.c_str());
+}
+
+std::vector<std::string> PlanDatabaseTest::TextRows(const std::string& select)
+{
+    return TextRowsBroker(select).rows;
+}
+
+std::vector<std::string> PlanDatabaseTest::DatabaseContent()
+{
+    std::vector<std::string> content;
+    for (const std::string& table :
+         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        std::string row = "'" + table + "'";
+        for (const std::string& column : TextRows("SELECT name FROM pragma_table_info('" + table + "')"))
+            row += " || '|' || ifnull(" + column + ", 'NULL')";
+        content.push_back("== " + table);
+        for (const std::string& line : TextRows("SELECT " + row + " FROM " + table + " ORDER BY rowid"))
+            content.push_back(line);
+    }
+    return content;
+}

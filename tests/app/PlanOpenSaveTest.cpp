@@ -1,0 +1,502 @@
+#include "PlanDatabase.h"
+
+#include "../core/ModelFixture.h"
+
+#include "commands/ProjectActivityAbe.h"
+#include "commands/StructureMoveTaskCommand.h"
+#include "core/AbsoluteConstraint.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CatalogueLists.h"
+#include "core/CreateProjectEvent.h"
+#include "core/DBAddPlanProjectEvent.h"
+#include "core/EventBus.h"
+#include "core/EventSubscriber.h"
+#include "core/MaterialRecord.h"
+#include "core/Notes.h"
+#include "core/PlanID.h"
+#include "core/ProgressChangedEvent.h"
+#include "core/RelativeConstraint.h"
+#include "core/ReportChangedEvent.h"
+#include "core/StatusProgress.h"
+#include "core/TypedOnEventEntry.h"
+#include "core/UndoRegistry.h"
+#include "core/WorkSheet.h"
+#include "db/PlanRegister.h"
+#include "db/WorkSheetStorage.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string Stamp(const Time& t)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.Year(), t.Month(), t.Day(), t.GetHour(),
+                  t.GetMinute());
+    return text;
+}
+
+template <class T> std::string Span(const Range<T>& r)
+{
+    return Stamp(r.From()) + ".." + Stamp(r.To());
+}
+
+std::string DaySpan(const Range<Day<Time>>& r)
+{
+    return Stamp(r.From().AsTime()) + ".." + Stamp(r.To().AsTime());
+}
+
+void DumpTask(const Task& task, int depth, std::vector<std::string>& out)
+{
+    std::string line =
+        std::string(static_cast<std::size_t>(depth) * 2, ' ') + "task " + std::to_string(task.GetId());
+    for (const auto& [start, period] : task.GetStructurePeriods())
+        line += " in " + Span(*period);
+    for (const auto& [start, period] : task.GetPlanPeriods())
+        line += " off " + Span(static_cast<const Range<Time>&>(*period));
+    out.push_back(line);
+    for (const Task* child : task.GetChildren())
+        DumpTask(*child, depth + 1, out);
+}
+
+// The rows with items, by row id, so that the order of the leaves does not matter.
+template <class Row, class Other>
+void DumpSide(PlanSchema<Row, Other, Time>& schema, std::vector<std::string>& out)
+{
+    std::map<int, std::vector<std::string>> rows;
+    for (auto* row : schema) {
+        if (row->IsEmpty()) continue;
+        std::vector<std::string>& lines = rows[row->GetItem()->GetId()];
+        for (const auto& [start, item] : *row) {
+            std::string line = "  item " + std::to_string(item->GetId()) + " " + Span(item->GetPeriod());
+            if (item->GetProjectActivity())
+                line += " of " + std::to_string(item->GetProjectActivity()->GetId());
+            lines.push_back(line);
+            for (auto* requirement : item->GetRequirements()) {
+                lines.push_back("    requirement " + std::to_string(requirement->GetId()) + " " +
+                                Span(requirement->GetPeriod()));
+                for (const auto& [from, assignment] : requirement->GetAssignments()) {
+                    std::string text = "      assignment " + std::to_string(assignment->GetId()) + " " +
+                                       Span(static_cast<const Range<Time>&>(*assignment));
+                    if (assignment->GetPartner())
+                        text += " with " + std::to_string(assignment->GetPartner()->GetId());
+                    lines.push_back(text);
+                }
+            }
+        }
+    }
+    for (const auto& [id, lines] : rows) {
+        out.push_back("row " + std::to_string(id));
+        out.insert(out.end(), lines.begin(), lines.end());
+    }
+}
+
+// Everything of the open plan that a save must bring back, ids included.
+std::vector<std::string> Dump(ActualPlan& plan)
+{
+    std::vector<std::string> out;
+    for (const Task* task : plan.GetActivitySchema().GetStructure())
+        DumpTask(*task, 0, out);
+    for (const Resource* resource : plan.GetDutySchema().GetStructure())
+        out.push_back("resource " + std::to_string(resource->GetId()) + " of " +
+                      std::to_string(resource->GetPerson()->GetId()));
+    DumpSide(plan.GetActivitySchema(), out);
+    DumpSide(plan.GetDutySchema(), out);
+    for (Project<Time>* project : plan.GetProjectList()) {
+        out.push_back("project " + std::to_string(project->GetId()) + " " + project->Title().Chars() + " " +
+                      project->Site() + " " + std::to_string(project->GetColor()));
+        for (ProjectActivity<Time>* activity : project->GetActivities()) {
+            std::string line = "  activity " + std::to_string(activity->GetId()) + " " + activity->Title() +
+                               " " + DaySpan(activity->GetDayRange()) + " notes '" +
+                               activity->NotesRef().GetText().Chars() + "'";
+            if (const auto* absolute = activity->GetAbsoluteConstraint())
+                line += " absolute " + std::to_string(absolute->GetId()) + " " + DaySpan(*absolute);
+            out.push_back(line);
+        }
+        for (const auto* constraint : project->GetRelativeConstraints())
+            out.push_back("  constraint " + std::to_string(constraint->GetId()) + " " +
+                          std::to_string(constraint->GetLhs()->GetId()) + "->" +
+                          std::to_string(constraint->GetRhs()->GetId()));
+    }
+    return out;
+}
+
+void MarkChain(Dirty& node)
+{
+    for (Dirty* d = &node; d; d = d->GetNext())
+        d->SetFlag(1);
+}
+
+// A plan over two weeks of March 2024 with one work team of two competences and one employee.
+class PlanOpenSaveTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanDatabaseTest::SetUp();
+        team = model_fixture::WorkTeam(2, 7).release();
+        TaskTypeList->Insert(Row<TaskType>(7, 0), team);
+        anna = new Person(5, "Anna", "AN", 0);
+        PersonList->Insert(Row<Person>(5, 1), anna);
+        row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
+                                       PlanID::UnchangedPeriod());
+        ASSERT_EQ(InsertPlanRecord(*row), 0);
+    }
+
+    ActualPlan& Open()
+    {
+        OpenPlan(*row);
+        return *GetActualPlan();
+    }
+
+    ActualPlan& Reopen()
+    {
+        ClosePlan();
+        return Open();
+    }
+
+    Task* NewTask(ActualPlan& plan, Task* parent)
+    {
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        auto* task = new Task(&tasks, tasks, team, row->period);
+        if (parent)
+            parent->AddChild(task);
+        else
+            tasks.Append(task);
+        return task;
+    }
+
+    template <class RowT> static RowT* RowOf(ptrlist<RowT>& rows, int index)
+    {
+        return rows.At(static_cast<std::size_t>(index));
+    }
+
+    // Tasks A and B with the leaves C under A and D under B, one employee, a project of two
+    // activities with a constraint, notes and a material, a duty paired with the first activity.
+    void BuildContent(ActualPlan& plan)
+    {
+        Task* a = NewTask(plan, nullptr);
+        Task* b = NewTask(plan, nullptr);
+        NewTask(plan, a);
+        NewTask(plan, b);
+        auto& resources = plan.GetDutySchema().GetStructure();
+        resources.Append(new Resource(&resources, anna, resources, row->period));
+        plan.GetActivitySchema().CreateRows();
+        plan.GetDutySchema().CreateRows();
+
+        auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+        project->TitleRef().AssignChars("Bridge");
+        project->SiteRef().AssignChars("North");
+        project->ColorRef() = 0x00FF00;
+        plan.GetProjectList().Append(project);
+        auto* deck = AddActivity(plan, *project, 0, "Deck", {5, 6});
+        auto* rail = AddActivity(plan, *project, 1, "Rail", {7});
+        deck->NotesRef().SetText("Bring cranes");
+        MarkChain(deck->NotesRef());
+        auto material = std::make_unique<MaterialRecord>();
+        material->state = 2;
+        deck->MaterialsRef().push_back(std::move(material));
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, deck, rail, 0, 2));
+        rail->SetAbsoluteConstraint(
+            new AbsoluteConstraint<Time>(0, rail, Date(2024, 3, 6), Date(2024, 3, 9)));
+
+        auto* dutyRow = plan.GetDutySchema().Front();
+        const Range<Time> day(Date(2024, 3, 5, 8), Date(2024, 3, 5, 16));
+        auto* duty = new PlanItem<Resource, Task, Time>(dutyRow, day, anna->GetRequirements());
+        dutyRow->Insert(day.From(), duty);
+        auto* first = plan.GetActivitySchema().Front()->begin()->second.get();
+        model_fixture::Pair(*first->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                            Range<Time>(Date(2024, 3, 5, 10), Date(2024, 3, 5, 14)));
+        MarkEverything(plan);
+    }
+
+    ProjectActivity<Time>* AddActivity(ActualPlan& plan, Project<Time>& project, int rowIndex,
+                                       const char* title, std::initializer_list<int> days)
+    {
+        auto* activity = new ProjectActivity<Time>(&project);
+        activity->TitleRef().AssignChars(title);
+        project.AddActivity(activity);
+        auto* taskRow = RowOf(plan.GetActivitySchema(), rowIndex);
+        for (int d : days) {
+            const Range<Time> period(Date(2024, 3, d, 8), Date(2024, 3, d, 16));
+            auto* item =
+                new PlanItem<Task, Resource, Time>(taskRow, period, taskRow->GetItem()->GetTypeEntries());
+            taskRow->Insert(period.From(), item);
+            item->SetProjectActivity(activity);
+        }
+        return activity;
+    }
+
+    static void MarkEverything(ActualPlan& plan)
+    {
+        MarkChain(plan.GetActivitySchema().GetStructure());
+        MarkChain(plan.GetDutySchema().GetStructure());
+        for (auto* r : plan.GetActivitySchema())
+            MarkChain(*r);
+        for (auto* r : plan.GetDutySchema())
+            MarkChain(*r);
+        MarkChain(plan.GetProjectList());
+    }
+
+    TaskType* team = nullptr;
+    Person* anna = nullptr;
+    std::unique_ptr<PlanID> row;
+};
+
+} // namespace
+
+TEST_F(PlanOpenSaveTest, ASavedPlanComesBackTheSameAndAMovedChildKeepsItsNewParent)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(IsPlanModified());
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_FALSE(IsPlanModified());
+    const std::vector<std::string> saved = Dump(plan);
+    ASSERT_GT(saved.size(), 15u);
+
+    ActualPlan& loaded = Reopen();
+    EXPECT_EQ(Dump(loaded), saved);
+    EXPECT_FALSE(IsPlanModified());
+    // The stored material is on site.
+    const MaterialStatus& status =
+        loaded.GetProjectList().Front()->GetActivities().Front()->MaterialStatusRef();
+    EXPECT_EQ(status.IsOnSite(), 1);
+    EXPECT_EQ(status.GetHighestState(), 2);
+
+    // The leaf under the first parent moves under the second.
+    auto& tasks = loaded.GetActivitySchema().GetStructure();
+    Task* first = tasks.At(0);
+    Task* second = tasks.At(1);
+    Task* child = first->GetChildren().Front();
+    ASSERT_NE(child, nullptr);
+    const int childId = child->GetId();
+    DoCommand(new StructureMoveTaskCommand(&tasks, child, second));
+    ASSERT_TRUE(SaveOpenPlan());
+    const std::vector<std::string> moved = Dump(loaded);
+    ActualPlan& again = Reopen();
+    EXPECT_EQ(Dump(again), moved);
+    auto& reloaded = again.GetActivitySchema().GetStructure();
+    ASSERT_EQ(reloaded.Count(), 2u);
+    EXPECT_TRUE(reloaded.At(0)->GetChildren().IsEmpty());
+    bool found = false;
+    for (const Task* c : reloaded.At(1)->GetChildren())
+        found = found || c->GetId() == childId;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlanModified)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ActualPlan& loaded = Reopen();
+
+    // A second project whose activity rows cannot be written.
+    auto* project = new Project<Time>(&loaded, &loaded.GetProjectList());
+    project->TitleRef().AssignChars("Tunnel");
+    loaded.GetProjectList().Append(project);
+    AddActivity(loaded, *project, 1, "Bore", {12, 13});
+    MarkEverything(loaded);
+    const std::vector<std::string> before = DatabaseContent();
+    const std::vector<std::string> memory = Dump(loaded);
+    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
+           "END");
+    const std::vector<std::string> guarded = DatabaseContent();
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The plan could not be saved.\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("read-only"), std::string::npos) << messages[0];
+    EXPECT_EQ(DatabaseContent(), guarded);
+    EXPECT_TRUE(IsPlanModified());
+    // New objects have no ids again, so the next save inserts them.
+    EXPECT_EQ(Dump(loaded), memory);
+
+    RunSql("DROP TRIGGER NoPlanItems");
+    EXPECT_EQ(DatabaseContent(), before);
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(messages.size(), 1u);
+    const std::vector<std::string> saved = Dump(loaded);
+    EXPECT_NE(saved, memory);
+    EXPECT_EQ(Dump(Reopen()), saved);
+}
+
+TEST_F(PlanOpenSaveTest, ANotAvailablePeriodReachingOutsideTheWindowSurvivesASave)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    const std::string taskId = std::to_string(plan.GetActivitySchema().GetStructure().At(0)->GetId());
+    RunSql("INSERT INTO TaskNotDisp (id, task, fra, til) VALUES (9000, " + taskId +
+           ", '2024-02-20 00:00:00', '2024-03-06 00:00:00')");
+    const std::vector<std::string> stored =
+        TextRows("SELECT task || '|' || fra || '|' || til FROM TaskNotDisp");
+    ASSERT_EQ(stored.size(), 1u);
+
+    ActualPlan& loaded = Reopen();
+    MarkEverything(loaded);
+    for (Task* task : loaded.GetActivitySchema().GetStructure())
+        MarkChain(*task);
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(TextRows("SELECT task || '|' || fra || '|' || til FROM TaskNotDisp"), stored);
+}
+
+TEST_F(PlanOpenSaveTest, RollingForwardMovesTheStoredPeriodByTheNextResolution)
+{
+    row->period = Range<Time>(Date(2024, 3, 6), Date(2024, 3, 13));
+    ASSERT_EQ(UpdatePlanRecord(*row), 0);
+    Open();
+    GetActualPlanPtr().RollForward(28);
+    ASSERT_NE(GetActualPlan(), nullptr);
+    const Range<Time> expected(Date(2024, 4, 1), Date(2024, 4, 8));
+    EXPECT_EQ(GetActualPlan()->GetPeriod(), expected);
+    EXPECT_EQ(TextRows("SELECT fra || '|' || til FROM Plan"),
+              (std::vector<std::string>{"2024-04-01 00:00:00|2024-04-08 00:00:00"}));
+}
+
+TEST_F(PlanOpenSaveTest, AnActivityWithoutPlanItemsLoadsAsAWrapperInItsPlace)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ProjectActivity<Time>* rail = plan.GetProjectList().Front()->GetActivities().At(1);
+    const int railId = rail->GetId();
+    const Range<Day<Time>> days = rail->GetDayRange();
+    RunSql("DELETE FROM PlanActivity WHERE id = " +
+           std::to_string(rail->PlanItemsRef().begin()->second->GetId()));
+
+    ActualPlan& loaded = Reopen();
+    const auto& activities = loaded.GetProjectList().Front()->GetActivities();
+    ASSERT_EQ(activities.Count(), 2u);
+    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(0)), nullptr);
+    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(1));
+    ASSERT_NE(abe, nullptr);
+    EXPECT_EQ(abe->GetId(), railId);
+    EXPECT_EQ(abe->GetDayRange(), days);
+    EXPECT_STREQ(abe->Title(), "Rail");
+}
+
+namespace
+{
+// Records the status-bar progress calls.
+class ProgressLog : public StatusProgressDisplay
+{
+public:
+    ProgressLog() { SetThreadStatusProgressDisplay(this); }
+    ~ProgressLog() override { SetThreadStatusProgressDisplay(nullptr); }
+    void SetProgressText(const char* caption) override { calls.push_back(std::string("text ") + caption); }
+    void BeginProgress(int lower, int upper) override
+    {
+        calls.push_back("begin " + std::to_string(lower) + " " + std::to_string(upper));
+    }
+    void StepProgress() override { calls.push_back("step"); }
+    void EndProgress() override { calls.push_back("end"); }
+    std::vector<std::string> calls;
+};
+} // namespace
+
+TEST_F(PlanOpenSaveTest, ASaveWithoutChangesRunsItsFifteenStepsAndLeavesThePlanClean)
+{
+    ActualPlan& plan = Open();
+    plan.SetFlag(1);
+    ProgressLog progress;
+    ASSERT_TRUE(SaveOpenPlan());
+    std::vector<std::string> expected{"text Save plan", "begin 1 15"};
+    expected.insert(expected.end(), 15, "step");
+    expected.push_back("end");
+    EXPECT_EQ(progress.calls, expected);
+    EXPECT_FALSE(IsPlanModified());
+    // The counter was written back.
+    EXPECT_EQ(TextRows("SELECT COUNT(*) FROM SequenceNo"), (std::vector<std::string>{"1"}));
+
+    progress.calls.clear();
+    Reopen();
+    ASSERT_GE(progress.calls.size(), 2u);
+    EXPECT_EQ(progress.calls.front(), "text Get plan");
+    EXPECT_EQ(progress.calls.back(), "end");
+}
+
+namespace
+{
+// Counts the announcements of added projects and changed progress.
+class Announcements : public EventSubscriber
+{
+public:
+    Announcements()
+    {
+        AddEntry(new TypedOnEventEntry<Announcements, CreateProjectEvent>(this, &Announcements::OnCreate));
+        AddEntry(
+            new TypedOnEventEntry<Announcements, ProgressChangedEvent>(this, &Announcements::OnProgress));
+    }
+    void OnCreate(CreateProjectEvent* e) { created.push_back(e->GetProject()->GetId()); }
+    void OnProgress(ProgressChangedEvent*) { ++progress; }
+    std::vector<int> created;
+    int progress = 0;
+};
+} // namespace
+
+TEST_F(PlanOpenSaveTest, AProjectAddedByAServiceAndNewWorkSheetsReachTheOpenPlan)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ProjectActivity<Time>* deck = plan.GetProjectList().Front()->GetActivities().At(0);
+    Announcements log;
+
+    // A project stored by a service while the plan is open.
+    RunSql("INSERT INTO PlanProject (id, shortTitle, title, site, color, manDays, plannedDays, startAt) "
+           "VALUES (500, 'T', 'Tunnel', 'South', 0, 0, 0, 0)");
+    PublishEvent(new DBAddPlanProjectEvent(501));
+    EXPECT_TRUE(log.created.empty());
+    PublishEvent(new DBAddPlanProjectEvent(500));
+    EXPECT_EQ(log.created, (std::vector<int>{500}));
+    EXPECT_EQ(plan.GetProjectList().Count(), 2u);
+    EXPECT_FALSE(IsPlanModified());
+
+    // One registered day on an activity of four person-days.
+    WorkSheetList sheets;
+    sheets.push_back(std::make_unique<WorkSheet>(deck, plan.GetDutySchema().GetStructure().Front(), 0,
+                                                 Date(2024, 3, 5, 8), Date(2024, 3, 5, 16),
+                                                 TimeSpan(0, 8, 0, 0)));
+    SaveWorkSheets(sheets);
+    PublishEvent(new ReportChangedEvent(deck));
+    EXPECT_EQ(log.progress, 1);
+    EXPECT_EQ(deck->ProgressRef().Percent(), 25);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    Project<Time>* project = plan.GetProjectList().Front();
+    ProjectActivity<Time>* spare = AddActivity(plan, *project, 1, "Spare", {12});
+    MarkEverything(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ASSERT_NE(spare->GetId(), 0);
+
+    // The activity leaves its project, its stored row to be rewritten by the next save.
+    spare->PlanItemsRef().begin()->second->ReleaseProjectActivity();
+    project->HandOverActivity(project->RemoveActivity(spare));
+    auto* tunnel = new Project<Time>(&plan, &plan.GetProjectList());
+    plan.GetProjectList().Append(tunnel);
+    AddActivity(plan, *tunnel, 0, "Bore", {13});
+    MarkEverything(plan);
+    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
+           "END");
+    EXPECT_FALSE(SaveOpenPlan());
+    EXPECT_EQ(plan.GetProjectList().GetHandedOverActivities().Count(), 1u);
+    EXPECT_EQ(messages.size(), 1u);
+
+    RunSql("DROP TRIGGER NoPlanItems");
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_TRUE(plan.GetProjectList().GetHandedOverActivities().IsEmpty());
+    EXPECT_TRUE(plan.GetDeletedActivityIds().empty());
+    EXPECT_EQ(messages.size(), 1u);
+}

@@ -1,0 +1,155 @@
+#include "PlanDatabase.h"
+
+#include "../core/ModelFixture.h"
+
+#include "core/CatalogueLists.h"
+#include "core/DutyTemplatePlan.h"
+#include "core/RelativeConstraint.h"
+#include "core/TemplatePlan.h"
+#include "db/DutyTemplateRegister.h"
+#include "db/ProjectTemplateRegister.h"
+
+#include <string>
+
+using model_fixture::Days;
+
+namespace
+{
+
+// One work team and one employee in the catalogues, a project template of two weeks and a duty
+// template of one week over 2024.
+class TemplateOpenSaveTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanDatabaseTest::SetUp();
+        team = model_fixture::WorkTeam(2, 7).release();
+        TaskTypeList->Insert(Row<TaskType>(7, 0), team);
+        anna = new Person(5, "Anna", "AN", 0);
+        PersonList->Insert(Row<Person>(5, 1), anna);
+        header.title.AssignChars("Bridge");
+        header.site.AssignChars("North");
+        header.weeks = 2;
+        ASSERT_EQ(InsertProjectTemplateID(header), 0);
+        duties.title.AssignChars("Week");
+        duties.weeks = 1;
+        duties.period = Range<Time>(Date(2024, 1, 1), Date(2025, 1, 1));
+        ASSERT_EQ(InsertDutyTemplateID(duties), 0);
+    }
+
+    // Two activities on one leaf, days 2 and 5, with a constraint between them.
+    void Fill(TemplatePlan& plan)
+    {
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        auto* parent = new Task(&tasks, tasks, team);
+        tasks.Append(parent);
+        parent->AddChild(new Task(&tasks, tasks, team));
+        tasks.SetFlag(1);
+        plan.GetActivitySchema().CreateRows();
+        auto* row = plan.GetActivitySchema().Front();
+        Project<TimeSpan>* project = plan.GetProject();
+        ProjectActivity<TimeSpan>* activities[2] = {};
+        int day = 2;
+        for (auto*& activity : activities) {
+            activity = new ProjectActivity<TimeSpan>(project);
+            project->AddActivity(activity);
+            auto* item = new PlanItem<Task, Resource, TimeSpan>(
+                row, Range<TimeSpan>(Days(day), Days(day + 1)), team->GetRequirements());
+            row->Insert(item->GetPeriod().From(), item).reset();
+            item->SetProjectActivity(activity);
+            day += 3;
+        }
+        project->AddRelativeConstraint(
+            new RelativeConstraint<TimeSpan>(0, activities[0], activities[1], 1, 4));
+        row->SetFlag(1);
+        plan.SetFlag(1);
+    }
+
+    TaskType* team = nullptr;
+    Person* anna = nullptr;
+    ProjectTemplateID header;
+    DutyTemplateID duties;
+};
+
+} // namespace
+
+TEST_F(TemplateOpenSaveTest, AProjectTemplateRoundTripsThroughItsOwnLoadAndSave)
+{
+    {
+        TemplatePlan plan(header);
+        plan.Load();
+        Fill(plan);
+        plan.GetProjectList().GetDeletedProjectActivityIds().push_back(999);
+        ASSERT_TRUE(plan.Save());
+        EXPECT_FALSE(plan.IsDirty());
+        EXPECT_TRUE(plan.GetProjectList().GetDeletedProjectActivityIds().empty());
+    }
+    TemplatePlan loaded(header);
+    loaded.Load();
+    EXPECT_EQ(loaded.GetPeriod(), Range<TimeSpan>(TimeSpan::Zero(), Days(14)));
+    ASSERT_EQ(loaded.GetProjectList().Count(), 1u);
+    Project<TimeSpan>* project = loaded.GetProject();
+    EXPECT_EQ(project->GetId(), header.id);
+    ASSERT_EQ(project->GetActivities().Count(), 2u);
+    ASSERT_EQ(project->GetRelativeConstraints().Count(), 1u);
+    const RelativeConstraint<TimeSpan>* constraint = project->GetRelativeConstraints().Front();
+    EXPECT_EQ(constraint->GetLhs(), project->GetActivities().At(0));
+    EXPECT_EQ(constraint->GetRhs(), project->GetActivities().At(1));
+    ASSERT_EQ(loaded.GetActivitySchema().Count(), 1u);
+    const auto* row = loaded.GetActivitySchema().Front();
+    ASSERT_EQ(row->Count(), 2u);
+    EXPECT_EQ(row->begin()->second->GetPeriod(), Range<TimeSpan>(Days(2), Days(3)));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TemplateOpenSaveTest, AFailedTemplateSaveIsReportedOnceAndKeepsItsRemovedIds)
+{
+    TemplatePlan plan(header);
+    plan.Load();
+    Fill(plan);
+    plan.GetProjectList().GetDeletedProjectActivityIds().push_back(999);
+    RunSql("CREATE TRIGGER NoActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
+           "'read-only'); END");
+    const std::vector<std::string> before = DatabaseContent();
+    EXPECT_FALSE(plan.Save());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The template could not be saved.\n", 0), 0u) << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
+    EXPECT_TRUE(plan.IsDirty());
+    EXPECT_EQ(plan.GetProjectList().GetDeletedProjectActivityIds(), (IdList{999}));
+    RunSql("DROP TRIGGER NoActivities");
+    EXPECT_TRUE(plan.Save());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(TemplateOpenSaveTest, ADutyTemplateRoundTripsThroughItsOwnLoadAndSave)
+{
+    {
+        DutyTemplatePlan empty(duties);
+        empty.Load();
+    }
+    RunSql("INSERT INTO Resource (id, resourceType, fra, til, seq) VALUES "
+           "(1, 5, '2024-01-01 00:00:00', '2025-01-01 00:00:00', 1)");
+    const Range<TimeSpan> shift(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
+    {
+        DutyTemplatePlan plan(duties);
+        plan.Load();
+        ASSERT_EQ(plan.GetDutySchema().Count(), 1u);
+        auto* row = plan.GetDutySchema().Front();
+        row->Insert(shift.From(), new PlanItem<Resource, Task, TimeSpan>(row, shift, anna->GetRequirements()))
+            .reset();
+        row->SetFlag(1);
+        plan.SetFlag(1);
+        ASSERT_TRUE(plan.Save());
+        EXPECT_FALSE(plan.IsDirty());
+    }
+    DutyTemplatePlan loaded(duties);
+    loaded.Load();
+    EXPECT_EQ(loaded.GetPeriod(), Range<TimeSpan>(TimeSpan::Zero(), Days(7)));
+    ASSERT_EQ(loaded.GetDutySchema().Count(), 1u);
+    const auto* row = loaded.GetDutySchema().Front();
+    ASSERT_EQ(row->Count(), 1u);
+    EXPECT_EQ(row->begin()->second->GetPeriod(), shift);
+    EXPECT_TRUE(messages.empty());
+}
