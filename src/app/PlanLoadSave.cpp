@@ -21,6 +21,7 @@
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
+#include "db/SaveCommit.h"
 #include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
@@ -137,10 +138,7 @@ bool PlanLoadSave(ActualPlan& plan)
             sequence.End();
             StepStatusProgress();
         }
-        saved = !failures.Failed() && transaction.Commit() == 0;
-        if (!saved)
-            failure =
-                failures.Failed() ? failures.Text() : std::string("The transaction could not be committed.");
+        saved = CommitSave(transaction, failures, failure);
     }
     EndStatusProgress();
     if (!saved) {

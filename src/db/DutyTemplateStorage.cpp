@@ -15,6 +15,7 @@
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
 #include "db/SQLBroker.h"
+#include "db/SaveCommit.h"
 #include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
@@ -62,13 +63,7 @@ TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan)
         sequence.End();
         StepStatusProgress();
         EndStatusProgress();
-        if (failures.Failed()) {
-            result.message = failures.Text();
-        } else if (transaction.Commit() != 0) {
-            result.message = "the transaction could not be committed";
-        } else {
-            result.saved = true;
-        }
+        result.saved = CommitSave(transaction, failures, result.message);
     }
     if (!result.saved) {
         before.Restore();

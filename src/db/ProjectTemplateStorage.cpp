@@ -17,6 +17,7 @@
 #include "db/ProjectTemplateDeletion.h"
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
+#include "db/SaveCommit.h"
 #include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
@@ -98,13 +99,7 @@ TemplateSaveResult SaveProjectTemplate(TemplatePlan& plan)
         sequence.End();
         StepStatusProgress();
         EndStatusProgress();
-        if (failures.Failed()) {
-            result.message = failures.Text();
-        } else if (transaction.Commit() != 0) {
-            result.message = "the transaction could not be committed";
-        } else {
-            result.saved = true;
-        }
+        result.saved = CommitSave(transaction, failures, result.message);
     }
     if (!result.saved) {
         before.Restore();

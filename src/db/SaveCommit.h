@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+class ScopedTransaction;
+class StorageFailureScope;
+
+// Ends a save: commits only when no write failed. Answers true when committed; otherwise the
+// transaction rolls back and failure says why (the driver's first message, or the commit's).
+bool CommitSave(ScopedTransaction& transaction, const StorageFailureScope& failures, std::string& failure);
