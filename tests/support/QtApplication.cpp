@@ -6,14 +6,14 @@
 
 namespace
 {
-// One application object for the whole run, on the offscreen platform that CTest selects.
+// One application object for the whole run of a widget test, on the offscreen platform that CTest selects.
 class QtApplicationEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_platform_mfc";
+        static char name[] = "oribast_test";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
     }
