@@ -6,6 +6,7 @@
 #include "platform/win/GdiObject.h"
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/IconResource.h"
+#include "platform/win/Paint.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/Resources.h"
 #include "platform/win/StaticLabel.h"
@@ -99,7 +100,13 @@ LRESULT StaticControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         DefWindowProc(window, message, wParam, lParam);
         if (label && !IsPicture(record->style & SS_TYPEMASK))
             label->setText(ToQString(ControlSupport::Text(lParam).c_str()));
+        // A subclassed static is painted through WM_PAINT, so the new text needs one.
+        if (record && record->ownImage) InvalidateRect(window, nullptr, TRUE);
         return TRUE;
+    case WM_PAINT:
+        // Reaching the static's own procedure, the label shows its own look.
+        if (auto* own = qobject_cast<StaticLabel*>(label); own && record->ownImage) own->PaintedByClass();
+        return DefWindowProc(window, message, wParam, lParam);
     case WM_LBUTTONUP:
         if (notify) ControlSupport::Notify(window, STN_CLICKED);
         return 0;
@@ -107,9 +114,14 @@ LRESULT StaticControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (notify) ControlSupport::Notify(window, STN_DBLCLK);
         return 0;
     case STM_SETIMAGE:
-        return label ? static_cast<LRESULT>(Show(label, wParam, static_cast<ULONG_PTR>(lParam))) : 0;
-    case STM_SETICON:
-        return label ? static_cast<LRESULT>(Show(label, IMAGE_ICON, wParam)) : 0;
+    case STM_SETICON: {
+        if (!label) return 0;
+        const ULONG_PTR previous = message == STM_SETICON
+                                       ? Show(label, IMAGE_ICON, wParam)
+                                       : Show(label, wParam, static_cast<ULONG_PTR>(lParam));
+        if (record->ownImage) InvalidateRect(window, nullptr, TRUE);
+        return static_cast<LRESULT>(previous);
+    }
     case STM_GETIMAGE:
     case STM_GETICON:
         return label ? static_cast<LRESULT>(label->property(imageProperty).toULongLong()) : 0;
