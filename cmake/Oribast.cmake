@@ -18,11 +18,15 @@ if(NOT ORIBAST_SQLITE_ODBC_DRIVER)
 endif()
 
 # QT_APPLICATION: the run gets one QApplication (widget tests).
+# USER_FOLDERS: the run keeps its settings and database in one temporary folder.
 function(oribast_test name)
-  cmake_parse_arguments(ARG "QT_APPLICATION" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APPLICATION;USER_FOLDERS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_QT_APPLICATION)
     list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/QtApplication.cpp)
+  endif()
+  if(ARG_USER_FOLDERS)
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/UserFoldersEnvironment.cpp)
   endif()
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/KeepDriverLoaded.cpp)
   target_compile_definitions(${name} PRIVATE ORIBAST_SQLITE_ODBC_DRIVER="${ORIBAST_SQLITE_ODBC_DRIVER}")

@@ -15,11 +15,10 @@
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
 #include "db/SQLBroker.h"
-#include "db/SaveCommit.h"
-#include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
 #include "db/TableHelpers.h"
+#include "db/TemplateSaveFrame.h"
 
 #include <sstream>
 #include <string>
@@ -43,13 +42,7 @@ TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan)
 {
     // A duty template has no projects; the restore point wants a list all the same.
     ProjectList<TimeSpan> noProjects(static_cast<PlanInstance*>(&plan));
-    SaveRestorePoint<TimeSpan> before(plan, noProjects);
-    TemplateSaveResult result;
-    {
-        ScopedTransaction transaction;
-        StorageFailureScope failures;
-        SetStatusProgressText("Save template");
-        BeginStatusProgress(1, 6);
+    return SaveTemplateWhole(plan, noProjects, 6, [&plan] {
         DeleteRemovedTemplateRequirements(plan);
         StepStatusProgress();
         DeleteRemovedTemplateItems(plan);
@@ -62,15 +55,7 @@ TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan)
         StepStatusProgress();
         sequence.End();
         StepStatusProgress();
-        EndStatusProgress();
-        result.saved = CommitSave(transaction, failures, result.message);
-    }
-    if (!result.saved) {
-        before.Restore();
-        return result;
-    }
-    plan.SetFlag(0);
-    return result;
+    });
 }
 
 int DeleteDutyTemplateContent(const DutyTemplateID& record)

@@ -17,10 +17,9 @@
 #include "db/ProjectTemplateDeletion.h"
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
-#include "db/SaveCommit.h"
-#include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
+#include "db/TemplateSaveFrame.h"
 #include "db/TemplateTaskStorage.h"
 
 void LoadProjectTemplate(TemplatePlan& plan)
@@ -72,13 +71,7 @@ void SaveProjectContent(TemplatePlan& plan, unsigned& counter)
 
 TemplateSaveResult SaveProjectTemplate(TemplatePlan& plan)
 {
-    SaveRestorePoint<TimeSpan> before(plan, plan.GetProjectList());
-    TemplateSaveResult result;
-    {
-        ScopedTransaction transaction;
-        StorageFailureScope failures;
-        SetStatusProgressText("Save template");
-        BeginStatusProgress(1, 8);
+    return SaveTemplateWhole(plan, plan.GetProjectList(), 8, [&plan] {
         auto& schema = plan.GetActivitySchema();
         if (schema.GetStructure().IsDirty()) SaveTemplateTasks(plan.GetTemplateId(), schema.GetStructure());
         SequenceSave sequence;
@@ -98,15 +91,7 @@ TemplateSaveResult SaveProjectTemplate(TemplatePlan& plan)
         StepStatusProgress();
         sequence.End();
         StepStatusProgress();
-        EndStatusProgress();
-        result.saved = CommitSave(transaction, failures, result.message);
-    }
-    if (!result.saved) {
-        before.Restore();
-        return result;
-    }
-    plan.SetFlag(0);
-    return result;
+    });
 }
 
 void DeleteProjectTemplateContent(int templateId)

@@ -13,18 +13,6 @@ using namespace model_fixture;
 namespace
 {
 
-struct PairedPlan : StoredPlan {
-    PairedPlan()
-    {
-        const Range<Time> day = Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16));
-        auto* activity = AddActivity(day);
-        auto* duty = AddDuty(day);
-        Pair(*activity->GetRequirements().Front(), *duty->GetRequirements().Front(),
-             Period(Date(2024, 3, 4, 10), Date(2024, 3, 4, 12)));
-        taskRow->SetFlag(1);
-        resourceRow->SetFlag(1);
-    }
-};
 
 // "from-to" in hours, with "*" for a paired piece whose partner points back.
 template <class Row, class Other>

@@ -26,21 +26,6 @@ void AttachPairs(StoredPlan& plan)
     plan.dutyAssignments.Clear();
 }
 
-struct PairedPlan : StoredPlan {
-    PlanItem<Task, Resource, Time>* activity = nullptr;
-    PlanItem<Resource, Task, Time>* duty = nullptr;
-
-    PairedPlan()
-    {
-        const Range<Time> day = Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16));
-        activity = AddActivity(day);
-        duty = AddDuty(day);
-        Pair(*activity->GetRequirements().Front(), *duty->GetRequirements().Front(),
-             Period(Date(2024, 3, 4, 10), Date(2024, 3, 4, 12)));
-        taskRow->SetFlag(1);
-        resourceRow->SetFlag(1);
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/Requirement.h"
 #include "db/LoadedAssignmentAttach.h"
+#include "db/SaveCommit.h"
 #include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
@@ -15,37 +16,23 @@ using namespace model_fixture;
 namespace
 {
 
-struct PairedPlan : StoredPlan {
-    PlanItem<Task, Resource, Time>* activity = nullptr;
-    PlanItem<Resource, Task, Time>* duty = nullptr;
+// A paired plan whose save runs whole or not at all, as the open plan's save does.
+struct AtomicPairedPlan : PairedPlan {
+    AtomicPairedPlan() { plan.SetFlag(1); }
 
-    PairedPlan()
-    {
-        const Range<Time> day = Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16));
-        activity = AddActivity(day);
-        duty = AddDuty(day);
-        Pair(*activity->GetRequirements().Front(), *duty->GetRequirements().Front(),
-             Period(Date(2024, 3, 4, 10), Date(2024, 3, 4, 12)));
-        taskRow->SetFlag(1);
-        resourceRow->SetFlag(1);
-        plan.SetFlag(1);
-    }
-
-    // The whole save in one transaction; the text of the first failure, or empty when committed.
+    // The text of the first failure, or empty when committed.
     std::string SaveAtomically()
     {
         SaveRestorePoint<Time> before(plan, plan.projects);
         std::string failure;
+        bool saved = false;
         {
             ScopedTransaction transaction;
             StorageFailureScope failures;
             Save();
-            if (failures.Failed())
-                failure = failures.Text();
-            else if (transaction.Commit() != 0)
-                failure = "not committed";
+            saved = CommitSave(transaction, failures, failure);
         }
-        if (!failure.empty()) before.Restore();
+        if (!saved) before.Restore();
         return failure;
     }
 };
@@ -60,7 +47,7 @@ TEST_F(AtomicPlanSaveTest, AFailedWriteRollsTheWholeSaveBackAndTheNextSaveWrites
     RunSql("CREATE TRIGGER NoDutyAssignments BEFORE INSERT ON PlanDutyAssignment "
            "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     const std::vector<std::string> before = DatabaseSnapshot();
-    PairedPlan plan;
+    AtomicPairedPlan plan;
     const auto* paired =
         plan.activity->GetRequirements().Front()->GetAssignments().Find(Date(2024, 3, 4, 10));
     ASSERT_TRUE(paired);

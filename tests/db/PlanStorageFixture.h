@@ -77,3 +77,22 @@ protected:
         empty.Load(empty.window);
     }
 };
+
+// A stored plan with one activity and one duty on the same day, paired for two hours.
+struct PairedPlan : StoredPlan {
+    PlanItem<Task, Resource, Time>* activity = nullptr;
+    PlanItem<Resource, Task, Time>* duty = nullptr;
+
+    PairedPlan()
+    {
+        using model_fixture::Date;
+        using model_fixture::Period;
+        const Range<Time> day = Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16));
+        activity = AddActivity(day);
+        duty = AddDuty(day);
+        model_fixture::Pair(*activity->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                            Period(Date(2024, 3, 4, 10), Date(2024, 3, 4, 12)));
+        taskRow->SetFlag(1);
+        resourceRow->SetFlag(1);
+    }
+};

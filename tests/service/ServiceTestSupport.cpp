@@ -1,13 +1,8 @@
 #include "ServiceTestSupport.h"
 
-#include "TempFolder.h"
-
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -25,20 +20,6 @@ sockaddr_in Loopback(int port)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
 }
-
-// The settings and the database of the whole run live in a temporary folder.
-class UserFoldersEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { folders_ = std::make_unique<ScopedUserFolders>(); }
-    void TearDown() override { folders_.reset(); }
-
-private:
-    std::unique_ptr<ScopedUserFolders> folders_;
-};
-
-[[maybe_unused]] ::testing::Environment* const userFolders =
-    ::testing::AddGlobalTestEnvironment(new UserFoldersEnvironment);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 
 namespace
 {
-// The settings the allocation reads live in a profile of a temporary folder for the whole run.
+// The settings and the database of the whole run live in a temporary folder.
 class UserFoldersEnvironment : public ::testing::Environment
 {
 public:
