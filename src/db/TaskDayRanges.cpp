@@ -110,22 +110,22 @@ TaskDayRanges::Ranges TaskDayRanges::ChildlessRanges(int task, const Range<Time>
     return Gaps(ParentRanges(task, range), range);
 }
 
-TaskDayRanges::Ranges TaskDayRanges::ParentRangesIn(int task, const Ranges& ranges) const
+TaskDayRanges::Ranges TaskDayRanges::EachIn(int task, const Ranges& ranges, RangesOf of) const
 {
     Ranges all;
     for (const Range<Time>& r : ranges) {
-        Ranges part = ParentRanges(task, r);
+        Ranges part = (this->*of)(task, r);
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
 }
 
+TaskDayRanges::Ranges TaskDayRanges::ParentRangesIn(int task, const Ranges& ranges) const
+{
+    return EachIn(task, ranges, &TaskDayRanges::ParentRanges);
+}
+
 TaskDayRanges::Ranges TaskDayRanges::ChildlessRangesIn(int task, const Ranges& ranges) const
 {
-    Ranges all;
-    for (const Range<Time>& r : ranges) {
-        Ranges part = ChildlessRanges(task, r);
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
+    return EachIn(task, ranges, &TaskDayRanges::ChildlessRanges);
 }

@@ -32,6 +32,9 @@ private:
     // One flag per whole day of the range: 1 where a link of the task in that role covers the day.
     std::vector<char> DayFlags(int task, const Range<Time>& range, Role role) const;
     static Ranges Gaps(const Ranges& covered, const Range<Time>& range);
+    using RangesOf = Ranges (TaskDayRanges::*)(int, const Range<Time>&) const;
+    // The ranges of each of the given ranges, one after the other.
+    Ranges EachIn(int task, const Ranges& ranges, RangesOf of) const;
 
     const std::vector<TaskStructureRow>& links_;
 };
