@@ -2,6 +2,7 @@
 #include "../commands/EventLog.h"
 #include "../commands/PlanDump.h"
 #include "AllocationFixture.h"
+#include "AllocationRun.h"
 #include "commands/PlanChangedEvent.h"
 #include "core/CommandStack.h"
 #include "core/EventBus.h"
@@ -16,22 +17,6 @@
 namespace
 {
 using namespace allocation_fixture;
-
-std::string Dump(AllocPlan& plan)
-{
-    std::ostringstream out;
-    plan_dump::DumpSchema(out, plan.GetDutySchema());
-    plan_dump::DumpSchema(out, plan.GetActivitySchema());
-    out << "plan d" << plan.IsDirty();
-    return out.str();
-}
-
-void Allocate(AllocationWorld& world)
-{
-    AllocPlan& plan = *world.plan;
-    DoCommand(new DutyAllocateCommand(plan.GetDutySchema(), plan.GetActivitySchema(), world.window.From(),
-                                      world.window.To()));
-}
 
 template <class Row, class Other>
 ::testing::AssertionResult AllPairsAutomatic(const Requirement<Row, Other, Time>& r)

@@ -1,5 +1,6 @@
 #include "../commands/PlanDump.h"
 #include "AllocationFixture.h"
+#include "AllocationRun.h"
 #include "allocation/AllocateCommand.h"
 #include "core/UndoRegistry.h"
 
@@ -12,21 +13,6 @@
 namespace
 {
 using namespace allocation_fixture;
-
-std::string Dump(AllocPlan& plan)
-{
-    std::ostringstream out;
-    plan_dump::DumpSchema(out, plan.GetDutySchema());
-    plan_dump::DumpSchema(out, plan.GetActivitySchema());
-    out << "plan d" << plan.IsDirty();
-    return out.str();
-}
-
-void Allocate(AllocationWorld& world)
-{
-    DoCommand(new DutyAllocateCommand(world.plan->GetDutySchema(), world.plan->GetActivitySchema(),
-                                      world.window.From(), world.window.To()));
-}
 
 ::testing::AssertionResult PlanHolds(AllocPlan& plan)
 {
