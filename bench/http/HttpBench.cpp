@@ -1,6 +1,8 @@
 // Requests per second of the embedded server with 16 clients on loopback, beside the ideal: the
 // same pool of ten workers on the same listening socket, answering every request with a fixed
 // reply of the same bytes without parsing it or calling a service.
+#include "ServiceTestSupport.h"
+
 #include "service/HTTPRequestHeader.h"
 #include "service/HTTPServerImpl.h"
 #include "service/HTTPService.h"
@@ -12,14 +14,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -35,42 +35,6 @@ const std::string Body = "Oribast static reply";
 const std::string Reply = "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(Body.size()) +
                           "\r\nContent-Type: text/plain\r\n\r\n" + Body;
 
-sockaddr_in Loopback(int port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-int FreePort()
-{
-    int handle = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length);
-    close(handle);
-    return ntohs(address.sin_port);
-}
-
-// One request and its whole answer: whether the answer was the expected one.
-bool Exchange(int port)
-{
-    int handle = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(port);
-    bool ok =
-        connect(handle, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(handle, Request.data(), Request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(Request.size());
-    std::string answer;
-    char buffer[512];
-    for (ssize_t n; ok && (n = recv(handle, buffer, sizeof buffer, 0)) > 0;)
-        answer.append(buffer, static_cast<std::size_t>(n));
-    close(handle);
-    return ok && answer == Reply;
-}
-
 // Requests per second of 16 clients, each sending its requests one after another.
 double Measure(int port, int perClient, int& failed)
 {
@@ -80,7 +44,7 @@ double Measure(int port, int perClient, int& failed)
     for (int c = 0; c < Clients; ++c)
         clients.emplace_back([&] {
             for (int i = 0; i < perClient; ++i)
-                if (!Exchange(port)) ++failures;
+                if (Exchange(port, Request, false) != Reply) ++failures;
         });
     for (auto& client : clients)
         client.join();
@@ -140,7 +104,11 @@ class StaticReplyPool final : public ThreadPool<StaticReplyThread>
 public:
     explicit StaticReplyPool(int port)
     {
-        listening_.Bind(Loopback(port));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listening_.Bind(address);
         listening_.Listen();
         for (int i = 0; i < Workers; ++i) {
             workers_.push_back(std::make_unique<StaticReplyThread>(*this));
