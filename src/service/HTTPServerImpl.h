@@ -70,9 +70,9 @@ private:
     HTTPServiceContextProvider* provider_;
     int connectionTimeoutMs_;
     int listening_ = 0;
-    std::vector<std::unique_ptr<HTTPServerThread>> workers_;
-    // Workers between entering and leaving the pool.
+    // Workers between entering and leaving the pool; declared first, so it outlives them.
     std::mutex activeMutex_;
     std::condition_variable idle_;
     int active_ = 0;
+    std::vector<std::unique_ptr<HTTPServerThread>> workers_;
 };
