@@ -1,7 +1,8 @@
 #pragma once
 
 // The decoded query of a request URI. Part of the binary interface of the service libraries:
-// the slot order is fixed. The pointers it answers live as long as the request header.
+// the slot order is fixed. The pointers it answers live as long as the request header. A null
+// name is an unknown name.
 class HTTPQuery
 {
 public:

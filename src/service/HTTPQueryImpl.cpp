@@ -27,12 +27,14 @@ HTTPQueryImpl::HTTPQueryImpl(const std::string& raw) : raw_(raw)
 
 int HTTPQueryImpl::GetCount(const char* name)
 {
+    if (!name) return 0;
     auto found = words_.find(name);
     return found == words_.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 const char* HTTPQueryImpl::GetValue(const char* name, int index)
 {
+    if (!name) return nullptr;
     auto found = words_.find(name);
     if (found == words_.end() || index < 0 || static_cast<std::size_t>(index) >= found->second.size())
         return nullptr;
@@ -46,6 +48,7 @@ const char* HTTPQueryImpl::GetFirstValue(const char* name)
 
 const char* HTTPQueryImpl::GetFrom(const char* name)
 {
+    if (!name) return nullptr;
     auto found = positions_.find(name);
     return found == positions_.end() ? nullptr : raw_.c_str() + found->second;
 }

@@ -16,6 +16,8 @@ const char* ReasonOf(int code)
         return "No Content";
     case 404:
         return "Not found";
+    case 500:
+        return "Internal Server Error";
     case 501:
         return "Not Implemented";
     case 502:

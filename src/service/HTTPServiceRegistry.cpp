@@ -1,6 +1,9 @@
 #include "service/HTTPServiceRegistry.h"
 
+#include "service/HttpMethod.h"
 #include "service/ServiceLibrary.h"
+
+#include <cstdio>
 
 HTTPServiceRegistry::HTTPServiceRegistry() = default;
 
@@ -8,6 +11,11 @@ HTTPServiceRegistry::~HTTPServiceRegistry() = default;
 
 void HTTPServiceRegistry::Register(int method, const char* path, HTTPService* service)
 {
+    if (!path || !service) {
+        std::fprintf(stderr, "Oribast server: service \"%s %s\" refused: no %s\n", HttpMethodName(method),
+                     path ? path : "", path ? "service" : "path");
+        return;
+    }
     services_[{method, path}] = Entry{service, loading_};
 }
 

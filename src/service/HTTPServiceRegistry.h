@@ -20,7 +20,8 @@ public:
     ~HTTPServiceRegistry();
 
     // Part of the binary interface of the service libraries. Replaces an entry of the same
-    // method and path; paths are case-sensitive and have no leading "/".
+    // method and path; paths are case-sensitive and have no leading "/". A null path or service
+    // is refused and logged to standard error.
     virtual void Register(int method, const char* path, HTTPService* service);
 
     // The service of exactly that method and path, or null.

@@ -21,6 +21,7 @@ public:
     virtual void NotifyPlanProjectAdded(int id) = 0;
     virtual void NotifyTemplateProjectAdded(int id) = 0;
     virtual void NotifyResourceAdded(int id) = 0;
-    // Copies the record; the caller keeps it.
+    // Copies the record; the caller keeps it. No record: nothing registered; a null text counts
+    // as empty.
     virtual void RegisterUpdateCandidate(const UpdateRecord* record) = 0;
 };

@@ -57,7 +57,7 @@ void OribastServiceContextImpl::NotifyResourceAdded(int id)
 
 void OribastServiceContextImpl::RegisterUpdateCandidate(const UpdateRecord* record)
 {
-    AddUpdateCandidate(*record);
+    if (record) AddUpdateCandidate(*record);
 }
 
 OribastServiceContextImpl& GetOribastServiceContext()

@@ -1,8 +1,10 @@
 #include "service/ServiceLoading.h"
 
+#include "service/CurrentError.h"
 #include "service/HTTPServiceRegistry.h"
 #include "service/ServiceLibrary.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -29,7 +31,12 @@ void LoadService(HTTPServiceRegistry& registry, const std::string& path, HTTPSer
     auto registerServices = reinterpret_cast<RegisterServicesExport>(library->Ordinal(1));
     if (!registerServices) return;
     registry.SetLoadingLibrary(library);
-    registerServices(provider, &registry);
+    try {
+        registerServices(provider, &registry);
+    } catch (...) {
+        std::fprintf(stderr, "Oribast server: service library \"%s\" failed: %s\n", path.c_str(),
+                     CurrentErrorText().c_str());
+    }
     registry.SetLoadingLibrary(nullptr);
     // Here the library is freed unless one of its services is registered.
 }

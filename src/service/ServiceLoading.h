@@ -14,6 +14,7 @@ std::string ServiceFolder();
 void LoadServices(HTTPServiceRegistry& registry, HTTPServiceContextProvider* provider,
                   const std::string& folder = ServiceFolder());
 // Loads one library and calls its registration export. A library that cannot be loaded or has
-// no export is skipped; one that registers nothing is freed at once.
+// no export is skipped; one that registers nothing is freed at once. An export that throws is
+// logged to standard error and keeps what it registered before.
 void LoadService(HTTPServiceRegistry& registry, const std::string& path,
                  HTTPServiceContextProvider* provider);

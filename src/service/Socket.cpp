@@ -20,6 +20,11 @@ void Socket::Close()
     handle_ = -1;
 }
 
+void Socket::ShutDown(int how)
+{
+    if (handle_ >= 0) shutdown(handle_, how);
+}
+
 int Socket::Bind(const sockaddr_in& address)
 {
     address_ = address;

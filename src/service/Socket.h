@@ -15,6 +15,9 @@ public:
     ~Socket() { Close(); }
 
     void Close();
+    // Ends one or both directions (SHUT_RD, SHUT_WR, SHUT_RDWR) of a connection without closing
+    // the handle: a thread blocked on that direction returns at once. Nothing for no handle.
+    void ShutDown(int how);
     // Non-zero when binding to the address succeeded; the address is kept.
     int Bind(const sockaddr_in& address);
     // Listens with a backlog of 5; non-zero on success.

@@ -24,9 +24,19 @@ UpdateCandidateRegister& GetUpdateCandidateRegister()
     return updateCandidates;
 }
 
+namespace
+{
+
+std::string TextOf(const char* text)
+{
+    return text ? text : "";
+}
+
+} // namespace
+
 void AddUpdateCandidate(const char* name, const char* productId, const char* version, const Time& time)
 {
-    GetUpdateCandidateRegister().Add(UpdateCandidate(name, productId, version, time));
+    GetUpdateCandidateRegister().Add(UpdateCandidate(TextOf(name), TextOf(productId), TextOf(version), time));
 }
 
 void AddUpdateCandidate(const UpdateRecord& record)

@@ -29,6 +29,7 @@ private:
 // The process-wide register.
 UpdateCandidateRegister& GetUpdateCandidateRegister();
 
+// The texts come from libraries: a null text counts as empty.
 void AddUpdateCandidate(const char* name, const char* productId, const char* version, const Time& time);
 // Copies the record's texts and time into a new candidate.
 void AddUpdateCandidate(const UpdateRecord& record);

@@ -35,6 +35,11 @@ TEST(RequestHeaderTest, RequestLineGivesMethodPathAndQuery)
     EXPECT_EQ(q->GetCount("z"), 0);
     EXPECT_EQ(q->GetFirstValue("z"), nullptr);
     EXPECT_EQ(q->GetFrom("z"), nullptr);
+    // Names come from service libraries: a null one is an unknown name.
+    EXPECT_EQ(q->GetCount(nullptr), 0);
+    EXPECT_EQ(q->GetValue(nullptr, 0), nullptr);
+    EXPECT_EQ(q->GetFirstValue(nullptr), nullptr);
+    EXPECT_EQ(q->GetFrom(nullptr), nullptr);
 }
 
 TEST(RequestHeaderTest, QueryKeepsEmptyWordsAndSkipsPiecesWithoutEquals)

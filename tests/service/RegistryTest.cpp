@@ -49,6 +49,20 @@ TEST(RegistryTest, FindsByMethodAndPathAndListsInThatOrder)
     EXPECT_EQ(HTTPServiceRegistry().ListPaths("+"), "");
 }
 
+TEST(RegistryTest, NullPathOrServiceIsRefused)
+{
+    HTTPServiceRegistry registry;
+    RequestServiceList a;
+    testing::internal::CaptureStderr();
+    registry.Register(0, nullptr, &a);
+    registry.Register(0, "A", nullptr);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(registry.ListPaths("+"), "");
+    EXPECT_EQ(registry.Find(0, "A"), nullptr);
+    EXPECT_NE(log.find("service \"GET A\" refused: no service"), std::string::npos) << log;
+    EXPECT_NE(log.find("service \"GET \" refused: no path"), std::string::npos) << log;
+}
+
 TEST(RegistryTest, ServiceListAnswersItsText)
 {
     RequestServiceList list;
@@ -95,6 +109,23 @@ TEST(ServiceLoadingTest, LibrariesThatRegisterNothingAreFreedAndBadFilesSkipped)
     EXPECT_FALSE(IsLoaded(FIXTURE_NO_EXPORT_LIBRARY));
     EXPECT_FALSE(IsLoaded(FIXTURE_REGISTERS_NOTHING_LIBRARY));
     EXPECT_EQ(registry.ListPaths("+"), "");
+}
+
+TEST(ServiceLoadingTest, ThrowingRegistrationIsLoggedAndKeepsWhatItRegistered)
+{
+    NullContextProvider provider;
+    HTTPServiceRegistry registry;
+    testing::internal::CaptureStderr();
+    LoadService(registry, FIXTURE_THROWS_LIBRARY, &provider);
+    LoadService(registry, FIXTURE_ALPHA_LIBRARY, &provider);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(BodyOf(registry.Find(0, "Thrown")), "thrown");
+    EXPECT_EQ(BodyOf(registry.Find(0, "A")), "alpha") << "loading goes on";
+    EXPECT_TRUE(IsLoaded(FIXTURE_THROWS_LIBRARY));
+    EXPECT_NE(log.find(std::string("service library \"") + FIXTURE_THROWS_LIBRARY +
+                       "\" failed: broken registration"),
+              std::string::npos)
+        << log;
 }
 
 TEST(ServiceLoadingTest, LoadsEverySharedLibraryOfTheFolder)

@@ -104,7 +104,7 @@ TEST_F(ServerTest, MalformedRequestsGetTheirAnswerOrAQuietCloseAndServingGoesOn)
     } cases[] = {
         {"no carriage return", "GET /RequestServiceList HTTP/1.0", true, NotFound()},
         {"bare line feeds", "GET /RequestServiceList HTTP/1.0\n\n", true, NotFound()},
-        {"bare line feeds, connection kept open", "GET /RequestServiceList HTTP/1.0\n\n", false, NotFound()},
+        {"bare line feeds, kept open past the deadline", "GET /RequestServiceList HTTP/1.0\n\n", false, ""},
         {"line too long", "GET /" + std::string(2000, 'a') + " HTTP/1.0\r\n\r\n", false, ""},
         {"header beyond its bound", "GET /RequestServiceList HTTP/1.0\r\n" + manyFields + "\r\n", false, ""},
         {"unknown method counts as GET", "BREW /RequestServiceList HTTP/1.0\r\n\r\n", false,

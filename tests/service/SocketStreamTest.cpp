@@ -111,6 +111,32 @@ TEST(SocketStreamTest, PeerThatClosesEndsTheInputAndFailsTheOutput)
     EXPECT_TRUE(stream.bad()) << "a send to a closed peer fails the stream and raises no signal";
 }
 
+TEST(SocketStreamTest, DeadlineEndsTheInputAndTellsItFromAClose)
+{
+    SocketPair pair;
+    send(pair.Far(), "ab", 2, 0);
+    socketstreambuf buffer(pair.Near());
+    buffer.SetDeadline(socketstreambuf::Clock::now() + std::chrono::milliseconds(50));
+    std::iostream stream(&buffer);
+    auto start = std::chrono::steady_clock::now();
+    std::string all((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(all, "ab");
+    EXPECT_TRUE(buffer.TimedOut());
+    EXPECT_GE(waited, std::chrono::milliseconds(45));
+    EXPECT_LT(waited, std::chrono::milliseconds(1000));
+
+    SocketPair closing;
+    send(closing.Far(), "c", 1, 0);
+    closing.CloseFar();
+    socketstreambuf closed(closing.Near());
+    closed.SetDeadline(socketstreambuf::Clock::now() + std::chrono::seconds(10));
+    std::iostream input(&closed);
+    EXPECT_EQ(input.get(), 'c');
+    EXPECT_EQ(input.get(), std::char_traits<char>::eof());
+    EXPECT_FALSE(closed.TimedOut());
+}
+
 TEST(SocketStreamTest, WaitReadableTimesOutAndWakesEarly)
 {
     Socket listening;

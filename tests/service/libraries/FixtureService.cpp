@@ -1,9 +1,10 @@
 // Fixture libraries for the loading rules: one without the registration export, one whose export
-// registers nothing, and two that register the same path.
+// registers nothing, two that register the same path, and one whose export throws.
 #include "service/HTTPService.h"
 #include "service/HTTPServiceRegistry.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace
 {
@@ -50,5 +51,15 @@ TextService beta("beta");
 extern "C" void oribast_ordinal_1(HTTPServiceContextProvider*, HTTPServiceRegistry* registry)
 {
     registry->Register(0, "Same", &beta);
+}
+#elif defined(FIXTURE_THROWS)
+namespace
+{
+TextService thrown("thrown");
+}
+extern "C" void oribast_ordinal_1(HTTPServiceContextProvider*, HTTPServiceRegistry* registry)
+{
+    registry->Register(0, "Thrown", &thrown);
+    throw std::runtime_error("broken registration");
 }
 #endif
