@@ -100,5 +100,13 @@ private:
     int swappedIn_ = 0;
 };
 
+// The activity that any decorators around it stand in for; the activity itself when it has none.
+template <class TimeT> ProjectActivity<TimeT>* Undecorated(ProjectActivity<TimeT>* activity)
+{
+    while (auto* decorator = dynamic_cast<ProjectActivityDecorator<TimeT>*>(activity))
+        activity = decorator->GetDecorated();
+    return activity;
+}
+
 extern template class ProjectActivityDecorator<Time>;
 extern template class ProjectActivityDecorator<TimeSpan>;
