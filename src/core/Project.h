@@ -72,6 +72,11 @@ public:
     const SimpleString& GetDisplayName() const;
     // Appends the activity, owned from now on.
     void AddActivity(ActivityT* activity);
+    // Puts the activity, owned from now on, right after the given one, or first when that is null.
+    void InsertActivityAfter(const ActivityT* after, ActivityT* activity)
+    {
+        activities_.InsertAfter(after, activity);
+    }
     // Takes every occurrence out of the list; the caller owns it.
     [[nodiscard]] std::unique_ptr<ActivityT> RemoveActivity(ActivityT* activity);
     // Enters the constraint (owned) in the project and in the lists of its two activities.
