@@ -68,8 +68,9 @@ public:
     IdList& GetDeletedAbsoluteConstraintIds() const { return *deletedAbsoluteIds_; }
     IdList& GetDeletedDecisionPointIds() const { return *deletedDecisionPointIds_; }
 
-    // One string per time type, rebuilt at every call: valid until the next call.
-    const SimpleString& GetDisplayName() const;
+    // Short title, a blank and title when the short title is not empty, else the title; the
+    // caller's own copy.
+    SimpleString GetDisplayName() const;
     // Appends the activity, owned from now on.
     void AddActivity(ActivityT* activity);
     // Puts the activity, owned from now on, right after the given one, or first when that is null.

@@ -32,7 +32,7 @@ public:
     int& IdRef() override { return wrapped_->IdRef(); }
     SimpleString& TitleRef() override { return wrapped_->TitleRef(); }
     const char* Title() const override { return wrapped_->Title(); }
-    const char* Caption() const override { return wrapped_->Caption(); }
+    SimpleString Caption() const override { return wrapped_->Caption(); }
     void FullName(char* buffer, std::size_t size) const override { wrapped_->FullName(buffer, size); }
     SimpleString& SiteRef() override { return wrapped_->SiteRef(); }
     const char* Site() const override { return wrapped_->Site(); }
