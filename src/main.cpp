@@ -1,6 +1,4 @@
-#include "allocation/DutyGenerationHooks.h"
-#include "app/PlanServices.h"
-#include "commands/InstallSchemaCommands.h"
+#include "app/ProgramServices.h"
 #include "db/IdSequence.h"
 #include "platform/broker/Connection.h"
 
@@ -9,9 +7,7 @@
 int main()
 {
     // The model reaches storage, the editing commands and duty generation through these.
-    InstallSchemaCommands();
-    InstallPlanServices();
-    InstallDutyGenerationHooks();
+    InstallProgramServices();
 
     Connection* connection = GetODBCConnection();
     if (!connection->Open("", "", WorkingDataSourceName)) {

@@ -24,6 +24,26 @@ void StableMatching::AddAcceptorPreference(int acceptor, int proposer, Score sco
     acceptorPreferences_[acceptor][score + proposer] = proposer;
 }
 
+std::optional<StableMatching::Score> StableMatching::ScoreIn(const std::map<int, Preferences>& preferences,
+                                                             int own, int other)
+{
+    auto list = preferences.find(own);
+    if (list == preferences.end()) return std::nullopt;
+    for (const auto& [key, index] : list->second)
+        if (index == other) return key - other;
+    return std::nullopt;
+}
+
+std::optional<StableMatching::Score> StableMatching::GetProposerScore(int proposer, int acceptor) const
+{
+    return ScoreIn(proposerPreferences_, proposer, acceptor);
+}
+
+std::optional<StableMatching::Score> StableMatching::GetAcceptorScore(int acceptor, int proposer) const
+{
+    return ScoreIn(acceptorPreferences_, acceptor, proposer);
+}
+
 std::int64_t StableMatching::Solve()
 {
     if (proposerPreferences_.empty() || acceptorPreferences_.empty()) return 0;

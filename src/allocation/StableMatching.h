@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Deferred acceptance between two numbered groups (from 1): proposers offer in the order of their
@@ -27,6 +28,11 @@ public:
     // Frees the tables and forgets the preferences.
     void Destroy();
 
+    // The score the proposer gave the acceptor, or the acceptor the proposer; none when no
+    // preference was entered for that pair.
+    std::optional<Score> GetProposerScore(int proposer, int acceptor) const;
+    std::optional<Score> GetAcceptorScore(int acceptor, int proposer) const;
+
     int GetProposerCount() const { return nA_; }
     int GetAcceptorCount() const { return nB_; }
     // The proposer the acceptor holds, 0 for none.
@@ -35,6 +41,8 @@ public:
 private:
     // Key -> the other side's index.
     using Preferences = std::map<Score, int>;
+
+    static std::optional<Score> ScoreIn(const std::map<int, Preferences>& preferences, int own, int other);
 
     int& Rank(int acceptor, int proposer) { return rank_[acceptor * (nA_ + 1) + proposer]; }
 

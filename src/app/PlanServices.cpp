@@ -25,8 +25,6 @@
 #include "db/TemplateSaveResult.h"
 #include "db/WorkSheetStorage.h"
 
-#include <algorithm>
-
 namespace
 {
 ProjectList<Time>* PlanProjects(Plan<Time>* plan)
@@ -49,8 +47,7 @@ void WrapLoadedActivity(ProjectActivity<TimeT>& activity, PlanSchemaRow<Task, Re
     Project<TimeT>* project = activity.GetProject();
     if (!project) return;
     auto& list = project->ActivitiesRef();
-    const auto place = std::find(list.begin(), list.end(), &activity);
-    ProjectActivity<TimeT>* before = place == list.end() || place == list.begin() ? nullptr : *(place - 1);
+    ProjectActivity<TimeT>* before = list.Before(&activity);
     auto* abe = new ProjectActivityAbe<TimeT>(&activity, &row);
     abe->SetRange(days);
     abe->WorkingDays() = workingDays;

@@ -12,7 +12,7 @@ template <class Row, class Other, class TimeT>
 AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
                                                           const ResourceRequirementList& entries,
                                                           ProjectActivity<TimeT>* owner)
-    : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(entries), period_(period),
+    : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(EntriesOf(entries)), period_(period),
       owner_(owner), dirty_(*row)
 {
 }

@@ -6,10 +6,13 @@
 #include "core/Range.h"
 #include "core/ResourceRequirement.h"
 
+#include <vector>
+
 template <class TimeT> class ProjectActivity;
 
 // Creates one activity bar on a task row, filed with its activity when it has one; owns the bar
-// while undone. The entries must outlive the first Do: the bar's requirements refer to them.
+// while undone. It keeps the entries the list held when it was made, not the list itself; the
+// entries must outlive the first Do: the bar's requirements refer to them.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:
@@ -32,7 +35,7 @@ private:
     void Enter();
 
     RowT* row_;
-    const ResourceRequirementList& entries_;
+    std::vector<ResourceRequirement*> entries_;
     Range<TimeT> period_;
     int done_ = 0;
     ItemT* item_ = nullptr;

@@ -58,10 +58,11 @@ protected:
     virtual void Remove() = 0;
 
     // Frees the counterparts of the chosen pieces of the requirement on the other side, then
-    // takes the chosen pieces out and fills the requirement's period with open time again.
+    // takes the chosen pieces out and fills the period with open time again.
     template <class R, class O, class Choose>
-    static void FreePieces(Requirement<R, O, TimeT>* requirement, DeleteSnapshotMap<R, O, TimeT>& own,
-                           DeleteSnapshotMap<O, R, TimeT>& other, Choose choose)
+    static void FreePieces(Requirement<R, O, TimeT>* requirement, const Range<TimeT>& period,
+                           DeleteSnapshotMap<R, O, TimeT>& own, DeleteSnapshotMap<O, R, TimeT>& other,
+                           Choose choose)
     {
         std::vector<Assignment<R, O, TimeT>*> chosen;
         for (const auto& entry : requirement->GetAssignments())
@@ -76,7 +77,6 @@ protected:
             other.SaveAfter(farRequirement);
             other.TakeOutUnassignedRequirements(farRequirement->GetPlanItem());
         }
-        const Range<TimeT> period = requirement->GetPeriod();
         own.SaveBefore(requirement);
         for (auto* piece : chosen)
             static_cast<void>(requirement->RemoveSegment(piece->From()).release());
@@ -84,28 +84,42 @@ protected:
         own.SaveAfter(requirement);
     }
 
+    // Which period a requirement is filled with open time again after its pieces went.
+    enum class Refill {
+        // Its own, from its first piece to its last.
+        OwnPeriod,
+        // Its item's, taken before any requirement of the item changes.
+        ItemPeriod
+    };
+
     // Every item of the row, in start order, each requirement in list order.
     template <class R, class O, class Filter, class Choose>
     static void ClearRow(PlanSchemaRow<R, O, TimeT>& row, DeleteSnapshotMap<R, O, TimeT>& own,
-                         DeleteSnapshotMap<O, R, TimeT>& other, Filter filter, Choose choose)
+                         DeleteSnapshotMap<O, R, TimeT>& other, Filter filter, Choose choose,
+                         Refill refill = Refill::OwnPeriod)
     {
         for (const auto& entry : row) {
             auto* item = entry.second.get();
+            const Range<TimeT> itemPeriod = item->GetPeriod();
             const std::vector<Requirement<R, O, TimeT>*> requirements(item->GetRequirements().begin(),
                                                                       item->GetRequirements().end());
             for (auto* requirement : requirements)
-                if (filter(*requirement)) FreePieces(requirement, own, other, choose);
+                if (filter(*requirement))
+                    FreePieces(requirement,
+                               refill == Refill::ItemPeriod ? itemPeriod : requirement->GetPeriod(), own,
+                               other, choose);
             own.TakeOutUnassignedRequirements(item);
         }
     }
 
     // Both sides, the first one first.
-    template <class Filter, class Choose> void ClearBothSides(Filter filter, Choose choose)
+    template <class Filter, class Choose>
+    void ClearBothSides(Filter filter, Choose choose, Refill refill = Refill::OwnPeriod)
     {
         for (auto* row : *first_)
-            ClearRow(*row, firstMap_, secondMap_, filter, choose);
+            ClearRow(*row, firstMap_, secondMap_, filter, choose, refill);
         for (auto* row : *second_)
-            ClearRow(*row, secondMap_, firstMap_, filter, choose);
+            ClearRow(*row, secondMap_, firstMap_, filter, choose, refill);
     }
 
     void Publish() { PublishEvent(new PlanChangedEvent(first_->GetPlanInstance())); }

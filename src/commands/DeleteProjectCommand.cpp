@@ -25,11 +25,7 @@ DeleteProjectCommand::~DeleteProjectCommand()
 
 void DeleteProjectCommand::Remove()
 {
-    predecessor_ = nullptr;
-    for (auto* project : *list_) {
-        if (project == project_) break;
-        predecessor_ = project;
-    }
+    predecessor_ = list_->Before(project_);
     static_cast<void>(list_->Remove(project_).release());
     dirty_.Mark();
     PublishEvent(new DeleteProjectEvent(project_));

@@ -20,7 +20,9 @@ SimpleDeleteProjectActivityAbeCommand::~SimpleDeleteProjectActivityAbeCommand()
 
 int SimpleDeleteProjectActivityAbeCommand::Do()
 {
-    static_cast<void>(abe_->GetProject()->RemoveActivity(abe_).release());
+    Project<Time>* project = abe_->GetProject();
+    predecessor_ = project->GetActivities().Before(abe_);
+    static_cast<void>(project->RemoveActivity(abe_).release());
     PublishEvent(NewRemovePlanProjectActivityAbeEvent(task_, abe_));
     done_ = 1;
     return 1;
@@ -28,7 +30,7 @@ int SimpleDeleteProjectActivityAbeCommand::Do()
 
 void SimpleDeleteProjectActivityAbeCommand::Undo()
 {
-    abe_->GetProject()->AddActivity(abe_);
+    abe_->GetProject()->InsertActivityAfter(predecessor_, abe_);
     PublishEvent(NewAddPlanProjectActivityAbeEvent(task_, abe_));
     done_ = 0;
 }

@@ -3,9 +3,11 @@
 #include "core/Command.h"
 #include "core/ModelForward.h"
 
+template <class TimeT> class ProjectActivity;
 template <class TimeT> class ProjectActivityAbe;
 
-// The step of a project delete for one Abe: it leaves the project; no bar is touched.
+// The step of a project delete for one Abe: it leaves the project, and comes back at its place;
+// no bar is touched.
 class SimpleDeleteProjectActivityAbeCommand : public Command
 {
 public:
@@ -20,6 +22,8 @@ public:
 
 private:
     ProjectActivityAbe<Time>* abe_;
+    // The activity before it in its project when it was taken out; null when it was the first.
+    ProjectActivity<Time>* predecessor_ = nullptr;
     Task* task_;
     int done_ = 0;
 };

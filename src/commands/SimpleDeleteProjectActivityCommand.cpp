@@ -28,21 +28,28 @@ SimpleDeleteProjectActivityCommand::~SimpleDeleteProjectActivityCommand()
     if (done_) delete activity_;
 }
 
+void SimpleDeleteProjectActivityCommand::Remove()
+{
+    Project<Time>* project = activity_->GetProject();
+    predecessor_ = project->GetActivities().Before(activity_);
+    static_cast<void>(project->RemoveActivity(activity_).release());
+    PublishEvent(NewPlanRemoveProjectActivityEvent(task_, activity_));
+    done_ = 1;
+}
+
 int SimpleDeleteProjectActivityCommand::Do()
 {
     // An explicit range kept from before stays as it is; without bars nothing is fixed.
     if (!wasFixed_) activity_->RememberPeriod();
     children_.DoAll();
-    static_cast<void>(activity_->GetProject()->RemoveActivity(activity_).release());
-    PublishEvent(NewPlanRemoveProjectActivityEvent(task_, activity_));
-    done_ = 1;
+    Remove();
     return 1;
 }
 
 void SimpleDeleteProjectActivityCommand::Undo()
 {
     children_.UndoAll();
-    activity_->GetProject()->AddActivity(activity_);
+    activity_->GetProject()->InsertActivityAfter(predecessor_, activity_);
     if (!wasFixed_) activity_->ForgetPeriod();
     PublishEvent(NewPlanAddProjectActivityEvent(task_, activity_));
     done_ = 0;
@@ -52,7 +59,5 @@ void SimpleDeleteProjectActivityCommand::Redo()
 {
     if (!wasFixed_) activity_->RememberPeriod();
     children_.RedoAll();
-    static_cast<void>(activity_->GetProject()->RemoveActivity(activity_).release());
-    PublishEvent(NewPlanRemoveProjectActivityEvent(task_, activity_));
-    done_ = 1;
+    Remove();
 }

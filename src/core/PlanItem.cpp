@@ -32,10 +32,17 @@ PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period, int
 template <class Row, class Other, class TimeT>
 PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period,
                                       const ResourceRequirementList& entries)
+    : PlanItem(row, period, EntriesOf(entries))
+{
+}
+
+template <class Row, class Other, class TimeT>
+PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period,
+                                      const std::vector<ResourceRequirement*>& entries)
     : PlanItem(row, period, 0)
 {
-    for (const auto& entry : entries)
-        requirements_.Append(new RequirementT(this, period, entry.get(), 0));
+    for (ResourceRequirement* entry : entries)
+        requirements_.Append(new RequirementT(this, period, entry, 0));
     if (entries.empty()) requirements_.Append(new RequirementT(this, period, nullptr, 0));
 }
 

@@ -27,6 +27,8 @@ public:
     // A new item with one requirement per entry, each over the period. Without entries it gets
     // one requirement without catalogue entry, so that it still has a period.
     PlanItem(RowT* row, const Range<TimeT>& period, const ResourceRequirementList& entries);
+    // The same over entries owned elsewhere.
+    PlanItem(RowT* row, const Range<TimeT>& period, const std::vector<ResourceRequirement*>& entries);
     PlanItem(const PlanItem&) = delete;
     PlanItem& operator=(const PlanItem&) = delete;
     // Destroys the requirements in order, then a stored item reports its id.

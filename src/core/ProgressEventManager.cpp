@@ -3,6 +3,7 @@
 #include "core/EventBus.h"
 #include "core/ProgressChangedEvent.h"
 #include "core/ProgressImp.h"
+#include "core/ProjectActivityDecorator.h"
 #include "core/ReportChangedEvent.h"
 #include "core/TypedOnEventEntry.h"
 
@@ -46,10 +47,12 @@ ProgressImp* ProgressEventManager::Find(ProjectActivity<Time>* activity) const
 
 void ProgressEventManager::OnReportChanged(ReportChangedEvent* event)
 {
-    ProgressImp* progress = Find(event->GetActivity());
+    // The progress belongs to the activity a decorator stands in for.
+    ProjectActivity<Time>* activity = Undecorated(event->GetActivity());
+    ProgressImp* progress = Find(activity);
     if (!progress) return;
     progress->ReportedProgress();
-    PublishEvent(new ProgressChangedEvent(event->GetActivity()));
+    PublishEvent(new ProgressChangedEvent(activity));
 }
 
 ProgressEventManager& GetProgressEventManager()

@@ -100,11 +100,8 @@ const ProgressRecord& ProgressImp::ExpectedProgress(const Time& date)
     const Time limit = std::min(end, dayAfter);
     const int elapsed = DaysBetween(limit, first);
     const int length = DaysBetween(end, first);
-    // An activity without length is done once its day has begun.
-    if (elapsed < 0)
-        expected_.percent = 0;
-    else
-        expected_.percent = length > 0 ? elapsed * 100 / length : 100;
+    // An activity whose first and end day coincide has no length to measure against: 0.
+    expected_.percent = elapsed < 0 || length <= 0 ? 0 : elapsed * 100 / length;
     expected_.date = date;
     return expected_;
 }
@@ -131,8 +128,9 @@ void ProgressImp::ApplyWorkSheets(const std::vector<Range<Time>>& sheets)
     to.AddDays(1);
     reported_.to = to;
     const int divisor = activity_->GetRequirementDays();
-    // Without person-days to measure against, any registration counts as done.
-    reported_.percent = divisor > 0 ? static_cast<int>(sheets.size()) * 100 / divisor : 100;
+    // Without person-days to measure against there is no share to show: 0, so that an activity
+    // without plan items of its own (wrapped by a decorator) stays movable.
+    reported_.percent = divisor > 0 ? static_cast<int>(sheets.size()) * 100 / divisor : 0;
 }
 
 void ProgressImp::Commit()

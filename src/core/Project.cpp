@@ -75,14 +75,10 @@ template <class TimeT> int Project<TimeT>::GetPlannedDays() const
     return days;
 }
 
-template <class TimeT> const SimpleString& Project<TimeT>::GetDisplayName() const
+template <class TimeT> SimpleString Project<TimeT>::GetDisplayName() const
 {
-    static SimpleString name;
-    if (shortTitle_.Chars()[0] != '\0')
-        name.Assign(Concatenate(Concatenate(shortTitle_, SimpleString(" ")), title_));
-    else
-        name.Assign(title_);
-    return name;
+    if (shortTitle_.Chars()[0] == '\0') return title_;
+    return Concatenate(Concatenate(shortTitle_, SimpleString(" ")), title_);
 }
 
 template <class TimeT> void Project<TimeT>::AddActivity(ActivityT* activity)

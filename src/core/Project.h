@@ -68,10 +68,16 @@ public:
     IdList& GetDeletedAbsoluteConstraintIds() const { return *deletedAbsoluteIds_; }
     IdList& GetDeletedDecisionPointIds() const { return *deletedDecisionPointIds_; }
 
-    // One string per time type, rebuilt at every call: valid until the next call.
-    const SimpleString& GetDisplayName() const;
+    // Short title, a blank and title when the short title is not empty, else the title; the
+    // caller's own copy.
+    SimpleString GetDisplayName() const;
     // Appends the activity, owned from now on.
     void AddActivity(ActivityT* activity);
+    // Puts the activity, owned from now on, right after the given one, or first when that is null.
+    void InsertActivityAfter(const ActivityT* after, ActivityT* activity)
+    {
+        activities_.InsertAfter(after, activity);
+    }
     // Takes every occurrence out of the list; the caller owns it.
     [[nodiscard]] std::unique_ptr<ActivityT> RemoveActivity(ActivityT* activity);
     // Enters the constraint (owned) in the project and in the lists of its two activities.

@@ -99,9 +99,9 @@ template <class TimeT> ProjectActivity<TimeT>::~ProjectActivity()
     absolute_.reset();
 }
 
-template <class TimeT> const char* ProjectActivity<TimeT>::Caption() const
+template <class TimeT> SimpleString ProjectActivity<TimeT>::Caption() const
 {
-    return IsMissing(Title()) ? project_->GetDisplayName().Chars() : Title();
+    return IsMissing(Title()) ? project_->GetDisplayName() : SimpleString(Title());
 }
 
 template <class TimeT> void ProjectActivity<TimeT>::FullName(char* buffer, std::size_t size) const

@@ -59,7 +59,7 @@ public:
     virtual SimpleString& TitleRef() { return title_; }
     virtual const char* Title() const { return title_.Chars(); }
     // The title, or the project's display name when it is empty or a single blank.
-    virtual const char* Caption() const;
+    virtual SimpleString Caption() const;
     // The project's display name, then ":" and the title; cut between characters to fit.
     virtual void FullName(char* buffer, std::size_t size) const;
     virtual SimpleString& SiteRef() { return site_; }

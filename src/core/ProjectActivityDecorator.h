@@ -32,7 +32,7 @@ public:
     int& IdRef() override { return wrapped_->IdRef(); }
     SimpleString& TitleRef() override { return wrapped_->TitleRef(); }
     const char* Title() const override { return wrapped_->Title(); }
-    const char* Caption() const override { return wrapped_->Caption(); }
+    SimpleString Caption() const override { return wrapped_->Caption(); }
     void FullName(char* buffer, std::size_t size) const override { wrapped_->FullName(buffer, size); }
     SimpleString& SiteRef() override { return wrapped_->SiteRef(); }
     const char* Site() const override { return wrapped_->Site(); }
@@ -99,6 +99,14 @@ private:
     Base* wrapped_;
     int swappedIn_ = 0;
 };
+
+// The activity that any decorators around it stand in for; the activity itself when it has none.
+template <class TimeT> ProjectActivity<TimeT>* Undecorated(ProjectActivity<TimeT>* activity)
+{
+    while (auto* decorator = dynamic_cast<ProjectActivityDecorator<TimeT>*>(activity))
+        activity = decorator->GetDecorated();
+    return activity;
+}
 
 extern template class ProjectActivityDecorator<Time>;
 extern template class ProjectActivityDecorator<TimeSpan>;

@@ -63,6 +63,12 @@ public:
     T* Front() const { return items_.empty() ? nullptr : items_.front(); }
     T* Back() const { return items_.empty() ? nullptr : items_.back(); }
     T* At(std::size_t index) const { return items_[index]; }
+    // The element right before the given one; null when it is the first or not in the list.
+    T* Before(const T* item) const
+    {
+        auto it = std::find(items_.begin(), items_.end(), item);
+        return it == items_.end() || it == items_.begin() ? nullptr : *(it - 1);
+    }
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
 

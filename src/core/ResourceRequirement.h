@@ -35,3 +35,13 @@ private:
 
 // An owned, ordered list of requirements.
 using ResourceRequirementList = std::vector<std::unique_ptr<ResourceRequirement>>;
+
+// The requirements of the list in its order, still owned by it.
+inline std::vector<ResourceRequirement*> EntriesOf(const ResourceRequirementList& list)
+{
+    std::vector<ResourceRequirement*> entries;
+    entries.reserve(list.size());
+    for (const auto& entry : list)
+        entries.push_back(entry.get());
+    return entries;
+}

@@ -20,7 +20,7 @@ public:
 
     Range<Time> period;
     TimeSpan duration;
-    // None for hours not spent on an activity.
+    // None for hours not spent on an activity; never a decorator, but the activity it stands in for.
     ProjectActivity<Time>* activity;
     Resource* resource;
     int id;

@@ -4,41 +4,65 @@
 #include "core/Resource.h"
 #include "core/Task.h"
 
+#include <map>
 #include <vector>
 
 template <class Row, class Other>
 void RebuildFreeRequirementPieces(Requirement<Row, Other, Time>& requirement, const Range<Time>& period)
 {
-    using AssignmentT = Assignment<Row, Other, Time>;
-    std::vector<AssignmentT*> paired;
-    for (AssignmentT* piece : requirement.ReleaseSegments()) {
-        if (piece->GetPartner())
-            paired.push_back(piece);
-        else
-            delete piece;
-    }
-    Time cursor = period.From();
-    for (AssignmentT* piece : paired) {
-        if (cursor < piece->From())
-            requirement.StoreSegment(new AssignmentT(&requirement, Range<Time>(cursor, piece->From()), 0))
-                .reset();
-        requirement.StoreSegment(piece).reset();
-        cursor = piece->To();
-    }
-    if (cursor < period.To())
-        requirement.StoreSegment(new AssignmentT(&requirement, Range<Time>(cursor, period.To()), 0)).reset();
+    for (Assignment<Row, Other, Time>* dropped : requirement.RefillOpenAssignments(period))
+        delete dropped;
 }
 
 namespace
 {
 
-template <class Row, class Other>
-bool OverlapsPaired(const Requirement<Row, Other, Time>& requirement,
-                    const Assignment<Row, Other, Time>& piece)
+template <class Row, class Other> bool IsMutual(const Assignment<Row, Other, Time>& assignment)
 {
-    for (const auto& [start, other] : requirement.GetAssignments())
-        if (other->GetPartner() && (other->From() == piece.From() || other->Overlaps(piece))) return true;
-    return false;
+    const auto* partner = assignment.GetPartner();
+    return partner && partner->GetPartner() == &assignment;
+}
+
+// The periods already given to accepted pairs, per requirement.
+template <class Row, class Other> class AcceptedPieces
+{
+public:
+    bool Clashes(const Assignment<Row, Other, Time>& piece) const
+    {
+        auto it = periods_.find(piece.GetRequirement());
+        if (it == periods_.end()) return false;
+        for (const Range<Time>& period : it->second)
+            if (period.From() == piece.From() || period.Overlaps(piece)) return true;
+        return false;
+    }
+    void Add(const Assignment<Row, Other, Time>& piece)
+    {
+        periods_[piece.GetRequirement()].push_back(piece.GetRange());
+    }
+
+private:
+    std::map<const Requirement<Row, Other, Time>*, std::vector<Range<Time>>> periods_;
+};
+
+// Decides every stored pair on both sides before either side is attached: in ascending id of
+// the activity halves, a pair is kept only when neither half overlaps a kept pair in its own
+// requirement. Both halves of any other pair lose their link, so each side drops its half and
+// no requirement is left with a stored piece that has lost its pair.
+void UnlinkClashingPairs(LoadedAssignments<Task, Resource, Time>& activityAssignments)
+{
+    AcceptedPieces<Task, Resource> activities;
+    AcceptedPieces<Resource, Task> duties;
+    for (auto& [id, assignment] : activityAssignments.Entries()) {
+        if (!assignment || !IsMutual(*assignment)) continue;
+        auto* duty = assignment->GetPartner();
+        if (activities.Clashes(*assignment) || duties.Clashes(*duty)) {
+            duty->SetPartner(nullptr);
+            assignment->SetPartner(nullptr);
+            continue;
+        }
+        activities.Add(*assignment);
+        duties.Add(*duty);
+    }
 }
 
 template <class Row, class Other> void Attach(LoadedAssignments<Row, Other, Time>& assignments)
@@ -46,17 +70,14 @@ template <class Row, class Other> void Attach(LoadedAssignments<Row, Other, Time
     for (auto& [id, slot] : assignments.Entries()) {
         std::unique_ptr<Assignment<Row, Other, Time>> assignment = std::move(slot);
         if (!assignment) continue;
-        Requirement<Row, Other, Time>* requirement = assignment->GetRequirement();
-        auto* partner = assignment->GetPartner();
-        const bool mutual = partner && partner->GetPartner() == assignment.get();
-        if (mutual && !OverlapsPaired(*requirement, *assignment)) {
+        if (IsMutual(*assignment)) {
+            Requirement<Row, Other, Time>* requirement = assignment->GetRequirement();
             const Range<Time> period = requirement->GetPeriod();
             requirement->StoreSegment(assignment.release()).reset();
             RebuildFreeRequirementPieces(*requirement, period);
             continue;
         }
         // Not shown; its row stays untouched, so it must not report its id.
-        if (mutual) partner->SetPartner(nullptr);
         assignment->SetPartner(nullptr);
         assignment->SetId(0);
     }
@@ -68,6 +89,7 @@ template <class Row, class Other> void Attach(LoadedAssignments<Row, Other, Time
 void AttachLoadedActivityAssignments(PlanSchema<Task, Resource, Time>&,
                                      LoadedAssignments<Task, Resource, Time>& assignments)
 {
+    UnlinkClashingPairs(assignments);
     Attach(assignments);
 }
 

@@ -5,10 +5,11 @@
 
 // The last step of loading the open plan: every loaded assignment that found its counterpart goes
 // into its requirement, whose free pieces are rebuilt around the paired ones; the others are
-// dropped and their rows stay. A paired assignment that would overlap one already in its
-// requirement, or whose counterpart points elsewhere, is dropped with its counterpart, so no
-// partner is left dangling.
-// The activity side runs first.
+// dropped and their rows stay. A pair whose half on either side would overlap a pair kept before
+// it (in ascending id of the activity halves) in that half's requirement, or whose counterpart
+// points elsewhere, is dropped on both sides, so no partner is left dangling and no requirement
+// keeps a stored piece without its pair.
+// The activity side runs first: its call decides the pairs of both sides.
 void AttachLoadedActivityAssignments(PlanSchema<Task, Resource, Time>& schema,
                                      LoadedAssignments<Task, Resource, Time>& assignments);
 void AttachLoadedDutyAssignments(PlanSchema<Resource, Task, Time>& schema,

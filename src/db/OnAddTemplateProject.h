@@ -14,5 +14,5 @@ public:
     void OnAdded(DBAddTemplateProjectEvent* event);
 };
 
-// The one subscriber; it exists from static initialisation on.
+// The one subscriber, built on first use; the program's set-up builds it.
 OnAddTemplateProject& GetOnAddTemplateProject();

@@ -1,17 +1,8 @@
 #include "db/ProjectTemplateRegister.h"
 
 #include "core/ProjectTemplateID.h"
-#include "db/OnAddTemplateProject.h"
 #include "db/ProjectTemplateIDBroker.h"
 #include "db/TableHelpers.h"
-
-namespace
-{
-
-// Listens from start-up on, wherever the register is linked in.
-const OnAddTemplateProject& listening = GetOnAddTemplateProject();
-
-} // namespace
 
 void LoadProjectTemplateIDs(std::vector<std::unique_ptr<ProjectTemplateID>>& list)
 {

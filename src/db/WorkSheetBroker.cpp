@@ -3,6 +3,7 @@
 #include "core/Plan.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
+#include "core/ProjectActivityDecorator.h"
 #include "core/ProjectList.h"
 #include "core/Resource.h"
 #include "db/MemberBuffer.h"
@@ -34,8 +35,9 @@ int WorkSheetBroker::Error(int code, const char* text)
 void WorkSheetBroker::IndexActivities(const ProjectList<Time>& projects)
 {
     for (const Project<Time>* project : projects)
+        // A sheet belongs to the activity a decorator stands in for, which owns its progress.
         for (ProjectActivity<Time>* activity : project->GetActivities())
-            if (activity->GetId() != 0) activities_[activity->GetId()] = activity;
+            if (activity->GetId() != 0) activities_[activity->GetId()] = Undecorated(activity);
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "../commands/PlanDump.h"
 #include "AllocationFixture.h"
 #include "AllocationRun.h"
+#include "allocation/ApplyMatching.h"
 #include "commands/PlanChangedEvent.h"
 #include "core/CommandStack.h"
 #include "core/EventBus.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -212,6 +214,69 @@ TEST_F(FollowOn, AnAbsentDutyIsNotCarriedOn)
     EXPECT_EQ(Assigned(1), f->GetItem()->GetPerson());
     EXPECT_EQ(Assigned(2), e->GetItem()->GetPerson());
 }
+
+struct StopCase {
+    const char* name;
+    // E's duty on Tuesday, if any; E also works Monday and Wednesday from 08:00 to 16:00.
+    std::optional<Range<Time>> tuesdayDuty;
+    // F already holds Tuesday's activity from 10:00 to 16:00, so its last free piece is the morning.
+    bool tuesdayHeld;
+    // Whether E ends up on Tuesday's and on Wednesday's activity.
+    bool tuesday;
+    bool wednesday;
+};
+
+class FollowOnStops : public ::testing::TestWithParam<StopCase>
+{
+};
+
+// The paired pieces of the requirement that the employee holds.
+std::vector<Range<Time>> HeldBy(const ActivityRequirement& requirement, const DutyRow* employee)
+{
+    std::vector<Range<Time>> held;
+    for (const auto& entry : requirement.GetAssignments())
+        if (const DutyPiece* partner = entry.second->GetPartner())
+            if (partner->GetRequirement()->GetPlanItem()->GetRow() == employee)
+                held.push_back(entry.second->GetRange());
+    return held;
+}
+
+TEST_P(FollowOnStops, TheEmployeeIsCarriedOnUntilTheFirstActivityHeCannotServe)
+{
+    const StopCase& c = GetParam();
+    AllocationWorld world;
+    DutyRow* e = world.AddEmployee({1});
+    DutyRow* f = world.AddEmployee({1});
+    ActivityRow* row = world.RowOf(world.AddTask(world.AddTeam({{1}})));
+    std::vector<Activity*> activities;
+    for (int day = 3; day <= 5; ++day)
+        activities.push_back(world.AddActivity(row, Span(day, 8, 16)));
+    Duty* monday = world.AddDuty(e, Span(3, 8, 16));
+    if (c.tuesdayDuty) world.AddDuty(e, *c.tuesdayDuty);
+    world.AddDuty(e, Span(5, 8, 16));
+    if (c.tuesdayHeld)
+        model_fixture::Pair(FirstRequirement(activities[1]),
+                            FirstApplication(world.AddDuty(f, Span(4, 8, 16))), Span(4, 10, 16));
+
+    DutyChangeRecord dutyRecord;
+    ActivityChangeRecord activityRecord;
+    auto [duty, activity] = MakeLinkedPair(FirstApplication(monday), FirstRequirement(activities[0]),
+                                           Span(3, 8, 16), dutyRecord, activityRecord);
+    AssignFollowingActivities(*activity, *duty, activityRecord, dutyRecord);
+    EXPECT_EQ(!HeldBy(FirstRequirement(activities[1]), e).empty(), c.tuesday);
+    EXPECT_EQ(!HeldBy(FirstRequirement(activities[2]), e).empty(), c.wednesday);
+    for (Activity* a : activities)
+        EXPECT_TRUE(plan_invariants::CheckRequirement(FirstRequirement(a)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FollowOnStops,
+    ::testing::Values(StopCase{"EveryDay", Span(4, 8, 16), false, true, true},
+                      // Tuesday's activity overlaps no later duty: the scan runs past Wednesday.
+                      StopCase{"NoDutyOnTuesday", std::nullopt, false, false, false},
+                      // The duty overlaps the activity, but the last free pieces do not meet.
+                      StopCase{"LastFreePiecesApart", Span(4, 12, 16), true, false, false}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return info.param.name; });
 
 TEST(AllocateCommand, PartlyAssignedRequirementIsNotOfferedAgain)
 {

@@ -2,6 +2,7 @@
 #include "allocation/AllocationPass.h"
 #include "allocation/DayCollection.h"
 #include "allocation/RowNumbering.h"
+#include "commands/AssignmentChangeRecord.h"
 #include "core/CatalogueLists.h"
 #include "core/TheList.h"
 #include "core/Turnus.h"
@@ -140,5 +141,35 @@ TEST(DayCollection, RotaMovesRowsThroughTheirPositions)
               (DutyApplicationList{&FirstApplication(b), &FirstApplication(a), &FirstApplication(c)}));
     TheList<Turnus>::Instance().DeleteAll();
     BuildRotas(world.plan->GetDutySchema().GetStructure());
+}
+// One employee knowing X and Y from 08:00 to 16:00; a short activity from 11:00 to 13:00 that asks
+// for Y, which the employee ranks first, and a long one from 08:00 to 16:00 that asks for X. The
+// probe of the day is 12:00 and every free piece holds it.
+TEST(ProbeSplit, WhenEveryPieceHeldTheProbeTheIntervalIsNotSplit)
+{
+    AllocationWorld world;
+    DutyRow* employee = world.AddEmployee({1, 2});
+    Duty* duty = world.AddDuty(employee, Span(3, 8, 16));
+    Activity* shortOne = world.AddActivity(world.RowOf(world.AddTask(world.AddTeam({{2}}))), Span(3, 11, 13));
+    Activity* longOne = world.AddActivity(world.RowOf(world.AddTask(world.AddTeam({{1}}))), Span(3, 8, 16));
+    const DutyApplicationList applications{&FirstApplication(duty)};
+    const ActivityRequirementList requirements{&FirstRequirement(shortOne), &FirstRequirement(longOne)};
+    std::vector<DutyPiece*> dutyPieces;
+    std::vector<ActivityPiece*> requirementPieces;
+    ASSERT_EQ(FindProbe(applications, requirements, Range<Time>(At(3, 0), At(4, 0)), 15, dutyPieces,
+                        requirementPieces),
+              At(3, 12));
+
+    DutyChangeRecord dutyRecord;
+    ActivityChangeRecord activityRecord;
+    // An empty walk: the pass only probes what it is given.
+    AllocationPass pass(world.plan->GetDutySchema(), world.plan->GetActivitySchema(), At(3, 0), At(3, 0), 0,
+                        0, dutyRecord, activityRecord, 15);
+    pass.AllocateInterval(applications, requirements, Range<Time>(At(3, 0), At(4, 0)));
+    EXPECT_EQ(PairedPieces(FirstRequirement(shortOne)), std::vector<Range<Time>>{Span(3, 11, 13)});
+    // Split halves would have paired the morning that the employee still has free; no split, no pair.
+    EXPECT_TRUE(PairedPieces(FirstRequirement(longOne)).empty());
+    EXPECT_EQ(AllPieces(FirstApplication(duty)),
+              (std::vector<Range<Time>>{Span(3, 8, 11), Span(3, 11, 13), Span(3, 13, 16)}));
 }
 } // namespace

@@ -2,10 +2,13 @@
 #include "allocation/AllocationFilters.h"
 #include "allocation/QualificationPriority.h"
 #include "allocation/RowNumbering.h"
+#include "allocation/ScoreCandidates.h"
+#include "allocation/StableMatching.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -133,4 +136,73 @@ TEST(RowNumbering, TasksDepthFirstResourcesInListOrder)
     EXPECT_EQ(e1->GetItem()->GetSequence(), 1);
     EXPECT_EQ(e2->GetItem()->GetSequence(), 2);
 }
+struct ScoreCase {
+    const char* name;
+    std::vector<int> employee;
+    std::vector<int> accepted;
+    // When not, the work team lists another employee only.
+    bool member;
+    int equalPeriods;
+    // Against a duty from 08:00 to 16:00 on the same day.
+    Range<Time> activity;
+    std::optional<StableMatching::Score> scoreA;
+    std::optional<StableMatching::Score> scoreB;
+};
+
+class Scoring : public ::testing::TestWithParam<ScoreCase>
+{
+};
+
+// X = 1, Y = 2, Z = 3, W = 4.
+TEST_P(Scoring, EachSideReadsThePriorityFromItsOwnListFirst)
+{
+    const ScoreCase& c = GetParam();
+    AllocationWorld world;
+    DutyRow* employee = world.AddEmployee({});
+    for (int id : c.employee)
+        employee->GetItem()->GetPerson()->GetRequirements().front()->GetAccepted().push_back(world.Q(id));
+    Duty* duty = world.AddDuty(employee, Span(3, 8, 16));
+    TaskType* team = world.AddTeam({{}});
+    for (int id : c.accepted)
+        team->GetRequirements().front()->GetAccepted().push_back(world.Q(id));
+    DutyRow* other = world.AddEmployee({1});
+    if (!c.member) team->GetMembers() = {other->GetItem()->GetPerson()};
+    Activity* activity = world.AddActivity(world.RowOf(world.AddTask(team)), c.activity);
+
+    const Time probe = At(3, 10);
+    ApplicationCandidates applications;
+    RequirementCandidates requirements;
+    ASSERT_EQ(BuildApplicationCandidates({FirstApplication(duty).GetAssignments().begin()->second.get()},
+                                         applications, probe),
+              1);
+    ASSERT_EQ(BuildRequirementCandidates({FirstRequirement(activity).GetAssignments().begin()->second.get()},
+                                         requirements, probe),
+              1);
+    StableMatching matcher;
+    matcher.Init(1, 1);
+    ScoreCandidates(c.equalPeriods, applications, requirements, matcher);
+    EXPECT_EQ(matcher.GetProposerScore(1, 1), c.scoreA);
+    EXPECT_EQ(matcher.GetAcceptorScore(1, 1), c.scoreB);
+    matcher.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Scoring,
+    ::testing::Values(
+        // Four hours of overlap: 240 + 10000 x 13 and 240 + 10000 x 102.
+        ScoreCase{"WorkedExample", {1, 2, 3}, {3, 1}, true, 0, Span(3, 10, 14), 130240, 1020240},
+        ScoreCase{"SharedFirstOnBothLists", {1}, {1}, true, 0, Span(3, 8, 12), 10240, 10240},
+        ScoreCase{"NothingShared", {1, 2}, {3, 4}, true, 0, Span(3, 10, 14), std::nullopt, std::nullopt},
+        ScoreCase{"OutsideTheWorkTeam", {1}, {1}, false, 0, Span(3, 8, 12), std::nullopt, std::nullopt},
+        ScoreCase{"EqualPeriodsRequiredButDifferent",
+                  {1},
+                  {1},
+                  true,
+                  1,
+                  Span(3, 8, 12),
+                  std::nullopt,
+                  std::nullopt},
+        ScoreCase{"EqualPeriodsRequiredAndMet", {1}, {1}, true, 1, Span(3, 8, 16), 10480, 10480}),
+    [](const ::testing::TestParamInfo<ScoreCase>& info) { return info.param.name; });
+
 } // namespace

@@ -1,9 +1,12 @@
 #include "PlanDatabase.h"
 
-#include "app/PlanServices.h"
+#include "allocation/GenerateFromTemplates.h"
+#include "app/ProgramServices.h"
+#include "commands/ResourceDutyGeneration.h"
 #include "core/ActualPlanPtr.h"
 #include "core/CatalogueLists.h"
 #include "core/PlanServiceHooks.h"
+#include "core/SpecialDayManager.h"
 #include "db/IdSequence.h"
 #include "db/SQLBroker.h"
 #include "db/SimpleBuffer.h"
@@ -37,13 +40,19 @@ void PlanDatabaseTest::SetUp()
     if (!SequenceTableExists()) CreateSequenceTable();
     ClearCatalogueLists();
     GetPlanServiceHooks() = PlanServiceHooks();
-    InstallPlanServices();
+    // What the program installs at start-up, so that the tests see what the program sees.
+    InstallProgramServices();
+    GetSpecialDayManager().Cleanup();
 }
 
 void PlanDatabaseTest::TearDown()
 {
     ClosePlan();
     GetPlanServiceHooks() = PlanServiceHooks();
+    GetGenerateFromTemplatesUi().warn = nullptr;
+    ResourceDutyGeneration() = nullptr;
+    GetSpecialDayManager().SetStorage(nullptr);
+    GetSpecialDayManager().Cleanup();
     ClearCatalogueLists();
     GetODBCConnection()->Close();
     SetMessageBoxAnswerer(previousAnswerer_);

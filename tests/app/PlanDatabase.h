@@ -14,7 +14,7 @@
 
 class PlanID;
 
-// A fresh working database in a temporary data folder, empty catalogue lists and the plan
+// A fresh working database in a temporary data folder, empty catalogue lists and the program's
 // services installed, for each test; no plan is open before or after.
 class PlanDatabaseTest : public ::testing::Test
 {

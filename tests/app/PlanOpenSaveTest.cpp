@@ -471,6 +471,38 @@ TEST_F(PlanOpenSaveTest, AProjectAddedByAServiceAndNewWorkSheetsReachTheOpenPlan
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(PlanOpenSaveTest, AWrapperWithOneWorkSheetLoadsMovableAndFollowsItsSheets)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ProjectActivity<Time>* rail = plan.GetProjectList().Front()->GetActivities().At(1);
+    RunSql("DELETE FROM PlanActivity WHERE id = " +
+           std::to_string(rail->PlanItemsRef().begin()->second->GetId()));
+    WorkSheetList sheets;
+    sheets.push_back(std::make_unique<WorkSheet>(rail, plan.GetDutySchema().GetStructure().Front(), 0,
+                                                 Date(2024, 3, 7, 8), Date(2024, 3, 7, 16),
+                                                 TimeSpan(0, 8, 0, 0)));
+    SaveWorkSheets(sheets);
+
+    ActualPlan& loaded = Reopen();
+    auto* abe =
+        dynamic_cast<ProjectActivityAbe<Time>*>(loaded.GetProjectList().Front()->GetActivities().At(1));
+    ASSERT_NE(abe, nullptr);
+    // The wrapped activity has no person-days to measure the sheet against.
+    EXPECT_EQ(abe->ProgressRef().Percent(), 0);
+    EXPECT_TRUE(abe->CanMove());
+
+    // Sheets and announcements name the wrapped activity, whose progress it is.
+    WorkSheetList read;
+    LoadWorkSheets(&loaded, &loaded.GetProjectList(), loaded.GetPeriod(), read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->activity, abe->GetDecorated());
+    Announcements log;
+    PublishEvent(new ReportChangedEvent(abe));
+    EXPECT_EQ(log.progress, 1);
+}
+
 TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
 {
     ActualPlan& plan = Open();

@@ -93,7 +93,7 @@ TEST_F(AbeTest, AnAbeAnswersItsOwnDaysRowAndVisit)
     EXPECT_EQ(abe.GetRequirementDays(), 10);
     EXPECT_EQ(abe.GetDayRange(), Range<Day<Time>>(June(3), June(8)));
     EXPECT_EQ(abe.GetRow(), year.taskRow);
-    EXPECT_STREQ(abe.Caption(), "Deck");
+    EXPECT_STREQ(abe.Caption().Chars(), "Deck");
     Recorder visitor;
     EXPECT_EQ(abe.Accept(visitor), 1);
     ProjectActivityDecorator<Time> plain(activity);

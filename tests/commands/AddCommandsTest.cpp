@@ -146,3 +146,18 @@ TEST_F(AddCommands, PlanItemIsFiledWithItsOwner)
     ASSERT_EQ(owner->PlanItemsRef().size(), 1u);
     EXPECT_EQ(owner->PlanItemsRef().begin()->second->GetProjectActivity(), owner);
 }
+
+TEST_F(AddCommands, PlanItemKeepsTheEntriesItWasGiven)
+{
+    ResourceRequirementList entries;
+    entries.push_back(std::make_unique<ResourceRequirement>(7, "Crane"));
+    AddPlanItemCommand<Task, Resource, Time> command(year.taskRow, Period(Date(2024, 6, 3), Date(2024, 6, 4)),
+                                                     entries, nullptr);
+    // The caller's list changes before the command runs: the bar still gets what it was given.
+    entries.push_back(std::make_unique<ResourceRequirement>(8, "Diver"));
+    ASSERT_EQ(command.Do(), 1);
+    const auto& requirements = command.GetItem()->GetRequirements();
+    ASSERT_EQ(requirements.Count(), 1u);
+    EXPECT_EQ(requirements.Front()->GetEntry(), entries.front().get());
+    command.Undo();
+}

@@ -198,3 +198,16 @@ TEST(BulkRemoval, ADayRemovesThePairWholeWhenTheOtherHalfLiesOnAnotherDay)
     EXPECT_TRUE(PlanInvariants(p.year.plan));
     EXPECT_EQ(p.PairedPieces(), 0);
 }
+
+TEST(BulkRemoval, RemovingAllFillsEveryRequirementOverItsItemsPeriod)
+{
+    BulkPlan p;
+    // The second requirement of the bar has come to cover only 08:00 to 14:00 of its item.
+    auto& second = *p.bar->GetRequirements().At(1);
+    ASSERT_NE(second.RemoveSegment(June(3, 14)), nullptr);
+    DeleteAllAssignmentsCommand<Task, Resource, Time> command(p.Activities(), p.Duties());
+    command.Do();
+    ASSERT_EQ(second.GetAssignments().Count(), 1u);
+    EXPECT_EQ(second.GetAssignments().begin()->second->GetRange(), Period(June(3, 8), June(3, 16)));
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+}

@@ -56,7 +56,11 @@ struct ProjectPlan {
              *duty->GetRequirements().At(0), Period(Date(2024, 6, 3, 10), Date(2024, 6, 3, 12)));
     }
 
-    std::string Dump() const { return plan_dump::Dump(year.plan, &year.plan.projects); }
+    // In the model's order: a delete's undo must bring every activity back at its own place.
+    std::string Dump() const
+    {
+        return plan_dump::Dump(year.plan, &year.plan.projects, plan_dump::Order::Model);
+    }
 };
 } // namespace
 
@@ -77,6 +81,11 @@ TEST(ProjectCommands, DeleteUndoRestoresExactlyAtTheFormerPlaceAndDestructionIsC
         command->Undo();
         EXPECT_TRUE(PlanInvariants(p.year.plan));
         EXPECT_EQ(p.year.plan.projects.At(1), p.project);
+        const auto& activities = p.project->GetActivities();
+        ASSERT_EQ(activities.Count(), 3u);
+        EXPECT_EQ(activities.At(0), p.activity);
+        EXPECT_EQ(activities.At(1), p.bare);
+        EXPECT_EQ(activities.At(2), p.abe);
         EXPECT_EQ(p.Dump(), before);
         command->Redo();
         EXPECT_EQ(p.Dump(), after);

@@ -65,3 +65,25 @@ TEST_F(ProgressImpTest, TimeBasedProgressCountsWholeDays)
     progress.Commit();
     EXPECT_EQ(progress.Percent(), 40);
 }
+
+TEST_F(ProgressImpTest, NothingToMeasureAgainstGivesNoProgress)
+{
+    auto* project = new Project<Time>(&year.plan, &year.plan.projects);
+    year.plan.projects.Append(project);
+    // One day: its first and end day coincide.
+    auto* oneDay = new ProjectActivity<Time>(project);
+    project->AddActivity(oneDay);
+    year.AddActivity(Period(Date(2024, 6, 3, 8), Date(2024, 6, 3, 16)))->SetProjectActivity(oneDay);
+    for (const Time& date : {Date(2024, 6, 2), Date(2024, 6, 3, 12), Date(2024, 7, 1)})
+        EXPECT_EQ(oneDay->ProgressRef().ExpectedProgress(date).percent, 0);
+
+    // No plan items, so no person-days, yet a registered sheet.
+    auto* bare = new ProjectActivity<Time>(project);
+    project->AddActivity(bare);
+    auto* imp = dynamic_cast<ProgressImp*>(bare->ProgressRef().Implementation());
+    ASSERT_NE(imp, nullptr);
+    imp->ApplyWorkSheets({Period(Date(2024, 6, 3, 8), Date(2024, 6, 3, 12))});
+    EXPECT_EQ(bare->ProgressRef().Percent(), 0);
+    EXPECT_EQ(bare->ProgressRef().Date(), Date(2024, 6, 3));
+    EXPECT_TRUE(bare->CanMove());
+}

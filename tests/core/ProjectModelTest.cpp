@@ -219,15 +219,15 @@ TEST_F(ProjectModel, PlannedDaysFollowTheActivitiesAfterNormalising)
         entry.second->ReleaseProjectActivity();
 }
 
-TEST_F(ProjectModel, DisplayNameIsOneSharedString)
+TEST_F(ProjectModel, DisplayNameIsTheCallersOwnText)
 {
     Project<Time> other(&year.plan, &year.plan.projects);
     other.TitleRef().AssignChars("Road");
-    const SimpleString& first = project.GetDisplayName();
+    const auto& first = project.GetDisplayName();
+    const auto& second = other.GetDisplayName();
+    // A later call for another project leaves the first name as it was.
     EXPECT_STREQ(first.Chars(), "P1 Bridge");
-    const SimpleString& second = other.GetDisplayName();
-    EXPECT_EQ(&first, &second);
-    EXPECT_STREQ(first.Chars(), "Road");
+    EXPECT_STREQ(second.Chars(), "Road");
 }
 
 TEST_F(ProjectModel, CaptionAndSiteFallBackToTheProject)
@@ -237,7 +237,7 @@ TEST_F(ProjectModel, CaptionAndSiteFallBackToTheProject)
         const char* caption;
     } cases[] = {{" ", "P1 Bridge"}, {"", "P1 Bridge"}, {"x", "x"}};
     for (const Case& c : cases)
-        EXPECT_STREQ(NewActivity(0, c.title)->Caption(), c.caption);
+        EXPECT_STREQ(NewActivity(0, c.title)->Caption().Chars(), c.caption);
     EXPECT_STREQ(NewActivity()->SiteText(), "Town");
 
     char buffer[64];
@@ -365,7 +365,7 @@ TEST_F(ProjectModel, DecoratorsForwardAndOwnTheActivityWhileSwappedIn)
     auto first = std::make_unique<ProjectActivityDecorator<Time>>(activity);
     auto second = std::make_unique<ProjectActivityDecorator<Time>>(activity);
     EXPECT_EQ(first->GetId(), 5);
-    EXPECT_STREQ(first->Caption(), "Deck");
+    EXPECT_STREQ(first->Caption().Chars(), "Deck");
     EXPECT_EQ(&first->NotesRef(), &activity->NotesRef());
     EXPECT_NE(&first->RemovedRequirementsRef(), &activity->RemovedRequirementsRef());
     EXPECT_EQ(activity->UseCountRef(), 2);

@@ -1,3 +1,4 @@
+#include "../core/PlanInvariants.h"
 #include "PlanStorageFixture.h"
 
 #include "core/Requirement.h"
@@ -12,7 +13,6 @@ using namespace model_fixture;
 
 namespace
 {
-
 
 // "from-to" in hours, with "*" for a paired piece whose partner points back.
 template <class Row, class Other>
@@ -77,6 +77,111 @@ TEST_F(AssignmentAttachTest, ASecondPairAtTheSameStartIsDroppedOnBothSides)
     EXPECT_TRUE(loaded.plan.GetDeletedActivityAssignmentIds().empty());
     EXPECT_TRUE(loaded.plan.GetDeletedDutyAssignmentIds().empty());
 }
+
+namespace
+{
+
+// A stored plan whose activity has two competence requirements and whose duty two applications,
+// the first of each paired from 10 to 12.
+struct TwoByTwoPlan : StoredPlan {
+    std::vector<int> requirementIds;
+    std::vector<int> applicationIds;
+
+    TwoByTwoPlan()
+    {
+        using model_fixture::Date;
+        using model_fixture::Period;
+        person->GetRequirements().push_back(std::make_unique<ResourceRequirement>(2, "Second"));
+        const Range<Time> day = Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16));
+        auto* activity = AddActivity(day);
+        auto* duty = AddDuty(day);
+        model_fixture::Pair(*activity->GetRequirements().At(0), *duty->GetRequirements().At(0),
+                            Period(Date(2024, 3, 4, 10), Date(2024, 3, 4, 12)));
+        taskRow->SetFlag(1);
+        resourceRow->SetFlag(1);
+        Save();
+        for (const auto* requirement : activity->GetRequirements())
+            requirementIds.push_back(requirement->GetId());
+        for (const auto* application : duty->GetRequirements())
+            applicationIds.push_back(application->GetId());
+    }
+};
+
+template <class Row, class Other>
+const Requirement<Row, Other, Time>& WithId(const PlanSchemaRow<Row, Other, Time>& row, int id)
+{
+    for (const auto* requirement : row.begin()->second->GetRequirements())
+        if (requirement->GetId() == id) return *requirement;
+    ADD_FAILURE() << "no requirement " << id;
+    return *row.begin()->second->GetRequirements().Front();
+}
+
+// What an editing step does next to every requirement: free time filled again, dropped pieces gone.
+template <class Row, class Other> void RefillAll(PlanSchemaRow<Row, Other, Time>& row)
+{
+    for (const auto& [start, item] : row)
+        for (auto* requirement : item->GetRequirements())
+            for (auto* dropped : requirement->RefillOpenAssignments(item->GetPeriod()))
+                delete dropped;
+}
+
+struct ClashCase {
+    const char* name;
+    // Where the second stored pair lies: the activity requirement and duty application (0 or 1)
+    // and its hours.
+    int requirement;
+    int application;
+    int fromHour;
+    int toHour;
+};
+
+class LoadedPairClash : public PlanStorageTest, public ::testing::WithParamInterface<ClashCase>
+{
+};
+
+} // namespace
+
+TEST_P(LoadedPairClash, DropsTheLaterPairOnBothSidesAndKeepsThePlanWhole)
+{
+    const ClashCase& c = GetParam();
+    TwoByTwoPlan stored;
+    const auto at = [&](int hour) {
+        return "'2024-03-04 " + std::string(hour < 10 ? "0" : "") + std::to_string(hour) + ":00:00'";
+    };
+    RunSql(("INSERT INTO PlanActivityAssignment (id, requirement, fra, til, autoAllocated) VALUES (900, " +
+            std::to_string(stored.requirementIds[static_cast<std::size_t>(c.requirement)]) + ", " +
+            at(c.fromHour) + ", " + at(c.toHour) + ", 0)")
+               .c_str());
+    RunSql(("INSERT INTO PlanDutyAssignment (id, requirement, fra, til, autoAllocated) VALUES (901, " +
+            std::to_string(stored.applicationIds[static_cast<std::size_t>(c.application)]) + ", " +
+            at(c.fromHour) + ", " + at(c.toHour) + ", 0)")
+               .c_str());
+    RunSql("INSERT INTO PlanAssignment (activityAssignment, vagtAssignment) VALUES (900, 901)");
+
+    StoredPlan loaded;
+    LoadAndAttach(loaded);
+    EXPECT_TRUE(PlanInvariants(loaded.plan));
+    const std::vector<std::string> kept{"8-10", "10-12*", "12-16"};
+    const std::vector<std::string> free{"8-16"};
+    EXPECT_EQ(Pieces(WithId(*loaded.taskRow, stored.requirementIds[0])), kept);
+    EXPECT_EQ(Pieces(WithId(*loaded.taskRow, stored.requirementIds[1])), free);
+    EXPECT_EQ(Pieces(WithId(*loaded.resourceRow, stored.applicationIds[0])), kept);
+    EXPECT_EQ(Pieces(WithId(*loaded.resourceRow, stored.applicationIds[1])), free);
+
+    // The dropped pair's rows stay: the next refill reports no id for deletion.
+    RefillAll(*loaded.taskRow);
+    RefillAll(*loaded.resourceRow);
+    EXPECT_TRUE(PlanInvariants(loaded.plan));
+    EXPECT_TRUE(loaded.plan.GetDeletedActivityAssignmentIds().empty());
+    EXPECT_TRUE(loaded.plan.GetDeletedDutyAssignmentIds().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LoadedPairClash,
+                         ::testing::Values(ClashCase{"OnTheActivitySide", 0, 1, 11, 12},
+                                           ClashCase{"OnTheDutySide", 1, 0, 11, 12},
+                                           ClashCase{"AtOneStartOnBothSides", 0, 0, 10, 11},
+                                           ClashCase{"AtOneStartOnTheDutySide", 1, 0, 10, 11}),
+                         [](const ::testing::TestParamInfo<ClashCase>& info) { return info.param.name; });
 
 namespace
 {

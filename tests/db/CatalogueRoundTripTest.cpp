@@ -7,6 +7,7 @@
 #include "db/TableHelpers.h"
 #include "db/TaskTypeStore.h"
 #include "db/VacancyStore.h"
+#include "db/WorkHourProfileBroker.h"
 #include "db/WorkHourProfileStore.h"
 
 #include <memory>
@@ -298,3 +299,14 @@ TEST_F(CatalogueTest, RefreshAddsOnlyWhatAnotherWriterStoredAndKeepsLoadedEntrie
 }
 
 } // namespace
+
+TEST_F(CatalogueTest, AProfileReadAgainKeepsTheObjectItsEmployeesHold)
+{
+    StoredCatalogue stored;
+    WorkHourProfile* held = WorkHourProfileList->FindById(stored.profile);
+    ASSERT_NE(held, nullptr);
+    WorkHourProfileBroker broker;
+    broker.AutoSelect(nullptr, nullptr, 0);
+    EXPECT_EQ(WorkHourProfileList->Count(), 1u);
+    EXPECT_EQ(WorkHourProfileList->FindById(stored.profile), held);
+}

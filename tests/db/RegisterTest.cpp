@@ -8,6 +8,7 @@
 #include "core/ProjectTemplateID.h"
 #include "db/DBAddTemplateProjectEvent.h"
 #include "db/DutyTemplateRegister.h"
+#include "db/OnAddTemplateProject.h"
 #include "db/PlanRegister.h"
 #include "db/ProjectTemplateRegister.h"
 #include "db/QualificationStore.h"
@@ -125,6 +126,7 @@ TEST_F(RegisterTest, AnAddedTemplateProjectRereadsTheWorkTeamCatalogues)
     Qualification competence(0, 1, "Welding", "WE");
     ASSERT_EQ(InsertQualification(competence), 0);
     ASSERT_TRUE(QualificationList->IsEmpty());
+    GetOnAddTemplateProject();
     PublishEvent(new DBAddTemplateProjectEvent(12));
     EXPECT_EQ(QualificationList->Count(), 1u);
 }

@@ -1,0 +1,22 @@
+#include "app/ProgramServices.h"
+
+#include "allocation/DutyGenerationHooks.h"
+#include "allocation/GenerateFromTemplates.h"
+#include "app/PlanServices.h"
+#include "commands/InstallSchemaCommands.h"
+#include "db/DatabaseSpecialDateStorage.h"
+#include "db/OnAddTemplateProject.h"
+#include "platform/win/MessageBox.h"
+
+void InstallProgramServices()
+{
+    InstallSchemaCommands();
+    InstallPlanServices();
+    InstallDutyGenerationHooks();
+    InstallSpecialDateStorage();
+    static_cast<void>(GetOnAddTemplateProject());
+    // An OK button alone is the kind 0.
+    GetGenerateFromTemplatesUi().warn = [](const char* text) {
+        MessageBox(nullptr, text, "Oribast", MB_ICONEXCLAMATION);
+    };
+}
