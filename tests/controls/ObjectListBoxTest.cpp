@@ -26,7 +26,7 @@ public:
     std::vector<WORD> codes;
 
 protected:
-    LRESULT OnCommand(WPARAM wParam, LPARAM)
+    LRESULT OnCommandMessage(WPARAM wParam, LPARAM)
     {
         codes.push_back(HIWORD(wParam));
         return 0;
@@ -34,7 +34,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Listener, CWnd)
-ON_MESSAGE(WM_COMMAND, OnCommand)
+ON_MESSAGE(WM_COMMAND, OnCommandMessage)
 END_MESSAGE_MAP()
 
 struct Person {

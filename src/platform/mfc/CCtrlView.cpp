@@ -2,6 +2,10 @@
 
 IMPLEMENT_DYNAMIC(CCtrlView, CView)
 
+BEGIN_MESSAGE_MAP(CCtrlView, CView)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 CCtrlView::CCtrlView(LPCSTR className, DWORD defaultStyle)
     : m_strClass(className ? className : ""), m_dwDefaultStyle(defaultStyle)
 {
@@ -12,4 +16,9 @@ BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& create)
     create.lpszClass = m_strClass.c_str();
     create.style |= static_cast<LONG>(m_dwDefaultStyle);
     return CView::PreCreateWindow(create);
+}
+
+void CCtrlView::OnPaint()
+{
+    Default();
 }

@@ -15,6 +15,10 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
 
 protected:
+    // The control paints itself.
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
     std::string m_strClass;
     DWORD m_dwDefaultStyle;
 };

@@ -89,8 +89,9 @@ void CDialog::OnCancel()
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-BOOL CDialog::OnCommand(WPARAM wParam, LPARAM)
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (CWnd::OnCommand(wParam, lParam)) return TRUE;
     if (HIWORD(wParam) != BN_CLICKED) return FALSE;
     if (LOWORD(wParam) == IDOK) {
         OnOK();
@@ -107,6 +108,5 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (OnWndMsg(message, wParam, lParam, &result)) return result;
-    if (message == WM_COMMAND && OnCommand(wParam, lParam)) return 0;
     return DefWindowProc(message, wParam, lParam);
 }

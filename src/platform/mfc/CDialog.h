@@ -27,8 +27,9 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange* exchange);
-    // WM_COMMAND: IDOK and IDCANCEL clicks call OnOK and OnCancel; TRUE when handled.
-    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // WM_COMMAND: the map's command entries first, then IDOK and IDCANCEL clicks call OnOK and OnCancel;
+    // TRUE when handled.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     const DialogTemplate* m_lpDialogTemplate = nullptr;

@@ -1,10 +1,16 @@
 #include "platform/mfc/CWnd.h"
 
 #include "platform/mfc/AfxRegisterClass.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CControlBar.h"
+#include "platform/mfc/CFrameWnd.h"
+#include "platform/mfc/CMenu.h"
+#include "platform/mfc/CWinThread.h"
 #include "platform/win/CommonControls.h"
 #include "platform/win/CtlColor.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
+#include "platform/win/Menu.h"
 #include "platform/win/Messages.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/Paint.h"
@@ -13,14 +19,16 @@
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowPos.h"
+#include "platform/win/WindowTable.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 
-IMPLEMENT_DYNAMIC(CWnd, CObject)
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace
 {
@@ -96,7 +104,7 @@ HWND SourceControl(HWND parent, UINT message, WPARAM, LPARAM lParam)
 
 const MessageMap* CWnd::GetThisMessageMap()
 {
-    static const MessageMap map{nullptr, noEntries};
+    static const MessageMap map{&CCmdTarget::GetThisMessageMap, noEntries};
     return &map;
 }
 
@@ -187,13 +195,18 @@ void CWnd::InstallCreateHook()
 
 bool CWnd::WalkPreTranslate(MSG* msg)
 {
+    return AfxPreTranslateMessage(msg);
+}
+
+BOOL CWnd::WalkPreTranslateTree(HWND top, MSG* msg)
+{
     for (HWND window = msg->hwnd; window; window = ::GetParent(window)) {
         CWnd* object = FromHandlePermanent(window);
-        if (object && object->PreTranslateMessage(msg)) return true;
-        // Popups' owners are not asked: the walk ends at a top-level window.
-        if (!(::GetWindowLong(window, GWL_STYLE) & WS_CHILD)) break;
+        if (object && object->PreTranslateMessage(msg)) return TRUE;
+        // Popups' owners are not asked: the walk ends at a top-level window (or at the one given).
+        if (window == top || !(::GetWindowLong(window, GWL_STYLE) & WS_CHILD)) break;
     }
-    return false;
+    return FALSE;
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)
@@ -276,7 +289,15 @@ LRESULT CWnd::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!object) return ::DefWindowProc(window, message, wParam, lParam);
     const MSG msg{window, message, wParam, lParam, 0, {}};
     const MSG* const outer = std::exchange(currentMessage, &msg);
-    const LRESULT result = object->WindowProc(message, wParam, lParam);
+    LRESULT result = 0;
+    // An exception that escapes a handler ends at this message: it is reported and the program goes on.
+    try {
+        result = object->WindowProc(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        result = AfxProcessWndProcException(&error, &msg);
+    } catch (...) {
+        result = AfxProcessWndProcException(nullptr, &msg);
+    }
     currentMessage = outer;
     if (message == WM_NCDESTROY && FromHandlePermanent(window) == object) {
         // The window's last message: the object lets go of it and may delete itself.
@@ -300,12 +321,17 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     const bool controlFirst = message == WM_COMMAND || message == WM_NOTIFY;
     if (controlFirst && ReflectToChild(message, wParam, lParam, result)) return TRUE;
     for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
-        for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
-            if (entry->message != message) continue;
+        for (const MessageMapEntry* entry = map->entries; entry->handler || entry->command; ++entry) {
+            if (entry->message != message || !entry->handler) continue;
             *result = entry->handler(*this, wParam, lParam);
             return TRUE;
         }
     }
+    if (message == WM_COMMAND) {
+        *result = 0;
+        return OnCommand(wParam, lParam);
+    }
+    if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
     return !controlFirst && ReflectToChild(message, wParam, lParam, result);
 }
 
@@ -338,8 +364,9 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         matchCode = true;
     }
     for (const MessageMap* map = GetMessageMap(); map; map = map->base ? map->base() : nullptr) {
-        for (const MessageMapEntry* entry = map->entries; entry->handler; ++entry) {
-            if (entry->message != reflected || (matchCode && entry->code != code)) continue;
+        for (const MessageMapEntry* entry = map->entries; entry->handler || entry->command; ++entry) {
+            if (!entry->handler || entry->message != reflected || (matchCode && entry->code != code))
+                continue;
             const LRESULT answer = entry->handler(*this, wParam, argument);
             if (entry->passOn && answer == 0) return FALSE;
             *result = message == WM_COMMAND ? 0 : answer;
@@ -573,4 +600,129 @@ HDC CWnd::GetDC() const
 int CWnd::ReleaseDC(HDC dc) const
 {
     return ::ReleaseDC(m_hWnd, dc);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    int code = HIWORD(wParam);
+    if (lParam == 0) {
+        if (id == 0) return FALSE;
+        // A command that has become disabled since its item was shown does not run.
+        CTestCmdUI state;
+        state.m_nID = id;
+        OnCmdMsg(id, static_cast<int>(CN_UPDATE_COMMAND_UI), &state, nullptr);
+        if (!state.m_bEnabled) return TRUE;
+        code = static_cast<int>(CN_COMMAND);
+    } else if (id == 0) {
+        return FALSE;
+    }
+    return OnCmdMsg(id, code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!header || !header->hwndFrom) return FALSE;
+    NotifyArguments arguments{header, result};
+    const UINT id = static_cast<UINT>(header->idFrom);
+    return OnCmdMsg(id, static_cast<int>(MAKELONG(header->code & 0xFFFF, WM_NOTIFY)), &arguments, nullptr);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (HWND window = ::GetParent(m_hWnd); window; window = ::GetParent(window)) {
+        CWnd* object = FromHandlePermanent(window);
+        if (object && object->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(object);
+        if (!(::GetWindowLong(window, GWL_STYLE) & WS_CHILD)) break;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    HWND window = m_hWnd;
+    while (window && (::GetWindowLong(window, GWL_STYLE) & WS_CHILD))
+        window = ::GetParent(window);
+    return FromHandle(window);
+}
+
+CWnd* CWnd::GetDescendantWindow(int id) const
+{
+    for (HWND child : WindowTable::Instance().Children(m_hWnd)) {
+        if (::GetDlgCtrlID(child) == id) return FromHandle(child);
+        if (CWnd* found = FromHandle(child)->GetDescendantWindow(id)) return found;
+    }
+    return nullptr;
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    for (HWND child : WindowTable::Instance().Children(m_hWnd)) {
+        ::SendMessage(child, message, wParam, lParam);
+        if (CWnd* object = FromHandle(child)) object->SendMessageToDescendants(message, wParam, lParam);
+    }
+}
+
+void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
+{
+    RECT area{};
+    ::GetClientRect(m_hWnd, &area);
+    area.top += GetMenuBarHeight(m_hWnd);
+    HWND rest = nullptr;
+    for (HWND child : WindowTable::Instance().Children(m_hWnd)) {
+        const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
+        if (id == leftOver) rest = child;
+        auto* bar = dynamic_cast<CControlBar*>(FromHandlePermanent(child));
+        if (!bar || id < first || id > last || !::IsWindowVisible(child)) continue;
+        const SIZE size = bar->CalcFixedLayout(TRUE, TRUE);
+        if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
+            area.bottom -= size.cy;
+            ::MoveWindow(child, static_cast<int>(area.left), static_cast<int>(area.bottom),
+                         static_cast<int>(area.right - area.left), static_cast<int>(size.cy), TRUE);
+        } else {
+            ::MoveWindow(child, static_cast<int>(area.left), static_cast<int>(area.top),
+                         static_cast<int>(area.right - area.left), static_cast<int>(size.cy), TRUE);
+            area.top += size.cy;
+        }
+    }
+    if (rest)
+        ::MoveWindow(rest, static_cast<int>(area.left), static_cast<int>(area.top),
+                     static_cast<int>(std::max<LONG>(0, area.right - area.left)),
+                     static_cast<int>(std::max<LONG>(0, area.bottom - area.top)), TRUE);
+}
+
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* menu)
+{
+    return ::SetMenu(m_hWnd, menu ? menu->m_hMenu : nullptr);
+}
+
+void CWnd::DrawMenuBar() const
+{
+    ::DrawMenuBar(m_hWnd);
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    return ::GetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    return ::SetWindowPlacement(m_hWnd, placement);
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
 }

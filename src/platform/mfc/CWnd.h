@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mfc/CObject.h"
+#include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/MessageMap.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
@@ -8,6 +8,7 @@
 #include "platform/win/Timer.h"
 #include "platform/win/WinTypes.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowPlacement.h"
 #include "platform/win/WindowPos.h"
 
 #include <string>
@@ -16,7 +17,9 @@
 // the window's first message) or by subclassing an existing window; from then on the window's messages
 // go through WindowProc, which looks them up in the message maps of the object's classes, most derived
 // first, and passes the others to the window's previous procedure (Default).
-class CWnd : public CObject
+class CMenu;
+
+class CWnd : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWnd)
 public:
@@ -144,8 +147,31 @@ public:
     // WM_COMPAREITEM, WM_DELETEITEM, WM_CTLCOLOR*). TRUE when the control took it, with its result.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+    // The frame window around this window (its nearest CFrameWnd ancestor), the top-level window, and the
+    // owner (the parent) that control bars and popups report to.
+    class CFrameWnd* GetParentFrame() const;
+    CWnd* GetTopLevelParent() const;
+    CWnd* GetOwner() const { return GetParent(); }
+    CWnd* GetDescendantWindow(int id) const;
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // Lays out the control bars with ids first..last from the top and bottom of the client area (below
+    // the menu bar) and gives the rest to the child with id leftOver.
+    void RepositionBars(UINT first, UINT last, UINT leftOver);
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* menu);
+    void DrawMenuBar() const;
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
+    BOOL IsZoomed() const;
+    BOOL IsIconic() const;
+    static BOOL WalkPreTranslateTree(HWND top, MSG* msg);
+
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_COMMAND after the control's own object: routes the command through OnCmdMsg. A command from a
+    // menu, an accelerator or a tool bar runs only while its update handler leaves it enabled.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Runs the message map's handler of the message; false when no class of the object maps it.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Runs the reflected entries of the object's message map (ON_CONTROL_REFLECT and the like).
@@ -156,7 +182,7 @@ protected:
     virtual void PostNcDestroy();
 
     static const MessageMap* GetThisMessageMap();
-    virtual const MessageMap* GetMessageMap() const;
+    const MessageMap* GetMessageMap() const override;
 
     WNDPROC m_pfnSuper = nullptr;
 

@@ -24,7 +24,8 @@ public:
     bool Take(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, bool remove);
     bool Empty();
     void SetDisposer(UINT message, PostedMessageDisposer disposer);
-    DWORD LastTime() const { return lastTime_; }
+    // Read by PostMessage on any thread.
+    DWORD LastTime() const { return lastTime_.load(std::memory_order_relaxed); }
 
 private:
     MessageQueue() = default;
@@ -51,5 +52,5 @@ private:
     std::map<UINT, PostedMessageDisposer> disposers_;
     std::atomic<bool> quit_{false};
     int quitCode_ = 0;
-    DWORD lastTime_ = 0;
+    std::atomic<DWORD> lastTime_{0};
 };

@@ -4,6 +4,7 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/ToolTipControl.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 bool OnUserInterfaceThread()
@@ -25,8 +27,24 @@ bool OnUserInterfaceThread()
 }
 } // namespace
 
+namespace {
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    for (HWND window : WindowTable::Instance().All())
+        if (WindowRecord* record = WindowTable::Instance().Find(window); record && !(record->style & WS_CHILD))
+            windows.push_back(window);
+    return windows;
+}
+} // namespace
+
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (window == HWND_BROADCAST) {
+        for (HWND top : TopLevelWindows())
+            if (IsWindow(top)) SendMessage(top, message, wParam, lParam);
+        return 0;
+    }
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record) return 0;
     return CallWindowProc(record->proc, window, message, wParam, lParam);
@@ -34,6 +52,11 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (window == HWND_BROADCAST) {
+        if (!OnUserInterfaceThread()) return FALSE;
+        for (HWND top : TopLevelWindows()) PostMessage(top, message, wParam, lParam);
+        return TRUE;
+    }
     // Other threads cannot look at the window table; their messages are checked when taken.
     if (window && OnUserInterfaceThread() && !IsWindow(window)) return FALSE;
     MessageQueue::Instance().Post(MSG{window, message, wParam, lParam, MessageQueue::Instance().LastTime(), {}});

@@ -4,6 +4,9 @@
 
 // SendMessage calls the window procedure at once; PostMessage queues the message (from any thread).
 // The queue is drained in order by the Qt event loop, or taken by the modal loops with PeekMessage.
+// HWND_BROADCAST sends or posts the message to every top-level window of the program (posting it so
+// only from the user-interface thread).
+inline HWND const HWND_BROADCAST = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0xFFFF));
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT remove);

@@ -12,6 +12,7 @@
 #include "platform/win/Input.h"
 #include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowLayer.h"
+#include "platform/win/WindowPlacement.h"
 #include "platform/win/WindowTable.h"
 #include "platform/win/WindowWidget.h"
 
@@ -119,6 +120,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         record->erase = true;
     }
     if (child) widget->setVisible(false);
+    if (!child && parent) KeepAboveOwner(widget, parent);
 
     if (createHook) createHook(handle, create);
     if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
@@ -273,6 +275,7 @@ BOOL ShowWindow(HWND window, int command)
     if (!record) return FALSE;
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
+    if (show && record->widget) ApplyShowCommand(record->widget, command);
     if (show == wasVisible) return wasVisible;
     SendMessage(window, WM_SHOWWINDOW, show, 0);
     record = WindowTable::Instance().Find(window);
