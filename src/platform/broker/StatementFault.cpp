@@ -17,6 +17,7 @@ struct FaultPlan {
     unsigned target = 0;
     unsigned counted = 0;
     StatementFaultAction action = StatementFaultAction::Fail;
+    std::function<void()> step;
 };
 
 FaultPlan& Plan()
@@ -46,6 +47,14 @@ void ArmStatementFault(unsigned n, StatementFaultAction action)
     plan.action = action;
 }
 
+void ArmStatementStep(unsigned n, std::function<void()> step)
+{
+    ArmStatementFault(n, StatementFaultAction::Step);
+    FaultPlan& plan = Plan();
+    std::lock_guard lock(plan.mutex);
+    plan.step = std::move(step);
+}
+
 void DisarmStatementFault()
 {
     FaultPlan& plan = Plan();
@@ -63,10 +72,15 @@ unsigned CountedStatements()
 bool StatementFaultDue(const char* statement)
 {
     FaultPlan& plan = Plan();
-    std::lock_guard lock(plan.mutex);
+    std::unique_lock lock(plan.mutex);
     if (!plan.armed || plan.thread != std::this_thread::get_id() || IsSchemaStatement(statement))
         return false;
     if (++plan.counted != plan.target) return false;
     if (plan.action == StatementFaultAction::Kill) kill(getpid(), SIGKILL);
-    return true;
+    if (plan.action == StatementFaultAction::Fail) return true;
+    std::function<void()> step = std::move(plan.step);
+    plan.step = nullptr;
+    lock.unlock();
+    step();
+    return false;
 }

@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -148,6 +150,23 @@ TEST_F(TransactionOwnershipTest, TheArmedFaultFailsExactlyTheNthStatementOfTheAr
             EXPECT_EQ(items.lastCode, StatementFaultCode);
         }
     }
+}
+
+TEST_F(TransactionOwnershipTest, AStepRunsBeforeTheNthStatementAndMayArmAgain)
+{
+    std::vector<unsigned> seen;
+    ArmStatementStep(2, [&seen] {
+        seen.push_back(2);
+        ArmStatementFault(2);
+    });
+    for (int i = 0; i < 4; ++i)
+        CountOf("SELECT COUNT(*) FROM Item");
+    EXPECT_EQ(seen, (std::vector<unsigned>{2}));
+    EXPECT_EQ(CountedStatements(), 2u) << "counted again from the step on";
+    ArmStatementStep(1, [] { throw std::runtime_error("step"); });
+    EXPECT_THROW(CountOf("SELECT COUNT(*) FROM Item"), std::runtime_error);
+    DisarmStatementFault();
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 0u) << "the connection is free after the throw";
 }
 
 TEST_F(TransactionOwnershipTest, AnotherThreadsStatementsAreNotCounted)
