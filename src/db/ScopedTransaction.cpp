@@ -2,13 +2,6 @@
 
 #include "platform/broker/Connection.h"
 
-namespace
-{
-
-constexpr int TransactionFailed = -1;
-
-} // namespace
-
 ScopedTransaction::ScopedTransaction() : open_(GetODBCConnection()->BeginTransaction() != 0) {}
 
 ScopedTransaction::~ScopedTransaction()

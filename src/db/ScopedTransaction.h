@@ -1,7 +1,11 @@
 #pragma once
 
+// What a write gives back when its transaction could not be started.
+inline constexpr int TransactionFailed = -1;
+
 // One transaction on the working connection: rolled back when it ends without Commit, so a
-// compound write either lands whole or not at all. Nests inside an outer transaction.
+// compound write either lands whole or not at all. Nests inside an outer transaction. Where it
+// could not be started, the writer must write nothing: every statement would stand on its own.
 class ScopedTransaction
 {
 public:
@@ -10,6 +14,7 @@ public:
     ScopedTransaction& operator=(const ScopedTransaction&) = delete;
     ~ScopedTransaction();
 
+    bool IsOpen() const { return open_; }
     // 0 when the transaction was committed (or taken up by the outer one), else non-zero.
     int Commit();
 

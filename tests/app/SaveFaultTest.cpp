@@ -1,0 +1,338 @@
+#include "PlanDatabase.h"
+#include "SavedStateDump.h"
+
+#include "../core/ModelFixture.h"
+
+#include "commands/InstallSchemaCommands.h"
+#include "commands/StructureRemoveResourceCommand.h"
+#include "commands/StructureRemoveTaskCommand.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CatalogueLists.h"
+#include "core/MaterialRecord.h"
+#include "core/PlanID.h"
+#include "core/UndoRegistry.h"
+#include "core/WorkSheet.h"
+#include "db/IdSequence.h"
+#include "db/PlanRegister.h"
+#include "db/WorkSheetStorage.h"
+#include "platform/broker/Connection.h"
+#include "platform/broker/StatementFault.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using model_fixture::Date;
+using model_fixture::Days;
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A byte copy of the closed working database, put back before each run of a save.
+class DatabaseCopy
+{
+public:
+    explicit DatabaseCopy(std::string file) : file_(std::move(file)) {}
+    void Take()
+    {
+        GetODBCConnection()->Close();
+        bytes_ = ReadBytes(file_);
+        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+    }
+    void Put() const
+    {
+        GetODBCConnection()->Close();
+        std::error_code ec;
+        std::filesystem::remove(file_ + "-wal", ec);
+        std::filesystem::remove(file_ + "-shm", ec);
+        WriteBytes(file_, bytes_);
+        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+    }
+
+private:
+    std::string file_;
+    std::string bytes_;
+};
+
+void MarkChain(Dirty& node)
+{
+    for (Dirty* d = &node; d; d = d->GetNext())
+        d->SetFlag(1);
+}
+
+// A stored plan over two weeks of March 2024 holding every kind of object a save writes, and
+// one set of changes to it: removed task, employee and activity, new and changed rows, pairs,
+// constraints, decision points, notes, materials, requirements and a not-available period.
+class PlanSaveFaultTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanDatabaseTest::SetUp();
+        InstallSchemaCommands();
+        team = model_fixture::WorkTeam(1, 7).release();
+        TaskTypeList->Insert(Row<TaskType>(7, 0), team);
+        anna = new Person(5, "Anna", "AN", 0);
+        PersonList->Insert(Row<Person>(5, 1), anna);
+        bo = new Person(6, "Bo", "BO", 0);
+        PersonList->Insert(Row<Person>(6, 2), bo);
+        row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
+                                       PlanID::UnchangedPeriod());
+        ASSERT_EQ(InsertPlanRecord(*row), 0);
+        Build(Open());
+        ASSERT_TRUE(SaveOpenPlan());
+        ClosePlan();
+        base.Take();
+    }
+
+    ActualPlan& Open()
+    {
+        OpenPlan(*row);
+        return *GetActualPlan();
+    }
+
+    // The stored plan, opened again from the copy, with the changes made.
+    ActualPlan& OpenChanged()
+    {
+        ClosePlan();
+        base.Put();
+        ActualPlan& plan = Open();
+        Change(plan);
+        return plan;
+    }
+
+    static Lines Model(ActualPlan& plan) { return saved_state::Dump(plan, &plan.GetProjectList()); }
+
+    Task* NewTask(ActualPlan& plan, Task* parent, const Range<Time>& period)
+    {
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        auto* task = new Task(&tasks, tasks, team, period);
+        if (parent)
+            parent->AddChild(task);
+        else
+            tasks.Append(task);
+        return task;
+    }
+
+    // Leaf 0 is the child of A, leaf 1 the child of B.
+    static Task* Leaf(ActualPlan& plan, int index)
+    {
+        return plan.GetActivitySchema()
+            .GetStructure()
+            .At(static_cast<std::size_t>(index))
+            ->GetChildren()
+            .Front();
+    }
+
+    ProjectActivity<Time>* AddActivity(ActualPlan& plan, Project<Time>& project, int leaf, const char* title,
+                                       std::initializer_list<int> days)
+    {
+        auto* activity = new ProjectActivity<Time>(&project);
+        activity->TitleRef().AssignChars(title);
+        project.AddActivity(activity);
+        auto* taskRow = plan.GetActivitySchema().FindRow(Leaf(plan, leaf));
+        for (int d : days) {
+            const Range<Time> period(Date(2024, 3, d, 8), Date(2024, 3, d, 16));
+            auto* item =
+                new PlanItem<Task, Resource, Time>(taskRow, period, taskRow->GetItem()->GetTypeEntries());
+            taskRow->Insert(period.From(), item).reset();
+            item->SetProjectActivity(activity);
+        }
+        return activity;
+    }
+
+    PlanItem<Resource, Task, Time>* AddDuty(ActualPlan& plan, int day)
+    {
+        auto* dutyRow = plan.GetDutySchema().Front();
+        const Range<Time> shift(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+        auto* duty = new PlanItem<Resource, Task, Time>(dutyRow, shift, anna->GetRequirements());
+        dutyRow->Insert(shift.From(), duty).reset();
+        return duty;
+    }
+
+    static PlanItem<Task, Resource, Time>* FirstItem(ProjectActivity<Time>& activity)
+    {
+        return activity.PlanItemsRef().begin()->second;
+    }
+
+    static void Pair(PlanItem<Task, Resource, Time>& item, PlanItem<Resource, Task, Time>& duty, int day,
+                     int from, int to)
+    {
+        model_fixture::Pair(*item.GetRequirements().Front(), *duty.GetRequirements().Front(),
+                            Range<Time>(Date(2024, 3, day, from), Date(2024, 3, day, to)));
+    }
+
+    static void MarkEverything(ActualPlan& plan)
+    {
+        MarkChain(plan.GetActivitySchema().GetStructure());
+        MarkChain(plan.GetDutySchema().GetStructure());
+        for (auto* r : plan.GetActivitySchema())
+            MarkChain(*r);
+        for (auto* r : plan.GetDutySchema())
+            MarkChain(*r);
+        MarkChain(plan.GetProjectList());
+    }
+
+    // Tasks A (with C) and B (with D), and E reaching back before the plan; Anna and Bo; the
+    // project Bridge with Deck, Rail and Spare, a constraint, a decision point, notes, a material
+    // and a requirement; a duty of Anna paired with Deck; a work sheet.
+    void Build(ActualPlan& plan)
+    {
+        const Range<Time> period = row->period;
+        Task* a = NewTask(plan, nullptr, period);
+        Task* b = NewTask(plan, nullptr, period);
+        NewTask(plan, nullptr, Range<Time>(Date(2024, 1, 1), Date(2024, 12, 31)));
+        NewTask(plan, a, period);
+        NewTask(plan, b, period);
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        a->GetPlanPeriods()
+            .Insert(Date(2024, 3, 11), new PlanPeriode(a, tasks, Date(2024, 3, 11), Date(2024, 3, 12)))
+            .reset();
+        auto& resources = plan.GetDutySchema().GetStructure();
+        resources.Append(new Resource(&resources, anna, resources, period));
+        resources.Append(new Resource(&resources, bo, resources, period));
+        plan.GetActivitySchema().CreateRows();
+        plan.GetDutySchema().CreateRows();
+
+        auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+        project->TitleRef().AssignChars("Bridge");
+        plan.GetProjectList().Append(project);
+        auto* deck = AddActivity(plan, *project, 0, "Deck", {5, 6});
+        auto* rail = AddActivity(plan, *project, 1, "Rail", {7});
+        AddActivity(plan, *project, 1, "Spare", {12});
+        deck->NotesRef().SetText("Bring cranes");
+        MarkChain(deck->NotesRef());
+        auto material = std::make_unique<MaterialRecord>();
+        material->state = 2;
+        deck->MaterialsRef().push_back(std::move(material));
+        deck->RequirementsRef().push_back(std::make_unique<ResourceRequirement>(0, "Welder"));
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, deck, rail, 0, 2));
+        rail->SetAbsoluteConstraint(
+            new AbsoluteConstraint<Time>(0, rail, Date(2024, 3, 6), Date(2024, 3, 9)));
+        auto* point = new DecisionPoint<Time>(
+            0, deck, Range<Day<TimeSpan>>(Day<TimeSpan>(Days(3)), Day<TimeSpan>(Days(1))));
+        point->TextRef().AssignChars("Order steel");
+        deck->DecisionPointsRef().Append(point);
+        Pair(*FirstItem(*deck), *AddDuty(plan, 5), 5, 10, 14);
+        MarkEverything(plan);
+        plan.SetFlag(1);
+    }
+
+    // The changes of the save under test.
+    void Change(ActualPlan& plan)
+    {
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        auto& resources = plan.GetDutySchema().GetStructure();
+        ASSERT_EQ(tasks.Count(), 3u);
+        ASSERT_EQ(resources.Count(), 2u);
+        Task* b = tasks.At(1);
+        DoCommand(new StructureRemoveTaskCommand(&tasks, tasks.At(2)));
+        DoCommand(new StructureRemoveResourceCommand(&resources, resources.At(1)));
+        GetUndoRegistry().Clear(&plan);
+        ASSERT_EQ(tasks.GetRetiredToRewrite().Count(), 1u);
+        ASSERT_EQ(resources.GetRetiredToDelete().Count(), 1u);
+        b->GetPlanPeriods()
+            .Insert(Date(2024, 3, 13), new PlanPeriode(b, tasks, Date(2024, 3, 13), Date(2024, 3, 14)))
+            .reset();
+
+        Project<Time>* bridge = plan.GetProjectList().Front();
+        ProjectActivity<Time>* deck = bridge->GetActivities().At(0);
+        ProjectActivity<Time>* rail = bridge->GetActivities().At(1);
+        ProjectActivity<Time>* spare = bridge->GetActivities().At(2);
+        FirstItem(*spare)->ReleaseProjectActivity();
+        bridge->RemoveActivity(spare).reset();
+        deck->TitleRef().AssignChars("Deck west");
+        deck->SetFlag(1);
+        deck->NotesRef().SetText("Bring two cranes");
+        MarkChain(deck->NotesRef());
+        deck->DecisionPointsRef().Front()->TextRef().AssignChars("Order more steel");
+        deck->DecisionPointsRef().Front()->SetFlag(1);
+        deck->RemovedRequirementsRef().push_back(std::move(deck->RequirementsRef()[0]));
+        deck->RequirementsRef().clear();
+        rail->RequirementsRef().push_back(std::make_unique<ResourceRequirement>(0, "Fitter"));
+        rail->GetAbsoluteConstraint()->SetFlag(1);
+        bridge->GetRelativeConstraints().Front()->SetFlag(1);
+
+        auto* tunnel = new Project<Time>(&plan, &plan.GetProjectList());
+        tunnel->TitleRef().AssignChars("Tunnel");
+        plan.GetProjectList().Append(tunnel);
+        auto* bore = AddActivity(plan, *tunnel, 1, "Bore", {13, 14});
+        auto* line = AddActivity(plan, *tunnel, 0, "Line", {15});
+        tunnel->AddRelativeConstraint(new RelativeConstraint<Time>(0, bore, line, 1, 3));
+        bore->NotesRef().SetText("Wet");
+        MarkChain(bore->NotesRef());
+        auto material = std::make_unique<MaterialRecord>();
+        material->state = 1;
+        bore->MaterialsRef().push_back(std::move(material));
+        Pair(*FirstItem(*bore), *AddDuty(plan, 13), 13, 8, 12);
+        MarkEverything(plan);
+        plan.SetFlag(1);
+    }
+
+    TaskType* team = nullptr;
+    Person* anna = nullptr;
+    Person* bo = nullptr;
+    std::unique_ptr<PlanID> row;
+    DatabaseCopy base{folders.DataFolder() + "/Oribast.db"};
+};
+
+} // namespace
+
+TEST_F(PlanSaveFaultTest, AFailureAtAnyStatementOfAPlanSaveLosesNothingAndTheRetryWritesEverything)
+{
+    ActualPlan& plan = OpenChanged();
+    const Lines storedBefore = DatabaseContent();
+    const Lines modelBefore = Model(plan);
+    ArmStatementFault(0);
+    ASSERT_TRUE(SaveOpenPlan());
+    const unsigned statements = CountedStatements();
+    DisarmStatementFault();
+    const Lines storedAfter = DatabaseContent();
+    const Lines modelAfter = Model(plan);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_NE(storedAfter, storedBefore);
+    ClosePlan();
+    EXPECT_EQ(Model(Open()), modelAfter) << "the reopened plan is the saved model";
+    RecordProperty("statements", static_cast<int>(statements));
+
+    for (unsigned n = 1; n <= statements; ++n) {
+        SCOPED_TRACE("failing statement " + std::to_string(n) + " of " + std::to_string(statements));
+        ActualPlan& changed = OpenChanged();
+        messages.clear();
+        ArmStatementFault(n);
+        const bool saved = SaveOpenPlan();
+        DisarmStatementFault();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(DatabaseContent(), storedBefore);
+        EXPECT_EQ(Model(changed), modelBefore);
+        EXPECT_TRUE(SaveOpenPlan()) << "the retry";
+        EXPECT_EQ(DatabaseContent(), storedAfter);
+        EXPECT_EQ(Model(changed), modelAfter);
+        if (HasFailure()) break;
+    }
+}
