@@ -1,4 +1,4 @@
-#include "PlanDatabase.h"
+#include "SaveFaultFixture.h"
 #include "SavedStateDump.h"
 
 #include "../core/ModelFixture.h"
@@ -19,6 +19,8 @@
 #include "platform/broker/Connection.h"
 #include "platform/broker/StatementFault.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,44 +42,6 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A byte copy of the closed working database, put back before each run of a save.
-class DatabaseCopy
-{
-public:
-    explicit DatabaseCopy(std::string file) : file_(std::move(file)) {}
-    void Take()
-    {
-        GetODBCConnection()->Close();
-        bytes_ = ReadBytes(file_);
-        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
-    }
-    void Put() const
-    {
-        GetODBCConnection()->Close();
-        std::error_code ec;
-        std::filesystem::remove(file_ + "-wal", ec);
-        std::filesystem::remove(file_ + "-shm", ec);
-        WriteBytes(file_, bytes_);
-        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
-    }
-
-private:
-    std::string file_;
-    std::string bytes_;
-};
-
 void MarkChain(Dirty& node)
 {
     for (Dirty* d = &node; d; d = d->GetNext())
@@ -87,12 +51,12 @@ void MarkChain(Dirty& node)
 // A stored plan over two weeks of March 2024 holding every kind of object a save writes, and
 // one set of changes to it: removed task, employee and activity, new and changed rows, pairs,
 // constraints, decision points, notes, materials, requirements and a not-available period.
-class PlanSaveFaultTest : public PlanDatabaseTest
+class PlanSaveFaultTest : public SaveFaultTest
 {
 protected:
     void SetUp() override
     {
-        PlanDatabaseTest::SetUp();
+        SaveFaultTest::SetUp();
         InstallSchemaCommands();
         team = model_fixture::WorkTeam(1, 7).release();
         TaskTypeList->Insert(Row<TaskType>(7, 0), team);
@@ -103,10 +67,47 @@ protected:
         row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
                                        PlanID::UnchangedPeriod());
         ASSERT_EQ(InsertPlanRecord(*row), 0);
-        Build(Open());
+        if (KillAt()) return;
+        ActualPlan& plan = Open();
+        Build(plan);
         ASSERT_TRUE(SaveOpenPlan());
+        WorkSheetList sheets;
+        sheets.push_back(std::make_unique<WorkSheet>(plan.GetProjectList().Front()->GetActivities().Front(),
+                                                     plan.GetDutySchema().GetStructure().Front(), 0,
+                                                     Date(2024, 3, 5, 8), Date(2024, 3, 5, 16),
+                                                     TimeSpan(0, 8, 0, 0)));
+        SaveWorkSheets(sheets);
         ClosePlan();
-        base.Take();
+        stored.Take();
+    }
+
+    // In a child process of the crash test: the statement at which it ends itself.
+    static unsigned KillAt()
+    {
+        const char* at = std::getenv("ORIBAST_KILL_AT");
+        return at ? static_cast<unsigned>(std::atoi(at)) : 0;
+    }
+
+    // Runs this test program as a child that opens the stored plan of this test's data folder,
+    // makes the changes and saves, ending itself at statement n. True when it was ended so.
+    bool SaveInAChildKilledAt(unsigned n)
+    {
+        const std::string at = std::to_string(n);
+        const std::string home = std::getenv("XDG_DATA_HOME");
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("ORIBAST_KILL_AT", at.c_str(), 1);
+            setenv("ORIBAST_KILL_DATA_HOME", home.c_str(), 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+            execl("/proc/self/exe", "test_app", "--gtest_filter=PlanSaveFaultTest.ChildSavesUntilItIsKilled",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     ActualPlan& Open()
@@ -119,7 +120,7 @@ protected:
     ActualPlan& OpenChanged()
     {
         ClosePlan();
-        base.Put();
+        stored.Put();
         ActualPlan& plan = Open();
         Change(plan);
         return plan;
@@ -297,42 +298,66 @@ protected:
     Person* anna = nullptr;
     Person* bo = nullptr;
     std::unique_ptr<PlanID> row;
-    DatabaseCopy base{folders.DataFolder() + "/Oribast.db"};
 };
 
 } // namespace
 
 TEST_F(PlanSaveFaultTest, AFailureAtAnyStatementOfAPlanSaveLosesNothingAndTheRetryWritesEverything)
 {
-    ActualPlan& plan = OpenChanged();
-    const Lines storedBefore = DatabaseContent();
-    const Lines modelBefore = Model(plan);
+    ActualPlan* plan = nullptr;
+    Lines saved;
+    const unsigned statements = FailEveryStatement(
+        {[&] { plan = &OpenChanged(); }, [] { return SaveOpenPlan(); }, [&] { return Model(*plan); }}, saved);
+    RecordProperty("statements", static_cast<int>(statements));
+    EXPECT_GT(statements, 50u);
+    ClosePlan();
+    EXPECT_EQ(Model(Open()), saved) << "the reopened plan is the saved model";
+}
+
+// The child of the crash test: saves the changed plan in the parent's data folder and ends
+// itself with SIGKILL at the statement it was given.
+TEST_F(PlanSaveFaultTest, ChildSavesUntilItIsKilled)
+{
+    if (!KillAt()) GTEST_SKIP() << "runs only as the child of the crash test";
+    ClosePlan();
+    GetODBCConnection()->Close();
+    setenv("XDG_DATA_HOME", std::getenv("ORIBAST_KILL_DATA_HOME"), 1);
+    ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+    ActualPlan& plan = Open();
+    Change(plan);
+    ArmStatementFault(KillAt(), StatementFaultAction::Kill);
+    SaveOpenPlan();
+}
+
+TEST_F(PlanSaveFaultTest, ASaveKilledAtAnyStatementLeavesTheOldPlanOrTheNewNeverAMix)
+{
+    if (KillAt()) GTEST_SKIP();
+    stored.Put();
+    const Lines before = Model(Open());
+    ActualPlan& changed = OpenChanged();
     ArmStatementFault(0);
     ASSERT_TRUE(SaveOpenPlan());
     const unsigned statements = CountedStatements();
     DisarmStatementFault();
-    const Lines storedAfter = DatabaseContent();
-    const Lines modelAfter = Model(plan);
-    ASSERT_TRUE(messages.empty());
-    ASSERT_NE(storedAfter, storedBefore);
+    (void)changed;
     ClosePlan();
-    EXPECT_EQ(Model(Open()), modelAfter) << "the reopened plan is the saved model";
-    RecordProperty("statements", static_cast<int>(statements));
+    const Lines after = Model(Open());
+    ASSERT_NE(before, after);
 
-    for (unsigned n = 1; n <= statements; ++n) {
-        SCOPED_TRACE("failing statement " + std::to_string(n) + " of " + std::to_string(statements));
-        ActualPlan& changed = OpenChanged();
-        messages.clear();
-        ArmStatementFault(n);
-        const bool saved = SaveOpenPlan();
-        DisarmStatementFault();
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(messages.size(), 1u);
-        EXPECT_EQ(DatabaseContent(), storedBefore);
-        EXPECT_EQ(Model(changed), modelBefore);
-        EXPECT_TRUE(SaveOpenPlan()) << "the retry";
-        EXPECT_EQ(DatabaseContent(), storedAfter);
-        EXPECT_EQ(Model(changed), modelAfter);
-        if (HasFailure()) break;
+    // Spread over the whole save: its first statement, its writes, its commit, and past it.
+    const unsigned points[] = {
+        1, 2, statements / 4, statements / 2, 3 * statements / 4, statements - 1, statements, statements + 1};
+    for (unsigned n : points) {
+        SCOPED_TRACE("killed at statement " + std::to_string(n) + " of " + std::to_string(statements));
+        ClosePlan();
+        stored.Put();
+        GetODBCConnection()->Close();
+        const bool killed = SaveInAChildKilledAt(n);
+        EXPECT_EQ(killed, n <= statements);
+        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+        EXPECT_EQ(TextRows("PRAGMA integrity_check"), Lines{"ok"});
+        const Lines reopened = Model(Open());
+        EXPECT_TRUE(reopened == before || reopened == after) << ::testing::PrintToString(reopened);
+        EXPECT_EQ(reopened == after, n > statements) << "only a committed save is seen";
     }
 }
