@@ -15,6 +15,7 @@
 #include "core/WorkSheet.h"
 #include "db/IdSequence.h"
 #include "db/PlanRegister.h"
+#include "db/SQLBroker.h"
 #include "db/WorkSheetStorage.h"
 #include "platform/broker/Connection.h"
 #include "platform/broker/StatementFault.h"
@@ -360,4 +361,138 @@ TEST_F(PlanSaveFaultTest, ASaveKilledAtAnyStatementLeavesTheOldPlanOrTheNewNever
         EXPECT_TRUE(reopened == before || reopened == after) << ::testing::PrintToString(reopened);
         EXPECT_EQ(reopened == after, n > statements) << "only a committed save is seen";
     }
+}
+
+TEST_F(PlanSaveFaultTest, AWorkerInsideAFailingSaveKeepsItsRowAndItsIdIsNeverHandedOutAgain)
+{
+    if (KillAt()) GTEST_SKIP();
+    OpenChanged();
+    RunSql("CREATE TABLE ServiceNote (id INTEGER)");
+    std::atomic<bool> done{false};
+    std::atomic<unsigned> workerId{0};
+    std::optional<std::thread> worker;
+    // Inside the save's transaction, a service writes a row and then takes an id for a project of
+    // its own; the save goes on and fails at its next statement.
+    ArmStatementStep(2, [&] {
+        worker.emplace([&] {
+            RunSql("INSERT INTO ServiceNote VALUES (1)");
+            workerId = NextSequenceNumber();
+            RunSql("INSERT INTO PlanProject (id, title, site, color) VALUES (" + std::to_string(workerId) +
+                   ", 'Service', '', 0)");
+            done = true;
+        });
+        while (!done && GetODBCConnection()->WaitingThreads() == 0 && ThreadsWaitingForSequence() == 0)
+            std::this_thread::yield();
+        ArmStatementFault(1);
+    });
+    EXPECT_FALSE(SaveOpenPlan());
+    DisarmStatementFault();
+    ASSERT_TRUE(worker);
+    worker->join();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(TextRows("SELECT 'note ' || id FROM ServiceNote"), Lines{"note 1"})
+        << "the worker's row is kept";
+    const std::string id = std::to_string(workerId);
+    EXPECT_EQ(TextRows("SELECT title FROM PlanProject WHERE id = " + id), Lines{"Service"});
+
+    ASSERT_TRUE(SaveOpenPlan());
+    // Every table whose rows take ids from the sequence holds the worker's id once.
+    unsigned holders = 0;
+    for (const std::string& table :
+         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                  "(name LIKE 'Plan%' OR name = 'WorkSheet') AND name <> 'PlanID'"))
+        for (const std::string& count :
+             TextRows("SELECT COUNT(*) FROM " + table + " WHERE EXISTS (SELECT 1 FROM pragma_table_info('" +
+                      table + "') WHERE lower(name) = 'id') AND id = " + id))
+            holders += static_cast<unsigned>(std::stoul(count));
+    EXPECT_EQ(holders, 1u);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(PlanSaveFaultTest, AnActivityWithoutARowWaitsWithItsDependentsUntilItIsWritten)
+{
+    if (KillAt()) GTEST_SKIP();
+    stored.Put();
+    ActualPlan& plan = Open();
+    Project<Time>* bridge = plan.GetProjectList().Front();
+    ProjectActivity<Time>* deck = bridge->GetActivities().At(0);
+    ProjectActivity<Time>* rail = bridge->GetActivities().At(1);
+    const int railId = rail->GetId();
+    // A new activity without plan items, with one dependent of every kind.
+    auto* late = new ProjectActivity<Time>(bridge);
+    late->TitleRef().AssignChars("Late");
+    bridge->AddActivity(late);
+    late->NotesRef().SetText("Later");
+    MarkChain(late->NotesRef());
+    late->SetAbsoluteConstraint(new AbsoluteConstraint<Time>(0, late, Date(2024, 3, 8), Date(2024, 3, 10)));
+    auto* point = new DecisionPoint<Time>(
+        0, late, Range<Day<TimeSpan>>(Day<TimeSpan>(Days(2)), Day<TimeSpan>(Days(1))));
+    point->TextRef().AssignChars("Ask");
+    late->DecisionPointsRef().Append(point);
+    late->RequirementsRef().push_back(std::make_unique<ResourceRequirement>(0, "Driver"));
+    late->MaterialsRef().push_back(std::make_unique<MaterialRecord>());
+    bridge->AddRelativeConstraint(new RelativeConstraint<Time>(0, deck, late, 0, 1));
+    // A stored activity that loses its only plan item and is renamed.
+    FirstItem(*rail)->ReleaseProjectActivity();
+    rail->TitleRef().AssignChars("Rail north");
+    rail->SetFlag(1);
+    MarkEverything(plan);
+    plan.SetFlag(1);
+
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(late->GetId(), 0);
+    EXPECT_TRUE(late->IsDirty());
+    EXPECT_TRUE(late->NotesRef().IsDirty());
+    EXPECT_EQ(late->GetAbsoluteConstraint()->GetId(), 0);
+    EXPECT_EQ(point->GetId(), 0);
+    EXPECT_EQ(late->RequirementsRef()[0]->GetId(), 0u);
+    EXPECT_EQ(late->MaterialsRef().size(), 1u);
+    EXPECT_EQ(bridge->GetRelativeConstraints().At(1)->GetId(), 0);
+    EXPECT_TRUE(rail->IsDirty()) << "its change is not written yet";
+    for (const char* orphan :
+         {"SELECT id FROM PlanAbsoluteConstraint WHERE activity = 0",
+          "SELECT id FROM PlanDecisionPoint WHERE activity = 0",
+          "SELECT activity FROM ProjectActivityNotes WHERE activity = 0",
+          "SELECT Id FROM PlanProjectActivityResourceRequirement WHERE ProjectActivity = 0",
+          "SELECT id FROM PlanProjectActivityMaterial WHERE projectActivity = 0",
+          "SELECT id FROM PlanRelativeConstraint WHERE lhs = 0 OR rhs = 0"})
+        EXPECT_TRUE(TextRows(orphan).empty()) << orphan;
+
+    // Both get plan items; the next save writes them and everything that waited.
+    auto* leaf = plan.GetActivitySchema().FindRow(Leaf(plan, 0));
+    for (ProjectActivity<Time>* activity : {late, rail}) {
+        const int day = activity == late ? 9 : 8;
+        const Range<Time> period(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+        auto* item = new PlanItem<Task, Resource, Time>(leaf, period, leaf->GetItem()->GetTypeEntries());
+        leaf->Insert(period.From(), item).reset();
+        item->SetProjectActivity(activity);
+    }
+    MarkChain(*leaf);
+    ASSERT_TRUE(SaveOpenPlan());
+    const int lateId = late->GetId();
+    ASSERT_NE(lateId, 0);
+    EXPECT_EQ(TextRows("SELECT title FROM PlanProjectActivity WHERE id = " + std::to_string(railId)),
+              Lines{"Rail north"});
+    EXPECT_EQ(TextRows("SELECT id FROM PlanProjectActivityMaterial WHERE projectActivity = " +
+                       std::to_string(lateId))
+                  .size(),
+              1u);
+    EXPECT_TRUE(messages.empty());
+
+    ClosePlan();
+    ActualPlan& reopened = Open();
+    ProjectActivity<Time>* loaded = nullptr;
+    for (ProjectActivity<Time>* activity : reopened.GetProjectList().Front()->GetActivities())
+        if (activity->GetId() == lateId) loaded = activity;
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_STREQ(loaded->NotesRef().GetText().Chars(), "Later");
+    ASSERT_NE(loaded->GetAbsoluteConstraint(), nullptr);
+    ASSERT_EQ(loaded->DecisionPointsRef().Count(), 1u);
+    EXPECT_STREQ(loaded->DecisionPointsRef().Front()->GetText(), "Ask");
+    ASSERT_EQ(loaded->RequirementsRef().size(), 1u);
+    EXPECT_STREQ(loaded->RequirementsRef()[0]->GetText(), "Driver");
+    bool constrained = false;
+    for (const auto* constraint : reopened.GetProjectList().Front()->GetRelativeConstraints())
+        constrained = constrained || constraint->GetRhs() == loaded;
+    EXPECT_TRUE(constrained);
 }

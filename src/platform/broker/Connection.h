@@ -25,7 +25,7 @@ public:
     int BeginTransaction();
     int Commit();
     int Rollback();
-    // The threads whose statements wait for another thread's transaction to end.
+    // The threads whose statements wait for another thread's statement or transaction to end.
     unsigned WaitingThreads() const;
 
     // Where the open data source lives: the file of the embedded data source or the ODBC name.

@@ -1,7 +1,12 @@
 #include "platform/broker/ConnectionGate.h"
 
-ConnectionGate::Lock::Lock(ConnectionGate& gate) : lock_(gate.mutex_)
+ConnectionGate::Lock::Lock(ConnectionGate& gate) : lock_(gate.mutex_, std::defer_lock)
 {
+    if (!lock_.try_lock()) {
+        ++gate.waiting_;
+        lock_.lock();
+        --gate.waiting_;
+    }
     // A thread inside its own transaction never waits here, so the mutex is held only once when
     // the wait gives it up.
     if (!gate.Waits()) return;

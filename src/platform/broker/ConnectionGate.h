@@ -41,7 +41,7 @@ public:
     // Under a Lock: no transaction is open any more (ended, or the connection opened or closed).
     void Released();
     int Depth() const { return depth_; }
-    // The threads waiting for another thread's transaction; taken without a Lock.
+    // The threads waiting for another thread's statement or transaction; taken without a Lock.
     unsigned Waiting() const { return waiting_.load(); }
 
 private:
