@@ -54,7 +54,7 @@ void DropSavedObjects(ProjectList<Time>& projects)
 {
     for (Project<Time>* project : projects)
         for (ProjectActivity<Time>* activity : project->GetActivities())
-            activity->MaterialsRef().clear();
+            if (activity->GetId() != 0) activity->MaterialsRef().clear();
     DropDividedPlanActivities(projects);
 }
 
@@ -122,23 +122,30 @@ bool PlanLoadSave(ActualPlan& plan)
     SetStatusProgressText("Save plan");
     BeginStatusProgress(1, 15);
     SaveRestorePoint<Time> restorePoint(plan, plan.GetProjectList());
+    auto& tasks = plan.GetActivitySchema().GetStructure();
+    auto& resources = plan.GetDutySchema().GetStructure();
+    const bool writeTasks = tasks.IsDirty() != 0;
+    const bool writeResources = resources.IsDirty() != 0;
     bool saved = false;
     std::string failure;
     {
+        // Held until the transaction has ended: no id handed out meanwhile can meet the save's
+        // ids, nor come again after a rollback.
+        SequenceHold hold;
         ScopedTransaction transaction;
         StorageFailureScope failures;
-        auto& tasks = plan.GetActivitySchema().GetStructure();
-        if (tasks.IsDirty()) SavePlanTasks(tasks);
-        auto& resources = plan.GetDutySchema().GetStructure();
-        if (resources.IsDirty()) SaveResources(resources);
-        {
-            SequenceSave sequence;
-            StepStatusProgress();
-            WriteSides(plan, sequence.Counter());
-            sequence.End();
-            StepStatusProgress();
+        if (SaveCanStart(transaction, failure)) {
+            if (writeTasks) SavePlanTasks(tasks);
+            if (writeResources) SaveResources(resources);
+            {
+                SequenceSave sequence;
+                StepStatusProgress();
+                WriteSides(plan, sequence.Counter());
+                sequence.End();
+                StepStatusProgress();
+            }
+            saved = CommitSave(transaction, failures, failure);
         }
-        saved = CommitSave(transaction, failures, failure);
     }
     EndStatusProgress();
     if (!saved) {
@@ -146,6 +153,8 @@ bool PlanLoadSave(ActualPlan& plan)
         ReportSaveFailure("plan", failure);
         return false;
     }
+    if (writeTasks) DropRetiredTasks(tasks);
+    if (writeResources) DropRetiredResources(resources);
     DropSavedObjects(plan.GetProjectList());
     plan.SetFlag(0);
     return true;

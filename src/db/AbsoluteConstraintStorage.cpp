@@ -21,7 +21,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
     for (Project<TimeT>* project : list)
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
             AbsoluteConstraint<TimeT>* constraint = activity->GetAbsoluteConstraint();
-            if (!constraint) continue;
+            // Waits, unwritten, until its activity has a row.
+            if (!constraint || activity->GetId() == 0) continue;
             SaveLoopStep(broker, *constraint, counter);
         }
 }

@@ -24,6 +24,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
         for (Project<TimeT>* project : list)
             for (ProjectActivity<TimeT>* activity : project->GetActivities())
                 for (DecisionPoint<TimeT>* point : activity->DecisionPointsRef()) {
+                    // Waits, unwritten, until its activity has a row.
+                    if (activity->GetId() == 0) continue;
                     const bool isNew = point->GetId() == 0;
                     if (isNew) point->IdRef() = static_cast<int>(++counter);
                     if (isNew || point->IsDirty()) {
@@ -43,7 +45,7 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
     for (Project<TimeT>* project : list)
         for (ProjectActivity<TimeT>* activity : project->GetActivities())
             for (DecisionPoint<TimeT>* point : activity->DecisionPointsRef())
-                notes.WriteNotes(point->GetId(), point->GetText());
+                if (point->GetId() != 0) notes.WriteNotes(point->GetId(), point->GetText());
 }
 
 template <class TimeT> void Delete(ProjectList<TimeT>& list)

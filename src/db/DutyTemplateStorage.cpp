@@ -62,6 +62,7 @@ int DeleteDutyTemplateContent(const DutyTemplateID& record)
 {
     const std::string n = std::to_string(record.id);
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     StorageFailureScope failures;
     SQLBroker broker(nullptr);
     if (TableExists("TemplateDutyResourceApplication")) {

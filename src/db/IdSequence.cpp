@@ -5,22 +5,59 @@
 #include "db/MaxIdOverAllTables.h"
 #include "db/SQLBroker.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace
 {
 
-std::mutex& SequenceMutex()
+// Who holds the sequence and how deeply; other threads wait until the depth is back at 0.
+struct SequenceOwner {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::thread::id thread;
+    int depth = 0;
+    unsigned waiting = 0;
+};
+
+SequenceOwner& Owner()
 {
-    static std::mutex mutex;
-    return mutex;
+    static SequenceOwner owner;
+    return owner;
 }
 
-// Whether this thread's save holds the sequence between its start and its end.
-bool& HeldBySave()
+void Acquire()
 {
-    thread_local bool held = false;
-    return held;
+    SequenceOwner& owner = Owner();
+    std::unique_lock lock(owner.mutex);
+    const std::thread::id self = std::this_thread::get_id();
+    if (owner.depth > 0 && owner.thread == self) {
+        ++owner.depth;
+        return;
+    }
+    ++owner.waiting;
+    owner.released.wait(lock, [&owner] { return owner.depth == 0; });
+    --owner.waiting;
+    owner.thread = self;
+    owner.depth = 1;
+}
+
+void Release()
+{
+    SequenceOwner& owner = Owner();
+    std::lock_guard lock(owner.mutex);
+    if (owner.depth == 0 || owner.thread != std::this_thread::get_id()) return;
+    if (--owner.depth > 0) return;
+    owner.thread = std::thread::id();
+    owner.released.notify_all();
+}
+
+// The innermost save of this thread, whose counter an inner save continues.
+SequenceSave*& InnermostSave()
+{
+    thread_local SequenceSave* save = nullptr;
+    return save;
 }
 
 class ExistsLbNrTableBroker : public SQLBroker
@@ -68,54 +105,73 @@ void CreateSequenceTable()
 
 unsigned ReadSequenceStart()
 {
-    if (!HeldBySave()) {
-        SequenceMutex().lock();
-        HeldBySave() = true;
+    Acquire();
+    try {
+        return ReadStoredStart();
+    } catch (...) {
+        Release();
+        throw;
     }
-    return ReadStoredStart();
 }
 
 void WriteSequenceEnd(unsigned n)
 {
-    if (!HeldBySave()) {
-        std::lock_guard lock(SequenceMutex());
-        LbNrBroker writer(n);
-        return;
-    }
+    SequenceHold hold;
     {
         LbNrBroker writer(n);
     }
-    HeldBySave() = false;
-    SequenceMutex().unlock();
+    Release();
 }
 
 unsigned NextSequenceNumber()
 {
-    if (HeldBySave()) {
-        // Asked from within this thread's own save: the sequence is held already.
-        unsigned n = ReadStoredStart() + 1;
-        LbNrBroker writer(n);
-        return n;
-    }
-    std::lock_guard lock(SequenceMutex());
+    SequenceHold hold;
     unsigned n = ReadStoredStart() + 1;
+    if (SequenceSave* save = InnermostSave()) {
+        // Asked from within this thread's own save: the id comes after the save's counter.
+        if (save->Counter() >= n) n = save->Counter() + 1;
+        save->Counter() = n;
+    }
     LbNrBroker writer(n);
     return n;
 }
 
+unsigned ThreadsWaitingForSequence()
+{
+    SequenceOwner& owner = Owner();
+    std::lock_guard lock(owner.mutex);
+    return owner.waiting;
+}
+
+SequenceHold::SequenceHold()
+{
+    Acquire();
+}
+
+SequenceHold::~SequenceHold()
+{
+    Release();
+}
+
+SequenceSave::SequenceSave()
+    : outer_(InnermostSave()), counter_(outer_ ? outer_->counter_ : ReadStoredStart())
+{
+    InnermostSave() = this;
+}
+
 SequenceSave::~SequenceSave()
 {
-    if (ended_) return;
-    // The save ended early: give the sequence back without storing a counter of unsaved rows.
-    if (HeldBySave()) {
-        HeldBySave() = false;
-        SequenceMutex().unlock();
-    }
+    // A save that ends early stores nothing: the ids it handed out belong to unsaved rows.
+    InnermostSave() = outer_;
 }
 
 void SequenceSave::End()
 {
     if (ended_) return;
     ended_ = true;
-    WriteSequenceEnd(counter_);
+    if (outer_) {
+        if (counter_ > outer_->counter_) outer_->counter_ = counter_;
+        return;
+    }
+    LbNrBroker writer(counter_);
 }

@@ -55,6 +55,8 @@ void LoadTemplateProjectMaterials(Project<TimeSpan>& project)
 
 void SaveActivityMaterials(ProjectActivity<Time>& activity, unsigned& counter)
 {
+    // Pending materials of an activity without a row wait until it has one.
+    if (activity.GetId() == 0) return;
     for (const auto& material : activity.MaterialsRef()) {
         DBMaterial record;
         record.Fill(++counter, static_cast<unsigned>(activity.GetId()), *material);

@@ -2,8 +2,8 @@
 
 #include "db/SQLBroker.h"
 #include "db/SimpleBuffer.h"
+#include "db/TableHelpers.h"
 
-#include <climits>
 #include <cstdio>
 
 namespace
@@ -41,18 +41,23 @@ const char* const ItemTables[] = {
     "WorkSheet",
 };
 
-// The largest id of one table; a missing table or column gives 0.
+// The largest valid id of one table; a missing table or column gives 0. Any other failure is a
+// failure of the save in progress: a counter read short would hand out ids that exist.
 class GetMaxID : public SQLBroker
 {
 public:
     explicit GetMaxID(const char* table)
     {
         BindResult(&value);
-        char sql[128];
-        std::snprintf(sql, sizeof sql, "SELECT MAX(id) FROM %s", table);
+        char sql[160];
+        std::snprintf(sql, sizeof sql, "SELECT MAX(id) FROM %s%s", table, ValidIdCondition);
         Select(sql);
     }
-    int Error(int, const char*) override { return 0; }
+    int Error(int code, const char* text) override
+    {
+        if (!IsMissingTableOrColumn(text)) ReportStorageFailure(code, text);
+        return 0;
+    }
     unsigned value = 0;
 };
 
@@ -63,8 +68,6 @@ unsigned MaxIdOverAllTables(unsigned floor)
     unsigned running = floor;
     for (const char* table : ItemTables) {
         GetMaxID broker(table);
-        // A negative id, written by another program, would make every later id overflow.
-        if (broker.value > static_cast<unsigned>(INT_MAX)) continue;
         if (broker.value >= running) running = broker.value;
     }
     return running;

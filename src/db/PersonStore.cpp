@@ -9,6 +9,7 @@ int InsertPerson(Person& person)
 {
     ResourceTypeBroker broker;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Insert(person);
     if (!code) code = InsertPersonQualifications(person);
     return Finish(transaction, code);
@@ -18,6 +19,7 @@ int UpdatePerson(const Person& person)
 {
     ResourceTypeBroker broker;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Update(person);
     if (!code) code = DeletePersonQualifications(person);
     if (!code) code = InsertPersonQualifications(person);
@@ -28,6 +30,7 @@ int DeletePerson(const Person& person)
 {
     ResourceTypeBroker broker;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Delete(person);
     if (!code) code = DeletePersonQualifications(person);
     return Finish(transaction, code);

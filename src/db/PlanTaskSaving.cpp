@@ -1,5 +1,6 @@
 #include "db/PlanTaskSaving.h"
 
+#include "core/PlanPeriode.h"
 #include "core/Task.h"
 #include "db/DBStoreTaskBroker.h"
 #include "db/TaskPeriodSaving.h"
@@ -25,10 +26,15 @@ void SaveTaskRows(Structure<Task>& structure)
     for (int id : deleted)
         if (!held.count(id)) writer.Delete(id);
     SetTaskSequences(structure);
-    for (Task* retired : structure.GetRetiredToRewrite())
+    IdList& periods =
+        structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
+    for (Task* retired : structure.GetRetiredToRewrite()) {
         writer.Update(*retired);
-    // Their ids must not reach the deletions: their rows stay with the shortened period.
-    structure.GetRetiredToRewrite().DeleteAll();
+        // The period rows of a task that is gone keep only their parts outside the window, as
+        // for every destroyed period.
+        for (const auto& [start, period] : retired->GetPlanPeriods())
+            if (period->GetId() != 0) periods.push_back(period->GetId());
+    }
     deleted.clear();
     for (Task* task : tree) {
         if (task->GetId() != 0)
@@ -41,6 +47,19 @@ void SaveTaskRows(Structure<Task>& structure)
 }
 
 } // namespace
+
+void DropRetiredTasks(Structure<Task>& structure)
+{
+    // Their rows and period rows are written: what the destroyed tasks report is no deletion.
+    IdList& items = structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr));
+    IdList& periods =
+        structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
+    const std::size_t itemCount = items.size();
+    const std::size_t periodCount = periods.size();
+    structure.GetRetiredToRewrite().DeleteAll();
+    items.resize(itemCount);
+    periods.resize(periodCount);
+}
 
 void SavePlanTasks(Structure<Task>& structure)
 {

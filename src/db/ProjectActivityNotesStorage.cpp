@@ -33,7 +33,8 @@ void SavePlanActivityNotes(ProjectList<Time>& list)
     for (Project<Time>* project : list)
         for (ProjectActivity<Time>* activity : project->GetActivities()) {
             Notes& notes = activity->NotesRef();
-            if (!notes.IsDirty()) continue;
+            // Notes of an activity without a row wait, unwritten, until it has one.
+            if (!notes.IsDirty() || activity->GetId() == 0) continue;
             {
                 SQLBroker remover;
                 const std::string sql =

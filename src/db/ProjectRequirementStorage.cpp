@@ -30,6 +30,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list)
     for (Project<TimeT>* project : list)
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
             for (const auto& requirement : activity->RequirementsRef()) {
+                // Waits, unwritten, until its activity has a row.
+                if (activity->GetId() == 0) break;
                 broker.record = DBProjectResourceRequirement{};
                 broker.record.ProjectActivity = static_cast<unsigned>(activity->GetId());
                 CopyColumnText(broker.record.Tekst, requirement->GetText(), NameCharacters);

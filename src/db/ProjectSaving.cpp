@@ -101,7 +101,9 @@ template <class TimeT> void SaveActivities(ProjectList<TimeT>& list, unsigned& c
                 activity->IdRef() = static_cast<int>(++counter);
                 broker.record.id = activity->GetId();
                 broker.InsertThing(&broker.record);
-            } else if (activity->IsDirty() && FillActivityRow(broker.record, *activity)) {
+            } else if (activity->IsDirty()) {
+                // A change that cannot be written stays pending.
+                if (!FillActivityRow(broker.record, *activity)) continue;
                 broker.UpdateThing(&broker.record);
             }
             activity->SetFlag(0);

@@ -45,6 +45,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
     StoreRelativeConstraintBroker<TimeT> broker(RelativeConstraintTable<TimeT>(), &list);
     for (Project<TimeT>* project : list)
         for (RelativeConstraint<TimeT>* constraint : project->GetRelativeConstraints()) {
+            // Waits, unwritten, until both of its activities have rows.
+            if (constraint->GetLhs()->GetId() == 0 || constraint->GetRhs()->GetId() == 0) continue;
             SaveLoopStep(broker, *constraint, counter);
         }
 }

@@ -29,10 +29,8 @@ void SaveResources(Structure<Resource>& structure)
     DBResourceBroker writer;
     for (Resource* retired : structure.GetRetiredToDelete())
         writer.Delete(retired->GetId());
-    structure.GetRetiredToDelete().DeleteAll();
     for (Resource* retired : structure.GetRetiredToRewrite())
         writer.Update(*retired);
-    structure.GetRetiredToRewrite().DeleteAll();
     for (Resource* resource : structure) {
         if (resource->GetId() != 0)
             writer.Update(*resource);
@@ -41,4 +39,10 @@ void SaveResources(Structure<Resource>& structure)
         resource->SetFlag(0);
     }
     structure.SetFlag(0);
+}
+
+void DropRetiredResources(Structure<Resource>& structure)
+{
+    structure.GetRetiredToDelete().DeleteAll();
+    structure.GetRetiredToRewrite().DeleteAll();
 }

@@ -3,6 +3,13 @@
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
 
+bool SaveCanStart(const ScopedTransaction& transaction, std::string& failure)
+{
+    if (transaction.IsOpen()) return true;
+    failure = "The transaction could not be started.";
+    return false;
+}
+
 bool CommitSave(ScopedTransaction& transaction, const StorageFailureScope& failures, std::string& failure)
 {
     if (failures.Failed()) {

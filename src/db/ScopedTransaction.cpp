@@ -2,13 +2,6 @@
 
 #include "platform/broker/Connection.h"
 
-namespace
-{
-
-constexpr int TransactionFailed = -1;
-
-} // namespace
-
 ScopedTransaction::ScopedTransaction() : open_(GetODBCConnection()->BeginTransaction() != 0) {}
 
 ScopedTransaction::~ScopedTransaction()
@@ -26,5 +19,7 @@ int ScopedTransaction::Commit()
 int Finish(ScopedTransaction& transaction, int code)
 {
     if (code) return code;
+    // A failure that a broker kept to itself (a largest-id query, say) fails the write all the same.
+    if (transaction.Failures().FailedBeyondMissingTables()) return transaction.Failures().RealCode();
     return transaction.Commit();
 }

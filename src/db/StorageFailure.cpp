@@ -1,5 +1,7 @@
 #include "db/StorageFailure.h"
 
+#include "db/TableHelpers.h"
+
 namespace
 {
 
@@ -19,6 +21,7 @@ StorageFailureScope::~StorageFailureScope()
 
 void StorageFailureScope::Record(int code, const char* text)
 {
+    if (realCode_ == 0 && !IsMissingTableOrColumn(text)) realCode_ = code != 0 ? code : -1;
     if (failed_) return;
     failed_ = true;
     code_ = code;

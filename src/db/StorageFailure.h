@@ -15,6 +15,9 @@ public:
     ~StorageFailureScope();
 
     bool Failed() const { return failed_; }
+    // A failure other than a missing table or column, which some writes expect and pass over.
+    bool FailedBeyondMissingTables() const { return realCode_ != 0; }
+    int RealCode() const { return realCode_; }
     int Code() const { return code_; }
     // The driver's message of the first failure.
     const std::string& Text() const { return text_; }
@@ -26,6 +29,7 @@ private:
     StorageFailureScope* outer_;
     bool failed_ = false;
     int code_ = 0;
+    int realCode_ = 0;
     std::string text_;
 };
 

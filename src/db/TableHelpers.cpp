@@ -3,8 +3,8 @@
 #include "db/SQLBroker.h"
 #include "db/SimpleBuffer.h"
 
-#include <climits>
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -15,8 +15,8 @@ public:
     explicit MaxIDBroker(const char* table)
     {
         BindResult(&value);
-        char sql[128];
-        std::snprintf(sql, sizeof sql, "SELECT MAX(id) FROM %s", table);
+        char sql[160];
+        std::snprintf(sql, sizeof sql, "SELECT MAX(id) FROM %s%s", table, ValidIdCondition);
         Select(sql);
     }
     unsigned value = 0;
@@ -44,8 +44,11 @@ public:
         std::snprintf(sql, sizeof sql, "SELECT COUNT(*) FROM %s", table);
         Select(sql);
     }
-    int Error(int, const char*) override
+    // Any failure but a missing table is also a failure of the compound write in progress: a
+    // probe that failed must not let a save skip its work as if there were nothing to do.
+    int Error(int code, const char* text) override
     {
+        if (!IsMissingTableOrColumn(text)) ReportStorageFailure(code, text);
         found = 0;
         return 0;
     }
@@ -71,8 +74,16 @@ public:
 unsigned MaxId(const char* table)
 {
     MaxIDBroker broker(table);
-    // A negative id written by another program must not push new ids past the range of an id.
-    return broker.value > static_cast<unsigned>(INT_MAX) ? 0 : broker.value;
+    return broker.value;
+}
+
+bool IsMissingTableOrColumn(const char* text)
+{
+    if (!text) return false;
+    const std::string message = text;
+    return message.rfind("42S02", 0) == 0 || message.rfind("42S22", 0) == 0 ||
+           message.find("no such table") != std::string::npos ||
+           message.find("no such column") != std::string::npos;
 }
 
 unsigned CountBySql(const char* statement)

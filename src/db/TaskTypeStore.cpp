@@ -52,6 +52,7 @@ int StoreRequirementQualifications(TaskType& team)
 {
     Inserted inserted;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = WriteRequirements(team, inserted);
     return Settle(team, inserted, Finish(transaction, code));
 }
@@ -61,6 +62,7 @@ int InsertTaskType(TaskType& team)
     TaskTypeBroker broker;
     Inserted inserted;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     team.SetId(static_cast<int>(MaxId("TaskType") + 1));
     int code = broker.Insert(team);
     if (!code) code = WriteRequirements(team, inserted);
@@ -73,6 +75,7 @@ int UpdateTaskType(TaskType& team)
     TaskTypeBroker broker;
     Inserted inserted;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Update(team);
     if (!code) code = WriteRequirements(team, inserted);
     if (!code) code = DeleteTeamRows(team);
@@ -85,6 +88,7 @@ int DeleteTaskType(const TaskType& team)
     TaskTypeBroker broker;
     ResourceRequirementBroker requirements;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = DeleteTeamRows(team);
     for (const auto& requirement : team.GetRequirements()) {
         if (code || requirement->GetId() == 0) continue;

@@ -99,6 +99,7 @@ int DeleteVacancyAssignments(const Person& person, const Range<Time>& period)
 {
     const int id = person.GetId();
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     // Each statement reaches its rows through the rows that the next one deletes.
     int code = Run(ActivityAssignmentsStatement(period, id),
                    {"PlanActivityAssignment", "PlanAssignment", "PlanDutyAssignment",

@@ -8,6 +8,7 @@ int InsertVacancy(const Person& person, Vacance& vacancy)
 {
     VacanceBroker broker;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Insert(person, vacancy);
     if (!code) code = DeleteVacancyAssignments(person, vacancy.GetPeriod());
     return Finish(transaction, code);
@@ -17,6 +18,7 @@ int UpdateVacancy(const Person& person, const Vacance& vacancy)
 {
     VacanceBroker broker;
     ScopedTransaction transaction;
+    if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Update(person, vacancy);
     if (!code) code = DeleteVacancyAssignments(person, vacancy.GetPeriod());
     return Finish(transaction, code);

@@ -2,8 +2,12 @@
 
 #include "db/IdSequence.h"
 #include "db/MaxIdOverAllTables.h"
+#include "db/TableHelpers.h"
+#include "platform/broker/StatementFault.h"
 
 #include <atomic>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace
@@ -64,20 +68,92 @@ TEST_F(IdSequenceTest, NextSequenceNumberHandsOutConsecutiveIds)
     WriteSequenceEnd(3);
 }
 
+// A worker thread asking for one id; Settle returns once it either waits for the sequence or has
+// its id, so the test knows which without waiting on time.
+struct IdWorker {
+    std::atomic<unsigned> id{0};
+    std::thread thread{[this] { id = NextSequenceNumber(); }};
+
+    void Settle() const
+    {
+        while (id == 0 && ThreadsWaitingForSequence() == 0)
+            std::this_thread::yield();
+    }
+    unsigned Join()
+    {
+        thread.join();
+        return id;
+    }
+};
+
 TEST_F(IdSequenceTest, ASaveHoldsTheSequenceUntilItsEndSoAWorkerNeverSharesItsIds)
 {
-    std::atomic<unsigned> workerId{0};
-    std::thread worker;
+    std::optional<IdWorker> worker;
     {
         SequenceSave save;
-        worker = std::thread([&] { workerId = NextSequenceNumber(); });
-        // The save assigns ids from its counter while the worker waits.
+        worker.emplace();
+        worker->Settle();
+        EXPECT_EQ(worker->id.load(), 0u) << "the worker took an id while the save held the sequence";
+        // The save assigns ids 2 to 6 from its counter.
         save.Counter() += 5;
-        EXPECT_EQ(workerId.load(), 0u);
         save.End();
     }
-    worker.join();
-    EXPECT_EQ(workerId.load(), 7u) << "the worker's id follows the save's ids 2 to 6";
+    EXPECT_EQ(worker->Join(), 7u) << "the worker's id follows the save's ids";
+}
+
+TEST_F(IdSequenceTest, AnInnerSaveContinuesTheOuterCounterAndOnlyTheOuterEndGivesTheSequenceBack)
+{
+    std::optional<IdWorker> worker;
+    {
+        SequenceHold transaction;
+        {
+            SequenceSave outer;
+            outer.Counter() += 2;
+            {
+                SequenceSave inner;
+                EXPECT_EQ(inner.Counter(), 3u);
+                inner.Counter() += 3;
+                inner.End();
+            }
+            EXPECT_EQ(outer.Counter(), 6u);
+            worker.emplace();
+            worker->Settle();
+            EXPECT_EQ(worker->id.load(), 0u) << "the inner end gave the sequence back";
+            outer.End();
+        }
+        worker->Settle();
+        EXPECT_EQ(worker->id.load(), 0u) << "released before the hold around the save ended";
+    }
+    EXPECT_EQ(worker->Join(), 7u);
+}
+
+TEST_F(IdSequenceTest, ASaveWhoseStartThrowsGivesTheSequenceBack)
+{
+    ArmStatementStep(1, [] { throw std::runtime_error("no memory"); });
+    EXPECT_THROW(SequenceSave save, std::runtime_error);
+    DisarmStatementFault();
+    IdWorker worker;
+    worker.Settle();
+    EXPECT_NE(worker.id.load(), 0u) << "the sequence stayed held";
+    if (worker.id == 0) {
+        worker.thread.detach(); // it would wait for good
+        return;
+    }
+    EXPECT_EQ(worker.Join(), 2u);
+}
+
+TEST_F(IdSequenceTest, TheLargestIdIsTakenOverTheValidIdsOnly)
+{
+    RunSql("CREATE TABLE PlanProject (id INTEGER)");
+    RunSql("INSERT INTO PlanProject VALUES (-7)");
+    RunSql("INSERT INTO PlanProject VALUES (-3)");
+    EXPECT_EQ(MaxId("PlanProject"), 0u) << "only negative ids";
+    EXPECT_EQ(MaxIdOverAllTables(5), 5u);
+    RunSql("INSERT INTO PlanProject VALUES (2147483648)");
+    RunSql("INSERT INTO PlanProject VALUES (40)");
+    EXPECT_EQ(MaxId("PlanProject"), 40u) << "a value past the largest id hides no valid id";
+    EXPECT_EQ(MaxIdOverAllTables(5), 40u);
+    EXPECT_EQ(NextSequenceNumber(), 41u);
 }
 
 TEST_F(IdSequenceTest, ASaveThatEndsEarlyGivesTheSequenceBackUnchanged)

@@ -6,10 +6,10 @@
 #include "platform/broker/ConnectionState.h"
 #include "platform/broker/DataTypes.h"
 #include "platform/broker/SqlDialect.h"
+#include "platform/broker/StatementFault.h"
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <strings.h>
 
 namespace
@@ -108,7 +108,7 @@ BrokerStatements::BrokerStatements(Broker& owner, const char* table)
 
 BrokerStatements::~BrokerStatements()
 {
-    std::lock_guard lock(connection_.mutex);
+    ConnectionGate::Lock lock(connection_.gate);
     Release(insert_);
     Release(update_);
     Release(delete_);
@@ -145,11 +145,17 @@ int BrokerStatements::NoConnection()
     return owner_.Error(-1, "the data source is not open");
 }
 
+int BrokerStatements::Faulted()
+{
+    return owner_.Error(StatementFaultCode, StatementFaultText);
+}
+
 int BrokerStatements::Execute(const char* sql)
 {
-    std::lock_guard lock(connection_.mutex);
+    ConnectionGate::Lock lock(connection_.gate);
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     std::string text = AdaptStatement(sql);
+    if (StatementFaultDue(text.c_str())) return Faulted();
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
         return Fail(SQL_HANDLE_DBC, connection_.dbc);
@@ -241,8 +247,9 @@ void BrokerStatements::ReadSlot(size_t i)
 
 int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSelect)
 {
-    std::lock_guard lock(connection_.mutex);
+    ConnectionGate::Lock lock(connection_.gate);
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
+    if (StatementFaultDue(sql.c_str())) return Faulted();
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
         return Fail(SQL_HANDLE_DBC, connection_.dbc);
@@ -435,7 +442,7 @@ bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
 
 int BrokerStatements::RunRow(RowKind kind, void* record)
 {
-    std::lock_guard lock(connection_.mutex);
+    ConnectionGate::Lock lock(connection_.gate);
     if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
     if (kind != RowKind::Insert) {
@@ -448,6 +455,8 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
     }
     Prepared& prepared = kind == RowKind::Insert ? insert_ : kind == RowKind::Update ? update_ : delete_;
     if (!Prepare(prepared, kind)) return -1;
+    if (StatementFaultDue(kind == RowKind::Insert ? "INSERT" : kind == RowKind::Update ? "UPDATE" : "DELETE"))
+        return Faulted();
     for (size_t i : prepared.order)
         WriteSlot(i, record);
     SQLRETURN rc = SQLExecute(prepared.stmt);

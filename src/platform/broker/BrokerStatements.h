@@ -47,6 +47,8 @@ private:
 
     int Fail(SQLSMALLINT handleType, SQLHANDLE handle);
     int NoConnection();
+    // A failure the test seam makes, reported as a driver failure.
+    int Faulted();
     int RunQuery(const std::string& sql, bool byName, bool autoSelect);
     void BindResult(SQLHSTMT stmt, size_t binding, SQLUSMALLINT column);
     void ReadSlot(size_t binding);

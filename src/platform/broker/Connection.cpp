@@ -2,6 +2,7 @@
 
 #include "platform/broker/ConnectionState.h"
 #include "platform/broker/DataFolder.h"
+#include "platform/broker/StatementFault.h"
 
 #include <cstring>
 #include <filesystem>
@@ -56,7 +57,7 @@ Connection::~Connection()
 
 int Connection::Open(const char* user, const char* password, const char* name)
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     Close();
     if (!name || !*name) return 0;
 
@@ -108,8 +109,6 @@ int Connection::Open(const char* user, const char* password, const char* name)
     // readers go on while this instance writes.
     if (embedded) RunDirect(state_->dbc, "PRAGMA journal_mode=WAL");
     state_->location = location;
-    state_->transactionDepth = 0;
-    state_->rollbackOnly = false;
     ++state_->generation;
     return 1;
 }
@@ -121,9 +120,9 @@ int Connection::IsOpen() const
 
 void Connection::Close()
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     if (state_->dbc != SQL_NULL_HDBC) {
-        if (state_->transactionDepth > 0) {
+        if (state_->gate.Depth() > 0) {
             SQLEndTran(SQL_HANDLE_DBC, state_->dbc, SQL_ROLLBACK);
             SQLSetConnectAttr(state_->dbc, SQL_ATTR_AUTOCOMMIT,
                               reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
@@ -137,22 +136,21 @@ void Connection::Close()
         state_->env = SQL_NULL_HENV;
     }
     state_->location.clear();
-    state_->transactionDepth = 0;
-    state_->rollbackOnly = false;
+    state_->gate.Released();
     ++state_->generation;
 }
 
 int Connection::BeginTransaction()
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     if (!IsOpen()) return 0;
-    if (state_->transactionDepth == 0) {
-        SQLRETURN rc = SQLSetConnectAttr(state_->dbc, SQL_ATTR_AUTOCOMMIT,
-                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-        if (!Succeeded(rc)) return 0;
-        state_->rollbackOnly = false;
+    if (!state_->gate.Enter()) return 1;
+    if (StatementFaultDue("BEGIN") ||
+        !Succeeded(SQLSetConnectAttr(state_->dbc, SQL_ATTR_AUTOCOMMIT,
+                                     reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0))) {
+        state_->gate.Abandon();
+        return 0;
     }
-    ++state_->transactionDepth;
     return 1;
 }
 
@@ -160,33 +158,44 @@ namespace
 {
 int EndTransaction(ConnectionState& state, bool commit)
 {
-    if (state.transactionDepth == 0) return 0;
-    if (!commit) state.rollbackOnly = true;
-    if (--state.transactionDepth > 0) return 1;
-    bool doCommit = !state.rollbackOnly;
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, state.dbc, doCommit ? SQL_COMMIT : SQL_ROLLBACK);
+    const ConnectionGate::Ending ending = state.gate.Leave(commit);
+    if (ending == ConnectionGate::Ending::NotOpen) return 0;
+    if (ending == ConnectionGate::Ending::Inner) return 1;
+    bool doCommit = ending == ConnectionGate::Ending::Commit;
+    bool ended = false;
+    if (doCommit && StatementFaultDue("COMMIT")) {
+        doCommit = false;
+        SQLEndTran(SQL_HANDLE_DBC, state.dbc, SQL_ROLLBACK);
+    } else {
+        ended = Succeeded(SQLEndTran(SQL_HANDLE_DBC, state.dbc, doCommit ? SQL_COMMIT : SQL_ROLLBACK));
+    }
     SQLSetConnectAttr(state.dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    state.rollbackOnly = false;
+    state.gate.Released();
     // A commit that turned into a rollback reports failure.
-    return Succeeded(rc) && (doCommit || !commit) ? 1 : 0;
+    return ended && (doCommit || !commit) ? 1 : 0;
 }
 } // namespace
 
 int Connection::Commit()
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     return EndTransaction(*state_, true);
 }
 
 int Connection::Rollback()
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     return EndTransaction(*state_, false);
+}
+
+unsigned Connection::WaitingThreads() const
+{
+    return state_->gate.Waiting();
 }
 
 std::string Connection::Location() const
 {
-    std::lock_guard lock(state_->mutex);
+    ConnectionGate::Lock lock(state_->gate);
     return state_->location;
 }
 

@@ -20,9 +20,13 @@ public:
 
     // Nested calls count; only the outermost Commit commits. A Rollback at any depth makes the
     // whole transaction roll back when the outermost call ends it.
+    // The transaction belongs to the thread that began it: until its outermost end, the
+    // statements and transactions of other threads wait.
     int BeginTransaction();
     int Commit();
     int Rollback();
+    // The threads whose statements wait for another thread's statement or transaction to end.
+    unsigned WaitingThreads() const;
 
     // Where the open data source lives: the file of the embedded data source or the ODBC name.
     std::string Location() const;

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "platform/broker/ConnectionGate.h"
 #include "platform/broker/OdbcApi.h"
 
-#include <mutex>
 #include <string>
 
-// The ODBC handles of the connection and the lock that every statement runs under.
+// The ODBC handles of the connection and the gate that every statement passes.
 class ConnectionState
 {
 public:
     SQLHENV env = SQL_NULL_HENV;
     SQLHDBC dbc = SQL_NULL_HDBC;
-    std::recursive_mutex mutex;
+    ConnectionGate gate;
     std::string location;
-    int transactionDepth = 0;
-    bool rollbackOnly = false;
     // Bumped at every open and close, so brokers drop statements prepared on an earlier connection.
     unsigned generation = 0;
 };

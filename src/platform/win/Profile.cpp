@@ -5,6 +5,7 @@
 #include <fstream>
 #include <mutex>
 #include <strings.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -33,10 +34,15 @@ bool SameName(const std::string& a, const char* b)
     return strcasecmp(a.c_str(), b) == 0;
 }
 
-std::vector<Section> Read(const std::string& path)
+// The sections of the file; none when it does not exist. False when it exists but cannot be read,
+// so that a write never replaces settings it could not see.
+bool Read(const std::string& path, std::vector<Section>& sections)
 {
-    std::vector<Section> sections;
+    sections.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return !ec;
     std::ifstream in(path);
+    if (!in) return false;
     std::string line;
     while (std::getline(in, line)) {
         std::string text = Trim(line);
@@ -49,7 +55,7 @@ std::vector<Section> Read(const std::string& path)
         if (eq == std::string::npos || sections.empty()) continue;
         sections.back().entries.push_back(Entry{Trim(text.substr(0, eq)), Trim(text.substr(eq + 1))});
     }
-    return sections;
+    return !in.bad();
 }
 
 bool Write(const std::string& path, const std::vector<Section>& sections)
@@ -57,21 +63,34 @@ bool Write(const std::string& path, const std::vector<Section>& sections)
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    std::string temporary = path + ".new";
+    // A name of its own in the same folder: two programs writing at once never share it, and the
+    // rename stays on one file system.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    close(fd);
+    const fs::perms mode = fs::exists(path, ec) ? fs::status(path, ec).permissions()
+                                                : fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(temporary, mode, ec);
     {
         std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return false;
-        for (size_t s = 0; s < sections.size(); ++s) {
+        for (size_t s = 0; out && s < sections.size(); ++s) {
             if (s) out << "\n";
             out << "[" << sections[s].name << "]\n";
             for (const Entry& e : sections[s].entries)
                 out << e.key << "=" << e.value << "\n";
         }
         out.flush();
-        if (!out) return false;
+        if (!out) {
+            out.close();
+            fs::remove(temporary, ec);
+            return false;
+        }
     }
     // Replacing the file in one step keeps it whole if the program ends while writing.
     fs::rename(temporary, path, ec);
+    if (ec) fs::remove(temporary, ec);
     return !ec;
 }
 
@@ -99,7 +118,9 @@ std::string ProfileFilePath()
 std::string GetProfileString(const char* section, const char* key, const char* defaultText)
 {
     std::lock_guard lock(FileMutex());
-    for (const Section& s : Read(ProfileFilePath())) {
+    std::vector<Section> sections;
+    Read(ProfileFilePath(), sections);
+    for (const Section& s : sections) {
         if (!SameName(s.name, section)) continue;
         for (const Entry& e : s.entries)
             if (SameName(e.key, key)) return e.value;
@@ -111,7 +132,8 @@ bool WriteProfileString(const char* section, const char* key, const char* text)
 {
     std::lock_guard lock(FileMutex());
     std::string path = ProfileFilePath();
-    std::vector<Section> sections = Read(path);
+    std::vector<Section> sections;
+    if (!Read(path, sections)) return false;
     Section* target = nullptr;
     for (Section& s : sections)
         if (SameName(s.name, section)) target = &s;

@@ -9,5 +9,6 @@ std::string ProfileFilePath();
 
 // The stored text of the key, or the default when the file, section or key is missing.
 std::string GetProfileString(const char* section, const char* key, const char* defaultText);
-// Stores the text at once; false when the file cannot be written.
+// Stores the text at once; false when the file cannot be written, or exists and cannot be read
+// (it is then left as it is).
 bool WriteProfileString(const char* section, const char* key, const char* text);
