@@ -109,6 +109,9 @@ bool OdbcLink::End(bool commit)
 {
     const bool ended =
         Succeeded(SQLEndTran(SQL_HANDLE_DBC, handles_->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK));
+    // The SQLite driver leaves the transaction open after a failed commit; the next writes would
+    // join it and be lost with it.
+    if (!ended && commit) SQLEndTran(SQL_HANDLE_DBC, handles_->dbc, SQL_ROLLBACK);
     SQLSetConnectAttr(handles_->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     return ended;
 }

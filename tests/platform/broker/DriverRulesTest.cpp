@@ -160,9 +160,10 @@ TEST_F(DriverRulesTest, KeptStatementsSurviveNestingAndANewConnection)
     EXPECT_TRUE(items.errors.empty());
 }
 
-TEST_F(DriverRulesTest, TheEmbeddedFileIsWrittenAheadAndANamedSourceAsItsDriverSays)
+TEST_F(DriverRulesTest, TheFileIsWrittenAheadWithTheDriversSynchronousSetting)
 {
-    EXPECT_EQ(TextOf("PRAGMA journal_mode"), TestsThroughOdbc() ? "delete" : "wal");
+    // The run's named data source asks its driver for write-ahead logging; the embedded file has it.
+    EXPECT_EQ(TextOf("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(TextOf("PRAGMA synchronous"), "1");
     EXPECT_EQ(GetODBCConnection()->Location(), TestsThroughOdbc() ? std::string("ODBC data source Oribast")
                                                                   : folders.DataFolder() + "/Oribast.db");
@@ -203,6 +204,34 @@ TEST_F(DriverRulesTest, TheRecorderHearsEveryStatementWithTheValuesTheSourceGets
             "INSERT INTO Item (id, count, name, til) VALUES (?, ?, ?, ?) | -1 | -2 | 'it's' | '2006-03-01 "
             "00:00:00'",
             "DELETE FROM Item WHERE til < " + stamp}));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DriverRulesTest, AFailedCommitRollsBackAndLeavesNoTransactionOpen)
+{
+    Connection* connection = GetODBCConnection();
+    ItemBroker items;
+    items.Execute("PRAGMA foreign_keys = ON");
+    items.Execute("CREATE TABLE Parent (id INTEGER PRIMARY KEY)");
+    items.Execute("CREATE TABLE Child (parent INTEGER REFERENCES Parent (id) DEFERRABLE INITIALLY DEFERRED)");
+    ASSERT_EQ(connection->BeginTransaction(), 1);
+    EXPECT_EQ(items.Execute("INSERT INTO Child (parent) VALUES (5)"), 0) << "checked only at the commit";
+    ItemRecord lost;
+    lost.id = 1;
+    items.InsertThing(&lost);
+    EXPECT_EQ(connection->Commit(), 0);
+    ItemRecord kept;
+    kept.id = 2;
+    EXPECT_EQ(items.InsertThing(&kept), 0);
+    connection->Close();
+    ASSERT_EQ(connection->Open("", "", WorkingDataSourceName), 1);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Child"), 0u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 1"), 0u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 2"), 1u) << "the next write is not lost with it";
 }
 
 } // namespace
