@@ -41,6 +41,7 @@
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
+#include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
 #include "db/TableHelpers.h"
@@ -306,6 +307,8 @@ struct Figures {
     double open = 0;
     unsigned rows = 0;
     int pairs = 0;
+    // Of the open plan's save: taking the model's restore point, which runs no statement.
+    double restorePoint = 0;
 };
 
 // The statements of one run on the direct path: making the empty database, the save, the open.
@@ -358,6 +361,11 @@ bool ThroughOpenPlan(const Range<Time>& window, Figures& figures, RunLog* log)
         ActualPlan plan(&row);
         Build(plan, plan.GetProjectList());
         plan.SetFlag(1);
+        {
+            const auto taking = std::chrono::steady_clock::now();
+            SaveRestorePoint<Time> point(plan, plan.GetProjectList());
+            figures.restorePoint = Seconds(taking);
+        }
         ScopedRecording recording(log ? &log->save : nullptr);
         const auto start = std::chrono::steady_clock::now();
         const bool saved = PlanLoadSave(plan);
@@ -457,8 +465,11 @@ int main()
     for (int p = 0; p < 2; ++p)
         Print("storage functions alone", paths[p], storage[p], replaySave.seconds, replayOpen.seconds);
     for (int p = 0; p < 2; ++p)
-        std::printf("%s: %u rows, %d pairs linked (storage alone %u rows, %d pairs)\n", PathName(paths[p]),
-                    open[p].rows, open[p].pairs, storage[p].rows, storage[p].pairs);
+        std::printf(
+            "%s: %u rows, %d pairs linked (storage alone %u rows, %d pairs); the save's restore point "
+            "of the model alone %.3f s\n",
+            PathName(paths[p]), open[p].rows, open[p].pairs, storage[p].rows, storage[p].pairs,
+            open[p].restorePoint);
     ClearCatalogueLists();
     std::filesystem::remove_all(base);
     const int expected = Projects * ActivitiesPerProject * PairsPerActivity;
