@@ -18,7 +18,8 @@ struct RunDataSource {
     {
         ini = folder.Path() + "/odbc.ini";
         link = folder.Path() + "/Oribast.db";
-        std::ofstream(ini) << "[Oribast]\nDriver=SQLite3\nDatabase=" << link << "\nTimeout=5000\nJournalMode=WAL\n";
+        std::ofstream(ini) << "[Oribast]\nDriver=SQLite3\nDatabase=" << link
+                           << "\nTimeout=5000\nJournalMode=WAL\n";
     }
     void Point(const std::string& file) const
     {

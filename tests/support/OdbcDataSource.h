@@ -7,9 +7,9 @@
 bool TestsThroughOdbc();
 
 // Where the tests go through ODBC: while it lives, the working data source names the file that the
-// embedded one would use in the data folder, set up as the embedded file is (write-ahead logging). The driver manager keeps what it read of odbc.ini for
-// a while, so the run has one odbc.ini whose data source names one path, a link that each scope
-// points at its own file.
+// embedded one would use in the data folder, set up as the embedded file is (write-ahead logging).
+// The driver manager keeps what it read of odbc.ini for a while, so the run has one odbc.ini whose
+// data source names one path, a link that each scope points at its own file.
 class ScopedOdbcDataSource
 {
 public:
