@@ -35,3 +35,18 @@ function(oribast_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# oribast_test_through_odbc(<test> [FILTER pattern])
+# Runs a test executable once more (only the tests the gtest filter picks, where one is given)
+# with the working database reached through the SQLite ODBC driver as a named data source, so that
+# the broker's two paths are both tested.
+function(oribast_test_through_odbc name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(args)
+  if(ARG_FILTER)
+    set(args --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${name}_odbc COMMAND ${name} ${args})
+  get_test_property(${name} ENVIRONMENT environment)
+  set_tests_properties(${name}_odbc PROPERTIES ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=odbc")
+endfunction()

@@ -1,10 +1,11 @@
-// Inserts and reads back 100,000 rows of a four-column table through a row broker, and the same
-// with the SQLite C API directly, and prints rows per second for each.
+// Inserts and reads back 100,000 rows of a four-column table through a row broker, on the broker's
+// ODBC path and on its direct path, and the same with the SQLite C API itself, and prints rows per
+// second for each and the ratio to the C API.
+#include "BenchDataSource.h"
 #include "db/MemberBuffer.h"
 #include "db/ObjectBroker.h"
 #include "db/SQLBroker.h"
 #include "platform/broker/Connection.h"
-#include "platform/broker/DataFolder.h"
 
 #include <sqlite3.h>
 
@@ -134,20 +135,26 @@ int main()
 {
     std::string folder = (std::filesystem::temp_directory_path() / "oribast-bench").string();
     std::filesystem::remove_all(folder);
-    setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    if (!GetODBCConnection()->Open("", "", WorkingDataSourceName)) {
-        std::fprintf(stderr, "Can not open database.\n");
-        return 1;
+    double insert[2] = {0, 0};
+    double read[2] = {0, 0};
+    const BenchPath paths[2] = {BenchPath::Odbc, BenchPath::Direct};
+    for (int p = 0; p < 2; ++p) {
+        if (!OpenBenchDatabase(paths[p], folder)) {
+            std::fprintf(stderr, "Can not open database.\n");
+            return 1;
+        }
+        ThroughBroker(insert[p], read[p]);
     }
-    double brokerInsert = 0, brokerRead = 0, apiInsert = 0, apiRead = 0;
-    ThroughBroker(brokerInsert, brokerRead);
     GetODBCConnection()->Close();
-    ThroughCApi(DataFolderPath() + "/capi.db", apiInsert, apiRead);
-    std::printf("%d rows of four columns\n", Rows);
-    std::printf("insert: broker %.0f rows/s, C API %.0f rows/s, C API / broker %.2f\n", brokerInsert,
-                apiInsert, apiInsert / brokerInsert);
-    std::printf("read:   broker %.0f rows/s, C API %.0f rows/s, C API / broker %.2f\n", brokerRead, apiRead,
-                apiRead / brokerRead);
+    double apiInsert = 0, apiRead = 0;
+    ThroughCApi(folder + "/capi.db", apiInsert, apiRead);
+    std::printf("%d rows of four columns; C API insert %.0f rows/s, read %.0f rows/s\n", Rows, apiInsert,
+                apiRead);
+    std::printf("%-22s %14s %8s %14s %8s\n", "broker path", "insert rows/s", "x C API", "read rows/s",
+                "x C API");
+    for (int p = 0; p < 2; ++p)
+        std::printf("%-22s %14.0f %8.2f %14.0f %8.2f\n", PathName(paths[p]), insert[p], apiInsert / insert[p],
+                    read[p], apiRead / read[p]);
     std::filesystem::remove_all(folder);
     return 0;
 }

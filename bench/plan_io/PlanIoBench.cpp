@@ -1,7 +1,10 @@
 // Saves a plan of a year (200 employees, 50 projects with 2,000 activities, 40,000 assignment
 // pairs) into a fresh database and opens it again, through the open plan's "Save plan" and
-// "Get plan" and through the storage functions alone, and compares with writing and reading as
-// many rows through the SQLite C API in one transaction.
+// "Get plan" and through the storage functions alone, on the broker's ODBC path and on its direct
+// path. The statements the direct path runs are recorded and replayed through the SQLite C API,
+// each text prepared once and all in one transaction: the limit the broker is measured against.
+#include "BenchDataSource.h"
+#include "StatementReplay.h"
 #include "app/PlanLoadGet.h"
 #include "app/PlanLoadSave.h"
 #include "core/ActualPlan.h"
@@ -38,11 +41,11 @@
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
+#include "db/SaveRestorePoint.h"
 #include "db/ScopedTransaction.h"
 #include "db/StorageFailure.h"
 #include "db/TableHelpers.h"
 #include "platform/broker/Connection.h"
-#include "platform/broker/DataFolder.h"
 
 #include <sqlite3.h>
 
@@ -299,74 +302,28 @@ unsigned StoredRows()
     return rows;
 }
 
-void ThroughCApi(const std::string& file, unsigned rows, double& write, double& read)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "CREATE TABLE BenchAssignment (id INTEGER, requirement INTEGER, fra DATETIME, til DATETIME, "
-                 "autoAllocated INTEGER)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE UNIQUE INDEX BenchAssignmentId ON BenchAssignment (id)", nullptr, nullptr,
-                 nullptr);
-    auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(
-        db, "INSERT INTO BenchAssignment (id, requirement, fra, til, autoAllocated) VALUES (?, ?, ?, ?, ?)",
-        -1, &insert, nullptr);
-    char from[32];
-    char to[32];
-    for (unsigned i = 0; i < rows; ++i) {
-        std::snprintf(from, sizeof from, "2024-%02u-%02u 08:00:00", 1 + i % 12, 1 + i % 28);
-        std::snprintf(to, sizeof to, "2024-%02u-%02u 12:00:00", 1 + i % 12, 1 + i % 28);
-        sqlite3_bind_int64(insert, 1, i + 1);
-        sqlite3_bind_int64(insert, 2, i / 20 + 1);
-        sqlite3_bind_text(insert, 3, from, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 4, to, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 5, 1);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    write = Seconds(start);
-    start = std::chrono::steady_clock::now();
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, requirement, fra, til, autoAllocated FROM BenchAssignment", -1,
-                       &select, nullptr);
-    long long sum = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        sum +=
-            sqlite3_column_int64(select, 0) + sqlite3_column_int64(select, 1) + sqlite3_column_int(select, 4);
-        unsigned short y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-        std::sscanf(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), "%hu-%hu-%hu %hu:%hu:%hu",
-                    &y, &mo, &d, &h, &mi, &s);
-        std::sscanf(reinterpret_cast<const char*>(sqlite3_column_text(select, 3)), "%hu-%hu-%hu %hu:%hu:%hu",
-                    &y, &mo, &d, &h, &mi, &s);
-        sum += d;
-    }
-    sqlite3_finalize(select);
-    read = Seconds(start);
-    sqlite3_close(db);
-    if (sum == 0) std::printf("(nothing read)\n");
-}
-
 struct Figures {
     double save = 0;
     double open = 0;
     unsigned rows = 0;
     int pairs = 0;
+    // Of the open plan's save: taking the model's restore point, which runs no statement.
+    double restorePoint = 0;
 };
 
-// A fresh working database in its own folder, with the id sequence and every plan table.
-bool OpenFreshDatabase(const std::string& folder, const Range<Time>& window)
+// The statements of one run on the direct path: making the empty database, the save, the open.
+struct RunLog {
+    StatementLog setup;
+    StatementLog save;
+    StatementLog open;
+};
+
+// A fresh working database by the path, with the id sequence and every plan table.
+bool OpenFreshDatabase(BenchPath path, const std::string& folder, const Range<Time>& window,
+                       StatementLog* setup = nullptr)
 {
-    GetODBCConnection()->Close();
-    std::filesystem::remove_all(folder);
-    setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    if (!GetODBCConnection()->Open("", "", WorkingDataSourceName)) return false;
+    if (!OpenBenchDatabase(path, folder)) return false;
+    ScopedRecording recording(setup);
     CreateSequenceTable();
     BenchPlan empty(&window);
     Load(empty);
@@ -396,14 +353,20 @@ bool ThroughStorage(const Range<Time>& window, Figures& figures)
     return true;
 }
 
-// Through the open plan's own save and load.
-bool ThroughOpenPlan(const Range<Time>& window, Figures& figures)
+// Through the open plan's own save and load; records them where a log is given.
+bool ThroughOpenPlan(const Range<Time>& window, Figures& figures, RunLog* log)
 {
     PlanID row(1, "Bench", window, 0, PlanID::UnchangedPeriod());
     {
         ActualPlan plan(&row);
         Build(plan, plan.GetProjectList());
         plan.SetFlag(1);
+        {
+            const auto taking = std::chrono::steady_clock::now();
+            SaveRestorePoint<Time> point(plan, plan.GetProjectList());
+            figures.restorePoint = Seconds(taking);
+        }
+        ScopedRecording recording(log ? &log->save : nullptr);
         const auto start = std::chrono::steady_clock::now();
         const bool saved = PlanLoadSave(plan);
         figures.save = Seconds(start);
@@ -411,6 +374,7 @@ bool ThroughOpenPlan(const Range<Time>& window, Figures& figures)
     }
     figures.rows = StoredRows();
     ActualPlan plan(&row);
+    ScopedRecording recording(log ? &log->open : nullptr);
     const auto start = std::chrono::steady_clock::now();
     PlanLoadGet(plan);
     figures.open = Seconds(start);
@@ -418,13 +382,39 @@ bool ThroughOpenPlan(const Range<Time>& window, Figures& figures)
     return true;
 }
 
-void Print(const char* road, const Figures& figures, double apiWrite, double apiRead)
+// Replays a run's statements on a fresh file through the C API, set up as the direct path sets up
+// the embedded file; the making of the empty database is not timed.
+bool ReplayRun(const std::string& file, const RunLog& log, ReplayFigures& save, ReplayFigures& open,
+               unsigned& rows)
 {
-    std::printf("%s: %u rows, %d assignment pairs linked\n", road, figures.rows, figures.pairs);
-    std::printf("  save: %.3f s, %.0f rows/s; ratio to the C API %.2f\n", figures.save,
-                figures.rows / figures.save, figures.save / apiWrite);
-    std::printf("  open: %.3f s, %.0f rows/s; ratio to the C API %.2f\n", figures.open,
-                figures.rows / figures.open, figures.open / apiRead);
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return false;
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    Replay(db, log.setup);
+    save = Replay(db, log.save);
+    open = Replay(db, log.open);
+    rows = 0;
+    for (const char* table :
+         {"Task", "TaskStructure", "Resource", "PlanProject", "PlanProjectActivity", "PlanActivity",
+          "PlanActivityResourceRequirement", "PlanActivityAssignment", "PlanDuty",
+          "PlanDutyResourceApplication", "PlanDutyAssignment", "PlanAssignment"}) {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), -1, &count, nullptr);
+        if (count && sqlite3_step(count) == SQLITE_ROW)
+            rows += static_cast<unsigned>(sqlite3_column_int(count, 0));
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return true;
+}
+
+void Print(const char* road, BenchPath path, const Figures& figures, double replaySave, double replayOpen)
+{
+    std::printf("%-24s %-20s %7.3f %9.0f %7.2f   %7.3f %9.0f %7.2f\n", road, PathName(path), figures.save,
+                figures.rows / figures.save, figures.save / replaySave, figures.open,
+                figures.rows / figures.open, figures.open / replayOpen);
 }
 
 } // namespace
@@ -432,31 +422,58 @@ void Print(const char* road, const Figures& figures, double apiWrite, double api
 int main()
 {
     const std::string base = (std::filesystem::temp_directory_path() / "oribast-bench-plan-io").string();
+    std::filesystem::remove_all(base);
     const Range<Time> window(DayOf(0), DayOf(366));
     BuildCatalogue();
-    Figures storage;
-    Figures open;
-    if (!OpenFreshDatabase(base + "/storage", window) || !ThroughStorage(window, storage)) {
-        std::fprintf(stderr, "Can not open database.\n");
-        return 1;
-    }
-    if (!OpenFreshDatabase(base + "/open", window) || !ThroughOpenPlan(window, open)) {
-        std::fprintf(stderr, "The open plan could not be saved.\n");
-        return 1;
+    const BenchPath paths[2] = {BenchPath::Odbc, BenchPath::Direct};
+    Figures storage[2];
+    Figures open[2];
+    RunLog log;
+    for (int p = 0; p < 2; ++p) {
+        const bool direct = paths[p] == BenchPath::Direct;
+        if (!OpenFreshDatabase(paths[p], base, window) || !ThroughStorage(window, storage[p])) {
+            std::fprintf(stderr, "Can not open database.\n");
+            return 1;
+        }
+        if (!OpenFreshDatabase(paths[p], base, window, direct ? &log.setup : nullptr) ||
+            !ThroughOpenPlan(window, open[p], direct ? &log : nullptr)) {
+            std::fprintf(stderr, "The open plan could not be saved.\n");
+            return 1;
+        }
     }
     GetODBCConnection()->Close();
-    double apiWrite = 0;
-    double apiRead = 0;
-    ThroughCApi(DataFolderPath() + "/capi.db", open.rows, apiWrite, apiRead);
+    ReplayFigures replaySave;
+    ReplayFigures replayOpen;
+    unsigned replayRows = 0;
+    if (!ReplayRun(base + "/replay.db", log, replaySave, replayOpen, replayRows)) {
+        std::fprintf(stderr, "Can not open the replay database.\n");
+        return 1;
+    }
 
     std::printf("plan: %d employees, %d projects, %d activities, %d assignment pairs over one year\n",
                 Employees, Projects, Projects * ActivitiesPerProject,
                 Projects * ActivitiesPerProject * PairsPerActivity);
-    std::printf("C API, as many rows in one transaction: write %.3f s, read %.3f s\n", apiWrite, apiRead);
-    Print("open plan (Save plan / Get plan)", open, apiWrite, apiRead);
-    Print("storage functions alone", storage, apiWrite, apiRead);
+    std::printf("C API replay of the recorded \"Save plan\" / \"Get plan\" (each text prepared once, one "
+                "transaction):\n  save %zu statements %.3f s (%u refused), open %zu statements %.3f s (%u "
+                "refused), %u rows stored\n",
+                log.save.statements.size(), replaySave.seconds, replaySave.failed, log.open.statements.size(),
+                replayOpen.seconds, replayOpen.failed, replayRows);
+    std::printf("%-24s %-20s %7s %9s %7s   %7s %9s %7s\n", "", "broker path", "save s", "rows/s", "x C API",
+                "open s", "rows/s", "x C API");
+    for (int p = 0; p < 2; ++p)
+        Print("Save plan / Get plan", paths[p], open[p], replaySave.seconds, replayOpen.seconds);
+    for (int p = 0; p < 2; ++p)
+        Print("storage functions alone", paths[p], storage[p], replaySave.seconds, replayOpen.seconds);
+    for (int p = 0; p < 2; ++p)
+        std::printf(
+            "%s: %u rows, %d pairs linked (storage alone %u rows, %d pairs); the save's restore point "
+            "of the model alone %.3f s\n",
+            PathName(paths[p]), open[p].rows, open[p].pairs, storage[p].rows, storage[p].pairs,
+            open[p].restorePoint);
     ClearCatalogueLists();
     std::filesystem::remove_all(base);
     const int expected = Projects * ActivitiesPerProject * PairsPerActivity;
-    return open.pairs == expected && storage.pairs == expected ? 0 : 1;
+    for (int p = 0; p < 2; ++p)
+        if (open[p].pairs != expected || storage[p].pairs != expected) return 1;
+    return replayRows == open[1].rows ? 0 : 1;
 }

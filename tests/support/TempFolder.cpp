@@ -40,10 +40,12 @@ ScopedUserFolders::ScopedUserFolders()
     hadConfig_ = Save("XDG_CONFIG_HOME", oldConfig_);
     setenv("XDG_DATA_HOME", (folder_.Path() + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder_.Path() + "/config").c_str(), 1);
+    odbc_ = std::make_unique<ScopedOdbcDataSource>(DataFolder());
 }
 
 ScopedUserFolders::~ScopedUserFolders()
 {
+    odbc_.reset();
     Restore("XDG_DATA_HOME", hadData_, oldData_);
     Restore("XDG_CONFIG_HOME", hadConfig_, oldConfig_);
 }

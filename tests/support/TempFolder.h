@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OdbcDataSource.h"
+
+#include <memory>
 #include <string>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
@@ -16,7 +19,8 @@ private:
     std::string path_;
 };
 
-// Points the program's data and config folders at a temporary folder for one test, and back after.
+// Points the program's data and config folders at a temporary folder for one test, and back after;
+// where the tests go through ODBC, the working data source is named there too.
 class ScopedUserFolders
 {
 public:
@@ -32,4 +36,5 @@ private:
     TempFolder folder_;
     std::string oldData_, oldConfig_;
     bool hadData_, hadConfig_;
+    std::unique_ptr<ScopedOdbcDataSource> odbc_;
 };

@@ -7,6 +7,7 @@
 #include "platform/broker/DataTypes.h"
 #include "platform/broker/SqlDialect.h"
 #include "platform/broker/StatementFault.h"
+#include "platform/broker/StatementRecorder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,11 +17,6 @@ namespace
 {
 
 constexpr size_t TimestampTextSize = 32;
-
-SQLCHAR* Text(const std::string& s)
-{
-    return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
-}
 
 // Drops a partial UTF-8 sequence at the end of a text that was cut to fit its buffer.
 void TrimPartialCharacter(char* text, size_t length)
@@ -109,9 +105,10 @@ BrokerStatements::BrokerStatements(Broker& owner, const char* table)
 BrokerStatements::~BrokerStatements()
 {
     ConnectionGate::Lock lock(connection_.gate);
-    Release(insert_);
-    Release(update_);
-    Release(delete_);
+    insert_.statement.reset();
+    update_.statement.reset();
+    delete_.statement.reset();
+    kept_.Clear();
     for (BufferBase* binding : bindings_)
         delete binding;
 }
@@ -119,7 +116,7 @@ BrokerStatements::~BrokerStatements()
 void BrokerStatements::Attach(BufferBase* binding)
 {
     bindings_.push_back(binding);
-    Slot slot;
+    ValueSlot slot;
     if (binding->Type() == BrokerTypeText) slot.text.assign(binding->Size() + 1, '\0');
     if (binding->Type() == BrokerTypeTimestamp) slot.text.assign(TimestampTextSize, '\0');
     fetchSlots_.push_back(slot);
@@ -127,17 +124,9 @@ void BrokerStatements::Attach(BufferBase* binding)
     fetched_.push_back(false);
 }
 
-void BrokerStatements::Release(Prepared& prepared)
+int BrokerStatements::Fail(const SourceError& failure)
 {
-    if (prepared.stmt != SQL_NULL_HSTMT && prepared.generation == connection_.generation)
-        SQLFreeHandle(SQL_HANDLE_STMT, prepared.stmt);
-    prepared.stmt = SQL_NULL_HSTMT;
-}
-
-int BrokerStatements::Fail(SQLSMALLINT handleType, SQLHANDLE handle)
-{
-    OdbcDiagnostic diag = ReadDiagnostic(handleType, handle);
-    return owner_.Error(diag.code, diag.text.c_str());
+    return owner_.Error(failure.code, failure.text.c_str());
 }
 
 int BrokerStatements::NoConnection()
@@ -150,25 +139,45 @@ int BrokerStatements::Faulted()
     return owner_.Error(StatementFaultCode, StatementFaultText);
 }
 
+std::unique_ptr<SourceStatement> BrokerStatements::FreeStatement(const std::string& text, int& result)
+{
+    SourceLink& link = *connection_.link;
+    std::unique_ptr<SourceStatement> statement;
+    if (link.KeepsFreeStatements()) statement = kept_.Take(text, connection_.generation);
+    if (statement) return statement;
+    SourceError failure;
+    statement = link.Free(text, failure);
+    if (!statement) result = Fail(failure);
+    return statement;
+}
+
+void BrokerStatements::KeepFreeStatement(const std::string& text, std::unique_ptr<SourceStatement> statement)
+{
+    statement->Close();
+    if (connection_.link->KeepsFreeStatements())
+        kept_.Give(text, connection_.generation, std::move(statement));
+}
+
 int BrokerStatements::Execute(const char* sql)
 {
     ConnectionGate::Lock lock(connection_.gate);
-    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
-    std::string text = AdaptStatement(sql);
+    if (!connection_.link) return NoConnection();
+    std::string text = AdaptStatement(sql, connection_.link->Target());
     if (StatementFaultDue(text.c_str())) return Faulted();
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
-        return Fail(SQL_HANDLE_DBC, connection_.dbc);
     int result = 0;
-    SQLRETURN rc = SQLExecDirect(stmt, Text(text), SQL_NTS);
-    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, stmt);
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    std::unique_ptr<SourceStatement> statement = FreeStatement(text, result);
+    if (!statement) return result;
+    Record(text, {});
+    if (!statement->Execute()) result = Fail(statement->Failure());
+    KeepFreeStatement(text, std::move(statement));
     return result;
 }
 
 int BrokerStatements::Select(const char* sql)
 {
-    return RunQuery(AdaptStatement(sql), true, false);
+    ConnectionGate::Lock lock(connection_.gate);
+    if (!connection_.link) return NoConnection();
+    return RunQuery(AdaptStatement(sql, connection_.link->Target()), true, false);
 }
 
 int BrokerStatements::AutoSelect(const char* where, const char* order)
@@ -182,36 +191,34 @@ int BrokerStatements::AutoSelect(const char* where, const char* order)
     sql += " FROM " + table_;
     if (where && *where) sql += std::string(" WHERE ") + where;
     if (order && *order) sql += std::string(" ORDER BY ") + order;
-    return RunQuery(AdaptStatement(sql.c_str()), false, true);
+    ConnectionGate::Lock lock(connection_.gate);
+    if (!connection_.link) return NoConnection();
+    return RunQuery(AdaptStatement(sql.c_str(), connection_.link->Target()), false, true);
 }
 
-void BrokerStatements::BindResult(SQLHSTMT stmt, size_t i, SQLUSMALLINT column)
+SlotKind BrokerStatements::KindOf(size_t i) const
 {
-    Slot& slot = fetchSlots_[i];
-    fetched_[i] = true;
     switch (bindings_[i]->Type()) {
     case BrokerTypeInt:
-        SQLBindCol(stmt, column, SQL_C_SLONG, &slot.signedValue, 0, &slot.indicator);
-        break;
+        return SlotKind::Signed;
     case BrokerTypeUInt:
     case BrokerTypeULong:
-        SQLBindCol(stmt, column, SQL_C_ULONG, &slot.unsignedValue, 0, &slot.indicator);
-        break;
+        return SlotKind::Unsigned;
+    case BrokerTypeTimestamp:
+        return SlotKind::Timestamp;
     default:
-        SQLBindCol(stmt, column, SQL_C_CHAR, slot.text.data(), static_cast<SQLLEN>(slot.text.size() - 1),
-                   &slot.indicator);
-        break;
+        return SlotKind::Text;
     }
 }
 
 void BrokerStatements::ReadSlot(size_t i)
 {
     BufferBase* binding = bindings_[i];
-    Slot& slot = fetchSlots_[i];
+    ValueSlot& slot = fetchSlots_[i];
     unsigned size = binding->Size();
     void* area = binding->current_buffer;
     std::memset(area, 0, size);
-    if (!fetched_[i] || slot.indicator == SQL_NULL_DATA) return;
+    if (!fetched_[i] || slot.indicator == SlotNull) return;
     switch (binding->Type()) {
     case BrokerTypeInt:
         std::memcpy(area, &slot.signedValue, std::min<size_t>(size, sizeof(int)));
@@ -238,7 +245,7 @@ void BrokerStatements::ReadSlot(size_t i)
         size_t length = strnlen(slot.text.data(), size - 1);
         std::memcpy(text, slot.text.data(), length);
         text[length] = '\0';
-        bool cut = slot.indicator == SQL_NO_TOTAL || slot.indicator >= static_cast<SQLLEN>(size - 1);
+        bool cut = slot.indicator == SlotNoTotal || slot.indicator >= static_cast<std::int64_t>(size - 1);
         if (cut) TrimPartialCharacter(text, length);
         break;
     }
@@ -247,47 +254,40 @@ void BrokerStatements::ReadSlot(size_t i)
 
 int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSelect)
 {
-    ConnectionGate::Lock lock(connection_.gate);
-    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
     if (StatementFaultDue(sql.c_str())) return Faulted();
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt)))
-        return Fail(SQL_HANDLE_DBC, connection_.dbc);
     int result = 0;
-    SQLRETURN rc = SQLExecDirect(stmt, Text(sql), SQL_NTS);
-    if (!Succeeded(rc) && rc != SQL_NO_DATA) {
-        result = Fail(SQL_HANDLE_STMT, stmt);
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    std::unique_ptr<SourceStatement> statement = FreeStatement(sql, result);
+    if (!statement) return result;
+    Record(sql, {});
+    if (!statement->Execute()) {
+        result = Fail(statement->Failure());
+        KeepFreeStatement(sql, std::move(statement));
         return result;
     }
 
-    SQLSMALLINT columns = 0;
-    SQLNumResultCols(stmt, &columns);
+    const unsigned columns = statement->Columns();
     std::fill(fetched_.begin(), fetched_.end(), false);
-    SQLUSMALLINT position = 0;
+    unsigned position = 0;
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        SQLUSMALLINT column = 0;
+        unsigned column = 0;
         if (byName && !bindings_[i]->Name().empty()) {
-            for (SQLUSMALLINT c = 1; c <= columns && !column; ++c) {
-                SQLCHAR name[256] = {0};
-                SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-                SQLULEN columnSize = 0;
-                SQLDescribeCol(stmt, c, name, sizeof name, &nameLength, &type, &columnSize, &digits,
-                               &nullable);
-                if (strcasecmp(reinterpret_cast<const char*>(name), bindings_[i]->Name().c_str()) == 0)
+            for (unsigned c = 1; c <= columns && !column; ++c)
+                if (strcasecmp(statement->ColumnName(c).c_str(), bindings_[i]->Name().c_str()) == 0)
                     column = c;
-            }
         } else {
             column = ++position;
         }
-        if (column >= 1 && column <= columns) BindResult(stmt, i, column);
+        if (column >= 1 && column <= columns) {
+            statement->BindColumn(column, KindOf(i), fetchSlots_[i]);
+            fetched_[i] = true;
+        }
     }
 
     while (true) {
-        rc = SQLFetch(stmt);
-        if (rc == SQL_NO_DATA) break;
-        if (!Succeeded(rc)) {
-            result = Fail(SQL_HANDLE_STMT, stmt);
+        const SourceStatement::Fetched fetched = statement->Fetch();
+        if (fetched == SourceStatement::Fetched::End) break;
+        if (fetched == SourceStatement::Fetched::Failed) {
+            result = Fail(statement->Failure());
             break;
         }
         for (size_t i = 0; i < bindings_.size(); ++i)
@@ -300,14 +300,14 @@ int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSel
         else
             owner_.CreateIt();
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    KeepFreeStatement(sql, std::move(statement));
     return result;
 }
 
 void BrokerStatements::WriteSlot(size_t i, void* record)
 {
     BufferBase* binding = bindings_[i];
-    Slot& slot = paramSlots_[i];
+    ValueSlot& slot = paramSlots_[i];
     unsigned size = binding->Size();
     std::memset(binding->current_buffer, 0, size);
     binding->Transfer(record, 0);
@@ -329,18 +329,18 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
     case BrokerTypeULong: {
         unsigned long value = 0;
         std::memcpy(&value, area, std::min<size_t>(size, sizeof value));
-        slot.unsignedValue = static_cast<SQLUINTEGER>(value);
+        slot.unsignedValue = static_cast<std::uint32_t>(value);
         break;
     }
     case BrokerTypeTimestamp: {
         TIMESTAMP_STRUCT ts{};
         std::memcpy(&ts, area, std::min<size_t>(size, sizeof ts));
         if (IsZero(ts)) {
-            slot.indicator = SQL_NULL_DATA;
+            slot.indicator = SlotNull;
             slot.text[0] = '\0';
         } else {
             FormatTimestamp(ts, slot.text.data());
-            slot.indicator = SQL_NTS;
+            slot.indicator = SlotZeroEnded;
         }
         break;
     }
@@ -348,7 +348,7 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
         size_t length = strnlen(static_cast<const char*>(area), size);
         std::memcpy(slot.text.data(), area, length);
         slot.text[length] = '\0';
-        slot.indicator = SQL_NTS;
+        slot.indicator = SlotZeroEnded;
         break;
     }
     }
@@ -396,54 +396,51 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
 
 bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
 {
-    if (prepared.stmt != SQL_NULL_HSTMT && prepared.generation == connection_.generation) return true;
-    prepared.stmt = SQL_NULL_HSTMT;
+    if (prepared.statement && prepared.generation == connection_.generation) return true;
+    prepared.statement.reset();
     prepared.order.clear();
-    std::string sql = RowStatement(kind, prepared.order);
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, connection_.dbc, &stmt))) {
-        Fail(SQL_HANDLE_DBC, connection_.dbc);
+    prepared.text = RowStatement(kind, prepared.order);
+    SourceError failure;
+    std::unique_ptr<SourceStatement> statement = connection_.link->Prepare(prepared.text, failure);
+    if (!statement) {
+        Fail(failure);
         return false;
     }
-    if (!Succeeded(SQLPrepare(stmt, Text(sql), SQL_NTS))) {
-        Fail(SQL_HANDLE_STMT, stmt);
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        return false;
-    }
-    SQLUSMALLINT position = 0;
-    for (size_t i : prepared.order) {
-        Slot& slot = paramSlots_[i];
-        ++position;
-        switch (bindings_[i]->Type()) {
-        case BrokerTypeInt:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0,
-                             &slot.signedValue, 0, &slot.indicator);
-            break;
-        case BrokerTypeUInt:
-        case BrokerTypeULong:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0,
-                             &slot.unsignedValue, 0, &slot.indicator);
-            break;
-        case BrokerTypeTimestamp:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0,
-                             slot.text.data(), static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
-            break;
-        default:
-            SQLBindParameter(stmt, position, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                             std::max<SQLULEN>(bindings_[i]->Size(), 1), 0, slot.text.data(),
-                             static_cast<SQLLEN>(slot.text.size()), &slot.indicator);
-            break;
-        }
-    }
-    prepared.stmt = stmt;
+    unsigned position = 0;
+    for (size_t i : prepared.order)
+        statement->BindParameter(++position, KindOf(i), bindings_[i]->Size(), paramSlots_[i]);
+    prepared.statement = std::move(statement);
     prepared.generation = connection_.generation;
     return true;
+}
+
+void BrokerStatements::Record(const std::string& text, const std::vector<size_t>& order) const
+{
+    StatementRecorder* recorder = ActiveStatementRecorder();
+    if (!recorder) return;
+    std::vector<RecordedValue> values;
+    for (size_t i : order) {
+        const ValueSlot& slot = paramSlots_[i];
+        const SlotKind kind = KindOf(i);
+        RecordedValue value;
+        if (slot.indicator == SlotNull) {
+            value.kind = RecordedValue::Kind::Null;
+        } else if (kind == SlotKind::Signed || kind == SlotKind::Unsigned) {
+            value.kind = RecordedValue::Kind::Integer;
+            value.integer = StoredInteger(kind, slot);
+        } else {
+            value.kind = RecordedValue::Kind::Text;
+            value.text.assign(slot.text.data(), TextLength(slot));
+        }
+        values.push_back(std::move(value));
+    }
+    recorder->Ran(text, values);
 }
 
 int BrokerStatements::RunRow(RowKind kind, void* record)
 {
     ConnectionGate::Lock lock(connection_.gate);
-    if (connection_.dbc == SQL_NULL_HDBC) return NoConnection();
+    if (!connection_.link) return NoConnection();
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
     if (kind != RowKind::Insert) {
         size_t keys = 0;
@@ -459,10 +456,10 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
         return Faulted();
     for (size_t i : prepared.order)
         WriteSlot(i, record);
-    SQLRETURN rc = SQLExecute(prepared.stmt);
+    Record(prepared.text, prepared.order);
     int result = 0;
-    if (!Succeeded(rc) && rc != SQL_NO_DATA) result = Fail(SQL_HANDLE_STMT, prepared.stmt);
-    SQLFreeStmt(prepared.stmt, SQL_CLOSE);
+    if (!prepared.statement->Execute()) result = Fail(prepared.statement->Failure());
+    prepared.statement->Close();
     return result;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "platform/broker/OdbcApi.h"
+#include "platform/broker/SourceError.h"
+#include "platform/broker/SourceStatement.h"
+#include "platform/broker/StatementCache.h"
+#include "platform/broker/ValueSlot.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +14,7 @@ class BufferBase;
 class ConnectionState;
 
 // The inner working of one broker: its column bindings (owned), the value conversions between the
-// bindings and ODBC, and its prepared row statements.
+// bindings and the data source's slots, its prepared row statements and its kept free statements.
 class BrokerStatements
 {
 public:
@@ -30,41 +34,39 @@ public:
     int Delete(void* record);
 
 private:
-    // One binding's ODBC-side value: a number, or text (also timestamps, which travel as text).
-    struct Slot {
-        SQLINTEGER signedValue = 0;
-        SQLUINTEGER unsignedValue = 0;
-        std::vector<char> text;
-        SQLLEN indicator = 0;
-    };
     struct Prepared {
-        SQLHSTMT stmt = SQL_NULL_HSTMT;
+        std::unique_ptr<SourceStatement> statement;
         unsigned generation = 0;
         // The bindings in the order of the statement's parameters.
         std::vector<size_t> order;
+        std::string text;
     };
     enum class RowKind { Insert, Update, Delete };
 
-    int Fail(SQLSMALLINT handleType, SQLHANDLE handle);
+    int Fail(const SourceError& failure);
     int NoConnection();
     // A failure the test seam makes, reported as a driver failure.
     int Faulted();
+    // The free statement of a text, kept or new; null after reporting its failure.
+    std::unique_ptr<SourceStatement> FreeStatement(const std::string& text, int& result);
+    void KeepFreeStatement(const std::string& text, std::unique_ptr<SourceStatement> statement);
     int RunQuery(const std::string& sql, bool byName, bool autoSelect);
-    void BindResult(SQLHSTMT stmt, size_t binding, SQLUSMALLINT column);
+    SlotKind KindOf(size_t binding) const;
     void ReadSlot(size_t binding);
     void WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
     bool Prepare(Prepared& prepared, RowKind kind);
     std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
-    void Release(Prepared& prepared);
+    void Record(const std::string& text, const std::vector<size_t>& order) const;
 
     Broker& owner_;
     ConnectionState& connection_;
     std::string table_;
     bool hasTable_;
     std::vector<BufferBase*> bindings_;
-    std::vector<Slot> fetchSlots_;
-    std::vector<Slot> paramSlots_;
+    std::vector<ValueSlot> fetchSlots_;
+    std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
     Prepared insert_, update_, delete_;
+    StatementCache kept_;
 };

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/broker/ConnectionGate.h"
-#include "platform/broker/OdbcApi.h"
+#include "platform/broker/SourceLink.h"
 
+#include <memory>
 #include <string>
 
-// The ODBC handles of the connection and the gate that every statement passes.
+// The open data source and the gate that every statement passes.
 class ConnectionState
 {
 public:
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
+    // Null while the connection is closed.
+    std::unique_ptr<SourceLink> link;
     ConnectionGate gate;
     std::string location;
     // Bumped at every open and close, so brokers drop statements prepared on an earlier connection.

@@ -1,8 +1,8 @@
 #include "platform/broker/OdbcApi.h"
 
-OdbcDiagnostic ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle)
+SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle)
 {
-    OdbcDiagnostic diag;
+    SourceError diag;
     SQLCHAR state[6] = {0};
     SQLINTEGER native = 0;
     SQLCHAR message[1024] = {0};

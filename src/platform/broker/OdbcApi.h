@@ -7,15 +7,10 @@
 #include <sqlext.h>
 #undef TIMESTAMP_STRUCT
 
-#include <string>
-
-struct OdbcDiagnostic {
-    int code = 0;
-    std::string text;
-};
+#include "platform/broker/SourceError.h"
 
 // The first diagnostic record of a handle; the code is the driver's native code, never 0.
-OdbcDiagnostic ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle);
+SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle);
 
 inline bool Succeeded(SQLRETURN rc)
 {

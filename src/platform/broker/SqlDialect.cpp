@@ -30,7 +30,8 @@ bool Expect(const std::string& text, size_t& pos, char c)
 }
 
 // Parses a date literal whose opening # is at start; on success sets end past the closing #.
-bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, std::string& escape)
+bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, SqlTarget target,
+                      std::string& escape)
 {
     size_t pos = start + 1;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
@@ -45,15 +46,16 @@ bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, std::s
     if (!Expect(text, pos, '#')) return false;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
         return false;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "{ts '%04d-%02d-%02d %02d:%02d:%02d'}", year, month, day, hour,
-                  minute, second);
-    escape = buffer;
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
+    // The driver turns the escape into the quoted text itself, which is how timestamps are stored.
+    escape = target == SqlTarget::Odbc ? std::string("{ts '") + stamp + "'}" : std::string("'") + stamp + "'";
     end = pos;
     return true;
 }
 
-std::string AdaptDates(const std::string& sql)
+std::string AdaptDates(const std::string& sql, SqlTarget target)
 {
     std::string out;
     out.reserve(sql.size() + 16);
@@ -74,7 +76,7 @@ std::string AdaptDates(const std::string& sql)
         }
         size_t end = 0;
         std::string escape;
-        if (c == '#' && ParseDateLiteral(sql, i, end, escape)) {
+        if (c == '#' && ParseDateLiteral(sql, i, end, target, escape)) {
             out += escape;
             i = end;
             continue;
@@ -101,10 +103,10 @@ std::string AdaptDeleteAlias(const std::string& sql)
 
 } // namespace
 
-std::string AdaptStatement(const char* sql)
+std::string AdaptStatement(const char* sql, SqlTarget target)
 {
     if (!sql) return std::string();
     std::string text(sql);
-    if (text.find('#') != std::string::npos) text = AdaptDates(text);
+    if (text.find('#') != std::string::npos) text = AdaptDates(text, target);
     return AdaptDeleteAlias(text);
 }

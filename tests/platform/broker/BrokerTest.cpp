@@ -1,3 +1,4 @@
+#include "OdbcDataSource.h"
 #include "TempFolder.h"
 #include "TestBrokers.h"
 
@@ -34,7 +35,9 @@ ItemRecord Item(unsigned id, int count, const char* name, TIMESTAMP_STRUCT til =
 
 TEST_F(BrokerTest, WorkingDataSourceIsCreatedInTheDataFolder)
 {
-    EXPECT_EQ(GetODBCConnection()->Location(), folders.DataFolder() + "/Oribast.db");
+    if (!TestsThroughOdbc()) {
+        EXPECT_EQ(GetODBCConnection()->Location(), folders.DataFolder() + "/Oribast.db");
+    }
     EXPECT_TRUE(std::filesystem::exists(folders.DataFolder() + "/Oribast.db"));
 }
 
@@ -240,6 +243,8 @@ TEST(ConnectionTest, ExampleDataSourceOpensOnlyWhereItExists)
 
 TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
 {
+    // The driver manager keeps the run's own definition of the data source for a while.
+    if (TestsThroughOdbc()) GTEST_SKIP() << "the run defines the working data source itself";
     ScopedUserFolders folders;
     std::string other = folders.Root() + "/elsewhere.db";
     std::string ini = folders.Root() + "/odbc.ini";

@@ -1,0 +1,120 @@
+#include "platform/broker/OdbcStatement.h"
+
+#include <algorithm>
+#include <type_traits>
+
+// The driver writes the slots' fields by address.
+static_assert(std::is_same_v<decltype(ValueSlot::signedValue), SQLINTEGER>);
+static_assert(std::is_same_v<decltype(ValueSlot::unsignedValue), SQLUINTEGER>);
+static_assert(sizeof(ValueSlot::indicator) == sizeof(SQLLEN));
+static_assert(SlotNull == SQL_NULL_DATA && SlotZeroEnded == SQL_NTS && SlotNoTotal == SQL_NO_TOTAL);
+
+namespace
+{
+SQLLEN* Indicator(ValueSlot& slot)
+{
+    return reinterpret_cast<SQLLEN*>(&slot.indicator);
+}
+} // namespace
+
+OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt)
+    : handles_(std::move(handles)), stmt_(stmt), runsText_(false)
+{
+}
+
+OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt, std::string text)
+    : handles_(std::move(handles)), stmt_(stmt), text_(std::move(text)), runsText_(true)
+{
+}
+
+OdbcStatement::~OdbcStatement()
+{
+    // After a disconnect the handle is gone with its connection.
+    if (!handles_.expired()) SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+}
+
+void OdbcStatement::Failed()
+{
+    failure_ = ReadDiagnostic(SQL_HANDLE_STMT, stmt_);
+}
+
+void OdbcStatement::BindParameter(unsigned position, SlotKind kind, unsigned size, ValueSlot& slot)
+{
+    const auto number = static_cast<SQLUSMALLINT>(position);
+    switch (kind) {
+    case SlotKind::Signed:
+        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &slot.signedValue, 0,
+                         Indicator(slot));
+        break;
+    case SlotKind::Unsigned:
+        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0, &slot.unsignedValue,
+                         0, Indicator(slot));
+        break;
+    case SlotKind::Timestamp:
+        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0,
+                         slot.text.data(), static_cast<SQLLEN>(slot.text.size()), Indicator(slot));
+        break;
+    case SlotKind::Text:
+        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, std::max<SQLULEN>(size, 1),
+                         0, slot.text.data(), static_cast<SQLLEN>(slot.text.size()), Indicator(slot));
+        break;
+    }
+}
+
+bool OdbcStatement::Execute()
+{
+    SQLRETURN rc = runsText_ ? SQLExecDirect(stmt_, reinterpret_cast<SQLCHAR*>(text_.data()), SQL_NTS)
+                             : SQLExecute(stmt_);
+    if (Succeeded(rc) || rc == SQL_NO_DATA) return true;
+    Failed();
+    return false;
+}
+
+unsigned OdbcStatement::Columns()
+{
+    SQLSMALLINT columns = 0;
+    SQLNumResultCols(stmt_, &columns);
+    return columns > 0 ? static_cast<unsigned>(columns) : 0;
+}
+
+std::string OdbcStatement::ColumnName(unsigned column)
+{
+    SQLCHAR name[256] = {0};
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN columnSize = 0;
+    SQLDescribeCol(stmt_, static_cast<SQLUSMALLINT>(column), name, sizeof name, &nameLength, &type,
+                   &columnSize, &digits, &nullable);
+    return reinterpret_cast<const char*>(name);
+}
+
+void OdbcStatement::BindColumn(unsigned column, SlotKind kind, ValueSlot& slot)
+{
+    const auto number = static_cast<SQLUSMALLINT>(column);
+    switch (kind) {
+    case SlotKind::Signed:
+        SQLBindCol(stmt_, number, SQL_C_SLONG, &slot.signedValue, 0, Indicator(slot));
+        break;
+    case SlotKind::Unsigned:
+        SQLBindCol(stmt_, number, SQL_C_ULONG, &slot.unsignedValue, 0, Indicator(slot));
+        break;
+    case SlotKind::Text:
+    case SlotKind::Timestamp:
+        SQLBindCol(stmt_, number, SQL_C_CHAR, slot.text.data(), static_cast<SQLLEN>(slot.text.size() - 1),
+                   Indicator(slot));
+        break;
+    }
+}
+
+SourceStatement::Fetched OdbcStatement::Fetch()
+{
+    SQLRETURN rc = SQLFetch(stmt_);
+    if (rc == SQL_NO_DATA) return Fetched::End;
+    if (Succeeded(rc)) return Fetched::Row;
+    Failed();
+    return Fetched::Failed;
+}
+
+void OdbcStatement::Close()
+{
+    SQLFreeStmt(stmt_, SQL_CLOSE);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// How a binding's value travels to and from the data source.
+enum class SlotKind { Signed, Unsigned, Text, Timestamp };
+
+// The indicator of a slot, with the meanings ODBC gives them: a value of its own, no value, text
+// ending at its first zero, or text whose whole length is unknown.
+inline constexpr std::int64_t SlotNull = -1;
+inline constexpr std::int64_t SlotZeroEnded = -3;
+inline constexpr std::int64_t SlotNoTotal = -4;
+
+// One value on its way between a binding and the data source: a number, or text (timestamps
+// travel as text). Fetched text fills the text but its last byte, as an ODBC buffer one byte
+// shorter would: cut to fit and ended by a zero, the indicator giving the whole length.
+struct ValueSlot {
+    std::int32_t signedValue = 0;
+    std::uint32_t unsignedValue = 0;
+    std::vector<char> text;
+    std::int64_t indicator = 0;
+};
+
+// The integer a numeric slot stores. An unsigned value keeps its 32 bits and is stored as the
+// signed number they make, as the SQLite ODBC driver stores it, so both paths write the same rows.
+inline std::int64_t StoredInteger(SlotKind kind, const ValueSlot& slot)
+{
+    return kind == SlotKind::Unsigned ? static_cast<std::int32_t>(slot.unsignedValue) : slot.signedValue;
+}
+
+// The length of a text slot's value.
+inline std::size_t TextLength(const ValueSlot& slot)
+{
+    if (slot.indicator >= 0) return static_cast<std::size_t>(slot.indicator);
+    std::size_t length = 0;
+    while (length < slot.text.size() && slot.text[length])
+        ++length;
+    return length;
+}
