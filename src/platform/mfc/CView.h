@@ -2,7 +2,10 @@
 
 #include "platform/mfc/CWnd.h"
 
+class CDC;
 class CDocument;
+class CPrintInfo;
+class CPrintPreview;
 
 // A window that shows a document. It belongs to its window: the object deletes itself after the
 // window's last message, so it is created with new and handed to the window by Create.
@@ -13,6 +16,24 @@ public:
     CDocument* GetDocument() const { return m_pDocument; }
     // Once, after the view's window exists and before it is first shown with content.
     virtual void OnInitialUpdate();
+    virtual void OnDraw(CDC* pDC);
+
+    // Printing. A print run (OnFilePrint) prepares (OnPreparePrinting, which shows the print dialog
+    // through DoPreparePrinting), begins (OnBeginPrinting), then for every page prepares the context
+    // (OnPrepareDC) and prints it (OnPrint, by default OnDraw), and ends (OnEndPrinting). Print preview
+    // runs the same steps on a preview window that draws the pages it shows, when it shows them.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print dialog, or the default printer for preview and direct printing; FALSE when cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // The open print preview of this view, or null.
+    CPrintPreview* GetPrintPreview() const { return m_pPreview; }
 
 protected:
     CView() = default;
@@ -21,4 +42,9 @@ protected:
     void PostNcDestroy() override;
 
     CDocument* m_pDocument = nullptr;
+
+private:
+    friend class CPrintPreview;
+    void RunPrint(BOOL direct);
+    CPrintPreview* m_pPreview = nullptr;
 };
