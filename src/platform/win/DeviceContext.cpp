@@ -122,33 +122,57 @@ GdiFont& DeviceContext::Font() const
     return *(objects.Valid(state.font) ? state.font : objects.DefaultFont());
 }
 
-QPainter* DeviceContext::OpenPainter(QPoint* origin)
+QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
 {
-    QPaintDevice* target = Target(origin);
+    QPoint origin;
+    QPaintDevice* target = Target(&origin);
+    QPainter* painter = nullptr;
+    QTransform deviceBase;
+    int page = 0;
     if (kind == Kind::Printer) {
         // The printer's painter lives from its first page to the end of the document.
-        return printer ? printer->Painter() : nullptr;
+        painter = printer ? printer->Painter() : nullptr;
+        if (!painter) return nullptr;
+        deviceBase = printer->BaseTransform();
+        page = printer->PagesStarted();
+    } else {
+        auto* image = static_cast<QImage*>(target);
+        if (!image || image->isNull()) {
+            EndPainting();
+            return nullptr;
+        }
+        // A target replaced behind the context's back (another bitmap selected) gets a new painter.
+        if (painter_ && (painterTarget_ != image || painterBits_ != image->constBits())) EndPainting();
+        if (!painter_) {
+            DeviceContextTable::Instance().EndPainting(image, this);
+            painter_ = std::make_unique<QPainter>(image);
+            painterTarget_ = image;
+            painterBits_ = image->constBits();
+            baseSet_ = false;
+        }
+        painter = painter_.get();
     }
-    auto* image = static_cast<QImage*>(target);
-    if (!image || image->isNull()) {
-        EndPainting();
-        return nullptr;
-    }
-    // A target replaced behind the context's back (another bitmap selected) gets a new painter.
-    if (painter_ && (painterTarget_ != image || painterBits_ != image->constBits())) EndPainting();
-    if (!painter_) {
-        DeviceContextTable::Instance().EndPainting(image, this);
-        painter_ = std::make_unique<QPainter>(image);
-        painterTarget_ = image;
-        painterBits_ = image->constBits();
-    }
-    return painter_.get();
+    const QTransform mapping = Mapping();
+    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseMapping_ == mapping && baseClip_ == clip)
+        return painter;
+    painter->setTransform(deviceBase);
+    painter->setClipping(false);
+    painter->translate(origin);
+    if (clip) painter->setClipRegion(*clip);
+    painter->setTransform(mapping, true);
+    basePage_ = page;
+    baseSet_ = true;
+    baseOrigin_ = origin;
+    baseMapping_ = mapping;
+    baseClip_ = clip;
+    return painter;
 }
 
 void DeviceContext::EndPainting()
 {
     if (painter_) painter_->end();
     painter_.reset();
+    baseSet_ = false;
     painterTarget_ = nullptr;
     painterBits_ = nullptr;
 }

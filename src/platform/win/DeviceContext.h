@@ -79,16 +79,27 @@ public:
     // Runs one drawing step in logical coordinates, clipped, and shows the result.
     template <class Draw> bool Paint(Draw&& draw)
     {
-        QPoint origin;
-        QPainter* painter = OpenPainter(&origin);
-        if (!painter) return false;
         const std::optional<QRegion> clip = EffectiveClip();
+        QPainter* painter = OpenPainter(clip);
+        if (!painter) return false;
         painter->save();
-        painter->translate(origin);
-        if (clip) painter->setClipRegion(*clip);
-        painter->setTransform(Mapping(), true);
         draw(*painter);
         painter->restore();
+        Touched(clip ? clip->boundingRect() : QRect());
+        return true;
+    }
+    // The same for a step that changes no more than the painter's pen, brush and composition mode
+    // (which are put back afterwards): it leaves the painter's state unsaved, as the most frequent steps
+    // (lines and fills) are small.
+    template <class Draw> bool PaintPlain(Draw&& draw)
+    {
+        const std::optional<QRegion> clip = EffectiveClip();
+        QPainter* painter = OpenPainter(clip);
+        if (!painter) return false;
+        draw(*painter);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
@@ -102,12 +113,19 @@ public:
     void Touched(const QRect& deviceArea);
 
 private:
-    QPainter* OpenPainter(QPoint* origin);
+    // The open painter with the clip and mapping of this step as its base state (set again only when
+    // they change, as clipping is the dear part of a small step).
+    QPainter* OpenPainter(const std::optional<QRegion>& clip);
     void ShowTouched();
 
     std::unique_ptr<QPainter> painter_;
     const QPaintDevice* painterTarget_ = nullptr;
     const uchar* painterBits_ = nullptr;
+    bool baseSet_ = false;
+    int basePage_ = 0;
+    std::optional<QRegion> baseClip_;
+    QTransform baseMapping_;
+    QPoint baseOrigin_;
     QRegion touched_;
     bool touchedAll_ = false;
 };

@@ -65,7 +65,7 @@ BOOL LineTo(HDC dc, int x, int y)
     if (dx == 0 && dy == 0) return TRUE;
     QPen pen = GdiPainting::Pen(*context);
     const int rop2 = context->state.rop2;
-    context->Paint([&](QPainter& painter) {
+    context->PaintPlain([&](QPainter& painter) {
         GdiPainting::ApplyMix(painter, pen, rop2);
         painter.setPen(pen);
         // A cosmetic line with flat caps leaves out its end point, as Windows does.
@@ -104,7 +104,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
     if (!fill) return 0;
     const QRect area = ToQRect(*rect);
     const QBrush qbrush = GdiPainting::Brush(*context, *fill);
-    context->Paint([&](QPainter& painter) {
+    context->PaintPlain([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (fill->hatch >= 0) {
             // The gaps of a hatch are the background colour, whatever the background mode.

@@ -3,8 +3,14 @@
 #include "platform/win/WinTypes.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRegion>
+#include <QStaticText>
+#include <QString>
+
+#include <optional>
+#include <unordered_map>
 
 // The drawing objects a device context selects. Each kind is a small value behind its handle type.
 class GdiObject
@@ -39,6 +45,18 @@ public:
     QFont font;
     // The angle of the text's base line, tenths of a degree counter-clockwise.
     int escapement = 0;
+
+    // A laid-out run of text with its advance, kept since the same labels are drawn over and over.
+    struct Run {
+        QStaticText text;
+        int width = 0;
+    };
+    const Run& Layout(const QString& text) const;
+    const QFontMetrics& Metrics() const;
+
+private:
+    mutable std::unordered_map<QString, Run> runs_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
 class GdiBitmap : public GdiObject

@@ -18,8 +18,9 @@ DeviceContext* Find(HDC dc)
 // Draws a line of text at a reference point placed as the text alignment says; answers its cell.
 QRect PlaceText(const DeviceContext& context, QPoint reference, const QString& text, int* baseline)
 {
-    const QFontMetrics metrics(context.Font().font);
-    const int width = metrics.horizontalAdvance(text);
+    const GdiFont& font = context.Font();
+    const QFontMetrics& metrics = font.Metrics();
+    const int width = font.Layout(text).width;
     const UINT align = context.state.textAlign;
     int left = reference.x();
     if ((align & TA_CENTER) == TA_CENTER)
@@ -64,16 +65,35 @@ BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QStrin
     const QRect box = rect ? context->DeviceRect(ToQRect(*rect)) : QRect();
     const QTransform toDevice = context->Mapping().inverted();
     const QTransform textSpace = TextSpace(*context, context->ToDevice(reference), gdiFont.escapement);
+    const bool needsClip =
+        (options & ETO_CLIPPED) && rect && !box.contains(textSpace.mapRect(QRectF(cell)).toAlignedRect());
+    if (context->state.mapMode == MM_TEXT && gdiFont.escapement == 0 && !needsClip) {
+        // Pixels one to one and nothing to clip: the run is drawn in logical coordinates as it stands.
+        const QRect logicalBox = rect ? ToQRect(*rect) : QRect();
+        const QRect logicalCell = cell.translated(reference);
+        const QPoint at(logicalCell.left(), reference.y() + baseline - gdiFont.Metrics().ascent());
+        context->PaintPlain([&](QPainter& painter) {
+            if ((options & ETO_OPAQUE) && rect) painter.fillRect(logicalBox, background);
+            if (text.isEmpty()) return;
+            if (opaqueText) painter.fillRect(logicalCell, background);
+            painter.setFont(font);
+            painter.setPen(textColor);
+            painter.drawStaticText(at, gdiFont.Layout(text).text);
+        });
+        return TRUE;
+    }
     context->Paint([&](QPainter& painter) {
         painter.setTransform(toDevice, true);
         if ((options & ETO_OPAQUE) && rect) painter.fillRect(box, background);
-        if ((options & ETO_CLIPPED) && rect) painter.setClipRect(box, Qt::IntersectClip);
+        // Clipping costs: a run that lies inside its box needs none.
+        if (needsClip) painter.setClipRect(box, Qt::IntersectClip);
         if (text.isEmpty()) return;
         painter.setTransform(textSpace, true);
         if (opaqueText) painter.fillRect(cell, background);
         painter.setFont(font);
         painter.setPen(textColor);
-        painter.drawText(QPoint(cell.left(), baseline), text);
+        // The run starts at the top of its cell, its ascent above the base line.
+        painter.drawStaticText(QPoint(cell.left(), baseline - gdiFont.Metrics().ascent()), gdiFont.Layout(text).text);
     });
     return TRUE;
 }
@@ -157,9 +177,9 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size)
 {
     DeviceContext* context = Find(dc);
     if (!context || !size) return FALSE;
-    const QFontMetrics metrics(context->Font().font);
-    size->cx = metrics.horizontalAdvance(ToQString(text, text ? length : 0));
-    size->cy = metrics.height();
+    const GdiFont& font = context->Font();
+    size->cx = font.Layout(ToQString(text, text ? length : 0)).width;
+    size->cy = font.Metrics().height();
     return TRUE;
 }
 

@@ -88,8 +88,13 @@ void PrinterDevice::OpenPreviewPage()
     previewPage_.fill(Qt::white);
     painter_ = std::make_unique<QPainter>(&previewPage_);
     painter_->setRenderHint(QPainter::TextAntialiasing);
-    painter_->scale(scale_, scale_);
-    painter_->translate(PrintableOffset());
+}
+
+QTransform PrinterDevice::BaseTransform() const
+{
+    if (!preview_) return QTransform();
+    const QPoint offset = PrintableOffset();
+    return QTransform::fromScale(scale_, scale_).translate(offset.x(), offset.y());
 }
 
 bool PrinterDevice::StartPage()

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTransform>
 
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ public:
     // The page being drawn and its painter; null outside a page.
     QPaintDevice* Page();
     QPainter* Painter();
+    // Where device (0, 0) lies on the page the painter draws: the preview's scale.
+    QTransform BaseTransform() const;
     int PagesStarted() const { return pages_; }
     // Preview: the last page drawn.
     const QImage* PreviewPage() const { return previewPage_.isNull() ? nullptr : &previewPage_; }
