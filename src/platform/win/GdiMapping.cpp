@@ -89,46 +89,49 @@ int GetMapMode(HDC dc)
     return context ? context->state.mapMode : 0;
 }
 
-BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous)
+namespace
+{
+// Extents count only in the scalable modes, and never as zero.
+BOOL SetExtent(HDC dc, QSize DeviceContext::State::*extent, int x, int y, SIZE* previous)
 {
     DeviceContext* context = Find(dc);
     if (!context) return FALSE;
     DeviceContext::State& state = context->state;
-    if (previous) *previous = SIZE{state.windowExtent.width(), state.windowExtent.height()};
+    if (previous) *previous = SIZE{(state.*extent).width(), (state.*extent).height()};
     if (state.mapMode != MM_ISOTROPIC && state.mapMode != MM_ANISOTROPIC) return TRUE;
     if (x == 0 || y == 0) return FALSE;
-    state.windowExtent = QSize(x, y);
+    state.*extent = QSize(x, y);
     KeepIsotropic(state);
     return TRUE;
+}
+
+BOOL GetExtent(HDC dc, QSize DeviceContext::State::*extent, SIZE* answer)
+{
+    DeviceContext* context = Find(dc);
+    if (!context || !answer) return FALSE;
+    *answer = SIZE{(context->state.*extent).width(), (context->state.*extent).height()};
+    return TRUE;
+}
+} // namespace
+
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous)
+{
+    return SetExtent(dc, &DeviceContext::State::windowExtent, x, y, previous);
 }
 
 BOOL GetWindowExtEx(HDC dc, SIZE* extent)
 {
-    DeviceContext* context = Find(dc);
-    if (!context || !extent) return FALSE;
-    *extent = SIZE{context->state.windowExtent.width(), context->state.windowExtent.height()};
-    return TRUE;
+    return GetExtent(dc, &DeviceContext::State::windowExtent, extent);
 }
 
 BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous)
 {
-    DeviceContext* context = Find(dc);
-    if (!context) return FALSE;
-    DeviceContext::State& state = context->state;
-    if (previous) *previous = SIZE{state.viewportExtent.width(), state.viewportExtent.height()};
-    if (state.mapMode != MM_ISOTROPIC && state.mapMode != MM_ANISOTROPIC) return TRUE;
-    if (x == 0 || y == 0) return FALSE;
-    state.viewportExtent = QSize(x, y);
-    KeepIsotropic(state);
-    return TRUE;
+    return SetExtent(dc, &DeviceContext::State::viewportExtent, x, y, previous);
 }
 
 BOOL GetViewportExtEx(HDC dc, SIZE* extent)
 {
-    DeviceContext* context = Find(dc);
-    if (!context || !extent) return FALSE;
-    *extent = SIZE{context->state.viewportExtent.width(), context->state.viewportExtent.height()};
-    return TRUE;
+    return GetExtent(dc, &DeviceContext::State::viewportExtent, extent);
 }
 
 BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous)

@@ -1,6 +1,8 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 
+#include "MemoryCanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,21 +19,8 @@ constexpr COLORREF blue = RGB(0, 0, 255);
 class GdiShapesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateCompatibleBitmap(dc, 64, 64);
-        SelectObject(dc, bitmap);
-        RECT all{0, 0, 64, 64};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    }
-    void TearDown() override
-    {
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
+    MemoryCanvas canvas{64, 64};
+    HDC dc = canvas.dc;
 };
 
 TEST_F(GdiShapesTest, PolygonFillsItsInsideWithTheBrushAndOutlinesWithThePen)

@@ -1,6 +1,8 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 
+#include "MemoryCanvas.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -9,18 +11,6 @@ namespace
 class MappingModeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateCompatibleBitmap(dc, 200, 200);
-        SelectObject(dc, bitmap);
-        PatBlt(dc, 0, 0, 200, 200, WHITENESS);
-    }
-    void TearDown() override
-    {
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
     POINT ToDevice(POINT p) const
     {
         LPtoDP(dc, &p, 1);
@@ -31,8 +21,8 @@ protected:
         DPtoLP(dc, &p, 1);
         return p;
     }
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
+    MemoryCanvas canvas{200, 200};
+    HDC dc = canvas.dc;
 };
 
 TEST_F(MappingModeTest, AnisotropicMapsWindowOntoViewport)
