@@ -1,6 +1,8 @@
 #include "controls/CColourPicker.h"
 #include "controls/CColourPopup.h"
 #include "controls/ColourPickerMessages.h"
+#include "controls/DDX_ColourPicker.h"
+#include "platform/mfc/DataExchange.h"
 #include "platform/win/ColorDialog.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Gdi.h"
@@ -255,4 +257,32 @@ TEST_F(ColourPickerTest, ButtonShowsItsColourBesideTheArrow)
     EXPECT_NE(GetPixel(dc, (arrow.left + arrow.right) / 2, arrow.top + 1), darkYellow);
     ReleaseDC(picker, dc);
     EXPECT_EQ(client.bottom, 2 * 2 + (arrow.bottom - arrow.top)); // height from the arrow
+}
+
+TEST(ColourPickerExchangeTest, ExchangesTheBoundPickersColourBothWays)
+{
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "", WS_VISIBLE, 0, 0, 200, 80, nullptr, nullptr));
+    HWND button = CreateWindowEx(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10, 60, 20, dialog,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(pickerId)), nullptr, nullptr);
+    CColourPicker picker;
+    {
+        CDataExchange load(&dialog, FALSE);
+        DDX_Control(&load, pickerId, picker);
+        int colour = static_cast<int>(RGB(10, 20, 30));
+        DDX_ColourPicker(&load, pickerId, colour);
+    }
+    EXPECT_EQ(picker.GetSafeHwnd(), button);
+    EXPECT_EQ(picker.GetColour(), RGB(10, 20, 30));
+    picker.SetColour(RGB(200, 100, 0));
+    CDataExchange save(&dialog, TRUE);
+    COLORREF saved = 0;
+    DDX_ColourPicker(&save, pickerId, saved);
+    EXPECT_EQ(saved, RGB(200, 100, 0));
+    int unbound = 5;
+    DDX_ColourPicker(&save, pickerId + 1, unbound);
+    EXPECT_EQ(unbound, 5) << "no picker there";
+    picker.DestroyWindow();
+    dialog.DestroyWindow();
+    RunPendingMessages();
 }

@@ -1,7 +1,7 @@
 #include "platform/mfc/CView.h"
 
 #include "platform/mfc/CCreateContext.h"
-#include "platform/mfc/CDC.h"
+#include "platform/mfc/CPaintDC.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/FrameworkIds.h"
@@ -28,11 +28,10 @@ void CView::OnUpdate(CView*, LPARAM, CObject*)
     Invalidate(TRUE);
 }
 
-void CView::OnDraw(CDC*) {}
-
 void CView::OnPaint()
 {
-    CPaintDC dc(m_hWnd);
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 

@@ -2,8 +2,11 @@
 
 #include "platform/win/DeviceContextTable.h"
 #include "platform/win/GdiObjectTable.h"
+#include "platform/win/PrinterDevice.h"
 #include "platform/win/ScreenOverlay.h"
 #include "platform/win/WindowTable.h"
+
+#include <cmath>
 
 DeviceContext::DeviceContext(Kind kind, HWND window) : kind(kind), window(window)
 {
@@ -12,6 +15,12 @@ DeviceContext::DeviceContext(Kind kind, HWND window) : kind(kind), window(window
     state.brush = objects.DefaultBrush();
     state.font = objects.DefaultFont();
     if (kind == Kind::Memory) state.bitmap = objects.DefaultBitmap();
+}
+
+DeviceContext::~DeviceContext()
+{
+    EndPainting();
+    ShowTouched();
 }
 
 QImage* DeviceContext::Surface(QPoint* origin) const
@@ -30,8 +39,62 @@ QImage* DeviceContext::Surface(QPoint* origin) const
         *origin = -overlay->Origin();
         return &overlay->Image();
     }
+    case Kind::Printer:
+        return nullptr;
     }
     return nullptr;
+}
+
+QPaintDevice* DeviceContext::Target(QPoint* origin) const
+{
+    if (kind == Kind::Printer) {
+        *origin = QPoint();
+        return printer ? printer->Page() : nullptr;
+    }
+    return Surface(origin);
+}
+
+QSize DeviceContext::Resolution() const
+{
+    if (kind == Kind::Printer && printer) return printer->Resolution();
+    return QSize(96, 96);
+}
+
+QTransform DeviceContext::Mapping() const
+{
+    const double sx = static_cast<double>(state.viewportExtent.width()) / state.windowExtent.width();
+    const double sy = static_cast<double>(state.viewportExtent.height()) / state.windowExtent.height();
+    return QTransform(sx, 0, 0, sy, state.viewportOrigin.x() - state.windowOrigin.x() * sx,
+                      state.viewportOrigin.y() - state.windowOrigin.y() * sy);
+}
+
+QPoint DeviceContext::ToDevice(QPoint logical) const
+{
+    if (state.mapMode == 1) return logical - state.windowOrigin + state.viewportOrigin;
+    const QPointF p = Mapping().map(QPointF(logical));
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+QPoint DeviceContext::ToLogical(QPoint device) const
+{
+    if (state.mapMode == 1) return device + state.windowOrigin - state.viewportOrigin;
+    const QPointF p = Mapping().inverted().map(QPointF(device));
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+QPointF DeviceContext::Scale() const
+{
+    return QPointF(
+        std::abs(static_cast<double>(state.viewportExtent.width()) / state.windowExtent.width()),
+        std::abs(static_cast<double>(state.viewportExtent.height()) / state.windowExtent.height()));
+}
+
+QRect DeviceContext::DeviceRect(const QRect& logical) const
+{
+    const QPoint a = ToDevice(logical.topLeft());
+    const QPoint b = ToDevice(QPoint(logical.left() + logical.width(), logical.top() + logical.height()));
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
 }
 
 std::optional<QRegion> DeviceContext::EffectiveClip() const
@@ -59,8 +122,70 @@ GdiFont& DeviceContext::Font() const
     return *(objects.Valid(state.font) ? state.font : objects.DefaultFont());
 }
 
-void DeviceContext::Touched(const QRect& deviceArea) const
+QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
 {
+    QPoint origin;
+    QPaintDevice* target = Target(&origin);
+    QPainter* painter = nullptr;
+    QTransform deviceBase;
+    int page = 0;
+    if (kind == Kind::Printer) {
+        // The printer's painter lives from its first page to the end of the document.
+        painter = printer ? printer->Painter() : nullptr;
+        if (!painter) return nullptr;
+        deviceBase = printer->BaseTransform();
+        page = printer->PagesStarted();
+    } else {
+        auto* image = static_cast<QImage*>(target);
+        if (!image || image->isNull()) {
+            EndPainting();
+            return nullptr;
+        }
+        // A target replaced behind the context's back (another bitmap selected) gets a new painter.
+        if (painter_ && (painterTarget_ != image || painterBits_ != image->constBits())) EndPainting();
+        if (!painter_) {
+            DeviceContextTable::Instance().EndPainting(image, this);
+            painter_ = std::make_unique<QPainter>(image);
+            painterTarget_ = image;
+            painterBits_ = image->constBits();
+            baseSet_ = false;
+        }
+        painter = painter_.get();
+    }
+    const QTransform mapping = Mapping();
+    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseMapping_ == mapping && baseClip_ == clip)
+        return painter;
+    painter->setTransform(deviceBase);
+    painter->setClipping(false);
+    painter->translate(origin);
+    if (clip) painter->setClipRegion(*clip);
+    painter->setTransform(mapping, true);
+    basePage_ = page;
+    baseSet_ = true;
+    baseOrigin_ = origin;
+    baseMapping_ = mapping;
+    baseClip_ = clip;
+    return painter;
+}
+
+void DeviceContext::EndPainting()
+{
+    if (painter_) painter_->end();
+    painter_.reset();
+    baseSet_ = false;
+    painterTarget_ = nullptr;
+    painterBits_ = nullptr;
+}
+
+void DeviceContext::Touched(const QRect& deviceArea)
+{
+    if (kind == Kind::Window && paintRegion) {
+        if (deviceArea.isEmpty())
+            touchedAll_ = true;
+        else
+            touched_ += deviceArea;
+        return;
+    }
     if (kind == Kind::Window) {
         WindowRecord* record = WindowTable::Instance().Find(window);
         if (!record || !record->widget) return;
@@ -71,4 +196,18 @@ void DeviceContext::Touched(const QRect& deviceArea) const
     } else if (kind == Kind::Screen) {
         if (ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay()) overlay->Changed(deviceArea);
     }
+}
+
+void DeviceContext::ShowTouched()
+{
+    if (!touchedAll_ && touched_.isEmpty()) return;
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    if (record && record->widget) {
+        if (touchedAll_)
+            record->widget->update();
+        else
+            record->widget->update(touched_);
+    }
+    touched_ = QRegion();
+    touchedAll_ = false;
 }

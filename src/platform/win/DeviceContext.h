@@ -6,16 +6,23 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRegion>
+#include <QSize>
+#include <QTransform>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
-// A device context: where drawing goes (a window's backing image, a memory bitmap or the screen overlay)
-// and the selected objects and modes. Each drawing step paints with its own QPainter, so nothing stays
-// open on the image between steps.
-class DeviceContext {
+class PrinterDevice;
+
+// A device context: where drawing goes (a window's backing image, a memory bitmap, the screen overlay or
+// a printer) and the selected objects and modes. One painter stays open on the target for the context's
+// life, so a paint of many small steps does not pay for a painter each time; whoever replaces or paints
+// the target image otherwise ends it first (DeviceContextTable::EndPainting).
+class DeviceContext
+{
 public:
-    enum class Kind { Window, Memory, Screen };
+    enum class Kind { Window, Memory, Screen, Printer };
     struct State {
         HPEN pen = nullptr;
         HBRUSH brush = nullptr;
@@ -25,25 +32,44 @@ public:
         COLORREF bkColor = 0xFFFFFF;
         int bkMode = 2;
         int rop2 = 13;
+        int polyFillMode = 1;
         UINT textAlign = 0;
         QPoint position;
+        int mapMode = 1;
         QPoint viewportOrigin;
         QPoint windowOrigin;
+        QSize viewportExtent{1, 1};
+        QSize windowExtent{1, 1};
         std::optional<QRegion> clip; // device coordinates
     };
 
     DeviceContext(Kind kind, HWND window);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
 
     Kind kind;
     HWND window;
     State state;
     std::vector<State> saved;
     std::optional<QRegion> paintRegion; // the update region during WM_PAINT, device coordinates
+    std::unique_ptr<PrinterDevice> printer;
 
-    // The image drawn on, and where device coordinate (0, 0) lies in it. Null when the target is gone.
+    // The image drawn on, and where device coordinate (0, 0) lies in it. Null when the target is gone or
+    // is not an image (a printer).
     QImage* Surface(QPoint* origin) const;
-    QPoint ToDevice(QPoint logical) const { return logical - state.windowOrigin + state.viewportOrigin; }
-    QPoint ToLogical(QPoint device) const { return device + state.windowOrigin - state.viewportOrigin; }
+    // What is drawn on: the surface, or the printer's page.
+    QPaintDevice* Target(QPoint* origin) const;
+    // Pixels per inch of the target.
+    QSize Resolution() const;
+    // Logical to device coordinates, as the mapping mode, extents and origins say.
+    QTransform Mapping() const;
+    QPoint ToDevice(QPoint logical) const;
+    QPoint ToLogical(QPoint device) const;
+    // The absolute device units per logical unit in x and in y.
+    QPointF Scale() const;
+    // A logical rectangle as the device rectangle it covers (normalised).
+    QRect DeviceRect(const QRect& logical) const;
     std::optional<QRegion> EffectiveClip() const;
     // The selected objects, or the defaults where a handle was deleted meanwhile.
     GdiPen& Pen() const;
@@ -53,21 +79,53 @@ public:
     // Runs one drawing step in logical coordinates, clipped, and shows the result.
     template <class Draw> bool Paint(Draw&& draw)
     {
-        QPoint origin;
-        QImage* image = Surface(&origin);
-        if (!image || image->isNull()) return false;
         const std::optional<QRegion> clip = EffectiveClip();
-        {
-            QPainter painter(image);
-            painter.translate(origin);
-            if (clip) painter.setClipRegion(*clip);
-            painter.translate(state.viewportOrigin - state.windowOrigin);
-            draw(painter);
-        }
+        QPainter* painter = OpenPainter(clip);
+        if (!painter) return false;
+        painter->save();
+        draw(*painter);
+        painter->restore();
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
+    // The same for a step that changes no more than the painter's pen, brush and composition mode
+    // (which are put back afterwards): it leaves the painter's state unsaved, as the most frequent steps
+    // (lines and fills) are small.
+    template <class Draw> bool PaintPlain(Draw&& draw)
+    {
+        const std::optional<QRegion> clip = EffectiveClip();
+        QPainter* painter = OpenPainter(clip);
+        if (!painter) return false;
+        draw(*painter);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        Touched(clip ? clip->boundingRect() : QRect());
+        return true;
+    }
+    // Ends the open painter, if any; the next step opens a new one.
+    void EndPainting();
+    // Whether the open painter paints on that device.
+    bool PaintsOn(const QPaintDevice* device) const { return painter_ && painterTarget_ == device; }
 
-    // Asks Qt to show the changed part (an empty rectangle: everything).
-    void Touched(const QRect& deviceArea) const;
+    // Asks Qt to show the changed part (an empty rectangle: everything). A context of a paint collects
+    // the parts and shows them when it is released.
+    void Touched(const QRect& deviceArea);
+
+private:
+    // The open painter with the clip and mapping of this step as its base state (set again only when
+    // they change, as clipping is the dear part of a small step).
+    QPainter* OpenPainter(const std::optional<QRegion>& clip);
+    void ShowTouched();
+
+    std::unique_ptr<QPainter> painter_;
+    const QPaintDevice* painterTarget_ = nullptr;
+    const uchar* painterBits_ = nullptr;
+    bool baseSet_ = false;
+    int basePage_ = 0;
+    std::optional<QRegion> baseClip_;
+    QTransform baseMapping_;
+    QPoint baseOrigin_;
+    QRegion touched_;
+    bool touchedAll_ = false;
 };

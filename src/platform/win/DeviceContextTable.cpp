@@ -38,6 +38,20 @@ HDC DeviceContextTable::ForMemory()
     return Add(std::make_unique<DeviceContext>(DeviceContext::Kind::Memory, nullptr));
 }
 
+HDC DeviceContextTable::ForPrinter(std::unique_ptr<PrinterDevice> printer)
+{
+    auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Printer, nullptr);
+    dc->printer = std::move(printer);
+    return Add(std::move(dc));
+}
+
+void DeviceContextTable::EndPainting(const QPaintDevice* device, const DeviceContext* except)
+{
+    if (!device) return;
+    for (auto& [handle, context] : contexts_)
+        if (context.get() != except && context->PaintsOn(device)) context->EndPainting();
+}
+
 DeviceContext* DeviceContextTable::Find(HDC dc) const
 {
     auto it = contexts_.find(dc);

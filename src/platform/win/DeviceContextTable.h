@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win/DeviceContext.h"
+#include "platform/win/PrinterDevice.h"
 #include "platform/win/ScreenOverlay.h"
 
 #include <map>
@@ -14,9 +15,13 @@ public:
     HDC ForWindow(HWND window, const QRegion* paintRegion);
     HDC ForScreen();
     HDC ForMemory();
+    HDC ForPrinter(std::unique_ptr<PrinterDevice> printer);
     DeviceContext* Find(HDC dc) const;
     bool Release(HDC dc);
     ScreenOverlay* Overlay() const { return overlay_.get(); }
+    // Ends the painters that contexts (but the one named) hold open on the device, before the device is
+    // replaced, freed or painted on by other means.
+    void EndPainting(const QPaintDevice* device, const DeviceContext* except = nullptr);
 
 private:
     DeviceContextTable() = default;

@@ -16,9 +16,36 @@ BOOL RestoreDC(HDC dc, int saved);
 HGDIOBJ GetStockObject(int index);
 HPEN CreatePen(int style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
+// Hatched brushes draw their lines in the brush colour and, in OPAQUE mode, the gaps in the background
+// colour; both hatches and patterns are laid in device pixels from the device origin.
+HBRUSH CreateHatchBrush(int style, COLORREF color);
+HBRUSH CreatePatternBrush(HBITMAP bitmap);
+struct LOGBRUSH {
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
+};
+HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
 HFONT CreateFontIndirect(const LOGFONT* font);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
+HRGN CreateRectRgnIndirect(const RECT* rect);
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode);
+// Regions: the result kind (NULLREGION, SIMPLEREGION, COMPLEXREGION) or RGN_ERROR.
+int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode);
+int OffsetRgn(HRGN region, int dx, int dy);
+int GetRgnBox(HRGN region, RECT* rect);
+BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
+BOOL PtInRegion(HRGN region, int x, int y);
+BOOL RectInRegion(HRGN region, const RECT* rect);
+BOOL EqualRgn(HRGN first, HRGN second);
+// The region in the context's logical coordinates.
+BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush);
+BOOL InvertRgn(HDC dc, HRGN region);
 BOOL DeleteObject(HGDIOBJ object);
 // The program's bitmap resource of that number (":/oribast/bitmap/<n>.png"), a new bitmap the caller
 // deletes; null when there is none.
@@ -49,6 +76,20 @@ BOOL GetViewportOrgEx(HDC dc, POINT* origin);
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* previous);
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous);
 BOOL GetWindowOrgEx(HDC dc, POINT* origin);
+BOOL OffsetWindowOrgEx(HDC dc, int dx, int dy, POINT* previous);
+// Mapping modes: MM_TEXT, the fixed metric and English modes (y upwards), MM_ISOTROPIC and
+// MM_ANISOTROPIC with the extents set by the program.
+int SetMapMode(HDC dc, int mode);
+int GetMapMode(HDC dc);
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous);
+BOOL GetWindowExtEx(HDC dc, SIZE* extent);
+BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous);
+BOOL GetViewportExtEx(HDC dc, SIZE* extent);
+BOOL LPtoDP(HDC dc, POINT* points, int count);
+BOOL DPtoLP(HDC dc, POINT* points, int count);
+int GetDeviceCaps(HDC dc, int index);
+int SetPolyFillMode(HDC dc, int mode);
+int GetPolyFillMode(HDC dc);
 
 // Lines and areas.
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
@@ -64,6 +105,10 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 // 0xFFFFFFFF outside the surface.
 COLORREF GetPixel(HDC dc, int x, int y);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+BOOL Polygon(HDC dc, const POINT* points, int count);
+BOOL Polyline(HDC dc, const POINT* points, int count);
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
 
 // Text; lengths of -1 mean NUL-terminated.
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length);

@@ -1,5 +1,6 @@
 #include "platform/win/DeviceContextTable.h"
 #include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/QtBridge.h"
 
@@ -67,6 +68,65 @@ HBRUSH CreateSolidBrush(COLORREF color)
     return brush;
 }
 
+HBRUSH CreateHatchBrush(int style, COLORREF color)
+{
+    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS) return nullptr;
+    HBRUSH brush = CreateSolidBrush(color);
+    brush->hatch = style;
+    return brush;
+}
+
+HBRUSH CreatePatternBrush(HBITMAP bitmap)
+{
+    if (!GdiObjectTable::Instance().Valid(bitmap) || bitmap->image.isNull()) return nullptr;
+    HBRUSH brush = GdiObjectTable::Instance().Create<GdiBrush>();
+    // The brush keeps its own copy: the bitmap may be deleted while the brush lives.
+    brush->pattern = bitmap->image.copy();
+    return brush;
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
+{
+    if (!brush) return nullptr;
+    switch (brush->lbStyle) {
+    case BS_SOLID:
+        return CreateSolidBrush(brush->lbColor);
+    case BS_NULL: {
+        HBRUSH hollow = CreateSolidBrush(0);
+        hollow->hollow = true;
+        return hollow;
+    }
+    case BS_HATCHED:
+        return CreateHatchBrush(static_cast<int>(brush->lbHatch), brush->lbColor);
+    case BS_PATTERN:
+        return CreatePatternBrush(reinterpret_cast<HBITMAP>(brush->lbHatch));
+    default:
+        return nullptr;
+    }
+}
+
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                 DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
+                 DWORD quality, DWORD pitchAndFamily, LPCSTR faceName)
+{
+    LOGFONT font{};
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfEscapement = escapement;
+    font.lfOrientation = orientation;
+    font.lfWeight = weight;
+    font.lfItalic = static_cast<BYTE>(italic);
+    font.lfUnderline = static_cast<BYTE>(underline);
+    font.lfStrikeOut = static_cast<BYTE>(strikeOut);
+    font.lfCharSet = static_cast<BYTE>(charSet);
+    font.lfOutPrecision = static_cast<BYTE>(outPrecision);
+    font.lfClipPrecision = static_cast<BYTE>(clipPrecision);
+    font.lfQuality = static_cast<BYTE>(quality);
+    font.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+    if (faceName) std::strncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
+    return CreateFontIndirect(&font);
+}
+
 HFONT CreateFontIndirect(const LOGFONT* font)
 {
     if (!font) return nullptr;
@@ -82,6 +142,7 @@ HFONT CreateFontIndirect(const LOGFONT* font)
     qfont.setUnderline(font->lfUnderline != 0);
     qfont.setStrikeOut(font->lfStrikeOut != 0);
     handle->font = qfont;
+    handle->escapement = static_cast<int>(font->lfEscapement % 3600);
     return handle;
 }
 
@@ -116,6 +177,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     if (auto* font = dynamic_cast<GdiFont*>(object)) return std::exchange(state.font, font);
     if (auto* bitmap = dynamic_cast<GdiBitmap*>(object)) {
         if (context->kind != DeviceContext::Kind::Memory) return nullptr;
+        context->EndPainting();
         return std::exchange(state.bitmap, bitmap);
     }
     if (auto* region = dynamic_cast<GdiRegion*>(object)) {

@@ -2,6 +2,7 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/GdiObjectTable.h"
+#include "platform/win/GdiPainting.h"
 #include "platform/win/IconResource.h"
 #include "platform/win/PixelOps.h"
 #include "platform/win/QtBridge.h"
@@ -10,50 +11,28 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 DeviceContext* Find(HDC dc)
 {
     return DeviceContextTable::Instance().Find(dc);
 }
 
-QPen ToQPen(const GdiPen& pen)
-{
-    if (pen.style == PS_NULL) return QPen(Qt::NoPen);
-    QPen qpen(ToQColor(pen.color));
-    qpen.setWidth(pen.width);
-    qpen.setCosmetic(pen.width <= 1);
-    qpen.setCapStyle(pen.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
-    switch (pen.style) {
-    case PS_DASH: qpen.setStyle(Qt::DashLine); break;
-    case PS_DOT: qpen.setStyle(Qt::DotLine); break;
-    case PS_DASHDOT: qpen.setStyle(Qt::DashDotLine); break;
-    default: break;
-    }
-    return qpen;
-}
-
-QBrush ToQBrush(const GdiBrush& brush)
-{
-    return brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color));
-}
-
-// Pens mix with what lies below as the context's drawing mode says.
-void ApplyMix(QPainter& painter, QPen& pen, int rop2)
-{
-    switch (rop2) {
-    case R2_NOT: painter.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    case R2_XORPEN: painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case R2_NOTXORPEN: painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-    case R2_BLACK: pen.setColor(Qt::black); break;
-    case R2_WHITE: pen.setColor(Qt::white); break;
-    default: break;
-    }
-}
-
 QRect DeviceRect(const DeviceContext& context, int x, int y, int width, int height)
 {
-    const QPoint a = context.ToDevice(QPoint(x, y));
-    return QRect(a, QSize(width, height)).normalized();
+    return context.DeviceRect(QRect(x, y, width, height));
+}
+
+// The colour a FillRect brush stands for: a system colour index plus one, or a plain brush.
+const GdiBrush* FillBrush(HBRUSH brush, GdiBrush& sysColor)
+{
+    const auto value = reinterpret_cast<ULONG_PTR>(brush);
+    if (value > 0 && value <= 64) {
+        sysColor.color = GetSysColor(static_cast<int>(value) - 1);
+        return &sysColor;
+    }
+    if (GdiObjectTable::Instance().Valid(brush) && !brush->hollow) return brush;
+    return nullptr;
 }
 } // namespace
 
@@ -84,10 +63,10 @@ BOOL LineTo(HDC dc, int x, int y)
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
     if (dx == 0 && dy == 0) return TRUE;
-    QPen pen = ToQPen(context->Pen());
+    QPen pen = GdiPainting::Pen(*context);
     const int rop2 = context->state.rop2;
-    context->Paint([&](QPainter& painter) {
-        ApplyMix(painter, pen, rop2);
+    context->PaintPlain([&](QPainter& painter) {
+        GdiPainting::ApplyMix(painter, pen, rop2);
         painter.setPen(pen);
         // A cosmetic line with flat caps leaves out its end point, as Windows does.
         painter.drawLine(from, to);
@@ -100,13 +79,15 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     DeviceContext* context = Find(dc);
     if (!context) return FALSE;
     const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
-    QPen pen = ToQPen(context->Pen());
-    const QBrush brush = ToQBrush(context->Brush());
+    QPen pen = GdiPainting::Pen(*context);
+    const GdiBrush& gdiBrush = context->Brush();
+    const QBrush brush = GdiPainting::Brush(*context, gdiBrush);
     const int rop2 = context->state.rop2;
     context->Paint([&](QPainter& painter) {
+        GdiPainting::PrepareFill(painter, *context, gdiBrush);
         if (brush.style() != Qt::NoBrush) painter.fillRect(area, brush);
         if (pen.style() == Qt::NoPen) return;
-        ApplyMix(painter, pen, rop2);
+        GdiPainting::ApplyMix(painter, pen, rop2);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
@@ -118,20 +99,19 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 {
     DeviceContext* context = Find(dc);
     if (!context || !rect) return 0;
-    GdiObjectTable& objects = GdiObjectTable::Instance();
-    // A brush given as a colour index plus one is that system colour.
-    const auto value = reinterpret_cast<ULONG_PTR>(brush);
-    COLORREF color;
-    if (value > 0 && value <= 64)
-        color = GetSysColor(static_cast<int>(value) - 1);
-    else if (objects.Valid(brush) && !brush->hollow)
-        color = brush->color;
-    else
-        return 0;
+    GdiBrush sysColor;
+    const GdiBrush* fill = FillBrush(brush, sysColor);
+    if (!fill) return 0;
     const QRect area = ToQRect(*rect);
-    context->Paint([&](QPainter& painter) {
+    const QBrush qbrush = GdiPainting::Brush(*context, *fill);
+    context->PaintPlain([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(area, ToQColor(color));
+        if (fill->hatch >= 0) {
+            // The gaps of a hatch are the background colour, whatever the background mode.
+            painter.fillRect(area, ToQColor(context->state.bkColor));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        painter.fillRect(area, qbrush);
     });
     return 1;
 }
@@ -156,7 +136,7 @@ BOOL InvertRect(HDC dc, const RECT* rect)
     DeviceContext* context = Find(dc);
     if (!context || !rect) return FALSE;
     const QRect area = ToQRect(*rect);
-    PixelOps::Apply(*context, QRect(context->ToDevice(area.topLeft()), area.size()), PixelOps::Op::Invert, 0);
+    PixelOps::Apply(*context, context->DeviceRect(area), PixelOps::Op::Invert, 0);
     return TRUE;
 }
 
@@ -166,17 +146,29 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
     if (!context) return FALSE;
     const QRect area = DeviceRect(*context, x, y, width, height);
     const GdiBrush& brush = context->Brush();
+    // A hatched or pattern brush combines as an image of itself over the rectangle.
+    QImage tile;
+    if (!brush.hollow && (brush.hatch >= 0 || !brush.pattern.isNull()))
+        tile = GdiPainting::Tile(*context, brush, area);
+    const QImage* source = tile.isNull() ? nullptr : &tile;
     switch (rop) {
-    case DSTINVERT: PixelOps::Apply(*context, area, PixelOps::Op::Invert, 0); return TRUE;
+    case DSTINVERT:
+        PixelOps::Apply(*context, area, PixelOps::Op::Invert, 0);
+        return TRUE;
     case PATINVERT:
-        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Xor, brush.color);
+        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Xor, brush.color, source);
         return TRUE;
     case PATCOPY:
-        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Copy, brush.color);
+        if (!brush.hollow) PixelOps::Apply(*context, area, PixelOps::Op::Copy, brush.color, source);
         return TRUE;
-    case BLACKNESS: PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(0, 0, 0)); return TRUE;
-    case WHITENESS: PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(255, 255, 255)); return TRUE;
-    default: return FALSE;
+    case BLACKNESS:
+        PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(0, 0, 0));
+        return TRUE;
+    case WHITENESS:
+        PixelOps::Apply(*context, area, PixelOps::Op::Copy, RGB(255, 255, 255));
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -202,11 +194,20 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
     }
     const QRect area = DeviceRect(*context, x, y, width, height);
     switch (rop) {
-    case SRCCOPY: PixelOps::Apply(*context, area, PixelOps::Op::Copy, 0, &part); return TRUE;
-    case SRCINVERT: PixelOps::Apply(*context, area, PixelOps::Op::Xor, 0, &part); return TRUE;
-    case SRCAND: PixelOps::Apply(*context, area, PixelOps::Op::And, 0, &part); return TRUE;
-    case SRCPAINT: PixelOps::Apply(*context, area, PixelOps::Op::Or, 0, &part); return TRUE;
-    default: return FALSE;
+    case SRCCOPY:
+        PixelOps::Apply(*context, area, PixelOps::Op::Copy, 0, &part);
+        return TRUE;
+    case SRCINVERT:
+        PixelOps::Apply(*context, area, PixelOps::Op::Xor, 0, &part);
+        return TRUE;
+    case SRCAND:
+        PixelOps::Apply(*context, area, PixelOps::Op::And, 0, &part);
+        return TRUE;
+    case SRCPAINT:
+        PixelOps::Apply(*context, area, PixelOps::Op::Or, 0, &part);
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 

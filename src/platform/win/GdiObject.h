@@ -3,40 +3,70 @@
 #include "platform/win/WinTypes.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRegion>
+#include <QStaticText>
+#include <QString>
+
+#include <optional>
+#include <unordered_map>
 
 // The drawing objects a device context selects. Each kind is a small value behind its handle type.
-class GdiObject {
+class GdiObject
+{
 public:
     virtual ~GdiObject() = default;
     bool stock = false;
 };
 
-class GdiPen : public GdiObject {
+class GdiPen : public GdiObject
+{
 public:
     int style = 0;
     int width = 0;
     COLORREF color = 0;
 };
 
-class GdiBrush : public GdiObject {
+class GdiBrush : public GdiObject
+{
 public:
     bool hollow = false;
     COLORREF color = 0;
+    // A hatch style (HS_), or -1 for a solid or pattern brush.
+    int hatch = -1;
+    // The tile of a pattern brush; null for the others.
+    QImage pattern;
 };
 
-class GdiFont : public GdiObject {
+class GdiFont : public GdiObject
+{
 public:
     QFont font;
+    // The angle of the text's base line, tenths of a degree counter-clockwise.
+    int escapement = 0;
+
+    // A laid-out run of text with its advance, kept since the same labels are drawn over and over.
+    struct Run {
+        QStaticText text;
+        int width = 0;
+    };
+    const Run& Layout(const QString& text) const;
+    const QFontMetrics& Metrics() const;
+
+private:
+    mutable std::unordered_map<QString, Run> runs_;
+    mutable std::optional<QFontMetrics> metrics_;
 };
 
-class GdiBitmap : public GdiObject {
+class GdiBitmap : public GdiObject
+{
 public:
     QImage image;
 };
 
-class GdiRegion : public GdiObject {
+class GdiRegion : public GdiObject
+{
 public:
     QRegion region;
 };

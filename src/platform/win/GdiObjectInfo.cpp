@@ -31,6 +31,8 @@ int GetObject(HGDIOBJ object, int size, void* description)
         logical.lfHeight =
             -static_cast<LONG>(font->font.pixelSize() > 0 ? font->font.pixelSize() : info.pixelSize());
         logical.lfWeight = static_cast<LONG>(font->font.weight());
+        logical.lfEscapement = font->escapement;
+        logical.lfOrientation = font->escapement;
         logical.lfItalic = font->font.italic() ? 1 : 0;
         logical.lfUnderline = font->font.underline() ? 1 : 0;
         logical.lfStrikeOut = font->font.strikeOut() ? 1 : 0;

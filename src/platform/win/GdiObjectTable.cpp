@@ -1,5 +1,6 @@
 #include "platform/win/GdiObjectTable.h"
 
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/SystemMetrics.h"
 
@@ -60,6 +61,8 @@ bool GdiObjectTable::Delete(HGDIOBJ object)
 {
     if (!object) return false;
     if (object->stock) return true;
+    if (auto* bitmap = dynamic_cast<GdiBitmap*>(object); bitmap && objects_.count(object))
+        DeviceContextTable::Instance().EndPainting(&bitmap->image);
     return objects_.erase(object) > 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/win/ControlMouse.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/CtlColor.h"
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/ListBoxRows.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinMessages.h"
@@ -65,6 +66,7 @@ void OwnerDrawListWidget::DrawRows()
 {
     WindowRecord* record = WindowTable::Instance().Find(window_);
     if (!record || record->backing.isNull()) return;
+    DeviceContextTable::Instance().EndPainting(&record->backing);
     {
         QPainter painter(&record->backing);
         painter.fillRect(record->backing.rect(), CtlColor::Background(window_, CTLCOLOR_LISTBOX));

@@ -75,6 +75,7 @@ BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const REC
     const QPoint shift(dx, dy);
     const QRect target = source.translated(shift) & clip;
     if (!target.isEmpty()) {
+        DeviceContextTable::Instance().EndPainting(&record->backing);
         const QImage moved = record->backing.copy(source);
         QPainter painter(&record->backing);
         painter.setCompositionMode(QPainter::CompositionMode_Source);

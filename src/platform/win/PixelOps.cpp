@@ -27,6 +27,19 @@ void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COL
 {
     QPoint origin;
     QImage* image = context.Surface(&origin);
+    if (!image && context.kind == DeviceContext::Kind::Printer) {
+        // A printer keeps no pixels to combine with: copies are drawn, the other operations skipped.
+        if (op != Op::Copy) return;
+        const QTransform toDevice = context.Mapping().inverted();
+        context.Paint([&](QPainter& painter) {
+            painter.setTransform(toDevice, true);
+            if (source)
+                painter.drawImage(deviceRect.topLeft(), *source);
+            else
+                painter.fillRect(deviceRect, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        });
+        return;
+    }
     if (!image || image->isNull()) return;
     QRegion region(deviceRect);
     if (const std::optional<QRegion> clip = context.EffectiveClip()) region &= *clip;

@@ -3,6 +3,7 @@
 #include "platform/win/ControlMouse.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/CtlColor.h"
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -40,6 +41,7 @@ bool StaticLabel::OwnImage()
     if (!record->ownImage) {
         // From now on invalidation, BeginPaint and GetDC work on the window's image.
         record->ownImage = true;
+        DeviceContextTable::Instance().EndPainting(&record->backing);
         record->backing = WindowGeometry::NewBacking(size());
         record->update = QRegion(rect());
         record->erase = true;

@@ -1,5 +1,6 @@
 #include "platform/win/WindowGeometry.h"
 
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/GdiConstants.h"
@@ -31,6 +32,7 @@ void WindowGeometry::ClientResized(WindowRecord& record)
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, record.backing);
         }
+        DeviceContextTable::Instance().EndPainting(&record.backing);
         record.backing = image;
         const QRect all(QPoint(0, 0), size);
         const UINT classStyle = record.windowClass ? record.windowClass->info.style : 0;

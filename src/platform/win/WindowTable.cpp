@@ -1,5 +1,7 @@
 #include "platform/win/WindowTable.h"
 
+#include "platform/win/DeviceContextTable.h"
+
 #include <QVariant>
 
 #include <algorithm>
@@ -47,6 +49,7 @@ std::unique_ptr<WindowRecord> WindowTable::Remove(HWND window)
     if (it == windows_.end()) return nullptr;
     std::unique_ptr<WindowRecord> record = std::move(it->second);
     windows_.erase(it);
+    DeviceContextTable::Instance().EndPainting(&record->backing);
     return record;
 }
 

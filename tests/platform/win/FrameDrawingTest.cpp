@@ -8,6 +8,8 @@
 #include "platform/win/WindowPos.h"
 #include "platform/win/WindowTable.h"
 
+#include "MemoryCanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,21 +19,8 @@ namespace
 class FrameDrawingTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateCompatibleBitmap(nullptr, 40, 30);
-        SelectObject(dc, bitmap);
-        const RECT all{0, 0, 40, 30};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    }
-    void TearDown() override
-    {
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
+    MemoryCanvas canvas{40, 30};
+    HDC dc = canvas.dc;
 };
 
 TEST_F(FrameDrawingTest, SunkenEdgeHasItsFourColoursAndAdjustsTheRectangle)

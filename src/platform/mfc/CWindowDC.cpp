@@ -1,0 +1,3 @@
+#include "platform/mfc/CWindowDC.h"
+
+CWindowDC::CWindowDC(CWnd* window) : CClientDC(window) {}
