@@ -7,15 +7,19 @@
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
 #include "app/ResourceSituationView.h"
+#include "app/ToolBarEvents.h"
 #include "app/settings/Options.h"
 #include "app/settings/ProfileString.h"
 #include "app/settings/RegistryValue.h"
+#include "core/ActualPlanPtr.h"
 #include "core/ClosePlanEvent.h"
 #include "core/EventBus.h"
 #include "core/OpenPlanEvent.h"
 #include "core/PlanOpenedEvent.h"
 #include "core/TypedOnEventEntry.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/FrameDrawing.h"
@@ -36,6 +40,8 @@ namespace
 constexpr UINT WM_COMPACTING_MESSAGE = 0x0041;
 constexpr const char* placementFormat = "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d";
 int placementRestored = 0;
+constexpr UINT firstExtensionCommand = 3100;
+constexpr UINT lastExtensionCommand = 3199;
 
 const char* SupportAddress(ProfileString& setting)
 {
@@ -53,6 +59,8 @@ ON_MESSAGE(WM_SIZING, OnSizing)
 ON_MESSAGE(WM_COMPACTING_MESSAGE, OnCompacting)
 ON_CBN_SELCHANGE(ID_RESOLUTION_COMBO, OnResolutionChange)
 ON_COMMAND(ID_ONLINE_SUPPORT, OnOnlineSupport)
+ON_COMMAND_RANGE(firstExtensionCommand, lastExtensionCommand, OnExtensionCommand)
+ON_UPDATE_COMMAND_UI_RANGE(firstExtensionCommand, lastExtensionCommand, OnUpdateExtensionCommand)
 ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ACTIVATE, OnActivateInstance)
 ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, OnSplashDeactivated)
 ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ON_PLANOPENED_EVENT, OnPlanOpened)
@@ -62,6 +70,7 @@ MainFrame::MainFrame()
 {
     AddEntry(new TypedOnEventEntry<MainFrame, OpenPlanEvent>(this, &MainFrame::OnOpenPlan));
     AddEntry(new TypedOnEventEntry<MainFrame, ClosePlanEvent>(this, &MainFrame::OnClosePlan));
+    AddEntry(new TypedOnEventEntry<MainFrame, AddMenuItemEvent>(this, &MainFrame::OnAddMenuItem));
 }
 
 MainFrame::~MainFrame() = default;
@@ -217,6 +226,33 @@ void MainFrame::OnClosePlan(ClosePlanEvent*)
 {
     m_wndSplitter.ShowWindow(SW_HIDE);
     Invalidate();
+}
+
+void MainFrame::OnAddMenuItem(AddMenuItemEvent* event)
+{
+    CMenu* bar = GetMenu();
+    CMenu* popup = bar ? bar->GetSubMenu(event->GetPopup()) : nullptr;
+    if (!popup) return;
+    const auto id = static_cast<UINT_PTR>(event->GetId());
+    if (event->GetPopup() == 0) {
+        // In front of Exit: the item, then a separator.
+        popup->InsertMenu(ID_APP_EXIT, MF_BYCOMMAND | MF_STRING, id, event->GetText());
+        popup->InsertMenu(ID_APP_EXIT, MF_BYCOMMAND | MF_SEPARATOR);
+    } else {
+        popup->AppendMenu(MF_SEPARATOR);
+        popup->AppendMenu(MF_STRING, id, event->GetText());
+    }
+}
+
+void MainFrame::OnExtensionCommand(UINT id)
+{
+    PublishEvent(new ExtensionCommandEvent(static_cast<int>(id)));
+}
+
+void MainFrame::OnUpdateExtensionCommand(CCmdUI* state)
+{
+    // Extensions work on the stored plan: save first.
+    state->Enable(!IsPlanModified());
 }
 
 void MainFrame::ActivateFrame(int command)

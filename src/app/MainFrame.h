@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/StatusBar.h"
+#include "app/ToolBarServer.h"
 #include "core/EventSubscriber.h"
 #include "platform/mfc/CComboBox.h"
 #include "platform/mfc/CFont.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CSplitterWnd.h"
-#include "platform/mfc/CToolBar.h"
 
+class AddMenuItemEvent;
+class CCmdUI;
 class ClosePlanEvent;
 class OpenPlanEvent;
 
@@ -26,7 +28,7 @@ public:
 
     CSplitterWnd m_wndSplitter;
     StatusBar m_wndStatusBar;
-    CToolBar m_wndToolBar;
+    ToolBarServer m_wndToolBar;
     CComboBox m_wndResolution;
     CFont m_resolutionFont;
 
@@ -41,6 +43,8 @@ protected:
     LRESULT OnCompacting(WPARAM, LPARAM);
     void OnResolutionChange();
     void OnOnlineSupport();
+    void OnExtensionCommand(UINT id);
+    void OnUpdateExtensionCommand(CCmdUI* state);
     LRESULT OnActivateInstance(WPARAM, LPARAM);
     LRESULT OnSplashDeactivated(WPARAM, LPARAM);
     LRESULT OnPlanOpened(WPARAM, LPARAM);
@@ -52,4 +56,5 @@ private:
     void SaveWindowPlacement();
     void OnOpenPlan(OpenPlanEvent* event);
     void OnClosePlan(ClosePlanEvent* event);
+    void OnAddMenuItem(AddMenuItemEvent* event);
 };
