@@ -1,21 +1,32 @@
+#include "app/App.h"
 #include "app/ProgramServices.h"
-#include "db/IdSequence.h"
-#include "platform/broker/Connection.h"
+
+#include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
-int main()
+namespace
 {
-    // The model reaches storage, the editing commands and duty generation through these.
-    InstallProgramServices();
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+} // namespace
 
-    Connection* connection = GetODBCConnection();
-    if (!connection->Open("", "", WorkingDataSourceName)) {
-        std::fprintf(stderr, "Can not open database.\nProgram aborted.\n");
+int main(int argc, char** argv)
+{
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "oribast: no display to open (set DISPLAY or WAYLAND_DISPLAY)\n");
         return 1;
     }
-    if (!SequenceTableExists()) CreateSequenceTable();
-    std::printf("Data source: %s\n", connection->Location().c_str());
-    connection->Close();
-    return 0;
+    // The model reaches storage, the editing commands and duty generation through these.
+    InstallProgramServices();
+    QApplication qt(argc, argv);
+    App app;
+    return AfxWinMain();
 }

@@ -9,9 +9,18 @@
 
 namespace
 {
-std::map<HMENU, std::unique_ptr<CMenu>>& Temporaries()
+// A temporary only names its menu: it ends without destroying it, also when the map itself ends at exit.
+struct ForgetMenu {
+    void operator()(CMenu* menu) const
+    {
+        menu->m_hMenu = nullptr;
+        delete menu;
+    }
+};
+
+std::map<HMENU, std::unique_ptr<CMenu, ForgetMenu>>& Temporaries()
 {
-    static std::map<HMENU, std::unique_ptr<CMenu>> map;
+    static std::map<HMENU, std::unique_ptr<CMenu, ForgetMenu>> map;
     return map;
 }
 } // namespace
@@ -35,7 +44,7 @@ CMenu* CMenu::FromHandle(HMENU menu)
     if (!::IsMenu(menu)) return nullptr;
     auto& entry = temporaries[menu];
     if (!entry) {
-        entry = std::make_unique<CMenu>();
+        entry.reset(new CMenu);
         entry->m_hMenu = menu;
     }
     return entry.get();
@@ -72,6 +81,7 @@ BOOL CMenu::CreatePopupMenu()
 
 BOOL CMenu::DestroyMenu()
 {
+    if (!m_hMenu) return FALSE;
     // A temporary only names the menu.
     auto it = Temporaries().find(m_hMenu);
     if (it != Temporaries().end() && it->second.get() == this) return FALSE;

@@ -84,6 +84,15 @@ BOOL IsIconic(HWND window)
     return widget && widget->isMinimized();
 }
 
+BOOL SetForegroundWindow(HWND window)
+{
+    QWidget* widget = TopLevel(window);
+    if (!widget || !widget->isVisible()) return FALSE;
+    widget->raise();
+    widget->activateWindow();
+    return TRUE;
+}
+
 void KeepAboveOwner(QWidget* widget, HWND owner)
 {
     WindowRecord* record = WindowTable::Instance().Find(owner);

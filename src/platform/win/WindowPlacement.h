@@ -22,6 +22,8 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 BOOL IsZoomed(HWND window);
 BOOL IsIconic(HWND window);
+// Raises the top-level window and asks for the input focus; false when it is not shown.
+BOOL SetForegroundWindow(HWND window);
 
 // Gives a top-level widget the minimised, maximised or normal state a show command asks for.
 void ApplyShowCommand(QWidget* widget, int command);

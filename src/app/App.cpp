@@ -1,0 +1,168 @@
+#include "app/App.h"
+
+#include "app/ActivityPlanView.h"
+#include "app/AppResources.h"
+#include "app/Doc.h"
+#include "app/DutyPlanView.h"
+#include "app/MainFrame.h"
+#include "app/RegisteredMessages.h"
+#include "app/ResourceSituationView.h"
+#include "app/SingleInstance.h"
+#include "app/settings/Options.h"
+#include "core/CleanupClient.h"
+#include "core/DBAddPlanProjectEvent.h"
+#include "core/DBAddResourceEvent.h"
+#include "core/DBObjectChangedEvent.h"
+#include "core/EventBus.h"
+#include "db/DBAddTemplateProjectEvent.h"
+#include "db/DatabaseLock.h"
+#include "db/IdSequence.h"
+#include "platform/broker/Connection.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WaitCursor.h"
+#include "platform/win/WinMessages.h"
+#include "service/ChangeQueues.h"
+#include "service/OribastContextProvider.h"
+#include "service/ServerUse.h"
+
+namespace
+{
+constexpr const char* takeOverQuestion =
+    "The system is occupied by another user or was not correctly shut down.\n\n"
+    "- In the first case you should ask the other user to leave the program.\n"
+    "- In the second case you may overtake immediately.\n\n"
+    "Would you like to overtake?";
+constexpr const char* ownershipNotice =
+    "Oribast is the work of its authors and is given to you under its licence.";
+
+template <class E> void PublishTaken(int (*take)())
+{
+    const int id = take();
+    if (id == 0) return;
+    CWaitCursor wait;
+    PublishEvent(new E(id));
+}
+
+bool Held(int key)
+{
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+} // namespace
+
+App::App() : CWinApp("Oribast"), driverName_("Microsoft Access Driver (*)") {}
+
+App::~App() = default;
+
+bool App::CheckSingleInstance()
+{
+    instance_ = std::make_unique<SingleInstance>("TessivaneOribast");
+    return instance_->Acquire();
+}
+
+bool App::OpenDataSource(const char* name)
+{
+    return connection_->Open("", "", name) != 0;
+}
+
+BOOL App::InitInstance()
+{
+    RegisterAppResources();
+    if (!CheckSingleInstance()) return FALSE;
+    LoadStdProfileSettings(4);
+    GetOptions();
+    connection_ = GetODBCConnection();
+    if (!OpenDataSource(WorkingDataSourceName)) {
+        MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!SequenceTableExists()) CreateSequenceTable();
+    if (IsDatabaseInUse() &&
+        MessageBox(nullptr, takeOverQuestion, m_strAppName.c_str(), MB_YESNO | MB_ICONQUESTION) == IDNO)
+        return FALSE;
+    TakeDatabaseLock();
+    lockTaken_ = true;
+
+    if (GetOptions().GetRunningDemo()) {
+        connection_->Close();
+        if (!OpenDataSource(DemoDataSourceName)) {
+            MessageBox(nullptr, "Can not open example database.\nOpens working database.",
+                       m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            GetOptions().SetRunningDemo(0);
+            // Without the working database there is nothing to run on.
+            if (!OpenDataSource(WorkingDataSourceName)) {
+                MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
+                           MB_OK | MB_ICONEXCLAMATION);
+                return FALSE;
+            }
+        }
+    }
+
+    const CRuntimeClass* views[] = {RUNTIME_CLASS(ActivityPlanView), RUNTIME_CLASS(DutyPlanView),
+                                    RUNTIME_CLASS(ResourceSituationView)};
+    CSingleDocTemplate* last = nullptr;
+    for (const CRuntimeClass* view : views) {
+        last = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(Doc), RUNTIME_CLASS(MainFrame), view);
+        AddDocTemplate(last);
+    }
+    last->OpenDocumentFile(nullptr);
+    StartServerIfEnabled(GetOribastContextProvider());
+    return TRUE;
+}
+
+BOOL App::PreTranslateMessage(MSG* msg)
+{
+    const UINT m = msg->message;
+    const bool key = m == WM_KEYDOWN || m == WM_KEYUP || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP;
+    if (key && msg->wParam == VK_SHIFT) {
+        // A cursor that depends on Shift changes at once, without a mouse move.
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        SetCursorPos(cursor.x, cursor.y);
+    }
+    const bool press = m == 0 || m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_LBUTTONDOWN ||
+                       m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_NCLBUTTONDOWN ||
+                       m == WM_NCRBUTTONDOWN || m == WM_NCMBUTTONDOWN;
+    if (press && !splashAnnounced_) {
+        splashAnnounced_ = true;
+        PostMessage(HWND_BROADCAST, WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, 0, 0);
+    }
+    if (Held(VK_F12) && Held(VK_CONTROL) && Held(VK_SHIFT) && Held(VK_MENU))
+        MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, ownershipNotice, m_strAppName.c_str(), MB_OK);
+    return CWinApp::PreTranslateMessage(msg);
+}
+
+BOOL App::OnIdle(LONG count)
+{
+    PublishTaken<DBObjectChangedEvent>(&TakeChangedObjectId);
+    PublishTaken<DBAddPlanProjectEvent>(&TakeAddedPlanProjectId);
+    PublishTaken<DBAddTemplateProjectEvent>(&TakeAddedTemplateProjectId);
+    PublishTaken<DBAddResourceEvent>(&TakeAddedResourceId);
+    return CWinApp::OnIdle(count);
+}
+
+int App::ExitInstance()
+{
+    RunCleanup();
+    if (connection_) {
+        if (GetOptions().GetRunningDemo()) {
+            connection_->Close();
+            OpenDataSource(WorkingDataSourceName);
+        }
+        if (lockTaken_) ReleaseDatabaseLock();
+        connection_->Close();
+    }
+    return CWinApp::ExitInstance();
+}
+
+LRESULT App::ProcessWndProcException(const std::exception* e, const MSG* msg)
+{
+    MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, "ProcessWndProcException", m_strAppName.c_str(),
+               MB_OK);
+    return CWinApp::ProcessWndProcException(e, msg);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/mfc/CWinApp.h"
+
+#include <memory>
+
+class Connection;
+class SingleInstance;
+
+// The program's application object: one running copy per user and one user per database, the database
+// and its lock row, the main window's document, the embedded server, the services' change queues turned
+// into events in idle time, and an orderly shutdown.
+class App : public CWinApp
+{
+public:
+    App();
+    ~App() override;
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnIdle(LONG count) override;
+    int ExitInstance() override;
+    LRESULT ProcessWndProcException(const std::exception* e, const MSG* msg) override;
+
+    // False when another copy runs; that copy has been asked to come to the front.
+    bool CheckSingleInstance();
+    bool OpenDataSource(const char* name);
+
+private:
+    Connection* connection_ = nullptr;
+    std::unique_ptr<SingleInstance> instance_;
+    bool lockTaken_ = false;
+    bool splashAnnounced_ = false;
+    const char* driverName_;
+};
+
+inline constexpr const char* DemoDataSourceName = "OribastDemo";

@@ -1,0 +1,3 @@
+#include "app/Doc.h"
+
+IMPLEMENT_DYNCREATE(Doc, CDocument)

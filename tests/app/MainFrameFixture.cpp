@@ -1,0 +1,54 @@
+#include "MainFrameFixture.h"
+
+#include "app/AppResources.h"
+#include "app/ResourceSituationView.h"
+#include "core/ActualPlanPtr.h"
+#include "core/PlanID.h"
+#include "db/PlanRegister.h"
+#include "platform/win/SimulatedInput.h"
+
+void MainFrameTest::SetUp()
+{
+    PlanDatabaseTest::SetUp();
+    RegisterAppResources();
+    MainFrame::ForgetPlacementRestored();
+    row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
+                                   PlanID::UnchangedPeriod());
+    ASSERT_EQ(InsertPlanRecord(*row), 0);
+    OpenFrame();
+}
+
+void MainFrameTest::TearDown()
+{
+    ClosePlan();
+    CloseFrame();
+    PlanDatabaseTest::TearDown();
+}
+
+void MainFrameTest::OpenFrame()
+{
+    docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(Doc), RUNTIME_CLASS(MainFrame),
+                                         RUNTIME_CLASS(ResourceSituationView));
+    app.AddDocTemplate(docTemplate);
+    document = static_cast<Doc*>(docTemplate->OpenDocumentFile(nullptr));
+    ASSERT_NE(document, nullptr);
+    frame = static_cast<MainFrame*>(app.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    RunPendingMessages();
+}
+
+void MainFrameTest::CloseFrame()
+{
+    if (!frame) return;
+    // Not the main window any more, so its end does not end a message loop.
+    app.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
+    frame = nullptr;
+    RunPendingMessages();
+}
+
+void MainFrameTest::OpenTestPlan()
+{
+    OpenPlan(*row);
+    RunPendingMessages();
+}

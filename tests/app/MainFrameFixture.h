@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PlanDatabase.h"
+
+#include "app/Doc.h"
+#include "app/MainFrame.h"
+#include "core/PlanID.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/CWinApp.h"
+
+#include <memory>
+
+// The program's document template with its main frame on a fresh database, and a plan record over two
+// weeks that a test may open.
+class MainFrameTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the frame as at start-up; the first activation of the run restores the stored placement.
+    void OpenFrame();
+    void CloseFrame();
+    void OpenTestPlan();
+
+    CWinApp app{"Oribast test"};
+    CSingleDocTemplate* docTemplate = nullptr;
+    Doc* document = nullptr;
+    MainFrame* frame = nullptr;
+    std::unique_ptr<PlanID> row;
+};

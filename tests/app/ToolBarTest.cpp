@@ -1,0 +1,154 @@
+#include "MainFrameFixture.h"
+
+#include "app/LocalToolBar.h"
+#include "app/ToolBarEvents.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/EventBus.h"
+#include "core/EventSubscriber.h"
+#include "core/TypedOnEventEntry.h"
+#include "platform/mfc/CMenu.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/Menu.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WinMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr UINT extensionId = 3100;
+
+std::vector<std::string> Items(CMenu* popup)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+        const UINT id = popup->GetMenuItemID(i);
+        if (id == 0) {
+            items.push_back("-");
+            continue;
+        }
+        char text[64] = {};
+        popup->GetMenuString(static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        items.push_back(text);
+    }
+    return items;
+}
+
+class ExtensionLog : public EventSubscriber
+{
+public:
+    ExtensionLog()
+    {
+        AddEntry(new TypedOnEventEntry<ExtensionLog, ExtensionCommandEvent>(this, &ExtensionLog::On));
+    }
+    void On(ExtensionCommandEvent* event) { ids.push_back(event->GetId()); }
+    std::vector<int> ids;
+};
+
+std::unique_ptr<LocalToolBar> MakeLocalBar(CWnd* parent, bool visible)
+{
+    auto bar = std::make_unique<LocalToolBar>();
+    EXPECT_TRUE(bar->Create(parent, WS_CHILD | (visible ? WS_VISIBLE : 0) | CBRS_TOP, 0xE900));
+    const UINT ids[] = {extensionId};
+    bar->SetButtons(ids, 1);
+    return bar;
+}
+} // namespace
+
+class ToolBarTest : public MainFrameTest
+{
+};
+
+TEST_F(ToolBarTest, LocalToolBarsFollowTheCommandStateWhileRegisteredAndShown)
+{
+    auto shown = MakeLocalBar(frame, true);
+    auto hidden = MakeLocalBar(frame, false);
+    EXPECT_EQ(frame->m_wndToolBar.GetClients().size(), 2u);
+
+    OpenTestPlan();
+    GetActualPlan()->SetFlag(1);
+    app.OnIdle(0);
+    EXPECT_NE(shown->GetButtonStyle(0) & TBBS_DISABLED, 0u);
+    EXPECT_EQ(hidden->GetButtonStyle(0) & TBBS_DISABLED, 0u);
+
+    GetActualPlan()->SetFlag(0);
+    app.OnIdle(0);
+    EXPECT_EQ(shown->GetButtonStyle(0) & TBBS_DISABLED, 0u);
+
+    hidden.reset();
+    ASSERT_EQ(frame->m_wndToolBar.GetClients().size(), 1u);
+    EXPECT_EQ(frame->m_wndToolBar.GetClients()[0], shown.get());
+    shown.reset();
+    EXPECT_TRUE(frame->m_wndToolBar.GetClients().empty());
+}
+
+TEST_F(ToolBarTest, ExtensionItemsLandAboveExitOrAtTheEndAndNeedASavedPlan)
+{
+    CMenu bar;
+    bar.CreateMenu();
+    CMenu plan, functions;
+    plan.CreatePopupMenu();
+    plan.AppendMenu(MF_STRING, 57603, "&Save");
+    plan.AppendMenu(MF_SEPARATOR);
+    plan.AppendMenu(MF_STRING, ID_APP_EXIT, "&Exit");
+    functions.CreatePopupMenu();
+    functions.AppendMenu(MF_STRING, 2030, "&Generate");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(plan.Detach()), "&Plan");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(functions.Detach()), "&Edit");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "&Functions");
+    frame->SetMenu(&bar);
+    bar.Detach();
+
+    const struct {
+        int popup;
+        const char* text;
+        int id;
+    } events[] = {
+        {0, "First", 3100}, {0, "Second", 3101}, {2, "Third", 3102}, {2, "Fourth", 3103}, {5, "None", 3104}};
+    for (const auto& e : events)
+        PublishEvent(new AddMenuItemEvent(e.popup, e.text, e.id));
+
+    CMenu* menu = frame->GetMenu();
+    EXPECT_EQ(Items(menu->GetSubMenu(0)),
+              (std::vector<std::string>{"&Save", "-", "First", "-", "Second", "-", "&Exit"}));
+    EXPECT_EQ(Items(menu->GetSubMenu(2)), (std::vector<std::string>{"-", "Third", "-", "Fourth"}));
+
+    ExtensionLog log;
+    frame->SendMessage(WM_COMMAND, 3102, 0);
+    EXPECT_EQ(log.ids, std::vector<int>{3102});
+
+    OpenTestPlan();
+    GetActualPlan()->SetFlag(1);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu->GetSubMenu(2)->m_hMenu), 2);
+    EXPECT_NE(menu->GetSubMenu(2)->GetMenuState(3102, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    GetActualPlan()->SetFlag(0);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu->GetSubMenu(2)->m_hMenu), 2);
+    EXPECT_EQ(menu->GetSubMenu(2)->GetMenuState(3102, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(ToolBarTest, FlatButtonsShowPushedDisabledAndPlainStates)
+{
+    ToolBarServer& bar = frame->m_wndToolBar;
+    // Save (2) checked, Open (0) disabled, Open template (1) plain; the mouse is elsewhere.
+    bar.SetButtonStyle(2, bar.GetButtonStyle(2) | TBBS_CHECKED);
+    bar.SetButtonStyle(0, bar.GetButtonStyle(0) | TBBS_DISABLED);
+    bar.Invalidate();
+    bar.UpdateWindow();
+    HDC dc = bar.GetDC();
+    RECT pushed, disabled, plain;
+    bar.GetItemRect(2, &pushed);
+    bar.GetItemRect(0, &disabled);
+    bar.GetItemRect(1, &plain);
+    EXPECT_EQ(GetPixel(dc, pushed.left + 3, pushed.top + 3), bar.LightColour());
+    EXPECT_EQ(GetPixel(dc, pushed.left, pushed.top), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(dc, disabled.left, disabled.top), bar.FaceColour());
+    EXPECT_EQ(GetPixel(dc, plain.right - 1, plain.bottom - 1), bar.FaceColour());
+    bar.ReleaseDC(dc);
+}
