@@ -6,6 +6,7 @@
 #include "platform/win/WindowTable.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -61,4 +62,15 @@ void RunPendingMessages(int rounds)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (MessageQueue::Instance().Empty()) return;
     }
+}
+
+bool RunMessagesUntil(const std::function<bool()>& done, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) {
+        RunPendingMessages();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
 }

@@ -121,14 +121,13 @@ TEST_F(FrameTest, CaptionFollowsTheDocumentTitle)
 TEST_F(FrameTest, ViewsDrawThroughOnDrawAndHearTheirDocument)
 {
     auto* top = static_cast<TestView*>(frame->m_wndSplitter.GetPane(0, 0));
-    EXPECT_GT(top->draws, 0);
+    EXPECT_TRUE(RunMessagesUntil([&] { return top->draws > 0; }));
     HDC dc = top->GetDC();
     EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0, 0, 255));
     top->ReleaseDC(dc);
     const int before = top->draws;
     document->UpdateAllViews(nullptr);
-    RunPendingMessages();
-    EXPECT_GT(top->draws, before);
+    EXPECT_TRUE(RunMessagesUntil([&] { return top->draws > before; }));
 }
 
 TEST_F(FrameTest, CommandFromMenuAcceleratorAndToolBarTakesTheRoutingOrder)

@@ -11,15 +11,12 @@
 #include "platform/win/WinStyles.h"
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -210,32 +207,19 @@ TEST_F(PrintingTest, PrinterContextMeasuresThePrinter)
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
 }
 
-// A real window system paints a shown window when it exposes it, not at once: run the events until
-// the paint has happened, for a bounded time.
-bool RunUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 3000) {
-        RunPendingMessages();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
-}
-
 TEST_F(PrintingTest, PreviewDrawsThePageItShowsAndEndsWhenClosed)
 {
     view->OnFilePrintPreview();
     CPrintPreview* preview = view->GetPrintPreview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(dialogs, 0) << "preview takes the default printer";
-    ASSERT_TRUE(RunUntil([&] { return !view->printedPages.empty(); }));
+    ASSERT_TRUE(RunMessagesUntil([&] { return !view->printedPages.empty(); }));
     EXPECT_EQ(preview->GetCurrentPage(), 1u);
     EXPECT_EQ(view->printedPages.back(), 1u);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(preview->m_hWnd, CPrintPreview::idPrevious)));
 
     SendMessage(preview->m_hWnd, WM_COMMAND, CPrintPreview::idNext, 0);
-    RunUntil([&] { return view->printedPages.back() == 2u; });
+    RunMessagesUntil([&] { return view->printedPages.back() == 2u; });
     EXPECT_EQ(preview->GetCurrentPage(), 2u);
     EXPECT_EQ(view->printedPages.back(), 2u);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(preview->m_hWnd, CPrintPreview::idNext))) << "the last page";
@@ -254,7 +238,7 @@ TEST_F(PrintingTest, PreviewDrawsThePageItShowsAndEndsWhenClosed)
 
     const int drawn = preview->GetPagesDrawn();
     SendMessage(preview->m_hWnd, WM_COMMAND, CPrintPreview::idZoomIn, 0);
-    RunUntil([&] { return preview->GetPagesDrawn() > drawn; });
+    RunMessagesUntil([&] { return preview->GetPagesDrawn() > drawn; });
     EXPECT_EQ(preview->GetZoom(), 1);
     EXPECT_GT(preview->GetPagesDrawn(), drawn) << "zooming draws the page again";
     EXPECT_EQ(view->calls, (std::vector<std::string>{"prepare", "begin"}));
