@@ -2,9 +2,12 @@
 #include "platform/win/FrameDrawing.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/ImageList.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
+
+#include "MemoryCanvas.h"
 
 #include <functional>
 #include <string>
@@ -136,6 +139,43 @@ TEST_F(ScreenFeedbackTest, PlainDrawingOnTheScreenStaysOnTheOverlay)
     DeleteObject(red);
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(OverlayPixel(box.left + 1, box.top + 1), qRgb(255, 0, 0));
+}
+
+TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
+{
+    MemoryCanvas strip(4, 4);
+    const RECT all{0, 0, 4, 4};
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    FillRect(strip.dc, &all, blue);
+    DeleteObject(blue);
+    HIMAGELIST list = ImageList_Create(4, 4, ILC_COLOR24, 1, 1);
+    ASSERT_EQ(ImageList_Add(list, strip.bitmap, nullptr), 0);
+    const QRgb image = qRgb(0, 0, 255);
+
+    EXPECT_FALSE(ImageList_DragEnter(nullptr, 0, 0)) << "no drag begun";
+    ASSERT_TRUE(ImageList_BeginDrag(list, 0, 1, 1));
+    // Positions relative to the window's corner; the hot spot (1, 1) lies at them.
+    ASSERT_TRUE(ImageList_DragEnter(window, 10, 10));
+    const int x = static_cast<int>(place.left);
+    const int y = static_cast<int>(place.top);
+    EXPECT_EQ(OverlayPixel(x + 9, y + 9), image);
+    EXPECT_EQ(OverlayPixel(x + 12, y + 12), image);
+
+    EXPECT_TRUE(ImageList_DragMove(30, 20));
+    EXPECT_EQ(OverlayPixel(x + 9, y + 9), 0u) << "the old place is clear";
+    EXPECT_EQ(OverlayPixel(x + 29, y + 19), image);
+
+    EXPECT_TRUE(ImageList_DragShowNolock(FALSE));
+    EXPECT_EQ(OverlayPixel(x + 29, y + 19), 0u);
+    EXPECT_TRUE(ImageList_DragMove(50, 20));
+    EXPECT_EQ(OverlayPixel(x + 49, y + 19), 0u) << "hidden, it moves unseen";
+    EXPECT_TRUE(ImageList_DragShowNolock(TRUE));
+    EXPECT_EQ(OverlayPixel(x + 49, y + 19), image);
+
+    ImageList_EndDrag();
+    EXPECT_EQ(OverlayPixel(x + 49, y + 19), 0u);
+    EXPECT_FALSE(ImageList_DragMove(10, 10));
+    ImageList_Destroy(list);
 }
 
 } // namespace
