@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CBitmap.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
 
 #include <utility>
 
@@ -57,4 +58,34 @@ COLORREF CImageList::SetBkColor(COLORREF color)
 BOOL CImageList::Draw(CDC* dc, int index, POINT at, UINT style)
 {
     return dc && ImageList_Draw(m_hImageList, index, *dc, at.x, at.y, style);
+}
+
+BOOL CImageList::BeginDrag(int index, POINT hotSpot)
+{
+    return ImageList_BeginDrag(m_hImageList, index, hotSpot.x, hotSpot.y);
+}
+
+BOOL CImageList::DragEnter(CWnd* lock, POINT at)
+{
+    return ImageList_DragEnter(lock ? lock->GetSafeHwnd() : nullptr, at.x, at.y);
+}
+
+BOOL CImageList::DragMove(POINT at)
+{
+    return ImageList_DragMove(at.x, at.y);
+}
+
+BOOL CImageList::DragShowNolock(BOOL show)
+{
+    return ImageList_DragShowNolock(show);
+}
+
+BOOL CImageList::DragLeave(CWnd* lock)
+{
+    return ImageList_DragLeave(lock ? lock->GetSafeHwnd() : nullptr);
+}
+
+void CImageList::EndDrag()
+{
+    ImageList_EndDrag();
 }

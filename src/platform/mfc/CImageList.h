@@ -5,6 +5,7 @@
 
 class CBitmap;
 class CDC;
+class CWnd;
 
 // An image list object: owns its list and destroys it with itself.
 class CImageList : public CObject
@@ -27,4 +28,10 @@ public:
     int GetImageCount() const;
     COLORREF SetBkColor(COLORREF color);
     BOOL Draw(CDC* dc, int index, POINT at, UINT style);
+    BOOL BeginDrag(int index, POINT hotSpot);
+    static BOOL DragEnter(CWnd* lock, POINT at);
+    static BOOL DragMove(POINT at);
+    static BOOL DragShowNolock(BOOL show);
+    static BOOL DragLeave(CWnd* lock);
+    static void EndDrag();
 };

@@ -1,12 +1,14 @@
 #include "platform/win/DeviceContext.h"
 
 #include "platform/win/DeviceContextTable.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/PrinterDevice.h"
 #include "platform/win/ScreenOverlay.h"
 #include "platform/win/WindowTable.h"
 
 #include <cmath>
+#include <cstdint>
 
 DeviceContext::DeviceContext(Kind kind, HWND window) : kind(kind), window(window)
 {
@@ -34,6 +36,12 @@ QImage* DeviceContext::Surface(QPoint* origin) const
     case Kind::Memory:
         return GdiObjectTable::Instance().Valid(state.bitmap) ? &state.bitmap->image : nullptr;
     case Kind::Screen: {
+        if (screenWindow_) {
+            WindowRecord* record = WindowTable::Instance().Find(screenWindow_);
+            if (!record || !record->widget || !record->ownImage) return nullptr;
+            *origin = -record->widget->mapToGlobal(QPoint(0, 0));
+            return &record->backing;
+        }
         ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay();
         if (!overlay) return nullptr;
         *origin = -overlay->Origin();
@@ -153,7 +161,8 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
         painter = painter_.get();
     }
     const QTransform mapping = Mapping();
-    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseMapping_ == mapping && baseClip_ == clip)
+    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseMapping_ == mapping &&
+        baseClip_ == clip)
         return painter;
     painter->setTransform(deviceBase);
     painter->setClipping(false);
@@ -166,6 +175,44 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
     baseMapping_ = mapping;
     baseClip_ = clip;
     return painter;
+}
+
+bool DeviceContext::MixesOnScreen() const
+{
+    return kind == Kind::Screen &&
+           (state.rop2 == R2_NOT || state.rop2 == R2_XORPEN || state.rop2 == R2_NOTXORPEN);
+}
+
+bool DeviceContext::MixesAlpha() const
+{
+    return state.rop2 == R2_NOT || state.rop2 == R2_XORPEN;
+}
+
+void DeviceContext::KeepOpaque(const QRect& deviceArea)
+{
+    if (kind != Kind::Window && !(kind == Kind::Screen && screenWindow_)) return;
+    QPoint origin;
+    QImage* image = Surface(&origin);
+    if (!image || image->isNull()) return;
+    const QRect area = deviceArea.isEmpty() ? image->rect() : deviceArea.translated(origin) & image->rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image->scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+}
+
+std::vector<HWND> DeviceContext::ShownWindows()
+{
+    WindowTable& table = WindowTable::Instance();
+    std::vector<HWND> shown;
+    for (HWND handle : table.All()) {
+        const WindowRecord* record = table.Find(handle);
+        if (record && record->ownImage && record->widget && record->widget->isVisible() &&
+            !record->backing.isNull())
+            shown.push_back(handle);
+    }
+    return shown;
 }
 
 void DeviceContext::EndPainting()
@@ -193,6 +240,13 @@ void DeviceContext::Touched(const QRect& deviceArea)
             record->widget->update();
         else
             record->widget->update(deviceArea);
+    } else if (kind == Kind::Screen && screenWindow_) {
+        WindowRecord* record = WindowTable::Instance().Find(screenWindow_);
+        if (!record || !record->widget) return;
+        if (deviceArea.isEmpty())
+            record->widget->update();
+        else
+            record->widget->update(deviceArea.translated(-record->widget->mapToGlobal(QPoint(0, 0))));
     } else if (kind == Kind::Screen) {
         if (ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay()) overlay->Changed(deviceArea);
     }

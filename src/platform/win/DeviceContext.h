@@ -79,12 +79,14 @@ public:
     // Runs one drawing step in logical coordinates, clipped, and shows the result.
     template <class Draw> bool Paint(Draw&& draw)
     {
+        if (MixesOnScreen() && OnWindowsBelow([&] { Paint(draw); })) return true;
         const std::optional<QRegion> clip = EffectiveClip();
         QPainter* painter = OpenPainter(clip);
         if (!painter) return false;
         painter->save();
         draw(*painter);
         painter->restore();
+        if (MixesAlpha()) KeepOpaque(clip ? clip->boundingRect() : QRect());
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
@@ -93,16 +95,36 @@ public:
     // (lines and fills) are small.
     template <class Draw> bool PaintPlain(Draw&& draw)
     {
+        if (MixesOnScreen() && OnWindowsBelow([&] { PaintPlain(draw); })) return true;
         const std::optional<QRegion> clip = EffectiveClip();
         QPainter* painter = OpenPainter(clip);
         if (!painter) return false;
         draw(*painter);
+        if (MixesAlpha()) KeepOpaque(clip ? clip->boundingRect() : QRect());
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter->setPen(Qt::black);
         painter->setBrush(Qt::NoBrush);
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
+    // A step that combines with the pixels under it (an inversion, an XOR) on a screen context runs once
+    // on the image of every shown window, at the window's place on the screen, so that the feedback
+    // shows on what is under it and a second run takes it off exactly. The overlay keeps the rest.
+    // Answers false, and runs nothing, for other contexts and inside such a run.
+    template <class Step> bool OnWindowsBelow(Step&& step)
+    {
+        if (kind != Kind::Screen || screenWindow_) return false;
+        for (HWND shown : ShownWindows()) {
+            screenWindow_ = shown;
+            step();
+        }
+        screenWindow_ = nullptr;
+        EndPainting();
+        return true;
+    }
+    // Qt's raster operations combine the alpha as well, which would leave see-through holes in a window's
+    // image: after such a step the window's pixels in the device area (empty: all) are made opaque again.
+    void KeepOpaque(const QRect& deviceArea);
     // Ends the open painter, if any; the next step opens a new one.
     void EndPainting();
     // Whether the open painter paints on that device.
@@ -116,6 +138,10 @@ private:
     // The open painter with the clip and mapping of this step as its base state (set again only when
     // they change, as clipping is the dear part of a small step).
     QPainter* OpenPainter(const std::optional<QRegion>& clip);
+    // Whether the selected mix combines pen and brush with the screen's pixels.
+    bool MixesOnScreen() const;
+    bool MixesAlpha() const;
+    static std::vector<HWND> ShownWindows();
     void ShowTouched();
 
     std::unique_ptr<QPainter> painter_;
@@ -128,4 +154,6 @@ private:
     QPoint baseOrigin_;
     QRegion touched_;
     bool touchedAll_ = false;
+    // The window a screen context draws on during OnWindowsBelow.
+    HWND screenWindow_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/win/DeviceContextTable.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/QtBridge.h"
 #include "platform/win/SystemMetrics.h"
 
 #include <QPainter>
@@ -62,7 +63,8 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
 {
     DeviceContext* context = DeviceContextTable::Instance().Find(dc);
     if (!context || !rect) return FALSE;
-    return context->Paint([&](QPainter& painter) {
+    if (context->OnWindowsBelow([&] { DrawFocusRect(dc, rect); })) return TRUE;
+    const bool drawn = context->Paint([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         // Every other pixel of the outline, inverted.
         for (LONG x = rect->left; x < rect->right; ++x) {
@@ -76,6 +78,8 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
             painter.fillRect(QRect(static_cast<int>(rect->right - 1), static_cast<int>(y), 1, 1), Qt::white);
         }
     });
+    if (drawn) context->KeepOpaque(context->DeviceRect(ToQRect(*rect)));
+    return drawn;
 }
 
 BOOL DrawEdge(HDC dc, RECT* rect, UINT edge, UINT flags)

@@ -1,6 +1,7 @@
 #include "platform/win/ImageList.h"
 
 #include "platform/win/DeviceContextTable.h"
+#include "platform/win/DragImage.h"
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/QtBridge.h"
 
@@ -128,4 +129,35 @@ BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style
         painter.drawImage(area.topLeft(), image);
     });
     return TRUE;
+}
+
+BOOL ImageList_BeginDrag(HIMAGELIST list, int index, int hotSpotX, int hotSpotY)
+{
+    if (!Valid(list) || index < 0 || index >= static_cast<int>(list->images.size())) return FALSE;
+    return DragImage::Instance().Begin(list->images[static_cast<size_t>(index)], QPoint(hotSpotX, hotSpotY));
+}
+
+BOOL ImageList_DragEnter(HWND lock, int x, int y)
+{
+    return DragImage::Instance().Enter(lock, QPoint(x, y));
+}
+
+BOOL ImageList_DragMove(int x, int y)
+{
+    return DragImage::Instance().Move(QPoint(x, y));
+}
+
+BOOL ImageList_DragShowNolock(BOOL show)
+{
+    return DragImage::Instance().Show(show != FALSE);
+}
+
+BOOL ImageList_DragLeave(HWND lock)
+{
+    return DragImage::Instance().Leave(lock);
+}
+
+void ImageList_EndDrag()
+{
+    DragImage::Instance().End();
 }

@@ -40,3 +40,13 @@ COLORREF ImageList_SetBkColor(HIMAGELIST list, COLORREF color);
 // Draws the image at (x, y) in logical units; transparent parts show the background colour unless it is
 // CLR_NONE or the style asks for ILD_TRANSPARENT.
 BOOL ImageList_Draw(HIMAGELIST list, int index, HDC dc, int x, int y, UINT style);
+
+// Drag images: one image of a list follows the cursor over all windows until the drag ends.
+// The hot spot is the point of the image placed at the positions given to DragEnter and DragMove.
+BOOL ImageList_BeginDrag(HIMAGELIST list, int index, int hotSpotX, int hotSpotY);
+// Shows the image; positions are relative to the lock window's top-left corner (the screen without one).
+BOOL ImageList_DragEnter(HWND lock, int x, int y);
+BOOL ImageList_DragMove(int x, int y);
+BOOL ImageList_DragShowNolock(BOOL show);
+BOOL ImageList_DragLeave(HWND lock);
+void ImageList_EndDrag();

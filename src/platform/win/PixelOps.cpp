@@ -1,6 +1,7 @@
 #include "platform/win/PixelOps.h"
 
-namespace {
+namespace
+{
 std::uint32_t Combine(std::uint32_t destination, std::uint32_t source, PixelOps::Op op)
 {
     const std::uint32_t alpha = destination & 0xFF000000u;
@@ -14,17 +15,28 @@ std::uint32_t Combine(std::uint32_t destination, std::uint32_t source, PixelOps:
         const std::uint32_t b = a - (rgb & 0xFF);
         return alpha | (r << 16) | (g << 8) | b;
     }
-    case PixelOps::Op::Xor: rgb ^= s; break;
-    case PixelOps::Op::And: rgb &= s; break;
-    case PixelOps::Op::Or: rgb |= s; break;
-    case PixelOps::Op::Copy: return source;
+    case PixelOps::Op::Xor:
+        rgb ^= s;
+        break;
+    case PixelOps::Op::And:
+        rgb &= s;
+        break;
+    case PixelOps::Op::Or:
+        rgb |= s;
+        break;
+    case PixelOps::Op::Copy:
+        return source;
     }
     return 0xFF000000u | rgb;
 }
 } // namespace
 
-void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COLORREF color, const QImage* source)
+void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COLORREF color,
+                     const QImage* source)
 {
+    if ((op == Op::Invert || op == Op::Xor) &&
+        context.OnWindowsBelow([&] { Apply(context, deviceRect, op, color, source); }))
+        return;
     QPoint origin;
     QImage* image = context.Surface(&origin);
     if (!image && context.kind == DeviceContext::Kind::Printer) {
