@@ -1,6 +1,6 @@
 #include "controls/ColHeaderRep.h"
 
-ColHeaderRep::ColHeaderRep(ptrlist<ColHeaderRep>& owner, PopupMenuRegistry* registry) : registry_(registry)
+ColHeaderRep::ColHeaderRep(ptrlist<ColHeaderRep>& owner, PopupMenuRegistry* registry) : menu_(registry)
 {
     owner.Append(this);
 }

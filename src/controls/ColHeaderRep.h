@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/PopupMenuClient.h"
 #include "core/PtrList.h"
 #include "platform/win/WinTypes.h"
 
-class PopupMenuRegistry;
-
-// The column data of a plan grid column: draws the column's header cell on the screen and on paper.
+// The column data of a plan grid column: draws the column's header cell on the screen and on paper,
+// and holds the commands of the column's context menu.
 // Made by the column builders; the view's list of column representations owns it.
 class ColHeaderRep
 {
@@ -20,8 +20,12 @@ public:
     virtual void Print(const DRAWITEMSTRUCT& item) = 0;
 
     // The registry of the owning view that the column's context menu runs through.
-    PopupMenuRegistry* GetPopupMenuRegistry() const { return registry_; }
+    PopupMenuRegistry* GetPopupMenuRegistry() const { return menu_.GetRegistry(); }
+    // The column's context menu entries; the representation owns them.
+    PopupMenuClient& GetMenu() { return menu_; }
+    // Shows the context menu at a point of the view's client area.
+    void ShowMenu(POINT client) { menu_.Show(client); }
 
 private:
-    PopupMenuRegistry* registry_;
+    PopupMenuClient menu_;
 };

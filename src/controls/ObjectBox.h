@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/BoxImp.h"
+#include "controls/ListBoxColumn.h"
+#include "controls/ObjectBoxRep.h"
 
 // The typed half of an object list box of T: typed access to the rows and the hooks a concrete box
 // overrides. By default a box does not drag, has no menu and does nothing on a double click.
@@ -8,6 +10,30 @@ template <class T> class ObjectBox : public virtual BoxImp
 {
 public:
     explicit ObjectBox(CWnd* owner) : owner_(owner) {}
+    ObjectBox(const ObjectBox&) = delete;
+    ObjectBox& operator=(const ObjectBox&) = delete;
+    ~ObjectBox() override
+    {
+        while (ListBoxColumn* column = columns_) {
+            columns_ = column->GetNext();
+            delete column;
+        }
+    }
+
+    // Appends a column to the chain every row draws; the box owns it.
+    void AppendColumn(ListBoxColumn* column)
+    {
+        column->SetBox(this);
+        if (last_)
+            last_->SetNext(column);
+        else
+            columns_ = column;
+        last_ = column;
+    }
+    ListBoxColumn* GetColumns() const { return columns_; }
+    // Appends a row for the item, drawn by the columns; answers its index.
+    int AddObject(T* item) { return Add(new ObjectBoxRep<T>(item, columns_)); }
+    int InsertObject(int index, T* item) { return Insert(index, new ObjectBoxRep<T>(item, columns_)); }
 
     T* GetSelected() { return static_cast<T*>(GetSelectedItem()); }
     T* At(int index) { return static_cast<T*>(ItemAt(index)); }
@@ -28,4 +54,6 @@ protected:
 
 private:
     CWnd* owner_;
+    ListBoxColumn* columns_ = nullptr;
+    ListBoxColumn* last_ = nullptr;
 };

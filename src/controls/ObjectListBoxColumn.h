@@ -1,0 +1,32 @@
+#pragma once
+
+#include "controls/ListBoxColumn.h"
+#include "controls/Representation.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+
+// A text column: the representation's text for the item (at most 256 characters), drawn with the
+// column's format flags, centred vertically and clipped to the cell.
+template <class T> class ObjectListBoxColumn : public ListBoxColumn
+{
+public:
+    ObjectListBoxColumn(int headerId, Representation<T> representation, UINT format)
+        : ListBoxColumn(headerId), representation_(representation), format_(format)
+    {
+    }
+
+    void Draw(HDC dc, const RECT& cell, void* item) override
+    {
+        char buffer[257];
+        representation_(static_cast<T*>(item), buffer, 257);
+        RECT box = cell;
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
+        DrawText(dc, buffer, -1, &box, format_ | DT_VCENTER);
+        RestoreDC(dc, saved);
+    }
+
+private:
+    Representation<T> representation_;
+    UINT format_;
+};
