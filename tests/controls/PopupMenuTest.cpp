@@ -5,6 +5,7 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "MenuClick.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 
@@ -95,16 +96,7 @@ protected:
             for (QAction* action : menu->actions()) {
                 if (text.isEmpty() || action->text() != text) continue;
                 if (!action->isEnabled()) break; // a greyed item takes no click
-                const QPointF at = menu->actionGeometry(action).center();
-                QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                                 Qt::NoModifier);
-                QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton,
-                                    Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(menu, &move);
-                QApplication::sendEvent(menu, &press);
-                QApplication::sendEvent(menu, &release);
+                ClickMenuAction(menu, action);
                 return;
             }
             menu->close();

@@ -8,6 +8,7 @@
 #include "platform/win/MenuBarHost.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "MenuClick.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowTable.h"
 
@@ -302,16 +303,7 @@ TEST_F(FrameTest, PopupMenuAnsweredByAQueuedClickReturnsItsCommand)
             }
             for (QAction* action : menu->actions()) {
                 if (action->text() != text) continue;
-                const QPointF at = menu->actionGeometry(action).center();
-                QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                                 Qt::NoModifier);
-                QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton,
-                                    Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(menu, &move);
-                QApplication::sendEvent(menu, &press);
-                QApplication::sendEvent(menu, &release);
+                ClickMenuAction(menu, action);
             }
         });
     };
