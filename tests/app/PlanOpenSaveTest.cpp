@@ -1,4 +1,5 @@
 #include "PlanDatabase.h"
+#include "MarkDirty.h"
 
 #include "../core/ModelFixture.h"
 
@@ -127,12 +128,6 @@ std::vector<std::string> Dump(ActualPlan& plan)
     return out;
 }
 
-void MarkChain(Dirty& node)
-{
-    for (Dirty* d = &node; d; d = d->GetNext())
-        d->SetFlag(1);
-}
-
 // A plan over two weeks of March 2024 with one work team of two competences and one employee.
 class PlanOpenSaveTest : public PlanDatabaseTest
 {
@@ -231,17 +226,6 @@ protected:
             item->SetProjectActivity(activity);
         }
         return activity;
-    }
-
-    static void MarkEverything(ActualPlan& plan)
-    {
-        MarkChain(plan.GetActivitySchema().GetStructure());
-        MarkChain(plan.GetDutySchema().GetStructure());
-        for (auto* r : plan.GetActivitySchema())
-            MarkChain(*r);
-        for (auto* r : plan.GetDutySchema())
-            MarkChain(*r);
-        MarkChain(plan.GetProjectList());
     }
 
     TaskType* team = nullptr;

@@ -1,4 +1,5 @@
 #include "SaveFaultFixture.h"
+#include "MarkDirty.h"
 #include "SavedStateDump.h"
 
 #include "../core/ModelFixture.h"
@@ -42,12 +43,6 @@ namespace
 {
 
 using Lines = std::vector<std::string>;
-
-void MarkChain(Dirty& node)
-{
-    for (Dirty* d = &node; d; d = d->GetNext())
-        d->SetFlag(1);
-}
 
 // A stored plan over two weeks of March 2024 holding every kind of object a save writes, and
 // one set of changes to it: removed task, employee and activity, new and changed rows, pairs,
@@ -186,17 +181,6 @@ protected:
     {
         model_fixture::Pair(*item.GetRequirements().Front(), *duty.GetRequirements().Front(),
                             Range<Time>(Date(2024, 3, day, from), Date(2024, 3, day, to)));
-    }
-
-    static void MarkEverything(ActualPlan& plan)
-    {
-        MarkChain(plan.GetActivitySchema().GetStructure());
-        MarkChain(plan.GetDutySchema().GetStructure());
-        for (auto* r : plan.GetActivitySchema())
-            MarkChain(*r);
-        for (auto* r : plan.GetDutySchema())
-            MarkChain(*r);
-        MarkChain(plan.GetProjectList());
     }
 
     // Tasks A (with C) and B (with D), and E reaching back before the plan; Anna and Bo; the
