@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "app/shell/App.h"
 #include "app/ProgramServices.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "MainFrameFixture.h"
 
-#include "app/AppResources.h"
-#include "app/ResourceSituationView.h"
+#include "app/shell/AppResources.h"
+#include "app/shell/ResourceSituationView.h"
 #include "core/ActualPlanPtr.h"
 #include "core/PlanID.h"
 #include "db/PlanRegister.h"

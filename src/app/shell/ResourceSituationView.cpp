@@ -1,4 +1,4 @@
-#include "app/ResourceSituationView.h"
+#include "app/shell/ResourceSituationView.h"
 
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"

@@ -1,4 +1,4 @@
-#include "app/ActivityPlanView.h"
+#include "app/shell/ActivityPlanView.h"
 
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"

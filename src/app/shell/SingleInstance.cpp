@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "app/shell/SingleInstance.h"
 
 #include "app/RegisteredMessages.h"
 #include "platform/win/Messages.h"

@@ -1,3 +1,3 @@
-#include "app/Doc.h"
+#include "app/shell/Doc.h"
 
 IMPLEMENT_DYNCREATE(Doc, CDocument)

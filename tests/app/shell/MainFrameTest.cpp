@@ -1,10 +1,10 @@
 #include "MainFrameFixture.h"
 
-#include "app/ActivityPlanView.h"
-#include "app/DutyPlanView.h"
+#include "app/shell/ActivityPlanView.h"
+#include "app/shell/DutyPlanView.h"
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
-#include "app/ResourceSituationView.h"
+#include "app/shell/ResourceSituationView.h"
 #include "app/settings/Options.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"

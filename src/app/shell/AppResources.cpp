@@ -1,6 +1,6 @@
-#include "app/AppResources.h"
+#include "app/shell/AppResources.h"
 
-#include "app/StatusBar.h"
+#include "app/shell/StatusBar.h"
 #include "platform/mfc/FrameworkIds.h"
 #include "platform/mfc/ToolBarTemplate.h"
 #include "platform/win/StringTable.h"

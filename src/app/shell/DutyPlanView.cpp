@@ -1,4 +1,4 @@
-#include "app/DutyPlanView.h"
+#include "app/shell/DutyPlanView.h"
 
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"

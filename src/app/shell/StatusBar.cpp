@@ -1,4 +1,4 @@
-#include "app/StatusBar.h"
+#include "app/shell/StatusBar.h"
 
 #include "core/ActualPlanPtr.h"
 #include "core/StatusBarFeedBackEvent.h"

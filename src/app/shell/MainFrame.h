@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StatusBar.h"
+#include "app/shell/StatusBar.h"
 #include "app/ToolBarServer.h"
 #include "core/EventSubscriber.h"
 #include "platform/mfc/CComboBox.h"

@@ -1,8 +1,8 @@
-#include "../PlanDatabase.h"
+#include "../../PlanDatabase.h"
 
-#include "app/App.h"
-#include "app/MainFrame.h"
-#include "app/SingleInstance.h"
+#include "app/shell/App.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/SingleInstance.h"
 #include "app/settings/Options.h"
 #include "core/DBObjectChangedEvent.h"
 #include "core/EventSubscriber.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PlanDatabase.h"
+#include "../PlanDatabase.h"
 
-#include "app/Doc.h"
-#include "app/MainFrame.h"
+#include "app/shell/Doc.h"
+#include "app/shell/MainFrame.h"
 #include "core/PlanID.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CWinApp.h"
