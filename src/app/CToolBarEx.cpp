@@ -1,12 +1,13 @@
 #include "app/CToolBarEx.h"
 
+#include "app/ToolBarCustomDraw.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/DeviceContext.h"
-#include "platform/win/FrameDrawing.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/GdiObject.h"
 #include "platform/win/Input.h"
+#include "platform/win/QtBridge.h"
 #include "platform/win/Rect.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
@@ -15,16 +16,25 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CToolBarEx, CToolBar)
+
+BEGIN_MESSAGE_MAP(CToolBarEx, CToolBar)
+ON_WM_PAINT()
+ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
+ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSize)
+ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+ON_MESSAGE(WM_NCPAINT, OnNcPaint)
+ON_MESSAGE(WM_TIMER, OnTimer)
+ON_WM_CREATE()
+ON_MESSAGE(TB_SETBUTTONSIZE, OnSetButtonSize)
+ON_MESSAGE(TB_SETBITMAPSIZE, OnSetBitmapSize)
+END_MESSAGE_MAP()
+
 namespace
 {
-constexpr UINT WM_SYSCOLORCHANGE_MESSAGE = 0x0015;
-
-QColor ColourOf(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-// A three-dimensional frame one pixel wide: top-left in one colour, bottom-right in the other.
+// A three-dimensional frame one pixel wide: top and left in one colour, bottom and right in the other.
 void Frame(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
 {
     const RECT top{rect.left, rect.top, rect.right - 1, rect.top + 1};
@@ -40,12 +50,39 @@ void Frame(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
     DeleteObject(first);
     DeleteObject(second);
 }
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour)
+{
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+QRgb Opaque(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// The mask's shape in one colour.
+QImage Tinted(const QImage& mask, COLORREF colour)
+{
+    QImage result(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(ToQColor(colour));
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
+    return result;
+}
 } // namespace
 
 CToolBarEx::CToolBarEx()
 {
     ReadColours();
+    CreateTextFont();
+    UpdateImageOffsets();
 }
+
+CToolBarEx::~CToolBarEx() = default;
 
 void CToolBarEx::ReadColours()
 {
@@ -54,6 +91,27 @@ void CToolBarEx::ReadColours()
     shadow_ = GetSysColor(COLOR_BTNSHADOW);
     light_ = GetSysColor(COLOR_3DLIGHT);
     if (light_ == face_) light_ = highlight_;
+}
+
+void CToolBarEx::CreateTextFont()
+{
+    LOGFONT logical{};
+    HGDIOBJ gui = GetStockObject(DEFAULT_GUI_FONT);
+    if (!gui || !GetObject(gui, sizeof logical, &logical)) {
+        logical = LOGFONT{};
+        GetObject(GetStockObject(SYSTEM_FONT), sizeof logical, &logical);
+        logical.lfWeight = FW_NORMAL;
+        std::strcpy(logical.lfFaceName, "MS Sans Serif");
+    }
+    logical.lfHeight = 6;
+    logical.lfWidth = 0;
+    textFont_.CreateFontIndirect(&logical);
+}
+
+void CToolBarEx::UpdateImageOffsets()
+{
+    imageOffsetX_ = (m_sizeButton.cx - m_sizeImage.cx) / 2;
+    imageOffsetY_ = HasButtonTexts() ? m_cyTopBorder : (m_sizeButton.cy - m_sizeImage.cy) / 2;
 }
 
 void CToolBarEx::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
@@ -74,83 +132,234 @@ void CToolBarEx::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
     }
 }
 
-void CToolBarEx::DrawButton(HDC dc, int index, const RECT& rect)
+LRESULT CToolBarEx::OnCreate(CREATESTRUCT* create)
+{
+    const LRESULT result = Default();
+    if (result != -1 && create) parentAtCreation_ = create->hwndParent;
+    return result;
+}
+
+LRESULT CToolBarEx::OnSetButtonSize(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT done = CToolBar::OnSetButtonSize(wParam, lParam);
+    if (done && flat_) UpdateImageOffsets();
+    return done;
+}
+
+LRESULT CToolBarEx::OnSetBitmapSize(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT done = CToolBar::OnSetBitmapSize(wParam, lParam);
+    if (done && flat_) UpdateImageOffsets();
+    return done;
+}
+
+LRESULT CToolBarEx::OnSysColorChange(WPARAM, LPARAM)
+{
+    ReadColours();
+    Invalidate();
+    return Default();
+}
+
+bool CToolBarEx::EnsureImageList()
+{
+    paintImages_ = reinterpret_cast<HIMAGELIST>(SendMessage(TB_GETIMAGELIST));
+    imageListMadeHere_ = 0;
+    if (paintImages_) return true;
+    if (!m_hbmImageWell) return false;
+    // Adding with a mask colour leaves the bar's own bitmap as it is, so the list takes it directly.
+    paintImages_ = ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_MASK | ILC_COLOR24, 0, 1);
+    if (!paintImages_) return false;
+    ImageList_SetBkColor(paintImages_, face_);
+    ImageList_AddMasked(paintImages_, m_hbmImageWell, face_);
+    imageListMadeHere_ = 1;
+    return true;
+}
+
+void CToolBarEx::OnPaint()
 {
     if (!flat_) {
-        CToolBar::DrawButton(dc, index, rect);
+        CToolBar::OnPaint();
         return;
     }
-    UINT id = 0, style = 0;
-    int image = 0;
-    GetButtonInfo(index, id, style, image);
+    if (!GetUpdateRect(m_hWnd, nullptr, FALSE)) {
+        Default();
+        return;
+    }
+    if (!EnsureImageList()) {
+        CToolBar::OnPaint();
+        return;
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
     POINT cursor{};
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
+    HGDIOBJ oldFont = textFont_.m_hObject ? SelectObject(dc, textFont_.m_hObject) : nullptr;
+    RECT client;
+    GetClientRect(&client);
+    ToolBarCustomDraw customDraw(dc, *this);
+    customDraw.PrePaint(client);
+    if (HasButtonTexts()) UpdateImageOffsets();
+    const bool horizontal = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        const UINT style = GetButtonStyle(i);
+        if (style & TBBS_HIDDEN) continue;
+        RECT rect;
+        GetItemRect(i, &rect);
+        if ((style & ~TBBS_WRAPPED) == TBBS_SEPARATOR) {
+            if (!((style & TBBS_WRAPPED) && (m_dwStyle & CBRS_FLOATING))) DrawSeparator(dc, rect, horizontal);
+            continue;
+        }
+        RECT overlap;
+        if (IntersectRect(&overlap, &rect, &paint.rcPaint)) DrawFlatButton(dc, customDraw, i, rect, cursor);
+    }
+    if (oldFont) SelectObject(dc, oldFont);
+    customDraw.PostPaint();
+    if (imageListMadeHere_) ImageList_Destroy(paintImages_);
+    paintImages_ = nullptr;
+    imageListMadeHere_ = 0;
+    EndPaint(m_hWnd, &paint);
+}
+
+void CToolBarEx::DrawFlatButton(HDC dc, ToolBarCustomDraw& customDraw, int index, const RECT& rect,
+                                POINT cursor)
+{
+    UINT id = 0, style = 0;
+    int image = 0;
+    GetButtonInfo(index, id, style, image);
     const bool pushed = (style & (TBBS_CHECKED | TBBS_PRESSED)) != 0;
     const bool enabled = !(style & TBBS_DISABLED);
     const bool hot = PtInRect(&rect, cursor) != 0;
     const COLORREF background = pushed && !hot ? light_ : face_;
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, background);
+    imageOffsetX_ = (rect.right - rect.left - m_sizeImage.cx) / 2;
 
-    HBRUSH fill = CreateSolidBrush(background);
-    FillRect(dc, &rect, fill);
-    DeleteObject(fill);
-    if (pushed) {
-        Frame(dc, rect, shadow_, highlight_);
-        if (!hot) {
-            const RECT inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
-            Frame(dc, inner, face_, face_);
+    if (!customDraw.ItemPrePaint(rect, id, enabled, pushed)) {
+        Fill(dc, rect, background);
+        if (pushed) {
+            Frame(dc, rect, shadow_, highlight_);
+            if (!hot)
+                Frame(dc, RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, face_, face_);
+        } else if (enabled) {
+            if (hot)
+                Frame(dc, rect, highlight_, shadow_);
+            else
+                Frame(dc, rect, face_, face_);
         }
-    } else if (enabled) {
-        if (hot)
-            Frame(dc, rect, highlight_, shadow_);
-        else
-            Frame(dc, rect, face_, face_);
+        const int shift = pushed ? 1 : 0;
+        if (image >= 0)
+            ImageList_Draw(paintImages_, image, dc, rect.left + imageOffsetX_ + shift,
+                           rect.top + imageOffsetY_ + shift, ILD_TRANSPARENT);
+        const std::string text = GetButtonText(index);
+        if (!text.empty()) {
+            RECT area{rect.left + 3 + shift, rect.top + imageOffsetY_ + m_sizeImage.cy + 1 + shift,
+                      rect.right - 3 + shift, rect.bottom - 3 + shift};
+            DrawText(dc, text.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_NOCLIP);
+        }
+        if (!enabled) DrawDisabledImage(dc, rect);
     }
+    customDraw.ItemPostPaint();
+}
 
-    auto* bitmap = static_cast<GdiBitmap*>(m_hbmImageWell);
-    if (!bitmap || image < 0) return;
-    const int shift = pushed ? 1 : 0;
-    const QRect source(image * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy);
-    const QPoint at(static_cast<int>(rect.left + (rect.right - rect.left - m_sizeImage.cx) / 2 + shift),
-                    static_cast<int>(rect.top + (rect.bottom - rect.top - m_sizeImage.cy) / 2 + shift));
-    if (enabled) {
-        dc->Paint([&](QPainter& painter) { painter.drawImage(at, bitmap->image, source); });
-        return;
+void CToolBarEx::DrawSeparator(HDC dc, const RECT& rect, bool horizontal) const
+{
+    // A wide separator holds a control placed over it.
+    if (rect.right - rect.left > 8) return;
+    RECT line;
+    if (horizontal) {
+        const LONG middle = (rect.left + rect.right) / 2;
+        line = RECT{middle - 1, rect.top, middle + 1, rect.bottom};
+    } else {
+        line = RECT{rect.left - m_sizeButton.cx, rect.bottom, rect.left, rect.bottom + 2};
     }
-    // Embossed: the image's shape in the highlight colour one pixel right and down, then in the shadow
-    // colour in place; pixels of the face and highlight colours count as background.
-    QImage shape = bitmap->image.copy(source).convertToFormat(QImage::Format_ARGB32);
-    const QRgb faceRgb = qRgb(GetRValue(face_), GetGValue(face_), GetBValue(face_));
-    const QRgb highlightRgb = qRgb(GetRValue(highlight_), GetGValue(highlight_), GetBValue(highlight_));
-    QImage mask(shape.size(), QImage::Format_Alpha8);
-    for (int y = 0; y < shape.height(); ++y)
-        for (int x = 0; x < shape.width(); ++x) {
-            const QRgb pixel = shape.pixel(x, y);
-            const bool background = qAlpha(pixel) < 128 || (pixel | 0xFF000000) == faceRgb ||
-                                    (pixel | 0xFF000000) == highlightRgb;
-            mask.setPixelColor(x, y, QColor(0, 0, 0, background ? 0 : 255));
+    Frame(dc, line, shadow_, highlight_);
+}
+
+void CToolBarEx::DrawDisabledImage(HDC dc, const RECT& rect) const
+{
+    QPoint origin;
+    const QImage* surface = dc->Surface(&origin);
+    if (!surface) return;
+    const QRect area = dc->DeviceRect(ToQRect(rect)).translated(origin) & surface->rect();
+    if (area.isEmpty()) return;
+    // What is drawn so far, as a mask: the face and highlight colours are background, the rest the shape.
+    const QImage drawn = surface->copy(area).convertToFormat(QImage::Format_ARGB32);
+    const QRgb face = Opaque(face_);
+    const QRgb highlight = Opaque(highlight_);
+    QImage mask(drawn.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y) | 0xFF000000;
+            mask.setPixelColor(x, y, QColor(0, 0, 0, pixel == face || pixel == highlight ? 0 : 255));
         }
-    auto tinted = [&](COLORREF colour) {
-        QImage result(shape.size(), QImage::Format_ARGB32_Premultiplied);
-        result.fill(ColourOf(colour));
-        QPainter p(&result);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, mask);
-        return result;
-    };
-    const QImage light = tinted(highlight_);
-    const QImage dark = tinted(shadow_);
+    Fill(dc, rect, face_);
+    const QImage light = Tinted(mask, highlight_);
+    const QImage dark = Tinted(mask, shadow_);
+    const QPoint at(rect.left, rect.top);
     dc->Paint([&](QPainter& painter) {
         painter.drawImage(at + QPoint(1, 1), light);
         painter.drawImage(at, dark);
     });
 }
 
-LRESULT CToolBarEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CToolBarEx::OnMouseMove(WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SYSCOLORCHANGE_MESSAGE) {
-        ReadColours();
-        Invalidate();
+    if (flat_) {
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const int oldHot = hot_;
+        hot_ = -1;
+        for (int i = 0; i < GetCount(); ++i) {
+            const UINT style = GetButtonStyle(i);
+            if ((style & TBBS_SEPARATOR) || (style & TBBS_DISABLED)) continue;
+            RECT rect;
+            GetItemRect(i, &rect);
+            if (PtInRect(&rect, point)) {
+                hot_ = i;
+                if (i != oldHot) InvalidateRect(&rect, FALSE);
+            } else if (i == oldHot) {
+                InvalidateRect(&rect, FALSE);
+            }
+        }
+        if (hoverTimer_) KillTimer(hoverTimer_);
+        hoverTimer_ = SetTimer(hoverTimerId, hoverTimerElapse);
     }
-    return CToolBar::WindowProc(message, wParam, lParam);
+    return CToolBar::OnMouseMove(wParam, lParam);
+}
+
+LRESULT CToolBarEx::OnTimer(WPARAM wParam, LPARAM)
+{
+    if (!flat_ || !hoverTimer_ || wParam != hoverTimer_ || hot_ < 0) return Default();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    RECT window;
+    GetWindowRect(&window);
+    if (PtInRect(&window, cursor)) return 0;
+    RECT rect;
+    GetItemRect(hot_, &rect);
+    InvalidateRect(&rect, FALSE);
+    hot_ = -1;
+    KillTimer(hoverTimer_);
+    hoverTimer_ = 0;
+    return 0;
+}
+
+LRESULT CToolBarEx::OnNcCalcSize(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = Default();
+    if (!flat_ || !lParam) return result;
+    RECT* client =
+        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    if (m_dwStyle & CBRS_ORIENT_HORZ)
+        OffsetRect(client, 4, 0);
+    else
+        OffsetRect(client, 0, 6);
+    return result;
+}
+
+LRESULT CToolBarEx::OnNcPaint(WPARAM, LPARAM)
+{
+    if (!flat_) return Default();
+    EraseNonClient();
+    return 0;
 }

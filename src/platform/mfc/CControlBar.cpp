@@ -1,11 +1,13 @@
 #include "platform/mfc/CControlBar.h"
 
 #include "platform/mfc/AfxRegisterClass.h"
+#include "platform/mfc/CWindowDC.h"
 #include "platform/mfc/FrameworkIds.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/Messages.h"
 #include "platform/win/OwnerDraw.h"
+#include "platform/win/Rect.h"
 #include "platform/win/Resources.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
@@ -30,6 +32,19 @@ SIZE CControlBar::CalcFixedLayout(BOOL, BOOL)
     RECT rect{};
     GetClientRect(&rect);
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void CControlBar::EraseNonClient()
+{
+    RECT window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    OffsetRect(&client, -window.left, -window.top);
+    OffsetRect(&window, -window.left, -window.top);
+    CWindowDC dc(this);
+    dc.ExcludeClipRect(client);
+    dc.FillSolidRect(&window, GetSysColor(COLOR_BTNFACE));
 }
 
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id)

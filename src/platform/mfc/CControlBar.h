@@ -9,6 +9,8 @@ inline constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
 inline constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
 inline constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
 inline constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
+inline constexpr DWORD CBRS_ORIENT_HORZ = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+inline constexpr DWORD CBRS_ORIENT_VERT = CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
 inline constexpr DWORD CBRS_BORDER_LEFT = 0x0100;
 inline constexpr DWORD CBRS_BORDER_TOP = 0x0200;
 inline constexpr DWORD CBRS_BORDER_RIGHT = 0x0400;
@@ -49,6 +51,9 @@ protected:
     // Registers the bar's window class and creates the bar as a child of the parent.
     BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
     void PostNcDestroy() override {}
+    // Fills the bar's non-client area (its window rectangle outside the client rectangle) with the face
+    // colour.
+    void EraseNonClient();
 
     DWORD m_dwStyle = 0;
     int m_cxLeftBorder = 2;

@@ -28,6 +28,10 @@ ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDown)
 ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
 ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged)
+ON_MESSAGE(TB_SETBUTTONSIZE, OnSetButtonSize)
+ON_MESSAGE(TB_SETBITMAPSIZE, OnSetBitmapSize)
+ON_MESSAGE(TB_SETIMAGELIST, OnSetImageList)
+ON_MESSAGE(TB_GETIMAGELIST, OnGetImageList)
 END_MESSAGE_MAP()
 
 namespace
@@ -58,6 +62,11 @@ public:
 private:
     CToolBar& bar_;
 };
+
+SIZE SizeOf(LPARAM lParam)
+{
+    return SIZE{LOWORD(static_cast<ULONG_PTR>(lParam)), HIWORD(static_cast<ULONG_PTR>(lParam))};
+}
 
 POINT PointOf(LPARAM lParam)
 {
@@ -124,9 +133,54 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count)
 
 void CToolBar::SetSizes(SIZE button, SIZE image)
 {
-    m_sizeButton = button;
-    m_sizeImage = image;
+    if (!m_hWnd) {
+        m_sizeButton = button;
+        m_sizeImage = image;
+        return;
+    }
+    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(static_cast<WORD>(image.cx), static_cast<WORD>(image.cy)));
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(static_cast<WORD>(button.cx), static_cast<WORD>(button.cy)));
+}
+
+LRESULT CToolBar::OnSetButtonSize(WPARAM, LPARAM lParam)
+{
+    m_sizeButton = SizeOf(lParam);
     Invalidate();
+    return TRUE;
+}
+
+LRESULT CToolBar::OnSetBitmapSize(WPARAM, LPARAM lParam)
+{
+    m_sizeImage = SizeOf(lParam);
+    Invalidate();
+    return TRUE;
+}
+
+LRESULT CToolBar::OnSetImageList(WPARAM, LPARAM lParam)
+{
+    HIMAGELIST previous = imageList_;
+    imageList_ = reinterpret_cast<HIMAGELIST>(lParam);
+    Invalidate();
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT CToolBar::OnGetImageList(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(imageList_);
+}
+
+BOOL CToolBar::SetButtonText(int index, LPCSTR text)
+{
+    if (index < 0 || index >= GetCount()) return FALSE;
+    texts_[index] = text ? text : "";
+    InvalidateButton(index);
+    return TRUE;
+}
+
+std::string CToolBar::GetButtonText(int index) const
+{
+    const auto found = texts_.find(index);
+    return found == texts_.end() ? std::string() : found->second;
 }
 
 UINT CToolBar::GetItemID(int index) const
