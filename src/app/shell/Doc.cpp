@@ -190,8 +190,15 @@ std::string Doc::FormatPlanTitle()
     text << plan->GetPlanID()->name.Chars() << " (";
     WriteShortDate(text, plan->From()) << " - ";
     WriteShortDate(text, plan->To().Minus(TimeSpan(1, 0, 0, 0))) << ")";
-    // The title has room for 127 characters.
-    return text.str().substr(0, 127);
+    // The title has room for 127 bytes; it is cut between characters.
+    std::string title = text.str();
+    if (title.size() > 127) {
+        std::size_t end = 127;
+        while (end > 0 && (static_cast<unsigned char>(title[end]) & 0xC0) == 0x80)
+            --end;
+        title.resize(end);
+    }
+    return title;
 }
 
 int Doc::CreateDutyTypeWindow(FloatingDialogServerBase& server, const FloatingDialogRequest& request)

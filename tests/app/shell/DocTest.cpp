@@ -592,3 +592,14 @@ TEST_F(DocTest, CheckForUpdatesAsksForTheTemplatesOpensTheUpdatePageAndQuits)
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
+
+TEST_F(DocTest, ALongTitleIsCutBetweenCharacters)
+{
+    std::string name = "Plan";
+    for (int i = 0; i < 70; ++i)
+        name += "\xC3\xB8";
+    row->name = name.c_str();
+    ASSERT_EQ(UpdatePlanRecord(*row), 0);
+    Enter(CleanPlan);
+    EXPECT_EQ(document->GetTitle(), name.substr(0, 4 + 2 * 61));
+}
