@@ -603,3 +603,25 @@ TEST_F(DocTest, ALongTitleIsCutBetweenCharacters)
     Enter(CleanPlan);
     EXPECT_EQ(document->GetTitle(), name.substr(0, 4 + 2 * 61));
 }
+
+TEST_F(DocTest, RegisterVacanciesAsksFirstAndReloadsThePlanOnNo)
+{
+    AddEmployee();
+    struct Case {
+        int answer;
+        bool modifiedAfter;
+        int saves;
+    };
+    for (const Case c : {Case{IDCANCEL, true, 0}, Case{IDNO, false, 0}, Case{IDYES, false, 1}}) {
+        Enter(DirtyPlan);
+        asked.clear();
+        answers = {c.answer};
+        SaveLog log;
+        Choose(ID_REGISTER_VACANCIES);
+        EXPECT_EQ(asked, std::vector<std::string>{"Edit vacancies.\nSave changes to plan"}) << c.answer;
+        EXPECT_FALSE(IsNoPlanOpen()) << c.answer;
+        EXPECT_EQ(IsPlanModified(), c.modifiedAfter) << c.answer;
+        EXPECT_EQ(log.saves, c.saves) << c.answer;
+        ClosePlan();
+    }
+}

@@ -36,14 +36,19 @@ await_windows() {
 
 timeout 60 xdotool search --sync --onlyvisible --class '^oribast$' >/dev/null || fail "no window appeared"
 # A harmless key first: it closes a splash screen, if one is shown, and leaves the main window alone.
+# The main window is the one wide window left, seen twice in a row with a key press between.
 main=""
+last=""
 while [ -z "$main" ]; do
   xdotool key shift
+  candidate=""
   if [ "$(windows | wc -l)" -eq 1 ]; then
     candidate=$(windows)
-    width=$(xdotool getwindowgeometry --shell "$candidate" | sed -n 's/^WIDTH=//p')
-    [ "${width:-0}" -ge 650 ] && main=$candidate
+    width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    [ "${width:-0}" -ge 650 ] || candidate=""
   fi
+  [ -n "$candidate" ] && [ "$candidate" = "$last" ] && main=$candidate
+  last=$candidate
   kill -0 "$pid" 2>/dev/null || fail "the program ended early"
   [ -n "$main" ] || [ $SECONDS -lt $deadline ] || fail "the main window did not appear"
   [ -n "$main" ] || xdotool sleep 0.05
