@@ -1,5 +1,6 @@
 #include "app/shell/AppResources.h"
 
+#include "app/shell/DocResources.h"
 #include "app/shell/StatusBar.h"
 #include "platform/mfc/FrameworkIds.h"
 #include "platform/mfc/ToolBarTemplate.h"
@@ -31,6 +32,7 @@ void RegisterAppResources()
                        "Tessivane' Oribast\n\nVORDEL\n\n\nVORDEL.Document\nTessivane' Oribast Document");
         RegisterString(ID_INDICATOR_CHANGED, "Changed");
         RegisterToolBarTemplate(static_cast<int>(IDR_MAINFRAME), &mainToolBar);
+        RegisterDocResources();
         return true;
     }();
     (void)registered;

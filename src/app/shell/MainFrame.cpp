@@ -7,6 +7,7 @@
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
 #include "app/shell/ResourceSituationView.h"
+#include "app/shell/WebAddress.h"
 #include "app/ToolBarEvents.h"
 #include "app/settings/Options.h"
 #include "app/settings/ProfileString.h"
@@ -25,7 +26,6 @@
 #include "platform/win/FrameDrawing.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/MessageBox.h"
-#include "platform/win/ShellExecute.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowPlacement.h"
@@ -42,12 +42,6 @@ constexpr const char* placementFormat = "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d";
 int placementRestored = 0;
 constexpr UINT firstExtensionCommand = 3100;
 constexpr UINT lastExtensionCommand = 3199;
-
-const char* SupportAddress(ProfileString& setting)
-{
-    setting.Load();
-    return setting.Text();
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(MainFrame, CFrameWnd)
@@ -186,8 +180,7 @@ void MainFrame::OnResolutionChange()
 
 void MainFrame::OnOnlineSupport()
 {
-    ProfileString setting("Options", "SupportAddress", "https://www.oribast.example/support", 256);
-    ShellExecute(m_hWnd, "open", SupportAddress(setting), nullptr, nullptr, SW_SHOWNORMAL);
+    OpenWebAddress(SupportAddress());
 }
 
 LRESULT MainFrame::OnActivateInstance(WPARAM, LPARAM)

@@ -27,7 +27,7 @@ void MainFrameTest::TearDown()
 
 void MainFrameTest::OpenFrame()
 {
-    docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(Doc), RUNTIME_CLASS(MainFrame),
+    docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, documentClass, RUNTIME_CLASS(MainFrame),
                                          RUNTIME_CLASS(ResourceSituationView));
     app.AddDocTemplate(docTemplate);
     document = static_cast<Doc*>(docTemplate->OpenDocumentFile(nullptr));

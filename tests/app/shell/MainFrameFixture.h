@@ -24,6 +24,8 @@ protected:
     void OpenTestPlan();
 
     CWinApp app{"Oribast test"};
+    // The document class the template creates; a fixture may set its own before SetUp.
+    const CRuntimeClass* documentClass = RUNTIME_CLASS(Doc);
     CSingleDocTemplate* docTemplate = nullptr;
     Doc* document = nullptr;
     MainFrame* frame = nullptr;

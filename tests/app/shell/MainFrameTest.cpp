@@ -70,7 +70,7 @@ int RowHeight(const CSplitterWnd& splitter, int row)
 TEST_F(MainFrameTest, FirstStartIsMaximisedWithThePanesHiddenUntilAPlanOpens)
 {
     EXPECT_TRUE(frame->IsZoomed());
-    EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - Untitled");
+    EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - For everyday use");
     EXPECT_FALSE(frame->m_wndSplitter.IsWindowVisible());
     EXPECT_NE(dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0)), nullptr);
     EXPECT_NE(dynamic_cast<DutyPlanView*>(frame->m_wndSplitter.GetPane(1, 0)), nullptr);

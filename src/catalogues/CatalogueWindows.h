@@ -1,0 +1,16 @@
+#pragma once
+
+class FloatingDialogServerBase;
+struct FloatingDialogRequest;
+
+// The resource catalogue windows and dialogs that the document opens. The windows come later;
+// until then none is created (the answer is 0) and the dialogs change nothing and answer Cancel.
+int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+
+void RunOpenDutyTemplateDialog();
+// 1 when the vacancy register ended with OK.
+int RunVacanciesDialog();

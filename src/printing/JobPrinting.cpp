@@ -1,0 +1,3 @@
+#include "printing/JobPrinting.h"
+
+void RunJobPrintDialog() {}

@@ -1,0 +1,12 @@
+#include "views/PlanProjectModeManager.h"
+
+PlanProjectModeManager& GetPlanProjectModeManager()
+{
+    static PlanProjectModeManager manager;
+    return manager;
+}
+
+int IsProjectMode()
+{
+    return GetPlanProjectModeManager().IsProjectMode();
+}

@@ -1,0 +1,627 @@
+#include "MainFrameFixture.h"
+
+#include "app/CatalogueEvents.h"
+#include "app/FloatingDialog.h"
+#include "app/ResolutionManager.h"
+#include "app/TemplateWindowRegistry.h"
+#include "app/settings/Options.h"
+#include "app/shell/AppResources.h"
+#include "app/shell/CommandIds.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CatalogueLists.h"
+#include "core/Command.h"
+#include "core/DateTexts.h"
+#include "core/EventBus.h"
+#include "core/Person.h"
+#include "core/PlanInstance.h"
+#include "core/StatusProgress.h"
+#include "core/UndoRegistry.h"
+#include "db/PlanRegister.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Menu.h"
+#include "platform/win/Messages.h"
+#include "platform/win/ShellExecute.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WindowRecord.h"
+#include "platform/win/WindowTable.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// A catalogue window that only keeps count; it ends when it is asked to close.
+class FakeCatalogue : public FloatingDialog
+{
+public:
+    FakeCatalogue(FloatingDialogServerBase* server,
+                  std::map<FloatingDialogServerBase*, std::unique_ptr<FakeCatalogue>>& all)
+        : FloatingDialog(server), server_(server), all_(all)
+    {
+    }
+    void ActivateDialog(const FloatingDialogRequest&) override { ++activations; }
+    void CloseDialog() override
+    {
+        DetachFromServer();
+        all_.erase(server_);
+    }
+    int activations = 0;
+
+private:
+    FloatingDialogServerBase* server_;
+    std::map<FloatingDialogServerBase*, std::unique_ptr<FakeCatalogue>>& all_;
+};
+
+// The program's document whose catalogue windows are fakes, until the real ones exist.
+class CatalogueTestDoc : public Doc
+{
+    DECLARE_DYNCREATE(CatalogueTestDoc)
+public:
+    std::map<FloatingDialogServerBase*, std::unique_ptr<FakeCatalogue>> windows;
+
+protected:
+    int Create(FloatingDialogServerBase& server)
+    {
+        windows[&server] = std::make_unique<FakeCatalogue>(&server, windows);
+        return 1;
+    }
+    int CreateDutyTypeWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+    int CreateCompetenceWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+    int CreateWorkHourWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+    int CreateWorkTeamWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+    int CreateProjectWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+    int CreateEmployeeWindow(FloatingDialogServerBase& s, const FloatingDialogRequest&) override
+    {
+        return Create(s);
+    }
+};
+IMPLEMENT_DYNCREATE(CatalogueTestDoc, Doc)
+
+// A template window: its template's modified flag and the saves it was asked for.
+class FakeTemplate : public PlanInstance
+{
+};
+
+class FakeTemplateWindow : public TemplateWindowHandler
+{
+public:
+    explicit FakeTemplateWindow(TemplateWindowRegistry& registry) : registry_(registry)
+    {
+        registry_.Add(&plan, this);
+    }
+    ~FakeTemplateWindow() override { registry_.Remove(&plan); }
+    void SaveTemplate() override
+    {
+        ++saves;
+        plan.SetFlag(0);
+    }
+    FakeTemplate plan;
+    int saves = 0;
+
+private:
+    TemplateWindowRegistry& registry_;
+};
+
+// A recorded change of the open plan, so that Undo has something to take back.
+class MarkingCommand : public Command
+{
+public:
+    explicit MarkingCommand(ActualPlan& plan) : Command(PlanKeyOf(&plan)), plan_(plan) {}
+    int Do() override
+    {
+        plan_.SetFlag(1);
+        return 1;
+    }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+private:
+    ActualPlan& plan_;
+};
+
+// Counts the saves of the open plan by their progress caption, while it lives.
+class SaveLog : public StatusProgressDisplay
+{
+public:
+    SaveLog() : previous_(GetThreadStatusProgressDisplay()) { SetThreadStatusProgressDisplay(this); }
+    ~SaveLog() override { SetThreadStatusProgressDisplay(previous_); }
+    void SetProgressText(const char* caption) override { saves += std::string(caption) == "Save plan"; }
+    void BeginProgress(int, int) override {}
+    void StepProgress() override {}
+    void EndProgress() override {}
+    int saves = 0;
+
+private:
+    StatusProgressDisplay* previous_;
+};
+
+QWidget* WidgetOf(HWND window)
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    return record ? record->widget.data() : nullptr;
+}
+
+enum State { NoPlan, CleanPlan, DirtyPlan, BusyPlan };
+const char* const stateNames[] = {"no plan", "clean plan", "dirty plan", "busy plan"};
+
+struct Rule {
+    UINT id;
+    bool enabled[4];
+};
+} // namespace
+
+class DocTest : public MainFrameTest
+{
+protected:
+    DocTest() { documentClass = RUNTIME_CLASS(CatalogueTestDoc); }
+
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT type) {
+            asked.emplace_back(text);
+            types.push_back(type);
+            if (answers.empty()) return IDOK;
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        previousOpener_ = SetShellExecuteAnswerer([this](LPCSTR, LPCSTR file, int show) {
+            opened.emplace_back(file);
+            EXPECT_EQ(show, SW_SHOWNORMAL);
+            return 42;
+        });
+        GetOptions().SetShowWelcomeDialog(0);
+    }
+
+    void TearDown() override
+    {
+        SetShellExecuteAnswerer(previousOpener_);
+        MainFrameTest::TearDown();
+    }
+
+    CatalogueTestDoc& Document() { return *static_cast<CatalogueTestDoc*>(document); }
+
+    // What the command's update handler decides, as the frame asks it before a menu opens.
+    bool Enabled(UINT id)
+    {
+        CTestCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(frame, TRUE);
+        return state.m_bEnabled;
+    }
+
+    void Choose(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+
+    void Enter(State state)
+    {
+        if (state == NoPlan) return;
+        OpenTestPlan();
+        ASSERT_NE(GetActualPlan(), nullptr);
+        if (state != CleanPlan) GetActualPlan()->SetFlag(1);
+        if (state == BusyPlan) GetActualPlan()->SetBusy(1);
+    }
+
+    static void AddEmployee() { PersonList->Insert(Row<Person>(5, 1), new Person(5, "Anna", "AN", 0)); }
+
+    static std::string StoredPeriod() { return TextRows("SELECT fra || '|' || til FROM Plan").at(0); }
+
+    std::deque<int> answers;
+    std::vector<std::string> asked;
+    std::vector<UINT> types;
+    std::vector<std::string> opened;
+
+private:
+    ShellExecuteAnswerer previousOpener_;
+};
+
+TEST_F(DocTest, EveryCommandFollowsItsEnablingRuleOverThePlanStates)
+{
+    // Columns: no plan, clean plan, dirty plan, busy (and dirty) plan. Print and Preview belong to
+    // the plan views.
+    const std::vector<Rule> rules{
+        {ID_FILE_OPEN, {1, 1, 1, 1}},
+        {ID_OPEN_PROJECT_TEMPLATE, {1, 1, 1, 1}},
+        {ID_OPEN_DUTY_TEMPLATES, {1, 1, 1, 1}},
+        {ID_FILE_SAVE, {0, 0, 1, 0}},
+        {ID_CLOSE_PLAN, {0, 0, 1, 0}},
+        {ID_APP_EXIT, {1, 1, 1, 1}},
+        {ID_EDIT_UNDO, {0, 0, 0, 0}},
+        {ID_EDIT_REDO, {0, 0, 0, 0}},
+        {ID_CLEAR_PLAN, {0, 1, 1, 0}},
+        {ID_AUTOMATIC_ALLOCATION, {0, 1, 1, 0}},
+        {ID_GENERATE_DUTIES, {0, 1, 1, 0}},
+        {ID_DELETE_AUTO_ASSIGNMENTS, {0, 1, 1, 0}},
+        {ID_DELETE_ALL_ASSIGNMENTS, {0, 1, 1, 0}},
+        {ID_REGISTER_VACANCIES, {1, 1, 1, 1}},
+        {ID_PRINT_JOB_DESCRIPTIONS, {0, 1, 1, 0}},
+        {ID_WORKSHEET_EDITING, {0, 1, 1, 0}},
+        {ID_CUSTOMIZE, {1, 1, 1, 1}},
+        {ID_PROJECT_LIST, {0, 1, 1, 0}},
+        {ID_WORK_TEAMS, {1, 1, 1, 1}},
+        {ID_EMPLOYEES, {1, 1, 1, 1}},
+        {ID_COMPETENCES, {1, 1, 1, 1}},
+        {ID_DUTY_SCHEDULES, {1, 1, 1, 1}},
+        {ID_DUTY_TYPES, {0, 1, 1, 1}},
+        {ID_VIEW_TOOLBAR, {1, 1, 1, 1}},
+        {ID_VIEW_STATUS_BAR, {1, 1, 1, 1}},
+        {ID_HELP, {1, 1, 1, 1}},
+        {ID_GET_STARTED, {1, 1, 1, 1}},
+        {ID_ONLINE_SUPPORT, {1, 1, 1, 1}},
+        {ID_CHECK_UPDATES, {1, 1, 0, 0}},
+        {ID_VISIT_WEB, {1, 1, 1, 1}},
+        {ID_APP_ABOUT, {1, 1, 1, 1}},
+        {ID_LICENSE, {1, 1, 1, 1}},
+        {ID_ROLL_BACK, {0, 1, 1, 0}},
+        {ID_ROLL_FORWARD, {0, 1, 1, 0}},
+        {ID_SCROLL_BACK, {0, 0, 0, 0}},
+        {ID_SCROLL_FORWARD, {0, 0, 0, 0}},
+        {ID_RUN_SETUP, {1, 1, 1, 1}},
+    };
+    AddEmployee();
+    for (State state : {NoPlan, CleanPlan, DirtyPlan, BusyPlan}) {
+        Enter(state);
+        for (const Rule& rule : rules)
+            EXPECT_EQ(Enabled(rule.id), rule.enabled[state]) << rule.id << " with " << stateNames[state];
+        if (GetActualPlan()) GetActualPlan()->SetBusy(0);
+        ClosePlan();
+    }
+}
+
+TEST_F(DocTest, UndoAndRedoFollowTheOpenPlansHistory)
+{
+    Enter(CleanPlan);
+    DoCommand(new MarkingCommand(*GetActualPlan()));
+    EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
+    EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+    Choose(ID_EDIT_UNDO);
+    EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+    EXPECT_TRUE(Enabled(ID_EDIT_REDO));
+    GetActualPlan()->SetBusy(1);
+    EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+    GetActualPlan()->SetBusy(0);
+}
+
+TEST_F(DocTest, WelcomeAndTheEmployeeCatalogueGateTheOpeningCommands)
+{
+    const UINT gated[] = {ID_FILE_OPEN, ID_OPEN_PROJECT_TEMPLATE, ID_OPEN_DUTY_TEMPLATES,
+                          ID_REGISTER_VACANCIES};
+    EXPECT_FALSE(Enabled(ID_REGISTER_VACANCIES)) << "no employee yet";
+    AddEmployee();
+    GetOptions().SetShowWelcomeDialog(1);
+    for (UINT id : gated)
+        EXPECT_FALSE(Enabled(id)) << id << " before the welcome dialog";
+    Document().SetWelcomeDone(1);
+    for (UINT id : gated)
+        EXPECT_TRUE(Enabled(id)) << id << " after the welcome dialog";
+}
+
+TEST_F(DocTest, ACatalogueCommandIsDisabledWhileItsWindowIsOpen)
+{
+    struct Case {
+        UINT id;
+        FloatingDialogServerBase& server;
+    };
+    const Case cases[] = {{ID_WORK_TEAMS, Document().WorkTeams()},
+                          {ID_EMPLOYEES, Document().Employees()},
+                          {ID_COMPETENCES, Document().Competences()},
+                          {ID_DUTY_SCHEDULES, Document().WorkHours()}};
+    for (const Case& c : cases) {
+        Choose(c.id);
+        ASSERT_TRUE(c.server.IsOpen()) << c.id;
+        EXPECT_FALSE(Enabled(c.id)) << c.id;
+        c.server.Close();
+        EXPECT_TRUE(Enabled(c.id)) << c.id;
+    }
+
+    // Duty types: with no plan, only while a duty-template window is open.
+    EXPECT_FALSE(Enabled(ID_DUTY_TYPES));
+    {
+        FakeTemplateWindow dutyTemplate(GetDutyTemplateWindowRegistry());
+        EXPECT_TRUE(Enabled(ID_DUTY_TYPES));
+        PublishEvent(new ActivateVagtTypeDialogEvent);
+        EXPECT_TRUE(Document().DutyTypes().IsOpen());
+        EXPECT_FALSE(Enabled(ID_DUTY_TYPES));
+        PublishEvent(new DeactivateVagtTypeDialogEvent);
+        EXPECT_FALSE(Document().DutyTypes().IsOpen());
+        EXPECT_TRUE(Enabled(ID_DUTY_TYPES));
+    }
+    EXPECT_FALSE(Enabled(ID_DUTY_TYPES));
+
+    // The events open their catalogues; one already open is brought forward, not made twice.
+    PublishEvent(new ActivateEmployeeCataloqueEvent);
+    PublishEvent(new ActivateEmployeeCataloqueEvent);
+    PublishEvent(new ActivateWorkTeamCataloqueEvent);
+    EXPECT_EQ(Document().windows.at(&Document().Employees())->activations, 1);
+    EXPECT_TRUE(Document().WorkTeams().IsOpen());
+}
+
+TEST_F(DocTest, TheProjectListOpensWithThePlanAndItsCommandTogglesItWithACheckMark)
+{
+    Enter(CleanPlan);
+    ASSERT_TRUE(Document().Projects().IsOpen()) << "opened when the plan opened";
+    HMENU bar = GetMenu(frame->GetSafeHwnd());
+    HMENU catalogs = GetSubMenu(bar, 3);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(catalogs), MAKELPARAM(3, FALSE));
+    EXPECT_TRUE(GetMenuState(catalogs, ID_PROJECT_LIST, MF_BYCOMMAND) & MF_CHECKED);
+    Choose(ID_PROJECT_LIST);
+    EXPECT_FALSE(Document().Projects().IsOpen());
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(catalogs), MAKELPARAM(3, FALSE));
+    EXPECT_FALSE(GetMenuState(catalogs, ID_PROJECT_LIST, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(GetMenuState(catalogs, ID_PROJECT_LIST, MF_BYCOMMAND) & MF_GRAYED);
+    Choose(ID_PROJECT_LIST);
+    EXPECT_TRUE(Document().Projects().IsOpen());
+}
+
+TEST_F(DocTest, TheMainMenuHoldsThePopupsItemsAndSeparatorsInOrder)
+{
+    HMENU bar = GetMenu(frame->GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::vector<std::string>> expected{
+        {"&Plan", "&Open Plan...\tCtrl+O", "Open Project &Template...\tCtrl+T", "Open &Duty Templates...",
+         "&Save\tCtrl+S", "&Close", "-", "Print\tCtrl+P", "Preview", "-", "&Exit\tAlt+F4"},
+        {"&Edit", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "&Clear all"},
+        {"&Functions", "&Automatic allocation\tF5", "&Generate dutyplan...", "-",
+         "&Remove automatic assignments", "R&emove all assignments", "-", "Register &vacancies...",
+         "Print jobdescriptions...", "Worksheet editing...", "-", "C&ustomize..."},
+        {"&Catalogs", "&Projects...", "&Work Teams...", "&Employees...", "-", "&Competences...",
+         "&Duty Schedules...", "Duty &Types..."},
+        {"&Window", "&Toolbar", "&Statusbar"},
+        {"&Help", "&Help\tF1", "How to get &started...", "&Online support...", "-", "Check for updates", "-",
+         "Visit Oribast on the &Web", "&About Oribast...", "-", "&License agreement"},
+    };
+    ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.size()));
+    char text[128];
+    for (int p = 0; p < GetMenuItemCount(bar); ++p) {
+        std::vector<std::string> seen;
+        GetMenuString(bar, static_cast<UINT>(p), text, sizeof text, MF_BYPOSITION);
+        seen.emplace_back(text);
+        HMENU popup = GetSubMenu(bar, p);
+        for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+            if (GetMenuItemID(popup, i) == 0) {
+                seen.emplace_back("-");
+                continue;
+            }
+            GetMenuString(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            seen.emplace_back(text);
+        }
+        EXPECT_EQ(seen, expected[static_cast<std::size_t>(p)]);
+    }
+    // A prompt as the status bar and the tool tip read it, typos and all.
+    std::string prompt;
+    frame->GetMessageString(ID_OPEN_DUTY_TEMPLATES, prompt);
+    EXPECT_EQ(prompt, "Opens list of duty templates\\Duty Templates");
+    frame->GetMessageString(ID_DELETE_AUTO_ASSIGNMENTS, prompt);
+    EXPECT_EQ(prompt, "Removes automatic alllocated assignments");
+}
+
+TEST_F(DocTest, ShortcutsReachTheirCommandsAndADisabledOneDoesNothing)
+{
+    Enter(DirtyPlan);
+    SaveLog log;
+    // Ctrl+S as the window system delivers it, with the modifier on each key.
+    QWidget* pane = WidgetOf(frame->m_wndSplitter.GetPane(0, 0)->GetSafeHwnd());
+    ASSERT_NE(pane, nullptr);
+    QCoreApplication::postEvent(pane, new QKeyEvent(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier));
+    QCoreApplication::postEvent(pane, new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier));
+    QCoreApplication::postEvent(pane, new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier));
+    QCoreApplication::postEvent(pane, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier));
+    RunPendingMessages();
+    EXPECT_EQ(log.saves, 1);
+    EXPECT_FALSE(IsPlanModified());
+    // Save and Close are disabled on a clean plan: choosing them does nothing.
+    Choose(ID_FILE_SAVE);
+    Choose(ID_CLOSE_PLAN);
+    EXPECT_EQ(log.saves, 1);
+    EXPECT_FALSE(IsNoPlanOpen());
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(DocTest, TheSavePromptOfOpenPlanCancelsSavesOrDropsTheChanges)
+{
+    struct Case {
+        int answer;
+        bool planOpenAfter;
+        bool saved;
+    };
+    for (const Case c : {Case{IDCANCEL, true, false}, Case{IDNO, false, false}, Case{IDYES, false, true}}) {
+        Enter(DirtyPlan);
+        asked.clear();
+        types.clear();
+        answers = {c.answer};
+        SaveLog log;
+        Choose(ID_FILE_OPEN);
+        EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan"}) << c.answer;
+        EXPECT_EQ(types, std::vector<UINT>{MB_YESNOCANCEL | MB_ICONQUESTION}) << c.answer;
+        EXPECT_EQ(!IsNoPlanOpen(), c.planOpenAfter) << c.answer;
+        if (c.planOpenAfter) {
+            EXPECT_TRUE(IsPlanModified()) << "Cancel leaves everything as it was";
+        }
+        EXPECT_EQ(log.saves, c.saved ? 1 : 0) << c.answer;
+        ClosePlan();
+    }
+    // Without changes nothing is asked.
+    Enter(CleanPlan);
+    asked.clear();
+    Choose(ID_FILE_OPEN);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(IsNoPlanOpen());
+}
+
+TEST_F(DocTest, RollBackWithWeekCurrentAlignsAWednesdayStartToMondayThenMovesBackFourWeeks)
+{
+    row->period = Range<Time>(Date(2024, 3, 6), Date(2024, 3, 20));
+    ASSERT_EQ(UpdatePlanRecord(*row), 0);
+    ResolutionManager& resolutions = ResolutionManager::Instance();
+    Resolution* previous = resolutions.GetCurrent();
+    resolutions.SetResolution(resolutions.GetResolutions().at(1));
+    ASSERT_STREQ(resolutions.GetCurrent()->GetName(), "Week");
+    Enter(DirtyPlan);
+    answers = {IDNO};
+    Choose(ID_ROLL_BACK);
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan"});
+    ASSERT_NE(GetActualPlan(), nullptr);
+    EXPECT_EQ(GetActualPlan()->GetPeriod(), Range<Time>(Date(2024, 2, 12), Date(2024, 2, 26)));
+    EXPECT_EQ(StoredPeriod(), "2024-02-12 00:00:00|2024-02-26 00:00:00");
+    EXPECT_FALSE(IsPlanModified()) << "the unsaved changes are gone";
+    resolutions.SetResolution(previous);
+}
+
+TEST_F(DocTest, TheTitleNamesThePlanAndItsDaysAfterItOpensAndTheEverydayTitleAfterClose)
+{
+    EXPECT_EQ(document->GetTitle(), "For everyday use");
+    Enter(CleanPlan);
+    char first[40], last[40];
+    FormatShortDate(Date(2024, 3, 4), first, sizeof first);
+    FormatShortDate(Date(2024, 3, 17), last, sizeof last);
+    const std::string title = std::string("March (") + first + " - " + last + ")";
+    EXPECT_EQ(document->GetTitle(), title);
+    EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - " + title);
+
+    // Open Plan cancelled in its dialog leaves no plan, and the old title until another plan opens.
+    Choose(ID_FILE_OPEN);
+    EXPECT_TRUE(IsNoPlanOpen());
+    EXPECT_EQ(document->GetTitle(), title);
+
+    Enter(DirtyPlan);
+    answers = {IDNO};
+    Choose(ID_CLOSE_PLAN);
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes"});
+    EXPECT_TRUE(IsNoPlanOpen());
+    EXPECT_EQ(document->GetTitle(), "For everyday use");
+}
+
+TEST_F(DocTest, ClosingTheProgramAsksForAModifiedTemplateWindowAndSavesOnlyTheTemplates)
+{
+    EXPECT_TRUE(document->SaveModified()) << "nothing modified: nothing asked";
+    EXPECT_TRUE(asked.empty());
+
+    FakeTemplateWindow projectTemplate(GetTemplateWindowRegistry());
+    FakeTemplateWindow dutyTemplate(GetDutyTemplateWindowRegistry());
+    projectTemplate.plan.SetFlag(1);
+
+    // Cancel through the frame's close: the program keeps running.
+    answers = {IDCANCEL};
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frame->GetSafeHwnd()));
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
+
+    answers = {IDNO};
+    EXPECT_TRUE(document->SaveModified());
+    EXPECT_EQ(projectTemplate.saves, 0);
+
+    answers = {IDYES};
+    EXPECT_TRUE(document->SaveModified());
+    EXPECT_EQ(projectTemplate.saves, 1);
+    EXPECT_EQ(dutyTemplate.saves, 1);
+    EXPECT_TRUE(IsNoPlanOpen());
+}
+
+TEST_F(DocTest, WebAndHelpCommandsOpenTheirAddresses)
+{
+    Choose(ID_VISIT_WEB);
+    Choose(ID_ONLINE_SUPPORT);
+    Choose(ID_HELP);
+    Choose(ID_GET_STARTED);
+    Choose(ID_LICENSE);
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "https://www.oribast.example/oribast.php", "https://www.oribast.example/support",
+                          "https://www.oribast.example/help", "https://www.oribast.example/help?topic=261",
+                          "https://www.oribast.example/help?topic=232"}));
+}
+
+TEST_F(DocTest, CheckForUpdatesAsksForTheTemplatesOpensTheUpdatePageAndQuits)
+{
+    FakeTemplateWindow projectTemplate(GetTemplateWindowRegistry());
+    projectTemplate.plan.SetFlag(1);
+    answers = {IDYES};
+    // The update dialog: its default button is "Update".
+    QTimer::singleShot(0, [] {
+        HWND focus = GetFocus();
+        SimulateKey(focus, VK_RETURN, true);
+        SimulateKey(focus, VK_RETURN, false);
+    });
+    Choose(ID_CHECK_UPDATES);
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
+    EXPECT_EQ(projectTemplate.saves, 1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind(
+                  "https://www.oribast.example/checkupdates.php?pid0=wex&v0=2.1&t0=2006-05-21T12:00Z", 0),
+              0u)
+        << opened[0];
+    MSG quit{};
+    ASSERT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 0u);
+
+    // Cancel in the dialog: nothing is opened and the program goes on.
+    QTimer::singleShot(0, [] {
+        HWND focus = GetFocus();
+        SimulateKey(focus, VK_ESCAPE, true);
+        SimulateKey(focus, VK_ESCAPE, false);
+    });
+    Choose(ID_CHECK_UPDATES);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+TEST_F(DocTest, ALongTitleIsCutBetweenCharacters)
+{
+    std::string name = "Plan";
+    for (int i = 0; i < 70; ++i)
+        name += "\xC3\xB8";
+    row->name = name.c_str();
+    ASSERT_EQ(UpdatePlanRecord(*row), 0);
+    Enter(CleanPlan);
+    EXPECT_EQ(document->GetTitle(), name.substr(0, 4 + 2 * 61));
+}
+
+TEST_F(DocTest, RegisterVacanciesAsksFirstAndReloadsThePlanOnNo)
+{
+    AddEmployee();
+    struct Case {
+        int answer;
+        bool modifiedAfter;
+        int saves;
+    };
+    for (const Case c : {Case{IDCANCEL, true, 0}, Case{IDNO, false, 0}, Case{IDYES, false, 1}}) {
+        Enter(DirtyPlan);
+        asked.clear();
+        answers = {c.answer};
+        SaveLog log;
+        Choose(ID_REGISTER_VACANCIES);
+        EXPECT_EQ(asked, std::vector<std::string>{"Edit vacancies.\nSave changes to plan"}) << c.answer;
+        EXPECT_FALSE(IsNoPlanOpen()) << c.answer;
+        EXPECT_EQ(IsPlanModified(), c.modifiedAfter) << c.answer;
+        EXPECT_EQ(log.saves, c.saves) << c.answer;
+        ClosePlan();
+    }
+}
