@@ -5,6 +5,7 @@
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Paint.h"
+#include "platform/win/QtBridge.h"
 #include "platform/win/Resources.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowTable.h"
@@ -12,7 +13,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 LRESULT HitTest(HWND window, LPARAM lParam)
 {
@@ -37,6 +39,13 @@ LRESULT SetCursorFor(WindowRecord& record, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+// A top-level window's text is its caption, which the window manager shows.
+void ShowCaption(WindowRecord& record)
+{
+    if (record.widget && record.widget->isWindow())
+        record.widget->setWindowTitle(ToQString(record.text.c_str()));
+}
+
 } // namespace
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -44,9 +53,13 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record) return 0;
     switch (message) {
-    case WM_NCCREATE: return TRUE;
-    case WM_NCHITTEST: return HitTest(window, lParam);
-    case WM_SETCURSOR: return SetCursorFor(*record, wParam, lParam);
+    case WM_NCCREATE:
+        ShowCaption(*record);
+        return TRUE;
+    case WM_NCHITTEST:
+        return HitTest(window, lParam);
+    case WM_SETCURSOR:
+        return SetCursorFor(*record, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
@@ -63,8 +76,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        ShowCaption(*record);
         return TRUE;
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(record->text.size());
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(record->text.size());
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
         const auto size = static_cast<size_t>(wParam);
@@ -74,17 +89,21 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         buffer[n] = '\0';
         return static_cast<LRESULT>(n);
     }
-    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return CtlColor::Default(message, wParam);
+    case WM_CTLCOLORSTATIC:
+        return CtlColor::Default(message, wParam);
     case WM_CANCELMODE:
         if (GetCapture() == window) ReleaseCapture();
         return 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }

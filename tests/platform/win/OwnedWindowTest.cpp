@@ -44,3 +44,19 @@ TEST(OwnedWindowTest, OwnedTopLevelWindowHasItsOwnerAsTransientParent)
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(owned));
 }
+
+// The window manager shows a top-level window's text as its title; a child's text stays its own.
+TEST(OwnedWindowTest, TopLevelTextIsTheWindowManagersTitle)
+{
+    RegisterPlainClass();
+    HWND frame = CreateWindow("OWNEDPLAIN", "Oribast - For everyday use", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                              nullptr, nullptr, nullptr, nullptr);
+    HWND child = CreateWindow("OWNEDPLAIN", "pane", WS_CHILD, 0, 0, 50, 50, frame, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(frame && child);
+    EXPECT_EQ(WidgetOf(frame)->windowTitle(), QString("Oribast - For everyday use"));
+    SetWindowText(frame, "Oribast - Plan 1");
+    SetWindowText(child, "other");
+    EXPECT_EQ(WidgetOf(frame)->windowTitle(), QString("Oribast - Plan 1"));
+    EXPECT_TRUE(WidgetOf(child)->windowTitle().isEmpty());
+    DestroyWindow(frame);
+}
