@@ -4,6 +4,7 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/Paint.h"
 #include "platform/win/Resources.h"
 #include "platform/win/WinMessages.h"
@@ -13,15 +14,6 @@
 #include <cstring>
 
 namespace {
-
-LRESULT HitTest(HWND window, LPARAM lParam)
-{
-    RECT rect;
-    if (!GetWindowRect(window, &rect)) return HTNOWHERE;
-    const LONG x = GET_X_LPARAM(lParam);
-    const LONG y = GET_Y_LPARAM(lParam);
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom ? HTCLIENT : HTNOWHERE;
-}
 
 LRESULT SetCursorFor(WindowRecord& record, WPARAM wParam, LPARAM lParam)
 {
@@ -45,7 +37,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!record) return 0;
     switch (message) {
     case WM_NCCREATE: return TRUE;
-    case WM_NCHITTEST: return HitTest(window, lParam);
+    case WM_NCHITTEST:
+        return NonClientFrame::HitTest(*record, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCCALCSIZE: NonClientFrame::CalcSize(*record, reinterpret_cast<RECT*>(lParam)); return 0;
+    case WM_NCPAINT: NonClientFrame::PaintStandard(*record); return 0;
     case WM_SETCURSOR: return SetCursorFor(*record, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
