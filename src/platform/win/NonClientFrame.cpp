@@ -17,6 +17,12 @@
 
 namespace
 {
+// Child windows and popups without a caption; a caption and its frame are the window manager's.
+bool Framed(const WindowRecord& record)
+{
+    return (record.style & WS_CHILD) || ((record.style & WS_POPUP) && !(record.style & WS_DLGFRAME));
+}
+
 int BorderWidth(const WindowRecord& record)
 {
     return ((record.style & WS_BORDER) ? 1 : 0) + ((record.exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
@@ -55,7 +61,7 @@ NonClientFrame::NonClientFrame(HWND window, QWidget* parent) : QWidget(parent), 
 void NonClientFrame::Update(WindowRecord& record)
 {
     QWidget* client = record.widget;
-    if (!client || !record.ownImage || !(record.style & WS_CHILD)) return;
+    if (!client || !record.ownImage || !Framed(record)) return;
     auto* frame = qobject_cast<NonClientFrame*>(record.frame.data());
     const QRect outer = frame ? frame->geometry() : client->geometry();
     RECT area = ToRECT(outer);
@@ -67,16 +73,20 @@ void NonClientFrame::Update(WindowRecord& record)
     if (!frame) {
         if (!(record.style & (WS_HSCROLL | WS_VSCROLL)) && inside == QRect(QPoint(0, 0), outer.size()))
             return;
-        frame = new NonClientFrame(handle, client->parentWidget());
+        const bool topLevel = client->isWindow();
+        // A top-level window is framed before it is created on the screen, not moved into a frame later.
+        if (topLevel && client->internalWinId()) return;
+        frame = new NonClientFrame(handle, topLevel ? nullptr : client->parentWidget());
+        if (topLevel) frame->setWindowFlags(client->windowFlags());
         frame->setGeometry(outer);
-        frame->stackUnder(client);
+        if (!topLevel) frame->stackUnder(client);
         frame->setEnabled(!(record.style & WS_DISABLED));
         const bool shown = !client->isHidden();
         client->setParent(frame);
         client->setEnabled(true);
         client->show();
-        frame->setVisible(shown);
         record.frame = frame;
+        frame->setVisible(shown);
     }
     frame->Layout(record, inside);
 }

@@ -8,10 +8,10 @@
 class ScrollBarWidget;
 class WindowRecord;
 
-// The outer widget of a child window whose client area is smaller than the window: a border
-// (WS_BORDER), a sunken edge (WS_EX_CLIENTEDGE), scroll bars of its own (WS_HSCROLL, WS_VSCROLL) or a
-// WM_NCCALCSIZE handler of its own. The client widget sits inside it, so everything in client
-// coordinates stays on the client widget; the frame shows what lies around it.
+// The outer widget of a child window, or of a popup without a caption, whose client area is smaller
+// than the window: a border (WS_BORDER), a sunken edge (WS_EX_CLIENTEDGE), scroll bars of its own
+// (WS_HSCROLL, WS_VSCROLL) or a WM_NCCALCSIZE handler of its own. The client widget sits inside it, so
+// everything in client coordinates stays on the client widget; the frame shows what lies around it.
 class NonClientFrame : public QWidget
 {
     Q_OBJECT

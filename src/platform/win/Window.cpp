@@ -121,7 +121,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         record->erase = true;
     }
     if (child) widget->setVisible(false);
-    if (!child && parent) KeepAboveOwner(widget, parent);
 
     if (createHook) createHook(handle, create);
     if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
@@ -130,6 +129,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     if ((record = table.Find(handle))) NonClientFrame::Update(*record);
     if (!IsWindow(handle)) return nullptr;
+    if (!child && parent) KeepAboveOwner(WindowGeometry::Outer(*table.Find(handle)), parent);
     if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(handle);
         return nullptr;
@@ -282,7 +282,7 @@ BOOL ShowWindow(HWND window, int command)
     if (!record) return FALSE;
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
-    if (show && record->widget) ApplyShowCommand(record->widget, command);
+    if (show && record->widget) ApplyShowCommand(WindowGeometry::Outer(*record), command);
     if (show == wasVisible) return wasVisible;
     SendMessage(window, WM_SHOWWINDOW, show, 0);
     record = WindowTable::Instance().Find(window);
@@ -370,13 +370,14 @@ HWND WindowFromPoint(POINT screenPoint)
     WindowRecord* top = nullptr;
     for (HWND handle : table.All()) {
         WindowRecord* record = table.Find(handle);
-        if (!record->widget || !record->widget->isWindow() || !record->widget->isVisible()) continue;
-        const QRect area(record->widget->mapToGlobal(QPoint(0, 0)), record->widget->size());
+        const QWidget* outer = WindowGeometry::Outer(*record);
+        if (!outer || !outer->isWindow() || !outer->isVisible()) continue;
+        const QRect area(outer->mapToGlobal(QPoint(0, 0)), outer->size());
         if (area.contains(p) && (!top || record->zOrder > top->zOrder)) top = record;
     }
     if (!top) return nullptr;
-    for (QWidget* w = top->widget->childAt(top->widget->mapFromGlobal(p)); w && w != top->widget;
-         w = w->parentWidget()) {
+    QWidget* outer = WindowGeometry::Outer(*top);
+    for (QWidget* w = outer->childAt(outer->mapFromGlobal(p)); w && w != outer; w = w->parentWidget()) {
         if (WindowRecord* record = table.FromWidget(w)) return record->handle;
         if (HWND framed = NonClientFrame::Owner(w)) return framed;
     }

@@ -10,6 +10,7 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowTable.h"
 
 #include <QImage>
@@ -198,6 +199,28 @@ TEST_F(NonClientAreaTest, BorderIsAFrameAndClientEdgeIsSunken)
     EXPECT_EQ(At(shot, 249, 40), Sys(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(At(shot, 248, 40), Sys(COLOR_3DLIGHT));
     EXPECT_EQ(At(shot, 152, 40), QColor(Qt::white).rgb());
+}
+
+TEST_F(NonClientAreaTest, APopupWithoutCaptionHasItsBorderToo)
+{
+    const HWND popup = CreateWindow("NONCLIENTPLAIN", "", WS_POPUP | WS_BORDER, 400, 300, 60, 40, top, nullptr,
+                                    nullptr, nullptr);
+    ShowWindow(popup, SW_SHOWNOACTIVATE);
+    EXPECT_EQ(Client(popup).right, 58);
+    EXPECT_EQ(Client(popup).bottom, 38);
+    POINT origin{0, 0};
+    ClientToScreen(popup, &origin);
+    EXPECT_EQ(origin.x, 401);
+    EXPECT_EQ(origin.y, 301);
+    EXPECT_EQ(WindowFromPoint(POINT{400, 300}), popup);
+    RunPendingMessages();
+    QWidget* outer = WindowGeometry::Outer(*WindowTable::Instance().Find(popup));
+    ASSERT_TRUE(outer->isWindow());
+    const QImage shot = outer->grab().toImage();
+    EXPECT_EQ(At(shot, 0, 0), Sys(COLOR_WINDOWFRAME));
+    EXPECT_EQ(At(shot, 59, 39), Sys(COLOR_WINDOWFRAME));
+    EXPECT_EQ(At(shot, 1, 1), QColor(Qt::white).rgb());
+    DestroyWindow(popup);
 }
 
 TEST_F(NonClientAreaTest, AWindowMayPlaceItsClientAreaAndDrawItsFrameItself)
