@@ -195,7 +195,8 @@ TEST_F(AddItemDrag, GhostHeldAtTheBottomEdgeScrollsTheTarget)
     for (int i = 0; i < 9; ++i)
         target.AddTopRow(10 + i);
     int ticks = 0;
-    const auto release = [this] { SimulateMouse(target.m_hWnd, WM_LBUTTONUP, POINT{35, 147}); };
+    // The target's client area is 146 pixels high inside its sunken edge: the ghost is held in its last rows.
+    const auto release = [this] { SimulateMouse(target.m_hWnd, WM_LBUTTONUP, POINT{35, 143}); };
     target.intercept = [&](UINT message, WPARAM, LPARAM, LRESULT*) {
         if (message == WM_VSCROLL) release();
         return false;
@@ -207,8 +208,8 @@ TEST_F(AddItemDrag, GhostHeldAtTheBottomEdgeScrollsTheTarget)
         return sourceIntercept(message, wParam, lParam, answer);
     };
     SimulateMouse(grid.m_hWnd, WM_LBUTTONDOWN, POINT{150, 30});
-    SimulateMouse(target.m_hWnd, WM_MOUSEMOVE, POINT{40, 147});
-    SimulateMouse(target.m_hWnd, WM_MOUSEMOVE, POINT{35, 147});
+    SimulateMouse(target.m_hWnd, WM_MOUSEMOVE, POINT{40, 143});
+    SimulateMouse(target.m_hWnd, WM_MOUSEMOVE, POINT{35, 143});
     RunPendingMessages();
     grid.intercept = nullptr; // its captures end here
     target.intercept = nullptr;

@@ -311,11 +311,16 @@ TEST_F(PlanGridHost, GridWindowIsCreatedHiddenConfiguredThenShown)
     EXPECT_FALSE(grid.visibleAtInit);
     EXPECT_TRUE(IsWindowVisible(grid.m_hWnd));
 
+    // The sunken edge takes two pixels on each side; the cells fill the client area inside it.
     grid.MoveWindow(0, 0, 400, 300);
+    RECT outer;
+    grid.GetWindowRect(&outer);
+    EXPECT_EQ(outer.right - outer.left, 400);
+    EXPECT_EQ(outer.bottom - outer.top, 300);
     RECT cells;
     grid.GetCellAreaRect(cells);
-    EXPECT_EQ(cells.right, 400);
-    EXPECT_EQ(cells.bottom, 300);
+    EXPECT_EQ(cells.right, 396);
+    EXPECT_EQ(cells.bottom, 296);
 
     const HWND window = grid.m_hWnd;
     {
@@ -362,8 +367,13 @@ TEST_F(PlanGridHost, GridViewLivesAndDiesWithItsWindow)
     char name[32];
     GetClassName(view->m_hWnd, name, sizeof name);
     EXPECT_STREQ(name, "PLANGRID");
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLong(view->m_hWnd, GWL_STYLE)) & CPlanGridView::defaultStyle,
-              CPlanGridView::defaultStyle);
+    // The grid hides the window's own bars, which takes their styles away, and shows child bars instead.
+    const DWORD ownBars = WS_HSCROLL | WS_VSCROLL;
+    const auto style = static_cast<DWORD>(GetWindowLong(view->m_hWnd, GWL_STYLE));
+    EXPECT_EQ(style & CPlanGridView::defaultStyle, CPlanGridView::defaultStyle & ~ownBars);
+    EXPECT_EQ(style & ownBars, 0U);
+    EXPECT_NE(GetDlgItem(view->m_hWnd, 0), nullptr);
+    EXPECT_NE(GetDlgItem(view->m_hWnd, 1), nullptr);
     EXPECT_EQ(view->GetGridStyle() & (PGS_HORZLINES | PGS_VERTLINES), PGS_HORZLINES | PGS_VERTLINES);
     EXPECT_TRUE(view->IsKindOf(RUNTIME_CLASS(CCtrlView)));
     view->OnInitialUpdate();
@@ -373,10 +383,11 @@ TEST_F(PlanGridHost, GridViewLivesAndDiesWithItsWindow)
     IPlanGrid& g = *view;
     g.AddColumn(0);
     g.AddTopRow(reinterpret_cast<LPARAM>("Row"));
+    // Its border takes a pixel on each side.
     view->MoveWindow(0, 210, 500, 100);
     RECT cells;
     g.GetCellAreaRect(cells);
-    EXPECT_EQ(cells.right, 500);
+    EXPECT_EQ(cells.right, 498);
 
     const HWND window = view->m_hWnd;
     view->DestroyWindow();

@@ -4,6 +4,7 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
 #include "platform/win/Messages.h"
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/Paint.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/Resources.h"
@@ -13,17 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-
-LRESULT HitTest(HWND window, LPARAM lParam)
-{
-    RECT rect;
-    if (!GetWindowRect(window, &rect)) return HTNOWHERE;
-    const LONG x = GET_X_LPARAM(lParam);
-    const LONG y = GET_Y_LPARAM(lParam);
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom ? HTCLIENT : HTNOWHERE;
-}
+namespace {
 
 LRESULT SetCursorFor(WindowRecord& record, WPARAM wParam, LPARAM lParam)
 {
@@ -57,9 +48,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         ShowCaption(*record);
         return TRUE;
     case WM_NCHITTEST:
-        return HitTest(window, lParam);
-    case WM_SETCURSOR:
-        return SetCursorFor(*record, wParam, lParam);
+        return NonClientFrame::HitTest(*record, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCCALCSIZE: NonClientFrame::CalcSize(*record, reinterpret_cast<RECT*>(lParam)); return 0;
+    case WM_NCPAINT: NonClientFrame::PaintStandard(*record); return 0;
+    case WM_SETCURSOR: return SetCursorFor(*record, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);
@@ -78,8 +70,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         record->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         ShowCaption(*record);
         return TRUE;
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(record->text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(record->text.size());
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
         const auto size = static_cast<size_t>(wParam);
@@ -89,21 +80,17 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         buffer[n] = '\0';
         return static_cast<LRESULT>(n);
     }
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return CtlColor::Default(message, wParam);
+    case WM_CTLCOLORSTATIC: return CtlColor::Default(message, wParam);
     case WM_CANCELMODE:
         if (GetCapture() == window) ReleaseCapture();
         return 0;
-    default:
-        return 0;
+    default: return 0;
     }
 }

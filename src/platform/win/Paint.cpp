@@ -6,6 +6,7 @@
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowTable.h"
 
 #include <QPainter>
@@ -89,7 +90,7 @@ BOOL ScrollWindow(HWND window, int dx, int dy, const RECT* scrollRect, const REC
     if (!scrollRect && !clipRect) {
         for (HWND child : WindowTable::Instance().Children(window)) {
             WindowRecord* c = WindowTable::Instance().Find(child);
-            if (c && c->widget) c->widget->move(c->widget->pos() + shift);
+            if (QWidget* outer = c ? WindowGeometry::Outer(*c) : nullptr) outer->move(outer->pos() + shift);
         }
     }
     record->widget->update(source | clip);

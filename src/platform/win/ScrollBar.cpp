@@ -1,7 +1,10 @@
 #include "platform/win/ScrollBar.h"
 
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/ScrollBarWidget.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
 #include <algorithm>
@@ -37,8 +40,26 @@ int SetScrollInfo(HWND window, int bar, const SCROLLINFO* info, BOOL)
         own->nMax = info->nMax;
     }
     if (info->fMask & SIF_PAGE) own->nPage = info->nPage;
-    if (info->fMask & SIF_POS) own->nPos = std::clamp(info->nPos, own->nMin, std::max(own->nMin, own->nMax));
-    return own->nPos;
+    if (info->fMask & SIF_POS) own->nPos = info->nPos;
+    const int lastPosition = std::max(own->nMin, own->nMax - std::max(0, static_cast<int>(own->nPage) - 1));
+    own->nPos = std::clamp(own->nPos, own->nMin, lastPosition);
+    const int position = own->nPos;
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    const DWORD style = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+    const DWORD before = record->style & style;
+    if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
+        // A bar with nothing to scroll goes away and gives its space to the client area, unless asked
+        // to stay (then disabled).
+        if (!NonClientFrame::NothingToScroll(*own) || (info->fMask & SIF_DISABLENOSCROLL))
+            record->style |= style;
+        else
+            record->style &= ~style;
+    }
+    if ((record->style & style) != before)
+        NonClientFrame::Refresh(window);
+    else
+        NonClientFrame::ShowBarInfo(*record, bar);
+    return position;
 }
 
 BOOL GetScrollInfo(HWND window, int bar, SCROLLINFO* info)
@@ -53,6 +74,9 @@ BOOL GetScrollInfo(HWND window, int bar, SCROLLINFO* info)
         SCROLLINFO* own = OwnBar(window, bar);
         if (!own) return FALSE;
         current = *own;
+        if (WindowRecord* record = WindowTable::Instance().Find(window))
+            if (ScrollBarWidget* shown = NonClientFrame::Bar(*record, bar))
+                current.nTrackPos = shown->Info().nTrackPos;
     }
     if (info->fMask & SIF_RANGE) {
         info->nMin = current.nMin;
@@ -82,4 +106,25 @@ int GetScrollPos(HWND window, int bar)
 {
     SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};
     return GetScrollInfo(window, bar, &info) ? info.nPos : 0;
+}
+
+BOOL ShowScrollBar(HWND window, int bar, BOOL show)
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    if (!record) return FALSE;
+    if (bar == SB_CTL) {
+        ShowWindow(window, show ? SW_SHOW : SW_HIDE);
+        return TRUE;
+    }
+    const DWORD style = bar == SB_HORZ   ? WS_HSCROLL
+                        : bar == SB_VERT ? WS_VSCROLL
+                        : bar == SB_BOTH ? WS_HSCROLL | WS_VSCROLL
+                                         : 0;
+    if (!style) return FALSE;
+    if (show)
+        record->style |= style;
+    else
+        record->style &= ~style;
+    NonClientFrame::Refresh(window);
+    return TRUE;
 }

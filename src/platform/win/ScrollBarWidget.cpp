@@ -12,12 +12,14 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
-ScrollBarWidget::ScrollBarWidget(HWND window, Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent), window_(window)
+ScrollBarWidget::ScrollBarWidget(HWND window, Qt::Orientation orientation, QWidget* parent, bool own)
+    : QScrollBar(orientation, parent), window_(window), own_(own)
 {
     info_.cbSize = sizeof info_;
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != SliderMove && action != SliderNoAction) stepping_ = true;
         switch (action) {
         case SliderSingleStepAdd: Notify(SB_LINEDOWN); break;
         case SliderSingleStepSub: Notify(SB_LINEUP); break;
@@ -48,20 +50,23 @@ bool ScrollBarWidget::event(QEvent* event)
         const int button = mouse->button() == Qt::RightButton ? 1 : mouse->button() == Qt::MiddleButton ? 2 : 0;
         RecordKeyState(InputState::Instance().ButtonKey(button), event->type() == QEvent::MouseButtonPress);
     }
-    return QScrollBar::event(event);
+    const bool handled = QScrollBar::event(event);
+    // A run of steps from the arrows or the page areas ends with the button, as a thumb drag does.
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(stepping_, false)) Notify(SB_ENDSCROLL);
+    return handled;
 }
 
 void ScrollBarWidget::Notify(int code)
 {
-    const HWND parent = GetParent(window_);
-    if (!parent) return;
+    const HWND target = own_ ? window_ : GetParent(window_);
+    if (!IsWindow(target)) return;
     int position = info_.nPos;
     if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) position = sliderPosition();
     info_.nTrackPos = position;
     const UINT message = orientation() == Qt::Horizontal ? WM_HSCROLL : WM_VSCROLL;
     const HWND self = window_;
-    SendMessage(parent, message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(position)),
-                reinterpret_cast<LPARAM>(self));
+    SendMessage(target, message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(position)),
+                own_ ? 0 : reinterpret_cast<LPARAM>(self));
     // The parent decides the position; the bar shows it, except while the thumb is dragged.
     if (IsWindow(self) && code != SB_THUMBTRACK) Show();
 }

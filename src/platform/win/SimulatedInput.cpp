@@ -1,7 +1,9 @@
 #include "platform/win/SimulatedInput.h"
 
 #include "platform/win/MessageQueue.h"
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/QtKeys.h"
+#include "platform/win/ScrollBarWidget.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowTable.h"
 
@@ -9,12 +11,27 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 Qt::MouseButtons& Held()
 {
     static Qt::MouseButtons held;
     return held;
+}
+
+// Where the window system delivers a pointer event: to a window's own scroll bar under the point, and
+// to that bar until the button that pressed it goes up; else to the window's client widget.
+QWidget* Receiver(const WindowRecord& record, const QPointF& global, bool pressed)
+{
+    static QPointer<QWidget> grabbed;
+    if (grabbed && Held() && !pressed) return grabbed;
+    QWidget* receiver = record.widget;
+    for (int bar : {SB_HORZ, SB_VERT})
+        if (QWidget* shown = NonClientFrame::Bar(record, bar))
+            if (shown->rect().contains(shown->mapFromGlobal(global.toPoint()))) receiver = shown;
+    grabbed = pressed && receiver != record.widget ? receiver : nullptr;
+    return receiver;
 }
 } // namespace
 
@@ -34,12 +51,14 @@ BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift)
     case WM_MOUSEMOVE: break;
     default: return FALSE;
     }
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) Held() |= button;
+    const QPointF global =
+        record->widget->mapToGlobal(QPointF(static_cast<double>(client.x), static_cast<double>(client.y)));
+    const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    QWidget* receiver = Receiver(*record, global, pressed);
+    if (pressed) Held() |= button;
     if (type == QEvent::MouseButtonRelease) Held() &= ~Qt::MouseButtons(button);
-    const QPointF local(static_cast<double>(client.x), static_cast<double>(client.y));
-    const QPointF global = record->widget->mapToGlobal(local);
-    QCoreApplication::postEvent(record->widget,
-                                new QMouseEvent(type, local, global, button, Held(),
+    QCoreApplication::postEvent(receiver,
+                                new QMouseEvent(type, receiver->mapFromGlobal(global), global, button, Held(),
                                                 shift ? Qt::ShiftModifier : Qt::NoModifier));
     return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/win/InputState.h"
 #include "platform/win/Messages.h"
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/Paint.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/Resources.h"
@@ -120,11 +121,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         record->erase = true;
     }
     if (child) widget->setVisible(false);
-    if (!child && parent) KeepAboveOwner(widget, parent);
 
     if (createHook) createHook(handle, create);
-    if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create)) ||
-        SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+    if (!SendMessage(handle, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
+        DestroyWindow(handle);
+        return nullptr;
+    }
+    if ((record = table.Find(handle))) NonClientFrame::Update(*record);
+    if (!IsWindow(handle)) return nullptr;
+    if (!child && parent) KeepAboveOwner(WindowGeometry::Outer(*table.Find(handle)), parent);
+    if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(handle);
         return nullptr;
     }
@@ -154,7 +160,7 @@ BOOL DestroyWindow(HWND window)
     record->destroying = true;
     InputState& in = InputState::Instance();
     if (in.capture == window) ReleaseCapture();
-    if (record->widget) record->widget->hide();
+    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->hide();
     SendMessage(window, WM_DESTROY, 0, 0);
     for (HWND child : table.Children(window)) DestroyWindow(child);
     SendMessage(window, WM_NCDESTROY, 0, 0);
@@ -163,7 +169,7 @@ BOOL DestroyWindow(HWND window)
     if (in.mouseWindow == window) in.mouseWindow = nullptr;
     if (in.capture == window) in.capture = nullptr;
     std::unique_ptr<WindowRecord> removed = table.Remove(window);
-    if (removed) WidgetEventGuard::Delete(removed->widget.data());
+    if (removed) WidgetEventGuard::Delete(WindowGeometry::Outer(*removed));
     return TRUE;
 }
 
@@ -263,7 +269,8 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
-    record->widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    WindowGeometry::Outer(*record)->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    NonClientFrame::Update(*record);
     WindowGeometry::ClientResized(*record);
     if (repaint && IsWindow(window)) InvalidateRect(window, nullptr, TRUE);
     return TRUE;
@@ -275,7 +282,7 @@ BOOL ShowWindow(HWND window, int command)
     if (!record) return FALSE;
     const bool wasVisible = (record->style & WS_VISIBLE) != 0;
     const bool show = command != SW_HIDE;
-    if (show && record->widget) ApplyShowCommand(record->widget, command);
+    if (show && record->widget) ApplyShowCommand(WindowGeometry::Outer(*record), command);
     if (show == wasVisible) return wasVisible;
     SendMessage(window, WM_SHOWWINDOW, show, 0);
     record = WindowTable::Instance().Find(window);
@@ -284,7 +291,7 @@ BOOL ShowWindow(HWND window, int command)
         record->style |= WS_VISIBLE;
     else
         record->style &= ~WS_VISIBLE;
-    if (record->widget) record->widget->setVisible(show);
+    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->setVisible(show);
     return wasVisible;
 }
 
@@ -307,7 +314,7 @@ BOOL EnableWindow(HWND window, BOOL enable)
         record->style &= ~WS_DISABLED;
     else
         record->style |= WS_DISABLED;
-    if (record->widget) record->widget->setEnabled(enable);
+    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->setEnabled(enable);
     if (wasDisabled == !enable) return wasDisabled;
     SendMessage(window, WM_ENABLE, enable, 0);
     return wasDisabled;
@@ -331,8 +338,8 @@ BOOL GetWindowRect(HWND window, RECT* rect)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget || !rect) return FALSE;
-    const QPoint topLeft = record->widget->mapToGlobal(QPoint(0, 0));
-    *rect = ToRECT(QRect(topLeft, record->widget->size()));
+    const QWidget* outer = WindowGeometry::Outer(*record);
+    *rect = ToRECT(QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size()));
     return TRUE;
 }
 
@@ -363,14 +370,16 @@ HWND WindowFromPoint(POINT screenPoint)
     WindowRecord* top = nullptr;
     for (HWND handle : table.All()) {
         WindowRecord* record = table.Find(handle);
-        if (!record->widget || !record->widget->isWindow() || !record->widget->isVisible()) continue;
-        const QRect area(record->widget->mapToGlobal(QPoint(0, 0)), record->widget->size());
+        const QWidget* outer = WindowGeometry::Outer(*record);
+        if (!outer || !outer->isWindow() || !outer->isVisible()) continue;
+        const QRect area(outer->mapToGlobal(QPoint(0, 0)), outer->size());
         if (area.contains(p) && (!top || record->zOrder > top->zOrder)) top = record;
     }
     if (!top) return nullptr;
-    for (QWidget* w = top->widget->childAt(top->widget->mapFromGlobal(p)); w && w != top->widget;
-         w = w->parentWidget()) {
+    QWidget* outer = WindowGeometry::Outer(*top);
+    for (QWidget* w = outer->childAt(outer->mapFromGlobal(p)); w && w != outer; w = w->parentWidget()) {
         if (WindowRecord* record = table.FromWidget(w)) return record->handle;
+        if (HWND framed = NonClientFrame::Owner(w)) return framed;
     }
     return top->handle;
 }

@@ -18,6 +18,11 @@ QImage WindowGeometry::NewBacking(QSize size)
     return image;
 }
 
+QWidget* WindowGeometry::Outer(const WindowRecord& record)
+{
+    return record.frame ? record.frame.data() : record.widget.data();
+}
+
 void WindowGeometry::ClientResized(WindowRecord& record)
 {
     if (!record.widget) return;

@@ -9,4 +9,6 @@ public:
     // uncovered part (all of it with CS_HREDRAW or CS_VREDRAW) and sends WM_SIZE once per new size.
     static void ClientResized(WindowRecord& record);
     static QImage NewBacking(QSize size);
+    // The widget placed among the siblings: the frame when there is one, else the client widget.
+    static QWidget* Outer(const WindowRecord& record);
 };

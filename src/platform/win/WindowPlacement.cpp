@@ -3,6 +3,7 @@
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowTable.h"
 
 #include <QWidget>
@@ -13,7 +14,8 @@ namespace
 QWidget* TopLevel(HWND window)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
-    return record && record->widget && record->widget->isWindow() ? record->widget.data() : nullptr;
+    QWidget* outer = record && record->widget ? WindowGeometry::Outer(*record) : nullptr;
+    return outer && outer->isWindow() ? outer : nullptr;
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowTable.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void Reorder(HWND window, HWND insertAfter)
     long order = 0;
     for (HWND sibling : siblings)
         table.Find(sibling)->siblingOrder = ++order;
-    if (record->widget && insertAfter == HWND_TOP) record->widget->raise();
+    if (record->widget && insertAfter == HWND_TOP) WindowGeometry::Outer(*record)->raise();
 }
 } // namespace
 
@@ -39,7 +40,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
-    const QRect now = record->widget->geometry();
+    const QRect now = WindowGeometry::Outer(*record)->geometry();
     const int newX = (flags & SWP_NOMOVE) ? now.x() : x;
     const int newY = (flags & SWP_NOMOVE) ? now.y() : y;
     const int newWidth = (flags & SWP_NOSIZE) ? now.width() : width;

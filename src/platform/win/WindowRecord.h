@@ -31,6 +31,8 @@ public:
     std::string text;
     HFONT font = nullptr;
     QPointer<QWidget> widget;
+    // Around the client widget when the window has a border, an edge or scroll bars of its own.
+    QPointer<QWidget> frame;
     // False for windows shown by a Qt control that paints itself (scroll bars).
     bool ownImage = true;
     QImage backing;
