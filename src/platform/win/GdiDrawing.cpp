@@ -4,6 +4,7 @@
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/GdiPainting.h"
 #include "platform/win/IconResource.h"
+#include "platform/win/MixedFill.h"
 #include "platform/win/PixelOps.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/SystemMetrics.h"
@@ -83,14 +84,20 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const GdiBrush& gdiBrush = context->Brush();
     const QBrush brush = GdiPainting::Brush(*context, gdiBrush);
     const int rop2 = context->state.rop2;
+    const QRect outline = area.adjusted(0, 0, -1, -1);
+    const bool mixed = brush.style() != Qt::NoBrush &&
+                       MixedFill::Fill(
+                           *context, gdiBrush, pen, area,
+                           [&](QPainter& painter) { painter.fillRect(area, painter.brush()); },
+                           [&](QPainter& painter) { painter.drawRect(outline); });
     context->Paint([&](QPainter& painter) {
         GdiPainting::PrepareFill(painter, *context, gdiBrush);
-        if (brush.style() != Qt::NoBrush) painter.fillRect(area, brush);
+        if (brush.style() != Qt::NoBrush && !mixed) painter.fillRect(area, brush);
         if (pen.style() == Qt::NoPen) return;
         GdiPainting::ApplyMix(painter, pen, rop2);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        painter.drawRect(outline);
     });
     return TRUE;
 }
