@@ -64,6 +64,16 @@ BOOL LineTo(HDC dc, int x, int y)
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
     if (dx == 0 && dy == 0) return TRUE;
+    const GdiPen& gdiPen = context->Pen();
+    if ((dx == 0 || dy == 0) && context->state.rop2 == R2_COPYPEN && context->state.mapMode == MM_TEXT &&
+        context->kind != DeviceContext::Kind::Printer && GdiPainting::SolidHairline(*context, gdiPen)) {
+        // A plain grid line: the pixels from its start up to its end point, which is left out.
+        const QRect pixels = dx == 0 ? QRect(from.x(), dy > 0 ? from.y() : to.y() + 1, 1, std::abs(dy))
+                                     : QRect(dx > 0 ? from.x() : to.x() + 1, from.y(), std::abs(dx), 1);
+        const QColor color = ToQColor(gdiPen.color);
+        context->PaintPlain([&](QPainter& painter) { painter.fillRect(pixels, color); });
+        return TRUE;
+    }
     QPen pen = GdiPainting::Pen(*context);
     const int rop2 = context->state.rop2;
     context->PaintPlain([&](QPainter& painter) {
