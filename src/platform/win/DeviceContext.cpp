@@ -70,6 +70,10 @@ QSize DeviceContext::Resolution() const
 
 QTransform DeviceContext::Mapping() const
 {
+    if (state.mapMode == 1) {
+        const QPoint shift = state.viewportOrigin - state.windowOrigin;
+        return QTransform::fromTranslate(shift.x(), shift.y());
+    }
     const double sx = static_cast<double>(state.viewportExtent.width()) / state.windowExtent.width();
     const double sy = static_cast<double>(state.viewportExtent.height()) / state.windowExtent.height();
     return QTransform(sx, 0, 0, sy, state.viewportOrigin.x() - state.windowOrigin.x() * sx,
@@ -160,10 +164,17 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
         }
         painter = painter_.get();
     }
-    const QTransform mapping = Mapping();
-    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseMapping_ == mapping &&
-        baseClip_ == clip)
+    // The mapping is set again only when what it is made of changed: the common step keeps it.
+    const MappingInputs inputs{state.mapMode, state.viewportOrigin, state.windowOrigin, state.viewportExtent,
+                               state.windowExtent};
+    if (baseSet_ && basePage_ == page && baseOrigin_ == origin && baseInputs_ == inputs && baseClip_ == clip)
         return painter;
+    const QTransform mapping = Mapping();
+    // A new page or painter starts from the painter's defaults.
+    if (!baseSet_ || basePage_ != page) {
+        fontKnown_ = false;
+        penLeft_ = false;
+    }
     painter->setTransform(deviceBase);
     painter->setClipping(false);
     painter->translate(origin);
@@ -172,7 +183,7 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
     basePage_ = page;
     baseSet_ = true;
     baseOrigin_ = origin;
-    baseMapping_ = mapping;
+    baseInputs_ = inputs;
     baseClip_ = clip;
     return painter;
 }
@@ -215,11 +226,25 @@ std::vector<HWND> DeviceContext::ShownWindows()
     return shown;
 }
 
+void DeviceContext::UseText(QPainter& painter, const QFont& font, const QColor& color)
+{
+    if (!fontKnown_ || !painterFont_.isCopyOf(font)) {
+        painter.setFont(font);
+        painterFont_ = font;
+        fontKnown_ = true;
+    }
+    if (textPen_.color() != color || textPen_.style() != Qt::SolidLine) textPen_ = QPen(color);
+    // Equal to the painter's pen when it is still the copy set last time: nothing to do then.
+    painter.setPen(textPen_);
+}
+
 void DeviceContext::EndPainting()
 {
     if (painter_) painter_->end();
     painter_.reset();
     baseSet_ = false;
+    fontKnown_ = false;
+    penLeft_ = false;
     painterTarget_ = nullptr;
     painterBits_ = nullptr;
 }

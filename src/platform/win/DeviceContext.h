@@ -3,7 +3,9 @@
 #include "platform/win/GdiObject.h"
 #include "platform/win/WinTypes.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QRegion>
 #include <QSize>
@@ -83,6 +85,10 @@ public:
         const std::optional<QRegion> clip = EffectiveClip();
         QPainter* painter = OpenPainter(clip);
         if (!painter) return false;
+        if (penLeft_) {
+            painter->setPen(QPen());
+            penLeft_ = false;
+        }
         painter->save();
         draw(*painter);
         painter->restore();
@@ -90,9 +96,11 @@ public:
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
-    // The same for a step that changes no more than the painter's pen, brush and composition mode
-    // (which are put back afterwards): it leaves the painter's state unsaved, as the most frequent steps
-    // (lines and fills) are small.
+    // The same for a step that changes no more than the painter's pen, brush, font (through UseText)
+    // and composition mode: it leaves the painter's state unsaved, as the most frequent steps (lines,
+    // fills and labels) are small. The brush and the composition mode are put back afterwards; the pen
+    // is left, as setting it is dear and every plain step sets its own (a full step starts from the
+    // default pen).
     template <class Draw> bool PaintPlain(Draw&& draw)
     {
         if (MixesOnScreen() && OnWindowsBelow([&] { PaintPlain(draw); })) return true;
@@ -101,12 +109,16 @@ public:
         if (!painter) return false;
         draw(*painter);
         if (MixesAlpha()) KeepOpaque(clip ? clip->boundingRect() : QRect());
-        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->setPen(Qt::black);
-        painter->setBrush(Qt::NoBrush);
+        if (painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (painter->brush().style() != Qt::NoBrush) painter->setBrush(Qt::NoBrush);
+        penLeft_ = true;
         Touched(clip ? clip->boundingRect() : QRect());
         return true;
     }
+    // Sets the painter's font and a plain pen of the colour for drawing text, unless the painter has
+    // them already: both are dear to set and labels of one font and colour come by the thousand.
+    void UseText(QPainter& painter, const QFont& font, const QColor& color);
     // A step that combines with the pixels under it (an inversion, an XOR) on a screen context runs once
     // on the image of every shown window, at the window's place on the screen, so that the feedback
     // shows on what is under it and a second run takes it off exactly. The overlay keeps the rest.
@@ -148,9 +160,20 @@ private:
     const QPaintDevice* painterTarget_ = nullptr;
     const uchar* painterBits_ = nullptr;
     bool baseSet_ = false;
+    // The open painter's pen was left by a plain step; its font is a copy of painterFont_ when known.
+    bool penLeft_ = false;
+    bool fontKnown_ = false;
+    QFont painterFont_;
+    QPen textPen_;
     int basePage_ = 0;
     std::optional<QRegion> baseClip_;
-    QTransform baseMapping_;
+    struct MappingInputs {
+        int mapMode;
+        QPoint viewportOrigin, windowOrigin;
+        QSize viewportExtent, windowExtent;
+        bool operator==(const MappingInputs&) const = default;
+    };
+    MappingInputs baseInputs_{};
     QPoint baseOrigin_;
     QRegion touched_;
     bool touchedAll_ = false;

@@ -4,6 +4,7 @@
 #include "platform/win/GdiObjectTable.h"
 #include "platform/win/GdiPainting.h"
 #include "platform/win/IconResource.h"
+#include "platform/win/MixedFill.h"
 #include "platform/win/PixelOps.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/SystemMetrics.h"
@@ -63,6 +64,16 @@ BOOL LineTo(HDC dc, int x, int y)
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
     if (dx == 0 && dy == 0) return TRUE;
+    const GdiPen& gdiPen = context->Pen();
+    if ((dx == 0 || dy == 0) && context->state.rop2 == R2_COPYPEN && context->state.mapMode == MM_TEXT &&
+        context->kind != DeviceContext::Kind::Printer && GdiPainting::SolidHairline(*context, gdiPen)) {
+        // A plain grid line: the pixels from its start up to its end point, which is left out.
+        const QRect pixels = dx == 0 ? QRect(from.x(), dy > 0 ? from.y() : to.y() + 1, 1, std::abs(dy))
+                                     : QRect(dx > 0 ? from.x() : to.x() + 1, from.y(), std::abs(dx), 1);
+        const QColor color = ToQColor(gdiPen.color);
+        context->PaintPlain([&](QPainter& painter) { painter.fillRect(pixels, color); });
+        return TRUE;
+    }
     QPen pen = GdiPainting::Pen(*context);
     const int rop2 = context->state.rop2;
     context->PaintPlain([&](QPainter& painter) {
@@ -83,14 +94,20 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const GdiBrush& gdiBrush = context->Brush();
     const QBrush brush = GdiPainting::Brush(*context, gdiBrush);
     const int rop2 = context->state.rop2;
+    const QRect outline = area.adjusted(0, 0, -1, -1);
+    const bool mixed = brush.style() != Qt::NoBrush &&
+                       MixedFill::Fill(
+                           *context, gdiBrush, pen, area,
+                           [&](QPainter& painter) { painter.fillRect(area, painter.brush()); },
+                           [&](QPainter& painter) { painter.drawRect(outline); });
     context->Paint([&](QPainter& painter) {
         GdiPainting::PrepareFill(painter, *context, gdiBrush);
-        if (brush.style() != Qt::NoBrush) painter.fillRect(area, brush);
+        if (brush.style() != Qt::NoBrush && !mixed) painter.fillRect(area, brush);
         if (pen.style() == Qt::NoPen) return;
         GdiPainting::ApplyMix(painter, pen, rop2);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        painter.drawRect(outline);
     });
     return TRUE;
 }

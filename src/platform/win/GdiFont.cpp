@@ -22,6 +22,14 @@ const GdiFont::Run& GdiFont::Layout(const QString& text) const
 
 const QFontMetrics& GdiFont::Metrics() const
 {
-    if (!metrics_) metrics_.emplace(font);
-    return *metrics_;
+    return Measured().metrics;
+}
+
+const GdiFont::Measures& GdiFont::Measured() const
+{
+    if (!measures_) {
+        const QFontMetrics metrics(font);
+        measures_.emplace(Measures{metrics, metrics.ascent(), metrics.height()});
+    }
+    return *measures_;
 }

@@ -53,10 +53,20 @@ public:
     };
     const Run& Layout(const QString& text) const;
     const QFontMetrics& Metrics() const;
+    // The metrics' ascent and height, kept: every line of text asks for them.
+    int Ascent() const { return Measured().ascent; }
+    int Height() const { return Measured().height; }
 
 private:
+    struct Measures {
+        QFontMetrics metrics;
+        int ascent;
+        int height;
+    };
+    const Measures& Measured() const;
+
     mutable std::unordered_map<QString, Run> runs_;
-    mutable std::optional<QFontMetrics> metrics_;
+    mutable std::optional<Measures> measures_;
 };
 
 class GdiBitmap : public GdiObject

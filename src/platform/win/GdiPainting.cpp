@@ -53,6 +53,13 @@ QPen GdiPainting::Pen(const DeviceContext& context)
     return qpen;
 }
 
+bool GdiPainting::SolidHairline(const DeviceContext& context, const GdiPen& pen)
+{
+    if (pen.style == PS_NULL || pen.style == PS_DASH || pen.style == PS_DOT || pen.style == PS_DASHDOT)
+        return false;
+    return context.state.mapMode == MM_TEXT ? pen.width <= 1 : pen.width * context.Scale().x() <= 1.0;
+}
+
 QBrush GdiPainting::Brush(const DeviceContext& context, const GdiBrush& brush)
 {
     if (brush.hollow) return QBrush(Qt::NoBrush);

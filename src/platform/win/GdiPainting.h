@@ -12,6 +12,8 @@ class GdiPainting
 public:
     // The selected pen; a pen of width 0 or 1 device pixel stays one pixel wide at any scale.
     static QPen Pen(const DeviceContext& context);
+    // Whether the pen, selected in the context, draws solid lines one device pixel wide.
+    static bool SolidHairline(const DeviceContext& context, const GdiPen& pen);
     // A brush as it fills in the context's logical coordinates, hatches and patterns laid in device
     // pixels; NoBrush for a hollow one.
     static QBrush Brush(const DeviceContext& context, const GdiBrush& brush);

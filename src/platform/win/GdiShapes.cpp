@@ -2,6 +2,7 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/GdiPainting.h"
+#include "platform/win/MixedFill.h"
 #include "platform/win/QtBridge.h"
 
 #include <QPainterPath>
@@ -22,15 +23,18 @@ QPolygon ToQPolygon(const POINT* points, int count)
     return polygon;
 }
 
-// Fills with the selected brush and outlines with the selected pen, as the closed shapes do.
-template <class Shape> BOOL FillAndFrame(DeviceContext& context, Shape&& shape)
+// Fills with the selected brush and outlines with the selected pen, both in the drawing mode, as the
+// closed shapes do; the shape lies within the logical bounds.
+template <class Shape> BOOL FillAndFrame(DeviceContext& context, const QRect& bounds, Shape&& shape)
 {
     const GdiBrush& gdiBrush = context.Brush();
     const QBrush brush = GdiPainting::Brush(context, gdiBrush);
     QPen pen = GdiPainting::Pen(context);
     const int rop2 = context.state.rop2;
+    const bool mixed =
+        brush.style() != Qt::NoBrush && MixedFill::Fill(context, gdiBrush, pen, bounds, shape, shape);
     context.Paint([&](QPainter& painter) {
-        if (brush.style() != Qt::NoBrush) {
+        if (brush.style() != Qt::NoBrush && !mixed) {
             GdiPainting::PrepareFill(painter, context, gdiBrush);
             painter.setPen(Qt::NoPen);
             painter.setBrush(brush);
@@ -72,7 +76,8 @@ BOOL Polygon(HDC dc, const POINT* points, int count)
     if (!context || !points || count < 2) return FALSE;
     const QPolygon polygon = ToQPolygon(points, count);
     const Qt::FillRule rule = context->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    return FillAndFrame(*context, [&](QPainter& painter) { painter.drawPolygon(polygon, rule); });
+    return FillAndFrame(*context, polygon.boundingRect(),
+                        [&](QPainter& painter) { painter.drawPolygon(polygon, rule); });
 }
 
 BOOL Polyline(HDC dc, const POINT* points, int count)
@@ -96,7 +101,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     DeviceContext* context = Find(dc);
     if (!context) return FALSE;
     const QRectF box = InnerBox(left, top, right, bottom);
-    return FillAndFrame(*context, [&](QPainter& painter) { painter.drawEllipse(box); });
+    return FillAndFrame(*context, box.toAlignedRect(), [&](QPainter& painter) { painter.drawEllipse(box); });
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth, int cornerHeight)
@@ -107,5 +112,6 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int cornerWidth
     // Qt's radii are half the corner ellipse.
     const double rx = std::abs(cornerWidth) / 2.0;
     const double ry = std::abs(cornerHeight) / 2.0;
-    return FillAndFrame(*context, [&](QPainter& painter) { painter.drawRoundedRect(box, rx, ry); });
+    return FillAndFrame(*context, box.toAlignedRect(),
+                        [&](QPainter& painter) { painter.drawRoundedRect(box, rx, ry); });
 }

@@ -15,12 +15,14 @@ DeviceContext* Find(HDC dc)
     return DeviceContextTable::Instance().Find(dc);
 }
 
-// Draws a line of text at a reference point placed as the text alignment says; answers its cell.
-QRect PlaceText(const DeviceContext& context, QPoint reference, const QString& text, int* baseline)
+// Places a line of text at a reference point as the text alignment says; answers its cell and run.
+QRect PlaceText(const DeviceContext& context, QPoint reference, const QString& text, int* baseline,
+                const GdiFont::Run** run = nullptr)
 {
     const GdiFont& font = context.Font();
-    const QFontMetrics& metrics = font.Metrics();
-    const int width = font.Layout(text).width;
+    const GdiFont::Run& layout = font.Layout(text);
+    if (run) *run = &layout;
+    const int width = layout.width;
     const UINT align = context.state.textAlign;
     int left = reference.x();
     if ((align & TA_CENTER) == TA_CENTER)
@@ -29,11 +31,11 @@ QRect PlaceText(const DeviceContext& context, QPoint reference, const QString& t
         left -= width;
     int top = reference.y();
     if ((align & TA_BASELINE) == TA_BASELINE)
-        top -= metrics.ascent();
+        top -= font.Ascent();
     else if (align & TA_BOTTOM)
-        top -= metrics.height();
-    *baseline = top + metrics.ascent();
-    return QRect(left, top, width, metrics.height());
+        top -= font.Height();
+    *baseline = top + font.Ascent();
+    return QRect(left, top, width, font.Height());
 }
 
 // Text is laid out in the font's logical units from its reference point in device space, upright
@@ -55,33 +57,35 @@ BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QStrin
     const bool updateCp = (context->state.textAlign & TA_UPDATECP) != 0;
     const QPoint reference = updateCp ? context->state.position : QPoint(x, y);
     int baseline = 0;
-    const QRect cell = PlaceText(*context, QPoint(0, 0), text, &baseline);
+    const GdiFont::Run* run = nullptr;
+    const QRect cell = PlaceText(*context, QPoint(0, 0), text, &baseline, &run);
     if (updateCp) context->state.position = QPoint(reference.x() + cell.left() + cell.width(), reference.y());
     const GdiFont& gdiFont = context->Font();
-    const QFont font = gdiFont.font;
     const QColor textColor = ToQColor(context->state.textColor);
     const QColor background = ToQColor(context->state.bkColor);
     const bool opaqueText = context->state.bkMode == OPAQUE;
+    if (context->state.mapMode == MM_TEXT && gdiFont.escapement == 0) {
+        // Pixels one to one: a run that needs no clipping is drawn in logical coordinates as it stands.
+        const QRect logicalBox = rect ? ToQRect(*rect) : QRect();
+        const QRect logicalCell = cell.translated(reference);
+        if (!((options & ETO_CLIPPED) && rect && !logicalBox.contains(logicalCell))) {
+            const QPoint at(logicalCell.left(), reference.y() + baseline - gdiFont.Ascent());
+            context->PaintPlain([&](QPainter& painter) {
+                if ((options & ETO_OPAQUE) && rect) painter.fillRect(logicalBox, background);
+                if (text.isEmpty()) return;
+                if (opaqueText) painter.fillRect(logicalCell, background);
+                context->UseText(painter, gdiFont.font, textColor);
+                painter.drawStaticText(at, run->text);
+            });
+            return TRUE;
+        }
+    }
+    const QFont font = gdiFont.font;
     const QRect box = rect ? context->DeviceRect(ToQRect(*rect)) : QRect();
     const QTransform toDevice = context->Mapping().inverted();
     const QTransform textSpace = TextSpace(*context, context->ToDevice(reference), gdiFont.escapement);
     const bool needsClip =
         (options & ETO_CLIPPED) && rect && !box.contains(textSpace.mapRect(QRectF(cell)).toAlignedRect());
-    if (context->state.mapMode == MM_TEXT && gdiFont.escapement == 0 && !needsClip) {
-        // Pixels one to one and nothing to clip: the run is drawn in logical coordinates as it stands.
-        const QRect logicalBox = rect ? ToQRect(*rect) : QRect();
-        const QRect logicalCell = cell.translated(reference);
-        const QPoint at(logicalCell.left(), reference.y() + baseline - gdiFont.Metrics().ascent());
-        context->PaintPlain([&](QPainter& painter) {
-            if ((options & ETO_OPAQUE) && rect) painter.fillRect(logicalBox, background);
-            if (text.isEmpty()) return;
-            if (opaqueText) painter.fillRect(logicalCell, background);
-            painter.setFont(font);
-            painter.setPen(textColor);
-            painter.drawStaticText(at, gdiFont.Layout(text).text);
-        });
-        return TRUE;
-    }
     context->Paint([&](QPainter& painter) {
         painter.setTransform(toDevice, true);
         if ((options & ETO_OPAQUE) && rect) painter.fillRect(box, background);
@@ -93,7 +97,7 @@ BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QStrin
         painter.setFont(font);
         painter.setPen(textColor);
         // The run starts at the top of its cell, its ascent above the base line.
-        painter.drawStaticText(QPoint(cell.left(), baseline - gdiFont.Metrics().ascent()), gdiFont.Layout(text).text);
+        painter.drawStaticText(QPoint(cell.left(), baseline - gdiFont.Ascent()), run->text);
     });
     return TRUE;
 }
@@ -179,7 +183,7 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size)
     if (!context || !size) return FALSE;
     const GdiFont& font = context->Font();
     size->cx = font.Layout(ToQString(text, text ? length : 0)).width;
-    size->cy = font.Metrics().height();
+    size->cy = font.Height();
     return TRUE;
 }
 

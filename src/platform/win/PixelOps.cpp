@@ -18,6 +18,9 @@ std::uint32_t Combine(std::uint32_t destination, std::uint32_t source, PixelOps:
     case PixelOps::Op::Xor:
         rgb ^= s;
         break;
+    case PixelOps::Op::NotXor:
+        rgb = ~(rgb ^ s) & 0x00FFFFFFu;
+        break;
     case PixelOps::Op::And:
         rgb &= s;
         break;
@@ -32,10 +35,10 @@ std::uint32_t Combine(std::uint32_t destination, std::uint32_t source, PixelOps:
 } // namespace
 
 void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COLORREF color,
-                     const QImage* source)
+                     const QImage* source, const QImage* coverage)
 {
-    if ((op == Op::Invert || op == Op::Xor) &&
-        context.OnWindowsBelow([&] { Apply(context, deviceRect, op, color, source); }))
+    if ((op == Op::Invert || op == Op::Xor || op == Op::NotXor) &&
+        context.OnWindowsBelow([&] { Apply(context, deviceRect, op, color, source, coverage); }))
         return;
     QPoint origin;
     QImage* image = context.Surface(&origin);
@@ -60,6 +63,8 @@ void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COL
                                (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
     QImage src;
     if (source) src = source->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage mask;
+    if (coverage) mask = coverage->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QPoint sourceOrigin = deviceRect.topLeft() + origin;
     for (const QRect& rect : region) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -68,7 +73,16 @@ void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COL
             const int sy = y - sourceOrigin.y();
             if (source && sy >= 0 && sy < src.height())
                 sourceLine = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+            const std::uint32_t* maskLine = nullptr;
+            if (coverage) {
+                if (sy < 0 || sy >= mask.height()) continue;
+                maskLine = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(sy));
+            }
             for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (maskLine) {
+                    const int mx = x - sourceOrigin.x();
+                    if (mx < 0 || mx >= mask.width() || (maskLine[mx] >> 24) == 0) continue;
+                }
                 std::uint32_t s = fill;
                 if (source) {
                     const int sx = x - sourceOrigin.x();

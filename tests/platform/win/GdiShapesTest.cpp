@@ -1,10 +1,16 @@
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/QtBridge.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
 
 #include "MemoryCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -188,6 +194,144 @@ TEST_F(GdiShapesTest, EscapementTurnsTheText)
     EXPECT_FALSE(inked(RECT{46, 40, 64, 64}));
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     DeleteObject(turned);
+}
+
+// The closed shapes, each across the middle of a 64 x 64 canvas.
+struct ClosedShape {
+    const char* name;
+    std::function<void(HDC)> draw;
+};
+const ClosedShape closedShapes[] = {
+    {"Rectangle", [](HDC dc) { Rectangle(dc, 10, 12, 50, 40); }},
+    {"Ellipse", [](HDC dc) { Ellipse(dc, 10, 12, 50, 40); }},
+    {"RoundRect", [](HDC dc) { RoundRect(dc, 10, 12, 50, 40, 12, 12); }},
+    {"Polygon",
+     [](HDC dc) {
+         const POINT points[] = {{10, 12}, {52, 26}, {10, 40}};
+         Polygon(dc, points, 3);
+     }},
+};
+
+// Where a shape drawn with a blue brush and a black pen puts its fill ('f') and its outline ('o').
+std::string Coverage(const ClosedShape& shape)
+{
+    MemoryCanvas canvas(64, 64);
+    HBRUSH brush = CreateSolidBrush(blue);
+    HGDIOBJ old = SelectObject(canvas.dc, brush);
+    shape.draw(canvas.dc);
+    std::string coverage;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const COLORREF pixel = GetPixel(canvas.dc, x, y);
+            coverage += pixel == blue ? 'f' : pixel == black ? 'o' : '.';
+        }
+    SelectObject(canvas.dc, old);
+    DeleteObject(brush);
+    return coverage;
+}
+
+// A window and a memory bitmap, each with a grey left half and a green right half.
+class MixedShapesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = DefWindowProc;
+        windowClass.lpszClassName = "MIXEDSHAPES";
+        RegisterClass(&windowClass);
+        window = CreateWindow("MIXEDSHAPES", "", WS_POPUP | WS_VISIBLE, 0, 0, 64, 64, nullptr, nullptr,
+                              nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        windowDc = GetDC(window);
+    }
+    void TearDown() override
+    {
+        ReleaseDC(window, windowDc);
+        DestroyWindow(window);
+    }
+    static void PaintHalves(HDC dc)
+    {
+        const RECT left{0, 0, 32, 64};
+        const RECT right{32, 0, 64, 64};
+        HBRUSH leftBrush = CreateSolidBrush(grey);
+        HBRUSH rightBrush = CreateSolidBrush(green);
+        FillRect(dc, &left, leftBrush);
+        FillRect(dc, &right, rightBrush);
+        DeleteObject(leftBrush);
+        DeleteObject(rightBrush);
+    }
+    static std::vector<COLORREF> Pixels(HDC dc)
+    {
+        QPoint origin;
+        const QImage* image = DeviceContextTable::Instance().Find(dc)->Surface(&origin);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                pixels.push_back(ToCOLORREF(QColor::fromRgba(image->pixel(x, y))));
+        return pixels;
+    }
+    static constexpr COLORREF grey = RGB(200, 200, 200);
+    static constexpr COLORREF green = RGB(0, 160, 40);
+    HWND window = nullptr;
+    HDC windowDc = nullptr;
+    MemoryCanvas memory{64, 64};
+};
+
+// With a drawing mode that combines with the pixels below, the fill combines as the outline does:
+// each pixel of the shape once, the fill's with the brush colour and the outline's with the pen's.
+TEST_F(MixedShapesTest, ClosedShapesFillInTheDrawingModeAndInvertingModesUndoThemselves)
+{
+    constexpr COLORREF brushColour = RGB(255, 0, 0);
+    struct Mode {
+        int rop2;
+        std::function<COLORREF(COLORREF below, COLORREF source)> mix;
+        bool undoes;
+    };
+    const Mode modes[] = {
+        {R2_NOT, [](COLORREF below, COLORREF) { return ~below & 0xFFFFFFu; }, true},
+        {R2_XORPEN, [](COLORREF below, COLORREF source) { return below ^ source; }, true},
+        {R2_NOTXORPEN, [](COLORREF below, COLORREF source) { return ~(below ^ source) & 0xFFFFFFu; }, false},
+        {R2_BLACK, [](COLORREF, COLORREF) { return black; }, false},
+        {R2_WHITE, [](COLORREF, COLORREF) { return white; }, false},
+    };
+    HBRUSH brush = CreateSolidBrush(brushColour);
+    for (const ClosedShape& shape : closedShapes) {
+        const std::string coverage = Coverage(shape);
+        for (const Mode& mode : modes) {
+            for (HDC dc : {windowDc, memory.dc}) {
+                SCOPED_TRACE(std::string(shape.name) + " mode " + std::to_string(mode.rop2) +
+                             (dc == windowDc ? " in a window" : " in memory"));
+                PaintHalves(dc);
+                const std::vector<COLORREF> before = Pixels(dc);
+                HGDIOBJ oldBrush = SelectObject(dc, brush);
+                HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+                const int oldMode = SetROP2(dc, mode.rop2);
+                shape.draw(dc);
+                const std::vector<COLORREF> once = Pixels(dc);
+                int wrong = 0;
+                for (size_t i = 0; i < before.size(); ++i) {
+                    const COLORREF expected = coverage[i] == 'f'   ? mode.mix(before[i], brushColour)
+                                              : coverage[i] == 'o' ? mode.mix(before[i], black)
+                                                                   : before[i];
+                    wrong += once[i] != expected;
+                }
+                EXPECT_EQ(wrong, 0) << "pixels not as the mode combines them";
+                if (mode.undoes) {
+                    shape.draw(dc);
+                    const std::vector<COLORREF> twice = Pixels(dc);
+                    int changed = 0;
+                    for (size_t i = 0; i < before.size(); ++i)
+                        changed += twice[i] != before[i];
+                    EXPECT_EQ(changed, 0) << "drawn twice, the pixels are as they were";
+                }
+                SetROP2(dc, oldMode);
+                SelectObject(dc, oldPen);
+                SelectObject(dc, oldBrush);
+            }
+        }
+    }
+    DeleteObject(brush);
 }
 
 } // namespace

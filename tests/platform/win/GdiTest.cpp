@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
+#include <functional>
+
+namespace
+{
 
 LRESULT PaintRed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -25,7 +29,8 @@ LRESULT PaintRed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-class GdiTest : public ::testing::Test {
+class GdiTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -86,6 +91,110 @@ TEST_F(GdiTest, LinesLeaveOutTheirEndPoint)
     EXPECT_EQ(GetPixel(dc, 15, 14), RGB(0, 0, 0));
     EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc, 16, 5), RGB(255, 0, 0));
+}
+
+TEST_F(GdiTest, StraightLinesCoverTheirPixelsFromTheStartUpToTheEnd)
+{
+    struct Case {
+        POINT from, to;
+        RECT covered; // exactly the pixels of the line
+    };
+    const Case cases[] = {
+        {{10, 10}, {20, 10}, {10, 10, 20, 11}}, // rightwards
+        {{20, 12}, {10, 12}, {11, 12, 21, 13}}, // leftwards
+        {{30, 5}, {30, 15}, {30, 5, 31, 15}},   // downwards
+        {{32, 15}, {32, 5}, {32, 6, 33, 16}},   // upwards
+    };
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(0, 0, 255));
+    HGDIOBJ old = SelectObject(dc, pen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.covered.left);
+        MoveToEx(dc, c.from.x, c.from.y, nullptr);
+        LineTo(dc, c.to.x, c.to.y);
+        for (int y = c.covered.top - 1; y <= c.covered.bottom; ++y)
+            for (int x = c.covered.left - 1; x <= c.covered.right; ++x) {
+                const bool inside =
+                    x >= c.covered.left && x < c.covered.right && y >= c.covered.top && y < c.covered.bottom;
+                EXPECT_EQ(GetPixel(dc, x, y), inside ? RGB(0, 0, 255) : RGB(255, 0, 0)) << x << "," << y;
+            }
+    }
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+// Text keeps its own colour and font whatever was drawn before it on the same context, and a font
+// made after another was deleted is drawn as itself.
+TEST_F(GdiTest, TextTakesTheContextsColourAndFontAfterOtherDrawing)
+{
+    SetBkMode(dc, TRANSPARENT);
+    // The extent of the pixels of a colour (or, for white, of any other colour) in the area.
+    auto ink = [this](COLORREF colour, RECT area) {
+        RECT found{area.right, area.bottom, area.left, area.top};
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if ((GetPixel(dc, x, y) == colour) == (colour != RGB(255, 255, 255))) {
+                    found.left = std::min<LONG>(found.left, x);
+                    found.top = std::min<LONG>(found.top, y);
+                    found.right = std::max<LONG>(found.right, x + 1);
+                    found.bottom = std::max<LONG>(found.bottom, y + 1);
+                }
+        return found;
+    };
+    auto clear = [this] {
+        const RECT all{0, 0, 100, 60};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    };
+    HPEN grey = CreatePen(PS_SOLID, 1, RGB(128, 128, 128));
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        COLORREF colour;
+    };
+    const Step steps[] = {
+        {"first", [] {}, RGB(0, 0, 0)},
+        {"after a line",
+         [&] {
+             HGDIOBJ old = SelectObject(dc, grey);
+             MoveToEx(dc, 60, 0, nullptr);
+             LineTo(dc, 60, 50);
+             SelectObject(dc, old);
+         },
+         RGB(0, 0, 255)},
+        {"after a shape", [&] { Ellipse(dc, 60, 0, 90, 30); }, RGB(0, 160, 0)},
+        {"after a fill",
+         [&] {
+             const RECT box{70, 40, 90, 50};
+             FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+         },
+         RGB(0, 0, 0)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clear();
+        step.before();
+        SetTextColor(dc, step.colour);
+        TextOut(dc, 2, 2, "W", 1);
+        const RECT found = ink(step.colour, {0, 0, 40, 40});
+        EXPECT_LT(found.left, found.right) << "drawn in the text colour";
+    }
+    DeleteObject(grey);
+
+    SetTextColor(dc, RGB(0, 0, 0));
+    int heights[2] = {0, 0};
+    int i = 0;
+    for (int height : {-36, -10}) {
+        clear();
+        HFONT font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "");
+        HGDIOBJ old = SelectObject(dc, font);
+        TextOut(dc, 2, 2, "W", 1);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        const RECT found = ink(RGB(255, 255, 255), {0, 0, 100, 60});
+        heights[i++] = static_cast<int>(found.bottom - found.top);
+    }
+    EXPECT_GT(heights[0], 20);
+    EXPECT_LT(heights[1], 12);
+    EXPECT_GT(heights[1], 3);
 }
 
 TEST_F(GdiTest, ViewportOriginAndClipMoveTheDrawing)

@@ -83,6 +83,14 @@ TEST_F(ScreenFeedbackTest, InvertingDrawingOnTheScreenLandsOnTheWindowAndUndoesI
              SetROP2(dc, old);
              SelectObject(dc, brush);
          }},
+        {"R2_NOT filled ellipse",
+         [](HDC dc, const RECT& box) {
+             HGDIOBJ brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+             const int old = SetROP2(dc, R2_NOT);
+             Ellipse(dc, box.left - 10, box.top - 10, box.right, box.bottom);
+             SetROP2(dc, old);
+             SelectObject(dc, brush);
+         }},
         {"R2_XORPEN line",
          [](HDC dc, const RECT& box) {
              HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
