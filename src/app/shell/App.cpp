@@ -1,14 +1,19 @@
 #include "app/shell/App.h"
 
+#include "app/RegisteredMessages.h"
+#include "app/settings/Options.h"
 #include "app/shell/ActivityPlanView.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
 #include "app/shell/DutyPlanView.h"
 #include "app/shell/MainFrame.h"
-#include "app/RegisteredMessages.h"
 #include "app/shell/ResourceSituationView.h"
 #include "app/shell/SingleInstance.h"
-#include "app/settings/Options.h"
+#include "app/shell/Splash.h"
+#include "controls/CPlanGridWnd.h"
+#include "controls/PlanGrid.h"
+#include "controls/TimeEdit.h"
+#include "controls/ToolTipWindow.h"
 #include "core/CleanupClient.h"
 #include "core/DBAddPlanProjectEvent.h"
 #include "core/DBAddResourceEvent.h"
@@ -19,6 +24,7 @@
 #include "db/IdSequence.h"
 #include "platform/broker/Connection.h"
 #include "platform/mfc/CDocTemplate.h"
+#include "platform/win/CommonControls.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
@@ -27,8 +33,11 @@
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinMessages.h"
 #include "service/ChangeQueues.h"
+#include "service/ExtensionLoading.h"
+#include "service/OribastAppExtensionContextProvider.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
+#include "views/TemplateFrameWindowClasses.h"
 
 namespace
 {
@@ -69,11 +78,43 @@ bool App::OpenDataSource(const char* name)
     return connection_->Open("", "", name) != 0;
 }
 
+void App::RegisterWindowClasses()
+{
+    RegisterTimeEditClass(m_hInstance);
+    RegisterPlanGridClass(m_hInstance);
+    RegisterToolTipWindowClass();
+    RegisterProjectTemplateWindowClass();
+    RegisterProjectTemplateFrameWindowClass(m_hInstance);
+    RegisterDutyTemplateFrameWindowClass(m_hInstance);
+}
+
+void App::KeepSplashResponsive()
+{
+    MSG msg{};
+    while (HWND splash = SplashWindow()) {
+        if (!PeekMessage(&msg, splash, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) return;
+        DispatchMessage(&msg);
+    }
+}
+
+void App::InstallExtensions()
+{
+    LoadExtensions(GetOribastAppExtensionContextProvider());
+}
+
+void App::ShowOwnershipNotice()
+{
+    MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, ownershipNotice, m_strAppName.c_str(), MB_OK);
+}
+
 BOOL App::InitInstance()
 {
     RegisterAppResources();
     if (!CheckSingleInstance()) return FALSE;
+    InitCommonControls();
+    // Dialogs are drawn in the window system's own look: there is no separate 3-D look to switch on.
     LoadStdProfileSettings(4);
+    RegisterWindowClasses();
     GetOptions();
     connection_ = GetODBCConnection();
     if (!OpenDataSource(WorkingDataSourceName)) {
@@ -88,19 +129,25 @@ BOOL App::InitInstance()
     TakeDatabaseLock();
     lockTaken_ = true;
 
+    StartSplash();
+    KeepSplashResponsive();
     if (GetOptions().GetRunningDemo()) {
         connection_->Close();
+        // Boxes shown while the splash runs belong to it, so they stay above it.
         if (!OpenDataSource(DemoDataSourceName)) {
-            MessageBox(nullptr, "Can not open example database.\nOpens working database.",
+            MessageBox(SplashWindow(), "Can not open example database.\nOpens working database.",
                        m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
             GetOptions().SetRunningDemo(0);
-            // Without the working database there is nothing to run on.
+            // Without the working database there is nothing to run on. Its lock row is out of reach
+            // now and stays: the next start asks about it.
             if (!OpenDataSource(WorkingDataSourceName)) {
-                MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
+                lockTaken_ = false;
+                MessageBox(SplashWindow(), "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
                            MB_OK | MB_ICONEXCLAMATION);
                 return FALSE;
             }
         }
+        KeepSplashResponsive();
     }
 
     const CRuntimeClass* views[] = {RUNTIME_CLASS(ActivityPlanView), RUNTIME_CLASS(DutyPlanView),
@@ -111,6 +158,9 @@ BOOL App::InitInstance()
         AddDocTemplate(last);
     }
     last->OpenDocumentFile(nullptr);
+    KeepSplashResponsive();
+    InstallExtensions();
+    KeepSplashResponsive();
     StartServerIfEnabled(GetOribastContextProvider());
     return TRUE;
 }
@@ -128,12 +178,11 @@ BOOL App::PreTranslateMessage(MSG* msg)
     const bool press = m == 0 || m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_LBUTTONDOWN ||
                        m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_NCLBUTTONDOWN ||
                        m == WM_NCRBUTTONDOWN || m == WM_NCMBUTTONDOWN;
-    if (press && !splashAnnounced_) {
-        splashAnnounced_ = true;
+    // A click on the splash itself drags it and closes nothing.
+    const bool onSplash = m != WM_KEYDOWN && m != WM_SYSKEYDOWN && msg->hwnd && msg->hwnd == SplashWindow();
+    if (press && !onSplash && CloseSplash())
         PostMessage(HWND_BROADCAST, WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, 0, 0);
-    }
-    if (Held(VK_F12) && Held(VK_CONTROL) && Held(VK_SHIFT) && Held(VK_MENU))
-        MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, ownershipNotice, m_strAppName.c_str(), MB_OK);
+    if (Held(VK_F12) && Held(VK_CONTROL) && Held(VK_SHIFT) && Held(VK_MENU)) ShowOwnershipNotice();
     return CWinApp::PreTranslateMessage(msg);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/SplashGuard.h"
 #include "platform/mfc/CWinApp.h"
 
 #include <memory>
@@ -25,12 +26,19 @@ public:
     // False when another copy runs; that copy has been asked to come to the front.
     bool CheckSingleInstance();
     bool OpenDataSource(const char* name);
+    void InstallExtensions();
+    void ShowOwnershipNotice();
 
 private:
+    void RegisterWindowClasses();
+    // Start-up runs before the message loop: between its slow steps the splash paints and follows a
+    // drag; other input waits for the loop.
+    void KeepSplashResponsive();
+
     Connection* connection_ = nullptr;
+    SplashGuard splashGuard_;
     std::unique_ptr<SingleInstance> instance_;
     bool lockTaken_ = false;
-    bool splashAnnounced_ = false;
     const char* driverName_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/win/QtBridge.h"
 #include "platform/win/Resources.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WindowMove.h"
 #include "platform/win/WindowTable.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(n);
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_SYSCOMMAND: return (wParam & 0xFFF0) == SC_MOVE ? MoveWindowWithMouse(window) : 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

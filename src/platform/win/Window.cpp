@@ -41,6 +41,7 @@ QWidget* MakeWidget(WindowRecord& record, const CREATESTRUCT& create, QWidget* p
     }
     Qt::WindowFlags flags = parentWidget ? Qt::Widget : Qt::Window;
     if (!parentWidget && (create.style & WS_POPUP)) flags |= Qt::FramelessWindowHint;
+    if (!parentWidget && (create.dwExStyle & WS_EX_TOPMOST)) flags |= Qt::WindowStaysOnTopHint;
     return new WindowWidget(record.handle, parentWidget, flags);
 }
 } // namespace

@@ -1,26 +1,40 @@
 #include "../../PlanDatabase.h"
 
+#include "app/RegisteredMessages.h"
+#include "app/settings/Options.h"
 #include "app/shell/App.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
-#include "app/settings/Options.h"
+#include "app/shell/Splash.h"
 #include "core/DBObjectChangedEvent.h"
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/DatabaseLock.h"
 #include "platform/broker/Connection.h"
+#include "platform/win/ColorRef.h"
 #include "platform/win/ControlStyles.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/KeyState.h"
 #include "platform/win/MessageBox.h"
+#include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
 #include "service/ChangeQueues.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +48,68 @@ public:
     void On(DBObjectChangedEvent* event) { ids.push_back(event->GetId()); }
     std::vector<int> ids;
 };
+
+// A top-level window that counts the presses and splash ends that reach it: a broadcast goes to every
+// top-level window.
+class CountingWindow
+{
+public:
+    CountingWindow()
+    {
+        WNDCLASS windowClass{};
+        windowClass.lpfnWndProc = &CountingWindow::Proc;
+        windowClass.lpszClassName = className;
+        RegisterClass(&windowClass);
+        handle = CreateWindowEx(0, className, "", WS_POPUP | WS_VISIBLE, 10, 10, 40, 40, nullptr, nullptr,
+                                nullptr, nullptr);
+        current = this;
+    }
+    CountingWindow(const CountingWindow&) = delete;
+    CountingWindow& operator=(const CountingWindow&) = delete;
+    ~CountingWindow()
+    {
+        current = nullptr;
+        DestroyWindow(handle);
+    }
+    void Click()
+    {
+        SimulateMouse(handle, WM_LBUTTONDOWN, {5, 5});
+        SimulateMouse(handle, WM_LBUTTONUP, {5, 5});
+        RunPendingMessages();
+    }
+
+    HWND handle = nullptr;
+    int presses = 0;
+    int splashEnds = 0;
+
+private:
+    static LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (current && window == current->handle) {
+            if (message == WM_LBUTTONDOWN) ++current->presses;
+            if (message == WM_KVD_ORIBAST_ONSPLASHDEACTIVATED) ++current->splashEnds;
+        }
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+    static constexpr const char* className = "AppTestCountingWindow";
+    static inline CountingWindow* current = nullptr;
+};
+
+// Whether the window's image shows the splash picture (a few points of it).
+bool ShowsSplashPicture(HWND window)
+{
+    const QImage picture(":/oribast/bitmap/254.png");
+    if (picture.isNull()) return false;
+    HDC dc = GetDC(window);
+    bool same = true;
+    for (const POINT p : {POINT{5, 5}, POINT{60, 150}, POINT{170, 50}, POINT{330, 260}}) {
+        const QColor expected = picture.pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
+        same = same && GetPixel(dc, static_cast<int>(p.x), static_cast<int>(p.y)) ==
+                           RGB(expected.red(), expected.green(), expected.blue());
+    }
+    ReleaseDC(window, dc);
+    return same;
+}
 
 // The program's start-up and shutdown on a fresh working database; the take-over question is answered
 // as the test says.
@@ -157,4 +233,144 @@ TEST_F(AppTest, QueuedChangesArePublishedOnePerIdleCallInOrder)
         app.OnIdle(0);
         EXPECT_EQ(log.ids, (std::vector<int>{11, 12, 13}));
     });
+}
+
+TEST_F(AppTest, SplashIsDrawnBeforeTheSlowStepsAndTheFirstPressElsewhereEndsIt)
+{
+    // The missing example database stops start-up at a box after the splash began.
+    GetOptions().SetRunningDemo(1);
+    App app;
+    bool drawnEarly = false;
+    SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT) {
+        messages.push_back(text);
+        const HWND splash = SplashWindow();
+        drawnEarly =
+            splash && IsWindowVisible(splash) && app.DocTemplates().empty() && ShowsSplashPicture(splash);
+        return IDOK;
+    });
+    StartAndStop(app, [&] {
+        const HWND splash = SplashWindow();
+        ASSERT_TRUE(IsWindow(splash));
+        CountingWindow counter;
+
+        // A drag on the picture moves it and closes nothing.
+        RECT before{};
+        GetWindowRect(splash, &before);
+        SimulateMouse(splash, WM_LBUTTONDOWN, {20, 20});
+        SimulateMouse(splash, WM_MOUSEMOVE, {70, 50});
+        SimulateMouse(splash, WM_LBUTTONUP, {70, 50});
+        RunPendingMessages();
+        RECT after{};
+        GetWindowRect(splash, &after);
+        EXPECT_EQ(SplashWindow(), splash);
+        EXPECT_EQ(after.left - before.left, 50);
+        EXPECT_EQ(after.top - before.top, 30);
+        // Nor does a close request of anyone else.
+        SendMessage(splash, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(splash));
+        EXPECT_EQ(counter.splashEnds, 0);
+
+        // The first press elsewhere closes it, is told once, and still reaches its window.
+        counter.Click();
+        EXPECT_FALSE(IsWindow(splash));
+        EXPECT_EQ(SplashWindow(), nullptr);
+        EXPECT_EQ(counter.splashEnds, 1);
+        EXPECT_EQ(counter.presses, 1);
+
+        // Later presses and keys tell nothing more.
+        counter.Click();
+        SimulateKey(counter.handle, VK_SPACE, true);
+        SimulateKey(counter.handle, VK_SPACE, false);
+        RunPendingMessages();
+        EXPECT_EQ(counter.splashEnds, 1);
+        EXPECT_EQ(counter.presses, 2);
+    });
+    EXPECT_TRUE(drawnEarly);
+}
+
+TEST_F(AppTest, SplashClosesOnceAndAtTheLatestWithTheApplicationObject)
+{
+    {
+        App app;
+        StartAndStop(app, [] {
+            EXPECT_TRUE(CloseSplash());
+            EXPECT_FALSE(CloseSplash());
+        });
+    }
+    HWND splash = nullptr;
+    {
+        App app;
+        StartAndStop(app, [&] { splash = SplashWindow(); });
+        EXPECT_TRUE(IsWindow(splash));
+    }
+    EXPECT_FALSE(IsWindow(splash));
+    EXPECT_FALSE(CloseSplash());
+}
+
+TEST_F(AppTest, StartUpRegistersTheWindowClasses)
+{
+    const char* const names[] = {"QUELPTIME32",
+                                 "PLANGRID",
+                                 "TOOLTIPWINDOW",
+                                 "PROJECTTEMPLATEWINDOW",
+                                 "PROJECTTEMPLATEFRAMEWINDOW",
+                                 "DUTYTEMPLATEFRAMEWINDOW"};
+    for (const char* name : names)
+        UnregisterClass(name, nullptr);
+    App app;
+    StartAndStop(app, [&] {
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            WNDCLASS windowClass{};
+            EXPECT_TRUE(GetClassInfo(GetModuleHandle(nullptr), name, &windowClass));
+        }
+    });
+}
+
+TEST_F(AppTest, WorkingDatabaseLostAfterTheExampleOneFailedAbortsTheStart)
+{
+    GetOptions().SetRunningDemo(1);
+    // When the example database has failed, the working one can no longer be reached: its folder
+    // lies under a plain file.
+    const std::string blocked = folders.Root() + "/blocked";
+    std::ofstream(blocked) << "not a folder";
+    const char* const oldData = std::getenv("XDG_DATA_HOME");
+    const std::string data = oldData ? oldData : "";
+    SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT) {
+        messages.push_back(text);
+        setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+        return IDOK;
+    });
+    bool started = true;
+    {
+        App app;
+        started = StartAndStop(app);
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_TRUE(app.DocTemplates().empty());
+    }
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Can not open example database.\nOpens working database.",
+                                                  "Can not open database.\nProgram aborted."}));
+    EXPECT_EQ(SplashWindow(), nullptr);
+    // The lock row it could not give back stays for the next start to ask about.
+    GetODBCConnection()->Open("", "", WorkingDataSourceName);
+    EXPECT_TRUE(IsDatabaseInUse());
+}
+
+TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatus1)
+{
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + ORIBAST_PROGRAM + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_NE(output.find("no display"), std::string::npos) << output;
 }

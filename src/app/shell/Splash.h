@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+// The splash screen of start-up. It lives on the user-interface thread, the only one that may draw:
+// start-up lets it paint and be dragged between its slow steps, the message loop after that.
+
+// Shows the picture, bitmap 254, unless a splash runs already; nothing when its window cannot be made.
+void StartSplash();
+// Closes the running splash; false when none ran.
+bool CloseSplash();
+// The running splash's window, or null.
+HWND SplashWindow();

@@ -1,0 +1,3 @@
+#include "service/ExtensionLoading.h"
+
+void LoadExtensions(OribastAppExtensionContextProvider&) {}

@@ -1,0 +1,7 @@
+#include "service/OribastAppExtensionContextProvider.h"
+
+OribastAppExtensionContextProvider& GetOribastAppExtensionContextProvider()
+{
+    static OribastAppExtensionContextProvider provider;
+    return provider;
+}
