@@ -11,6 +11,7 @@
 #include "core/TypedOnEventEntry.h"
 #include "db/DatabaseLock.h"
 #include "platform/broker/Connection.h"
+#include "platform/broker/DataFolder.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Gdi.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -186,6 +188,29 @@ TEST_F(AppTest, LockRowIsTakenAskedForAndGivenBack)
         GetODBCConnection()->Open("", "", WorkingDataSourceName);
         EXPECT_EQ(IsDatabaseInUse() != 0, c.rowAfter);
     }
+}
+
+TEST_F(AppTest, PresentExampleDatabaseIsWorkedOnWhileTheLockStaysInTheWorkingOne)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = DataFolderPath();
+    fs::copy_file(folder / "Oribast.db", folder / "OribastDemo.db");
+    GetOptions().SetRunningDemo(1);
+    App app;
+    std::string location;
+    bool exampleLocked = true;
+    EXPECT_TRUE(StartAndStop(app, [&] {
+        location = GetODBCConnection()->Location();
+        exampleLocked = IsDatabaseInUse() != 0;
+    }));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(GetOptions().GetRunningDemo(), 1);
+    EXPECT_NE(location.find("OribastDemo"), std::string::npos);
+    EXPECT_FALSE(exampleLocked);
+    // Shutdown went back to the working database to give its lock row back.
+    GetODBCConnection()->Open("", "", WorkingDataSourceName);
+    EXPECT_FALSE(IsDatabaseInUse());
+    GetOptions().SetRunningDemo(0);
 }
 
 TEST_F(AppTest, MissingExampleDatabaseFallsBackToTheWorkingOneForGood)
