@@ -1,3 +1,14 @@
 #include "platform/mfc/CWindowDC.h"
 
-CWindowDC::CWindowDC(CWnd* window) : CClientDC(window) {}
+#include "platform/mfc/CWnd.h"
+
+CWindowDC::CWindowDC(CWnd* window) : m_hWnd(window ? window->GetSafeHwnd() : nullptr)
+{
+    m_bOwnsDC = false;
+    Attach(::GetWindowDC(m_hWnd));
+}
+
+CWindowDC::~CWindowDC()
+{
+    if (HDC dc = Detach()) ::ReleaseDC(m_hWnd, dc);
+}

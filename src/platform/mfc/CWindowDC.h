@@ -1,10 +1,16 @@
 #pragma once
 
-#include "platform/mfc/CClientDC.h"
+#include "platform/mfc/CDC.h"
 
-// The whole window; this layer keeps no non-client image of its own, so it draws on the client area.
-class CWindowDC : public CClientDC
+class CWnd;
+
+// The whole window, its non-client ring included, in window coordinates (GetWindowDC).
+class CWindowDC : public CDC
 {
 public:
     explicit CWindowDC(CWnd* window);
+    ~CWindowDC() override;
+
+protected:
+    HWND m_hWnd = nullptr;
 };

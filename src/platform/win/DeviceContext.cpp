@@ -3,6 +3,7 @@
 #include "platform/win/DeviceContextTable.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/GdiObjectTable.h"
+#include "platform/win/NonClientFrame.h"
 #include "platform/win/PrinterDevice.h"
 #include "platform/win/ScreenOverlay.h"
 #include "platform/win/WindowTable.h"
@@ -31,7 +32,9 @@ QImage* DeviceContext::Surface(QPoint* origin) const
     switch (kind) {
     case Kind::Window: {
         WindowRecord* record = WindowTable::Instance().Find(window);
-        return record && record->ownImage ? &record->backing : nullptr;
+        if (!record || !record->ownImage) return nullptr;
+        if (QImage* frame = wholeWindow ? NonClientFrame::Image(*record) : nullptr) return frame;
+        return &record->backing;
     }
     case Kind::Memory:
         return GdiObjectTable::Instance().Valid(state.bitmap) ? &state.bitmap->image : nullptr;
@@ -226,6 +229,14 @@ std::vector<HWND> DeviceContext::ShownWindows()
     return shown;
 }
 
+QWidget* DeviceContext::Shown() const
+{
+    WindowRecord* record = WindowTable::Instance().Find(window);
+    if (!record) return nullptr;
+    if (wholeWindow && NonClientFrame::Image(*record)) return record->frame.data();
+    return record->widget.data();
+}
+
 void DeviceContext::UseText(QPainter& painter, const QFont& font, const QColor& color)
 {
     if (!fontKnown_ || !painterFont_.isCopyOf(font)) {
@@ -259,12 +270,12 @@ void DeviceContext::Touched(const QRect& deviceArea)
         return;
     }
     if (kind == Kind::Window) {
-        WindowRecord* record = WindowTable::Instance().Find(window);
-        if (!record || !record->widget) return;
+        QWidget* shown = Shown();
+        if (!shown) return;
         if (deviceArea.isEmpty())
-            record->widget->update();
+            shown->update();
         else
-            record->widget->update(deviceArea);
+            shown->update(deviceArea);
     } else if (kind == Kind::Screen && screenWindow_) {
         WindowRecord* record = WindowTable::Instance().Find(screenWindow_);
         if (!record || !record->widget) return;
@@ -280,12 +291,11 @@ void DeviceContext::Touched(const QRect& deviceArea)
 void DeviceContext::ShowTouched()
 {
     if (!touchedAll_ && touched_.isEmpty()) return;
-    WindowRecord* record = WindowTable::Instance().Find(window);
-    if (record && record->widget) {
+    if (QWidget* shown = Shown()) {
         if (touchedAll_)
-            record->widget->update();
+            shown->update();
         else
-            record->widget->update(touched_);
+            shown->update(touched_);
     }
     touched_ = QRegion();
     touchedAll_ = false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class PrinterDevice;
+class QWidget;
 
 // A device context: where drawing goes (a window's backing image, a memory bitmap, the screen overlay or
 // a printer) and the selected objects and modes. One painter stays open on the target for the context's
@@ -55,6 +56,9 @@ public:
     State state;
     std::vector<State> saved;
     std::optional<QRegion> paintRegion; // the update region during WM_PAINT, device coordinates
+    // A window context of the whole window (GetWindowDC): device (0, 0) is the window's top-left corner,
+    // on the image of its frame where it has one, else on the client image, which is then the window.
+    bool wholeWindow = false;
     std::unique_ptr<PrinterDevice> printer;
 
     // The image drawn on, and where device coordinate (0, 0) lies in it. Null when the target is gone or
@@ -154,6 +158,8 @@ private:
     bool MixesOnScreen() const;
     bool MixesAlpha() const;
     static std::vector<HWND> ShownWindows();
+    // The widget that shows a window context's surface: the client widget, or the frame.
+    QWidget* Shown() const;
     void ShowTouched();
 
     std::unique_ptr<QPainter> painter_;

@@ -15,10 +15,11 @@ HDC DeviceContextTable::Add(std::unique_ptr<DeviceContext> dc)
     return handle;
 }
 
-HDC DeviceContextTable::ForWindow(HWND window, const QRegion* paintRegion)
+HDC DeviceContextTable::ForWindow(HWND window, const QRegion* paintRegion, bool wholeWindow)
 {
     if (!IsWindow(window)) return nullptr;
     auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Window, window);
+    dc->wholeWindow = wholeWindow;
     if (paintRegion) dc->paintRegion = *paintRegion;
     return Add(std::move(dc));
 }

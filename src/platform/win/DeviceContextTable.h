@@ -9,10 +9,12 @@
 
 // Owns the device contexts handed out (GetDC, BeginPaint, CreateCompatibleDC) until they are released,
 // and the screen overlay while a screen context exists.
-class DeviceContextTable {
+class DeviceContextTable
+{
 public:
     static DeviceContextTable& Instance();
-    HDC ForWindow(HWND window, const QRegion* paintRegion);
+    // The whole window's context draws on the window's frame where it has one (GetWindowDC).
+    HDC ForWindow(HWND window, const QRegion* paintRegion, bool wholeWindow = false);
     HDC ForScreen();
     HDC ForMemory();
     HDC ForPrinter(std::unique_ptr<PrinterDevice> printer);

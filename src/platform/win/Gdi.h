@@ -6,6 +6,10 @@
 // Device contexts: on a window (its backing image), on the screen (a window ghost across the desktop)
 // and on memory bitmaps.
 HDC GetDC(HWND window); // null: the screen
+// The whole window in window coordinates: (0, 0) is its top-left corner, the border, edge and bars
+// around the client area included. A top-level window's frame belongs to the window manager, so there
+// the client area is all that can be drawn on.
+HDC GetWindowDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);

@@ -12,6 +12,12 @@ HDC GetDC(HWND window)
     return window ? table.ForWindow(window, nullptr) : table.ForScreen();
 }
 
+HDC GetWindowDC(HWND window)
+{
+    DeviceContextTable& table = DeviceContextTable::Instance();
+    return window ? table.ForWindow(window, nullptr, true) : table.ForScreen();
+}
+
 int ReleaseDC(HWND, HDC dc)
 {
     return DeviceContextTable::Instance().Release(dc) ? 1 : 0;
@@ -132,7 +138,9 @@ HFONT CreateFontIndirect(const LOGFONT* font)
     if (!font) return nullptr;
     HFONT handle = GdiObjectTable::Instance().Create<GdiFont>();
     QFont qfont = static_cast<GdiFont*>(GdiObjectTable::Instance().DefaultFont())->font;
-    if (font->lfFaceName[0]) qfont.setFamily(ToQString(font->lfFaceName, static_cast<int>(strnlen(font->lfFaceName, LF_FACESIZE))));
+    if (font->lfFaceName[0])
+        qfont.setFamily(
+            ToQString(font->lfFaceName, static_cast<int>(strnlen(font->lfFaceName, LF_FACESIZE))));
     // A negative height is the character height, a positive one the cell height.
     const LONG height = font->lfHeight < 0 ? -font->lfHeight : (font->lfHeight * 4 + 2) / 5;
     qfont.setPixelSize(height > 0 ? ClampToInt(height) : 11);

@@ -1,5 +1,6 @@
 #include "platform/win/NonClientFrame.h"
 
+#include "platform/win/DeviceContextTable.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/Messages.h"
 #include "platform/win/QtBridge.h"
@@ -56,6 +57,11 @@ NonClientFrame::NonClientFrame(HWND window, QWidget* parent) : QWidget(parent), 
     bars_[SB_VERT] = new ScrollBarWidget(window, Qt::Vertical, this, true);
     for (ScrollBarWidget* bar : bars_)
         bar->hide();
+}
+
+NonClientFrame::~NonClientFrame()
+{
+    ClaimImage();
 }
 
 void NonClientFrame::Update(WindowRecord& record)
@@ -130,6 +136,17 @@ bool NonClientFrame::NothingToScroll(const SCROLLINFO& info)
     return info.nMax <= info.nMin || info.nPage > static_cast<UINT>(info.nMax - info.nMin);
 }
 
+QImage* NonClientFrame::Image(const WindowRecord& record)
+{
+    auto* frame = qobject_cast<NonClientFrame*>(record.frame.data());
+    return frame && !frame->image_.isNull() ? &frame->image_ : nullptr;
+}
+
+void NonClientFrame::ClaimImage()
+{
+    DeviceContextTable::Instance().EndPainting(&image_);
+}
+
 void NonClientFrame::CalcSize(const WindowRecord& record, RECT* rect)
 {
     if (!rect) return;
@@ -160,10 +177,21 @@ LRESULT NonClientFrame::HitTest(const WindowRecord& record, POINT screen)
 
 void NonClientFrame::PaintStandard(const WindowRecord& record)
 {
-    if (auto* frame = qobject_cast<NonClientFrame*>(record.frame.data())) {
-        frame->standard_ = true;
-        frame->update();
+    auto* frame = qobject_cast<NonClientFrame*>(record.frame.data());
+    if (!frame || frame->image_.isNull()) return;
+    frame->ClaimImage();
+    QPainter painter(&frame->image_);
+    QRect ring = frame->image_.rect();
+    if (record.style & WS_BORDER) {
+        Ring(painter, ring, Sys(COLOR_WINDOWFRAME), Sys(COLOR_WINDOWFRAME));
+        ring.adjust(1, 1, -1, -1);
     }
+    if (record.exStyle & WS_EX_CLIENTEDGE) {
+        Ring(painter, ring, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
+        ring.adjust(1, 1, -1, -1);
+        Ring(painter, ring, Sys(COLOR_3DDKSHADOW), Sys(COLOR_3DLIGHT));
+    }
+    frame->update();
 }
 
 void NonClientFrame::Layout(WindowRecord& record, const QRect& client)
@@ -188,28 +216,18 @@ void NonClientFrame::Layout(WindowRecord& record, const QRect& client)
     client_ = client;
     drawnSize_ = size();
     drawnStyles_ = styles;
-    // The window may draw its frame itself; what reaches DefWindowProc is drawn as standard.
-    standard_ = false;
+    // Erased, then the window draws its frame itself or lets DefWindowProc draw the standard one.
+    ClaimImage();
+    if (image_.size() != size())
+        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Sys(COLOR_BTNFACE));
     update();
     SendMessage(window_, WM_NCPAINT, 1, 0);
 }
 
 void NonClientFrame::paintEvent(QPaintEvent*)
 {
-    WindowRecord* record = WindowTable::Instance().Find(window_);
-    if (!record) return;
     QPainter painter(this);
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(client_)));
-    painter.fillRect(rect(), Sys(COLOR_BTNFACE));
-    if (!standard_) return;
-    QRect ring = rect();
-    if (record->style & WS_BORDER) {
-        Ring(painter, ring, Sys(COLOR_WINDOWFRAME), Sys(COLOR_WINDOWFRAME));
-        ring.adjust(1, 1, -1, -1);
-    }
-    if (record->exStyle & WS_EX_CLIENTEDGE) {
-        Ring(painter, ring, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNHIGHLIGHT));
-        ring.adjust(1, 1, -1, -1);
-        Ring(painter, ring, Sys(COLOR_3DDKSHADOW), Sys(COLOR_3DLIGHT));
-    }
+    painter.drawImage(0, 0, image_);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -12,11 +13,14 @@ class WindowRecord;
 // than the window: a border (WS_BORDER), a sunken edge (WS_EX_CLIENTEDGE), scroll bars of its own
 // (WS_HSCROLL, WS_VSCROLL) or a WM_NCCALCSIZE handler of its own. The client widget sits inside it, so
 // everything in client coordinates stays on the client widget; the frame shows what lies around it.
+// What lies around it is the frame's own image in window coordinates: erased when the layout changes,
+// then drawn by WM_NCPAINT, by DefWindowProc's standard drawing or through GetWindowDC.
 class NonClientFrame : public QWidget
 {
     Q_OBJECT
 public:
     NonClientFrame(HWND window, QWidget* parent);
+    ~NonClientFrame() override;
 
     // After the window was moved, sized or restyled: asks the window for its client area
     // (WM_NCCALCSIZE), puts the client widget into a frame once that area is smaller than the window,
@@ -31,6 +35,8 @@ public:
     static HWND Owner(const QWidget* widget);
     // True when the bar's range leaves nothing to scroll.
     static bool NothingToScroll(const SCROLLINFO& info);
+    // The image of the window's frame, or null when the window has none.
+    static QImage* Image(const WindowRecord& record);
 
     // DefWindowProc's parts: the standard client area within a window rectangle, what a point of the
     // window is, and the standard drawing of the frame.
@@ -43,6 +49,8 @@ protected:
 
 private:
     void Layout(WindowRecord& record, const QRect& client);
+    // Ends the device contexts' painters on the image before it is drawn on here or replaced.
+    void ClaimImage();
 
     HWND window_;
     ScrollBarWidget* bars_[2]{};
@@ -50,6 +58,5 @@ private:
     QRect client_;
     QSize drawnSize_;
     DWORD drawnStyles_ = 0;
-    // The window let DefWindowProc draw the frame (WM_NCPAINT).
-    bool standard_ = false;
+    QImage image_;
 };

@@ -1,13 +1,17 @@
 #include "app/CToolBarEx.h"
+#include "platform/mfc/CWindowDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/CustomDraw.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/ImageList.h"
+#include "platform/win/QtBridge.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/Timer.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WindowGeometry.h"
+#include "platform/win/WindowTable.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -389,5 +393,45 @@ TEST_F(ToolBarExTest, ClientAreaMovesRightInAHorizontalBarAndDownInAVerticalOne)
         bar->SendMessage(WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
         EXPECT_EQ(params.rgrc[0].left, c.dx);
         EXPECT_EQ(params.rgrc[0].top, c.dy);
+    }
+}
+
+TEST_F(ToolBarExTest, NonClientStripIsErasedInTheFaceColourBesideTheClient)
+{
+    const COLORREF mark = RGB(0, 160, 0);
+    const struct {
+        DWORD alignment;
+        POINT strip;  // the last pixel of the strip, in window coordinates
+        POINT client; // the first client pixel beside it
+    } cases[] = {{CBRS_TOP, {3, 10}, {4, 10}}, {CBRS_ALIGN_LEFT, {10, 5}, {10, 6}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        MakeBar(c.alignment);
+        RunPendingMessages();
+        auto shot = [&] {
+            RunPendingMessages();
+            return WindowGeometry::Outer(*WindowTable::Instance().Find(bar->m_hWnd))->grab().toImage();
+        };
+        auto at = [](const QImage& image, POINT p) { return image.pixelColor(p.x, p.y).rgb(); };
+        const QRgb face = ToQColor(GetSysColor(COLOR_BTNFACE)).rgb();
+        const QRgb marked = ToQColor(mark).rgb();
+        {
+            // The strip marked through a window context, the client through a client one.
+            CWindowDC whole(bar.get());
+            whole.FillSolidRect(0, 0, 300, 40, mark);
+            HDC client = bar->GetDC();
+            const RECT all{0, 0, 300, 40};
+            HBRUSH brush = CreateSolidBrush(mark);
+            FillRect(client, &all, brush);
+            DeleteObject(brush);
+            bar->ReleaseDC(client);
+        }
+        QImage image = shot();
+        EXPECT_EQ(at(image, c.strip), marked) << "the window context draws on the strip";
+        bar->SendMessage(WM_NCPAINT, 1, 0);
+        image = shot();
+        EXPECT_EQ(at(image, c.strip), face);
+        EXPECT_EQ(at(image, POINT{0, 0}), face);
+        EXPECT_EQ(at(image, c.client), marked) << "the client is left as it was";
     }
 }

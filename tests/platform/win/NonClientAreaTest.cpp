@@ -3,6 +3,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/NonClientFrame.h"
 #include "platform/win/QtBridge.h"
+#include "platform/win/Rect.h"
 #include "platform/win/ScrollBar.h"
 #include "platform/win/ScrollBarWidget.h"
 #include "platform/win/SimulatedInput.h"
@@ -37,6 +38,37 @@ int trackedTo = 0;
 int trackPosMeanwhile = 0;
 // A window that lays out and draws its non-client area itself, as a control bar does.
 bool ownNonClient = false;
+// A window that draws its frame in its own colour through GetWindowDC, and then lets DefWindowProc
+// draw the standard frame over it when asked.
+constexpr COLORREF ownColour = RGB(200, 0, 200);
+bool paintsFrame = false;
+bool thenStandard = false;
+
+// The client rectangle in window coordinates.
+RECT ClientInWindow(HWND window)
+{
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    OffsetRect(&client, origin.x - outer.left, origin.y - outer.top);
+    return client;
+}
+
+void PaintOwnFrame(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    OffsetRect(&outer, -outer.left, -outer.top);
+    const RECT client = ClientInWindow(window);
+    HDC dc = GetWindowDC(window);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    HBRUSH brush = CreateSolidBrush(ownColour);
+    FillRect(dc, &outer, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
 
 LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -52,6 +84,10 @@ LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_SIZE) lastSize = lParam;
     if (ownNonClient && message == WM_NCPAINT) return 0;
+    if (paintsFrame && message == WM_NCPAINT) {
+        PaintOwnFrame(window);
+        if (!thenStandard) return 0;
+    }
     if (ownNonClient && message == WM_NCCALCSIZE) {
         DefWindowProc(window, message, wParam, lParam);
         auto* rect = reinterpret_cast<RECT*>(lParam);
@@ -70,6 +106,8 @@ protected:
         scrolls.clear();
         scrollSenders.clear();
         ownNonClient = false;
+        paintsFrame = false;
+        thenStandard = false;
         WNDCLASS plain{};
         plain.lpfnWndProc = Proc;
         plain.lpszClassName = "NONCLIENTPLAIN";
@@ -203,8 +241,8 @@ TEST_F(NonClientAreaTest, BorderIsAFrameAndClientEdgeIsSunken)
 
 TEST_F(NonClientAreaTest, APopupWithoutCaptionHasItsBorderToo)
 {
-    const HWND popup = CreateWindow("NONCLIENTPLAIN", "", WS_POPUP | WS_BORDER, 400, 300, 60, 40, top, nullptr,
-                                    nullptr, nullptr);
+    const HWND popup = CreateWindow("NONCLIENTPLAIN", "", WS_POPUP | WS_BORDER, 400, 300, 60, 40, top,
+                                    nullptr, nullptr, nullptr);
     ShowWindow(popup, SW_SHOWNOACTIVATE);
     EXPECT_EQ(Client(popup).right, 58);
     EXPECT_EQ(Client(popup).bottom, 38);
@@ -236,6 +274,67 @@ TEST_F(NonClientAreaTest, AWindowMayPlaceItsClientAreaAndDrawItsFrameItself)
     const QImage shot = Shot();
     EXPECT_EQ(At(shot, 10, 40), Sys(COLOR_BTNFACE)); // erased, the border left undrawn
     EXPECT_EQ(At(shot, 15, 40), QColor(Qt::white).rgb());
+}
+
+TEST_F(NonClientAreaTest, TheWindowContextStartsAtTheWindowsCorner)
+{
+    const QRgb red = QColor(Qt::red).rgb();
+    const struct {
+        DWORD style;
+        DWORD exStyle;
+        int inset;
+    } cases[] = {{WS_BORDER, 0, 1}, {0, WS_EX_CLIENTEDGE, 2}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.style << " " << c.exStyle);
+        const HWND window = Child(c.style, c.exStyle);
+        RunPendingMessages();
+        HDC whole = GetWindowDC(window);
+        const RECT corner{0, 0, 1, 1};
+        HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(whole, &corner, brush);
+        DeleteObject(brush);
+        EXPECT_EQ(GetPixel(whole, 0, 0), RGB(255, 0, 0));
+        ReleaseDC(window, whole);
+        HDC client = GetDC(window);
+        EXPECT_EQ(GetPixel(client, 0, 0), c.inset ? RGB(255, 255, 255) : RGB(255, 0, 0));
+        ReleaseDC(window, client);
+        const QImage shot = Shot();
+        EXPECT_EQ(At(shot, 10, 10), red); // on the border, or on the client where there is none
+        if (c.inset) {
+            EXPECT_EQ(At(shot, 10 + c.inset, 10 + c.inset), QColor(Qt::white).rgb());
+        }
+        DestroyWindow(window);
+    }
+}
+
+TEST_F(NonClientAreaTest, AWindowMayDrawItsFrameThroughTheWindowContext)
+{
+    const int bar = GetSystemMetrics(SM_CXVSCROLL);
+    paintsFrame = true;
+    for (bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "then the standard frame" : "its own frame only");
+        thenStandard = standard;
+        const HWND window = Child(WS_BORDER | WS_HSCROLL | WS_VSCROLL, 0);
+        for (int b : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 10, 50, 0};
+            SetScrollInfo(window, b, &info, TRUE);
+        }
+        const QRgb own = ToQColor(ownColour).rgb();
+        const QRgb border = standard ? Sys(COLOR_WINDOWFRAME) : own;
+        for (QSize size : {QSize(100, 80), QSize(120, 90)}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+            MoveWindow(window, 10, 10, size.width(), size.height(), TRUE);
+            const QImage shot = Shot();
+            const int right = 10 + size.width() - 1, bottom = 10 + size.height() - 1;
+            EXPECT_EQ(At(shot, 10, 10), border);
+            EXPECT_EQ(At(shot, right, bottom), border);
+            EXPECT_EQ(At(shot, right - 1, bottom - 1), own); // the corner between the bars
+            EXPECT_EQ(At(shot, 11, 11), QColor(Qt::white).rgb());
+            EXPECT_NE(At(shot, right - bar / 2, 40), own); // the bar stays over the frame
+            EXPECT_NE(At(shot, 40, bottom - bar / 2), own);
+        }
+        DestroyWindow(window);
+    }
 }
 
 TEST_F(NonClientAreaTest, ClicksOnTheWindowsOwnBarsAskTheWindowToScroll)
