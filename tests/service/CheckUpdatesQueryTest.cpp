@@ -1,4 +1,8 @@
+#include "FreePort.h"
+
+#include "app/settings/Options.h"
 #include "service/CheckUpdatesQuery.h"
+#include "service/HTTPServer.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
 #include "service/UpdateCandidateRegister.h"
@@ -20,8 +24,10 @@ TEST(CheckUpdatesQueryTest, ListsTheCandidatesInOrderOfRegistrationWithTheirInde
 {
     // Starting the server loads the service libraries, which register candidates of their own:
     // hold it first, so that only this test's candidates are listed.
+    GetOptions().SetServerPort(FreePort());
     const int held = AcquireServer(GetOribastContextProvider());
-    const int running = IsServerRunning();
+    // The server's thread may still be starting: whether it exists is what the hold decides.
+    const int existed = HTTPServer::Exists();
     UpdateCandidateRegister& candidates = GetUpdateCandidateRegister();
     candidates.Cleanup();
     AddUpdateCandidate("Oribast", "wex", "2.1", At(2006, 5, 21, 12, 0));
@@ -33,7 +39,8 @@ TEST(CheckUpdatesQueryTest, ListsTheCandidatesInOrderOfRegistrationWithTheirInde
     BuildCheckUpdatesQuery(query);
     EXPECT_EQ(query, "/checkupdates.php?pid0=wex&v0=2.1&t0=2006-05-21T12:00Z"
                      "&pid1=abc&v1=1.0&t1=2007-02-01T08:05Z&pid2=abc&v2=1.0&t2=2007-02-01T08:05Z");
-    EXPECT_EQ(IsServerRunning(), running) << "the server is held only while the query is built";
+    EXPECT_EQ(HTTPServer::Exists(), existed) << "the query holds the server only while it is built";
+    EXPECT_EQ(existed, held);
     candidates.Cleanup();
     if (held) ReleaseServer();
 }

@@ -23,17 +23,6 @@ sockaddr_in Loopback(int port)
 
 } // namespace
 
-int FreePort()
-{
-    int handle = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(handle, reinterpret_cast<sockaddr*>(&address), &length);
-    close(handle);
-    return ntohs(address.sin_port);
-}
-
 int Connect(int port)
 {
     int handle = socket(AF_INET, SOCK_STREAM, 0);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
+#include "FreePort.h"
 
-// A port on 127.0.0.1 that nothing listens on right now.
-int FreePort();
+#include <string>
 
 // Connects to 127.0.0.1:port, sends the bytes, closes the sending side when asked, and reads
 // until the server closes (a reset counts as the end). Empty when the server sent nothing.

@@ -1,3 +1,4 @@
+#include "FreePort.h"
 #include "MainFrameFixture.h"
 
 #include "app/CatalogueEvents.h"
@@ -201,6 +202,8 @@ protected:
             return 42;
         });
         GetOptions().SetShowWelcomeDialog(0);
+        // Check for updates holds the embedded server; other test programs may run one beside.
+        GetOptions().SetServerPort(FreePort());
     }
 
     void TearDown() override
