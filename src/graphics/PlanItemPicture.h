@@ -1,0 +1,18 @@
+#pragma once
+
+#include "graphics/Decorator.h"
+
+class IPlanView;
+
+// A row's entry in the view's picture: wraps the row picture, so visitors meet the row picture.
+class PlanItemPicture : public Decorator
+{
+public:
+    // Appends itself to the view's picture, which owns it from then on.
+    PlanItemPicture(Graphic* rowPicture, IPlanView* view);
+
+    IPlanView* GetView() const { return view_; }
+
+private:
+    IPlanView* view_; // not owned
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/EventSubscriber.h"
+#include "graphics/Graphic.h"
+
+#include <memory>
+
+class IPlanView;
+class PlanViewPictureBehaviour;
+struct DRAWITEMSTRUCT;
+
+// The root of a plan view's graphics: one child per grid row (the row's PlanItemPicture). It answers
+// the view's hit tests and draws the rows for the grid.
+class PlanViewPicture : public Graphic, public EventSubscriber
+{
+public:
+    explicit PlanViewPicture(IPlanView* view);
+    ~PlanViewPicture() override;
+
+    int Accept(Visitor* visitor) override;
+    bool ContainsPoint(POINT) override { return true; }
+    bool IntersectsRect(const RECT&) override { return false; }
+    RECT GetRect() override { return RECT{}; }
+    int GetItemKey() override { return 0; }
+    Graphic* FindAt(POINT client) override { return FindGraphicAt(client); }
+    Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
+
+    // The picture owns the behaviour, replacing the one it had.
+    void SetPictureBehaviour(PlanViewPictureBehaviour* behaviour);
+    PlanViewPictureBehaviour* GetPictureBehaviour() const { return behaviour_.get(); }
+
+    // The deepest graphic under a client point; the picture itself when nothing else is there.
+    Graphic* FindGraphicAt(POINT client);
+    // The grid's drawing of one row: the row's graphics in the row's logical units.
+    void DrawRow(const DRAWITEMSTRUCT& item);
+    // The grid-wide graphics' passes under and over the rows.
+    void DrawBackground(const DRAWITEMSTRUCT& item);
+    void DrawOverlay(const DRAWITEMSTRUCT& item);
+    // Removes and deletes the multi-selection, if there is one.
+    void ClearSelectionGraphic();
+
+    IPlanView* GetView() const { return view_; }
+
+private:
+    IPlanView* view_; // not owned
+    std::unique_ptr<PlanViewPictureBehaviour> behaviour_;
+};
