@@ -1,24 +1,11 @@
 #pragma once
 
-#include "graphics/Visitor.h"
-#include "views/RowKeyList.h"
-
-class Person;
+#include "views/DoContainRows.h"
+#include "views/GraphicContainPerson.h"
 
 // Lists every row that shows work of an employee of the person, once, in picture order.
-class DoContainPerson : public Visitor
+class DoContainPerson : public DoContainRows<GraphicContainPerson, Person>
 {
 public:
-    DoContainPerson(Person* person, RowKeyList& keys) : person_(person), keys_(keys) {}
-
-    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
-    int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
-    int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
-    int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
-
-private:
-    int Test(Graphic* picture);
-
-    Person* person_; // not owned
-    RowKeyList& keys_;
+    using DoContainRows::DoContainRows;
 };

@@ -1,24 +1,11 @@
 #pragma once
 
-#include "graphics/Visitor.h"
-#include "views/RowKeyList.h"
-
-class Resource;
+#include "views/DoContainRows.h"
+#include "views/GraphicContainResource.h"
 
 // Lists every row that shows work on the employee row, once, in picture order.
-class DoContainResource : public Visitor
+class DoContainResource : public DoContainRows<GraphicContainResource, Resource>
 {
 public:
-    DoContainResource(Resource* resource, RowKeyList& keys) : resource_(resource), keys_(keys) {}
-
-    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
-    int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
-    int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
-    int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
-
-private:
-    int Test(Graphic* picture);
-
-    Resource* resource_; // not owned
-    RowKeyList& keys_;
+    using DoContainRows::DoContainRows;
 };
