@@ -1,15 +1,19 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/Event.h"
 #include "platform/win/Geometry.h"
 
-// After a project's activities changed: the area their picture covered before the change.
+// After a project's activities changed: the area their constraint lines covered before the change.
 class PostProjectMovedEvent : public Event
 {
 public:
-    explicit PostProjectMovedEvent(const RECT& area) : area_(area) {}
+    PostProjectMovedEvent(PlanKey context, const RECT& area) : context_(context), area_(area) {}
+    // The plan whose project moved; only its views take part.
+    PlanKey GetContext() const { return context_; }
     const RECT& GetArea() const { return area_; }
 
 private:
+    PlanKey context_;
     RECT area_;
 };

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/Event.h"
 #include "platform/win/Geometry.h"
 
-// Before a project's activities change: the activity views write into the area the bounding
-// rectangle of their picture, in logical units.
+// Before a project's activities change: the activity views of that plan write into the area the
+// bounding rectangle of their constraint lines, in logical units.
 class PreProjectMovedEvent : public Event
 {
 public:
-    explicit PreProjectMovedEvent(RECT* area) : area_(area) {}
+    PreProjectMovedEvent(PlanKey context, RECT* area) : context_(context), area_(area) {}
+    // The plan whose project moves; only its views take part.
+    PlanKey GetContext() const { return context_; }
     RECT* GetArea() const { return area_; }
 
 private:
+    PlanKey context_;
     RECT* area_;
 };

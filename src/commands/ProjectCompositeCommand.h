@@ -26,7 +26,7 @@ public:
     {
     }
 
-    void BeforeHook() override { PublishEvent(new PreProjectMovedEvent(&area_)); }
+    void BeforeHook() override { PublishEvent(new PreProjectMovedEvent(GetPlanKey(), &area_)); }
 
     void AfterHook() override
     {
@@ -34,7 +34,7 @@ public:
             PublishEvent(new PlanProjectChangedEvent(project_));
         else
             PublishEvent(new TemplateProjectChangedEvent(project_));
-        PublishEvent(new PostProjectMovedEvent(area_));
+        PublishEvent(new PostProjectMovedEvent(GetPlanKey(), area_));
     }
 
     Project<TimeT>* GetProject() const { return project_; }
@@ -42,6 +42,6 @@ public:
 
 private:
     Project<TimeT>* project_;
-    // Written by the subscribers of PreProjectMovedEvent; empty until the first one does.
+    // Written by the views of the plan on PreProjectMovedEvent; empty until the first one does.
     RECT area_{0, 0, 0, 0};
 };

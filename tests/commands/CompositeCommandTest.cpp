@@ -157,6 +157,7 @@ public:
     void OnPre(PreProjectMovedEvent* e)
     {
         Log().push_back("pre");
+        contexts.push_back(e->GetContext());
         *e->GetArea() = picture;
     }
     void OnPlan(PlanProjectChangedEvent* e)
@@ -172,6 +173,7 @@ public:
     void OnPost(PostProjectMovedEvent* e)
     {
         Log().push_back("post");
+        contexts.push_back(e->GetContext());
         areas.push_back(e->GetArea());
     }
 
@@ -179,6 +181,7 @@ public:
     std::vector<Project<Time>*> planProjects;
     std::vector<Project<TimeSpan>*> templateProjects;
     std::vector<RECT> areas;
+    std::vector<PlanKey> contexts;
 };
 } // namespace
 
@@ -186,7 +189,7 @@ TEST(ProjectCompositeCommand, PlanSideFramesEveryStepWithItsEvents)
 {
     ViewBehaviour view;
     auto* project = reinterpret_cast<Project<Time>*>(0x100);
-    ProjectCompositeCommand<Time> command(project, 0);
+    ProjectCompositeCommand<Time> command(project, 0x300);
     command.Add(new Child("move"));
     Taken();
     EXPECT_EQ(command.Do(), 1);
@@ -204,6 +207,8 @@ TEST(ProjectCompositeCommand, PlanSideFramesEveryStepWithItsEvents)
     EXPECT_EQ(view.areas[1].left, 5);
     EXPECT_EQ(view.areas[2].bottom, 12);
     EXPECT_EQ(command.GetArea().left, 9);
+    // Both events name the plan of the command, so only that plan's views answer them.
+    EXPECT_EQ(view.contexts, (std::vector<PlanKey>(6, 0x300)));
 }
 
 TEST(ProjectCompositeCommand, TemplateSideAnnouncesTheTemplateProject)

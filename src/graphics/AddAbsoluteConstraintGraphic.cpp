@@ -1,0 +1,19 @@
+#include "graphics/AddAbsoluteConstraintGraphic.h"
+
+#include "core/AbsoluteConstraint.h"
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
+#include "graphics/PlanProjectAbeGraphic.h"
+#include "graphics/PlanProjectGraphic.h"
+
+int AddAbsoluteConstraintGraphic::VisitPlanProjectGraphic(PlanProjectGraphic* bar)
+{
+    if (bar->GetActivity() != constraint_->GetActivity()) return 0;
+    bar->AddChild(new PlanAbsoluteConstraintGraphic(constraint_));
+    return 1;
+}
+
+// The Abe bar of the activity ends the walk without a marker.
+int AddAbsoluteConstraintGraphic::VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* bar)
+{
+    return bar->ShowsActivity(constraint_->GetActivity()) ? 1 : 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/Visitor.h"
+
+template <class TimeT> class DecisionPoint;
+
+// Puts the marker of a decision point on the plain bar of its plan activity.
+class AddPlanDecisionPointGraphic : public Visitor
+{
+public:
+    explicit AddPlanDecisionPointGraphic(DecisionPoint<Time>* point) : point_(point) {}
+
+    int VisitPlanProjectGraphic(PlanProjectGraphic* bar) override;
+    int VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* bar) override;
+
+private:
+    DecisionPoint<Time>* point_; // not owned
+};

@@ -1,0 +1,19 @@
+#include "graphics/AddTemplateDecisionPointGraphic.h"
+
+#include "core/DecisionPoint.h"
+#include "graphics/TemplateDecisionPointGraphic.h"
+#include "graphics/TemplateProjectAbeGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
+
+int AddTemplateDecisionPointGraphic::VisitTemplateProjectGraphic(TemplateProjectGraphic* bar)
+{
+    if (bar->GetActivity() != point_->GetActivity()) return 0;
+    bar->AddChild(new TemplateDecisionPointGraphic(point_));
+    return 1;
+}
+
+// The Abe bar of the activity ends the walk without a marker.
+int AddTemplateDecisionPointGraphic::VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar)
+{
+    return bar->ShowsActivity(point_->GetActivity()) ? 1 : 0;
+}

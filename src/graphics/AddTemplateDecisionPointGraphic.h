@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/Visitor.h"
+
+template <class TimeT> class DecisionPoint;
+
+// Puts the marker of a decision point on the plain bar of its template activity.
+class AddTemplateDecisionPointGraphic : public Visitor
+{
+public:
+    explicit AddTemplateDecisionPointGraphic(DecisionPoint<TimeSpan>* point) : point_(point) {}
+
+    int VisitTemplateProjectGraphic(TemplateProjectGraphic* bar) override;
+    int VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar) override;
+
+private:
+    DecisionPoint<TimeSpan>* point_; // not owned
+};

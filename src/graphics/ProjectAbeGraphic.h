@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/ProjectGraphicBase.h"
+#include "platform/mfc/CBitmap.h"
+
+template <class TimeT> class ProjectActivityAbe;
+
+// The hatched bar of an activity shown inside another project. It stands on the Abe's own day
+// range, not on that of the activity it shows.
+template <class TimeT>
+class ProjectAbeGraphic : public ObjectGraphic<ProjectActivityAbe<TimeT>, ProjectGraphicBase>
+{
+public:
+    // Loads the hatch pattern (bitmap 334).
+    explicit ProjectAbeGraphic(ProjectActivityAbe<TimeT>* abe);
+
+    // x from the first to the last minute of the Abe's days, the band 10 to 35 of the row.
+    RECT GetRect() override;
+    bool ContainsPoint(POINT point) override;
+    bool IntersectsRect(const RECT& rect) override;
+    // Fills the bar with the pattern, one pixel in from either end; remembers the device rectangle.
+    void DrawSelf(CDC& dc) override;
+    // As the Abe, which asks the activity it shows.
+    int CanDrag() override;
+
+    ProjectActivityAbe<TimeT>* GetAbe() const { return this->GetObject(); }
+    // The activity is the Abe or the one it stands in for.
+    bool ShowsActivity(const ProjectActivity<TimeT>* activity) const;
+    const CBitmap& GetPattern() const { return pattern_; }
+
+private:
+    CBitmap pattern_;
+};
+
+extern template class ProjectAbeGraphic<Time>;
+extern template class ProjectAbeGraphic<TimeSpan>;

@@ -1,0 +1,10 @@
+#include "graphics/RemovePlanDecisionPointGraphic.h"
+
+#include "graphics/PlanDecisionPointGraphic.h"
+
+int RemovePlanDecisionPointGraphic::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* marker)
+{
+    if (marker->GetObject() != point_) return 0;
+    marker->Delete();
+    return 1;
+}

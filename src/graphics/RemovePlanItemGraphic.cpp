@@ -1,0 +1,33 @@
+#include "graphics/RemovePlanItemGraphic.h"
+
+#include "graphics/PlanActivityGraphic.h"
+#include "graphics/PlanVagtGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateVagtGraphic.h"
+
+namespace
+{
+template <class Bar, class Item> int DeleteIfShows(Bar* bar, Item* item)
+{
+    if (!item || bar->GetItem() != item) return 0;
+    bar->Delete();
+    return 1;
+}
+} // namespace
+
+int RemovePlanItemGraphic::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
+{
+    return DeleteIfShows(bar, activityItem_);
+}
+int RemovePlanItemGraphic::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
+{
+    return DeleteIfShows(bar, duty_);
+}
+int RemovePlanItemGraphic::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
+{
+    return DeleteIfShows(bar, templateActivityItem_);
+}
+int RemovePlanItemGraphic::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
+{
+    return DeleteIfShows(bar, templateDuty_);
+}

@@ -1,0 +1,11 @@
+#include "graphics/RemoveTemplateDecisionPointGraphic.h"
+
+#include "graphics/TemplateDecisionPointGraphic.h"
+
+int RemoveTemplateDecisionPointGraphic::VisitTemplateDecisionPointGraphic(
+    TemplateDecisionPointGraphic* marker)
+{
+    if (marker->GetObject() != point_) return 0;
+    marker->Delete();
+    return 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/ProjectAbeGraphic.h"
+#include "graphics/Visitor.h"
+
+// The hatched bar of a template activity shown inside another project.
+class TemplateProjectAbeGraphic : public ProjectAbeGraphic<TimeSpan>
+{
+public:
+    using ProjectAbeGraphic::ProjectAbeGraphic;
+    int Accept(Visitor* visitor) override { return visitor->VisitTemplateProjectAbeGraphic(this); }
+};

@@ -1,0 +1,71 @@
+#include "ActivityViewFixture.h"
+
+#include "graphics/AddPlanItemGraphic.h"
+#include "graphics/PlanActivityGraphic.h"
+#include "graphics/PlanVagtGraphic.h"
+#include "graphics/PlanVagtPicture.h"
+#include "graphics/RemovePlanItemGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateVagtGraphic.h"
+#include "graphics/TemplateVagtPicture.h"
+
+namespace
+{
+using namespace activity_view;
+using model_fixture::Period;
+
+class AddPlanItemGraphicTest : public ActivityViewTest
+{
+protected:
+    // The item's row gets a bar of the item, appended; a row of another kind gets none. Removing
+    // deletes that bar and no other, and finds nothing the second time.
+    template <class Bar, class Item>
+    void AddsAndRemoves(TestPlanView& view, Graphic* row, Graphic* otherKindRow, Item* item, Item* neighbour)
+    {
+        AddPlanItemGraphic addNeighbour(neighbour);
+        ASSERT_EQ(row->Accept(&addNeighbour), 1);
+        AddPlanItemGraphic add(item);
+        const Graphic::Children otherKindBefore = otherKindRow->GetChildren();
+        EXPECT_EQ(otherKindRow->Accept(&add), 0);
+        EXPECT_EQ(otherKindRow->GetChildren(), otherKindBefore);
+        EXPECT_EQ(row->Accept(&add), 1);
+        ASSERT_EQ(row->GetChildren().size(), 2u);
+        auto* bar = dynamic_cast<Bar*>(row->GetChildren().back());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetItem(), item);
+        Graphic* kept = row->GetChildren().front();
+
+        RemovePlanItemGraphic remove(item);
+        EXPECT_EQ(view.GetPicture()->AcceptAll(&remove), 1);
+        EXPECT_EQ(row->GetChildren(), Graphic::Children{kept});
+        EXPECT_EQ(view.GetPicture()->AcceptAll(&remove), 0);
+    }
+
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    Range<TimeSpan> weeks{TimeSpan(), TimeSpan(14, 0, 0, 0)};
+    TeamPlan<Time> plan{window, 1, 1};
+    TeamPlan<TimeSpan> templ{weeks, 1, 1};
+};
+
+TEST_F(AddPlanItemGraphicTest, EachKindGoesToItsOwnRowPicture)
+{
+    CountingPlanView& view = NewView();
+    PlanActivityPicture* activityRow = AddPlanRow(view, plan.taskRows[0]);
+    auto* dutyRow = AddRow<PlanVagtPicture>(view, plan.dutyRows[0], nullptr);
+    TemplateActivityPicture* templateRow = AddTemplateRow(view, templ.taskRows[0]);
+    auto* templateDutyRow = AddRow<TemplateVagtPicture>(view, templ.dutyRows[0], nullptr);
+    const Range<Time> jan = Period(Date(2024, 1, 8), Date(2024, 1, 9));
+    const Range<Time> feb = Period(Date(2024, 2, 8), Date(2024, 2, 9));
+    const Range<TimeSpan> day1(TimeSpan(1, 0, 0, 0), TimeSpan(2, 0, 0, 0));
+    const Range<TimeSpan> day3(TimeSpan(3, 0, 0, 0), TimeSpan(4, 0, 0, 0));
+
+    AddsAndRemoves<PlanActivityGraphic>(view, activityRow, dutyRow, plan.AddItem(0, jan),
+                                        plan.AddItem(0, feb));
+    AddsAndRemoves<PlanVagtGraphic>(view, dutyRow, templateDutyRow, plan.AddDuty(0, jan),
+                                    plan.AddDuty(0, feb));
+    AddsAndRemoves<TemplateActivityGraphic>(view, templateRow, activityRow, templ.AddItem(0, day1),
+                                            templ.AddItem(0, day3));
+    AddsAndRemoves<TemplateVagtGraphic>(view, templateDutyRow, templateRow, templ.AddDuty(0, day1),
+                                        templ.AddDuty(0, day3));
+}
+} // namespace
