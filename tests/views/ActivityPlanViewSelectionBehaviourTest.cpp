@@ -1,11 +1,9 @@
 #include "views/ActivityPlanViewSelectionBehaviour.h"
+#include "FramedView.h"
 #include "TestPlanView.h"
 #include "commands/ClearSelectionEvent.h"
-#include "controls/PlanGrid.h"
 #include "controls/PopupMenuClient.h"
 #include "controls/PopupMenuCommand.h"
-#include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
 #include "views/ActivityPlanViewPictureBehaviour.h"
 
 #include <QAction>
@@ -32,15 +30,6 @@ public:
 class ActivityPlanViewSelectionBehaviourTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        RegisterPlanGridClass(GetModuleHandle(nullptr));
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 600, 400, nullptr, nullptr));
-        ASSERT_TRUE(view.CreateInParent(&frame));
-        view.MoveWindow(0, 0, 400, 300);
-    }
-    void TearDown() override { frame.DestroyWindow(); }
-
     // Once the popup runs, writes down its items ("*" before the bold one) and closes it unchosen.
     void RecordAndDismiss()
     {
@@ -63,8 +52,8 @@ protected:
         return views;
     }
 
-    CWnd frame;
-    RecordingView view;
+    FramedView<RecordingView> framed;
+    RecordingView& view = framed.view;
     std::vector<std::string> shown;
 };
 

@@ -1,16 +1,14 @@
 #include "views/MovePlanProjectBehaviour.h"
 #include "../core/ModelFixture.h"
 #include "../core/PlanInvariants.h"
+#include "FramedView.h"
 #include "TestPlanView.h"
 #include "commands/ProjectCompositeCommand.h"
-#include "controls/PlanGrid.h"
 #include "core/RelativeConstraint.h"
 #include "graphics/MarkDecorator.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanItemPicture.h"
 #include "graphics/PlanProjectGraphic.h"
-#include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +48,6 @@ struct Scene {
                 year.AddActivity(Period(Date(2024, 6, day), Date(2024, 6, day + 1)))
                     ->SetProjectActivity(activity);
         }
-        RegisterPlanGridClass(GetModuleHandle(nullptr));
-        EXPECT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 600, 400, nullptr, nullptr));
-        EXPECT_TRUE(view.CreateInParent(&frame));
         auto* rep = new PlanItemRep(&view);
         rep->SetRow(view.AddRow(0, reinterpret_cast<LPARAM>(rep)));
         row = new PlanActivityPicture(year.taskRow, &rep->GetItemIndex());
@@ -62,7 +57,6 @@ struct Scene {
             row->AddChild(bars.back());
         }
     }
-    ~Scene() { frame.DestroyWindow(); }
 
     CountedActivity* At(char name) { return activities.at(static_cast<std::size_t>(name - 'A')); }
     void Constrain(const char* pairs)
@@ -101,8 +95,8 @@ struct Scene {
     YearPlan year;
     Project<Time>* project = nullptr;
     std::vector<CountedActivity*> activities;
-    CWnd frame;
-    TestPlanView view;
+    FramedView<TestPlanView> framed;
+    TestPlanView& view = framed.view;
     PlanActivityPicture* row = nullptr;
     std::vector<Graphic*> bars;
 };
