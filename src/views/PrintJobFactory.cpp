@@ -18,6 +18,7 @@
 #include "views/FormatPlanPeriod.h"
 #include "views/ProjectPrintHeader.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -25,10 +26,11 @@ namespace
 {
 enum PrintKind { ProjectGraphical, ProjectNumeric, ResourcesGraphical, ResourcesNumeric };
 
-// The print kind the user confirmed, or -1 after Cancel.
-int AskPrintKind()
+// The print kind the user confirmed, or none after Cancel.
+std::optional<int> AskPrintKind()
 {
-    return RunPrintOptionDialog() ? GetPrintOptions().GetPrintKind() : -1;
+    if (!RunPrintOptionDialog()) return std::nullopt;
+    return GetPrintOptions().GetPrintKind();
 }
 
 PrintJob* NotYetImplemented()
@@ -59,7 +61,9 @@ PrintJobFactory& GetPrintJobFactory()
 
 PrintJob* CreateActivityPlanPrintJob()
 {
-    switch (AskPrintKind()) {
+    const std::optional<int> kind = AskPrintKind();
+    if (!kind) return nullptr;
+    switch (*kind) {
     case ProjectGraphical: {
         // The command is offered only with a plan open in the activity plan view.
         ActualPlan* plan = GetActualPlan();
@@ -82,18 +86,18 @@ PrintJob* CreateActivityPlanPrintJob()
 
 PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan)
 {
-    const int kind = AskPrintKind();
-    if (kind < 0) return nullptr;
-    if (kind != ProjectGraphical) return NotYetImplemented();
+    const std::optional<int> kind = AskPrintKind();
+    if (!kind) return nullptr;
+    if (*kind != ProjectGraphical) return NotYetImplemented();
     return new NewProjectPlanPrintJob(
         view, Header(plan->GetTitle(), "Weeks " + std::to_string(plan->GetWeeksRef()) + ResolutionText()));
 }
 
 PrintJob* CreateProjectPrintJob(Project<Time>* project)
 {
-    const int kind = AskPrintKind();
-    if (kind < 0) return nullptr;
-    if (kind != ProjectGraphical) return NotYetImplemented();
+    const std::optional<int> kind = AskPrintKind();
+    if (!kind) return nullptr;
+    if (*kind != ProjectGraphical) return NotYetImplemented();
     ActualPlan* plan = GetActualPlan();
     if (!plan) return nullptr;
     Time last = plan->GetPeriod().To();

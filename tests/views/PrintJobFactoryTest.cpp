@@ -33,6 +33,8 @@
 namespace
 {
 constexpr int Cancel = -1;
+// "Print" pressed with no printout checked, as when the stored choice is none of the four.
+constexpr int NoneChecked = -2;
 
 class PrintJobFactoryTest : public PlanDatabaseTest
 {
@@ -72,7 +74,7 @@ protected:
                 return;
             }
             const int buttons[] = {1544, 1542, 1545, 1543};
-            SendMessage(GetDlgItem(dialog, buttons[kind]), BM_CLICK, 0, 0);
+            if (kind != NoneChecked) SendMessage(GetDlgItem(dialog, buttons[kind]), BM_CLICK, 0, 0);
             SimulateKey(focus, VK_RETURN, true);
             SimulateKey(focus, VK_RETURN, false);
         });
@@ -88,17 +90,23 @@ private:
 TEST_F(PrintJobFactoryTest, TheChosenPrintoutOfTheActivityPlan)
 {
     struct Case {
+        int stored;
         int answer;
         const char* job; // "plan", "activities", "duties" or none
         const char* message;
+        int storedAfter;
     };
     const Case cases[] = {
-        {0, "plan", nullptr},   {1, "activities", nullptr}, {2, nullptr, "Not yet implemented"},
-        {3, "duties", nullptr}, {Cancel, nullptr, nullptr},
+        {3, 0, "plan", nullptr, 0},
+        {0, 1, "activities", nullptr, 1},
+        {0, 2, nullptr, "Not yet implemented", 2},
+        {0, 3, "duties", nullptr, 3},
+        {2, Cancel, nullptr, nullptr, 2},
+        {7, NoneChecked, nullptr, nullptr, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        GetPrintOptions().SetPrintKind(c.answer == 0 ? 3 : 0);
+        GetPrintOptions().SetPrintKind(c.stored);
         messages.clear();
         Answer(c.answer);
         std::unique_ptr<PrintJob> job(CreateActivityPlanPrintJob());
@@ -109,7 +117,7 @@ TEST_F(PrintJobFactoryTest, TheChosenPrintoutOfTheActivityPlan)
                                                                                       : "?";
         EXPECT_EQ(kind, c.job ? c.job : "");
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(GetPrintOptions().GetPrintKind(), c.answer == Cancel ? 0 : c.answer)
+        EXPECT_EQ(GetPrintOptions().GetPrintKind(), c.storedAfter)
             << "Print stores the choice, Cancel keeps the old one";
     }
 }
@@ -149,8 +157,9 @@ TEST_F(PrintJobFactoryTest, TemplatesAndProjectsPrintTheGraphicalPlanOnly)
     const std::function<PrintJob*()> makers[] = {[&] { return CreateTemplatePrintJob(&view, &templatePlan); },
                                                  [&] { return CreateProjectPrintJob(&project); }};
     for (const auto& make : makers) {
-        for (int answer : {1, 2, 3, Cancel}) {
+        for (int answer : {1, 2, 3, NoneChecked, Cancel}) {
             SCOPED_TRACE(answer);
+            GetPrintOptions().SetPrintKind(answer == NoneChecked ? 7 : 0);
             messages.clear();
             Answer(answer);
             EXPECT_EQ(std::unique_ptr<PrintJob>(make()), nullptr);
