@@ -83,9 +83,12 @@ void PlanProjectModeManager::OnProjectSelected(ProjectSelectedEvent* event)
     if (pertMode_) PertDrawingOn();
 }
 
+// While project mode is off no lines are shown: the flag waits for project mode, which draws them,
+// and drawing them now as well would leave two sets.
 void PlanProjectModeManager::OnTogglePertMode(TogglePertModeEvent*)
 {
     pertMode_ = !pertMode_;
+    if (!projectMode_) return;
     if (pertMode_)
         PertDrawingOn();
     else
