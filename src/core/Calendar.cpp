@@ -79,3 +79,9 @@ int WeekNumber(int dayNumber)
     if (week <= 0) return WeekNumber(dayNumber - d);
     return week;
 }
+
+int WeekYear(int dayNumber)
+{
+    int day, month, year;
+    return DateFromDayNumber(dayNumber - DayOfWeek(dayNumber) + 3, day, month, year);
+}

@@ -15,3 +15,5 @@ int DayOfYear(int dayNumber);
 bool IsInLeapYear(int dayNumber);
 // The ISO 8601 week, 1 ... 53; 52 for day numbers of 0 and below.
 int WeekNumber(int dayNumber);
+// The year the ISO 8601 week belongs to: the year of its Thursday.
+int WeekYear(int dayNumber);

@@ -93,6 +93,11 @@ int Time::GetWeekNumber() const
     return WeekNumber(day_);
 }
 
+int Time::GetWeekYear() const
+{
+    return WeekYear(day_);
+}
+
 Time& Time::Normalise(std::int64_t total)
 {
     std::int64_t days = total / TimeSpan::SecondsPerDay;

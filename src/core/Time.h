@@ -41,6 +41,8 @@ public:
     int GetDayOfWeek() const { return Weekday(); }
     int DayOfYear() const;
     int GetWeekNumber() const;
+    // The year the ISO week belongs to, which differs from Year() around New Year.
+    int GetWeekYear() const;
     constexpr bool IsSet() const { return day_ > 0; }
 
     Time& Add(const TimeSpan& span);

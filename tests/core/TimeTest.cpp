@@ -304,7 +304,9 @@ TEST(Calendar, WeekdaysDaysOfYearAndIsoWeeksTo2100)
         QDate date = QDateOf(n);
         ASSERT_EQ(DayOfWeek(n), date.dayOfWeek() - 1) << n;
         ASSERT_EQ(DayOfYear(n), date.dayOfYear()) << n;
-        ASSERT_EQ(WeekNumber(n), date.weekNumber()) << n;
+        int weekYear = 0;
+        ASSERT_EQ(WeekNumber(n), date.weekNumber(&weekYear)) << n;
+        ASSERT_EQ(WeekYear(n), weekYear) << n;
         if (date.year() < 2100) {
             ASSERT_EQ(IsInLeapYear(n), QDate::isLeapYear(date.year())) << n;
         }
@@ -337,4 +339,5 @@ TEST(Calendar, TimeReadsItsDate)
     EXPECT_EQ(t.GetDayOfWeek(), 3);
     EXPECT_EQ(t.DayOfYear(), 60);
     EXPECT_EQ(t.GetWeekNumber(), 9);
+    EXPECT_EQ(t.GetWeekYear(), 2024);
 }

@@ -37,6 +37,7 @@
 #include "service/OribastAppExtensionContextProvider.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
+#include "views/PlanProjectModeManager.h"
 #include "views/TemplateFrameWindowClasses.h"
 
 namespace
@@ -116,6 +117,8 @@ BOOL App::InitInstance()
     LoadStdProfileSettings(4);
     RegisterWindowClasses();
     GetOptions();
+    // Project mode follows the project list's events from before the first plan opens.
+    GetPlanProjectModeManager();
     connection_ = GetODBCConnection();
     if (!OpenDataSource(WorkingDataSourceName)) {
         MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),

@@ -1,0 +1,14 @@
+#include "graphics/ClearSelectionCommand.h"
+
+#include "commands/ClearSelectionEvent.h"
+#include "views/IPlanView.h"
+
+ClearSelectionCommand::ClearSelectionCommand(IPlanView* view, int offset)
+    : PopupMenuCommand(static_cast<UINT>(3000 + offset), "Remove selection"), view_(view)
+{
+}
+
+void ClearSelectionCommand::Execute()
+{
+    view_->PostEvent(new ClearSelectionEvent(view_));
+}

@@ -1,0 +1,8 @@
+#include "views/ActivityPlanViewPictureBehaviour.h"
+
+#include "views/ActivityPlanViewSelectionBehaviour.h"
+
+PlanViewSelectionBehaviour* ActivityPlanViewPictureBehaviour::CreateSelectionBehaviour()
+{
+    return new ActivityPlanViewSelectionBehaviour;
+}

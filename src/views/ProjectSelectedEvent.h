@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/ModelForward.h"
+
+// The project list's selection changed; null when nothing is selected.
+class ProjectSelectedEvent : public Event
+{
+public:
+    explicit ProjectSelectedEvent(Project<Time>* project) : project_(project) {}
+    Project<Time>* GetProject() const { return project_; }
+
+private:
+    Project<Time>* project_; // not owned
+};
