@@ -12,10 +12,10 @@
 #include "core/TypedOnEventEntry.h"
 #include "graphics/CalculateInvalidRectOfProject.h"
 #include "graphics/PlanViewPicture.h"
-#include "graphics/PlanViewPictureBehaviour.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Rect.h"
+#include "views/ActivityPlanViewPictureBehaviour.h"
 #include "views/CanAcceptProjectEvent.h"
 #include "views/CanAcceptTaskEvent.h"
 #include "views/DCSetup.h"
@@ -24,18 +24,6 @@
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
 #include "views/RedrawItemEvent.h"
-
-namespace
-{
-// Stands in for the activity views' picture behaviour until it exists: no rubber-band selection
-// in activity views, and so no selection behaviour.
-class ActivityPictureBehaviour : public PlanViewPictureBehaviour
-{
-public:
-    int CanSelectByRubberBand() override { return 0; }
-    PlanViewSelectionBehaviour* CreateSelectionBehaviour() override { return nullptr; }
-};
-} // namespace
 
 ActivityViewBehaviour::ActivityViewBehaviour(IPlanView* view) : PlanViewBehaviour(view)
 {
@@ -53,7 +41,7 @@ ActivityViewBehaviour::ActivityViewBehaviour(IPlanView* view) : PlanViewBehaviou
 
 PlanViewPictureBehaviour* ActivityViewBehaviour::CreatePictureBehaviour()
 {
-    return new ActivityPictureBehaviour;
+    return new ActivityPlanViewPictureBehaviour;
 }
 
 void ActivityViewBehaviour::OnTaskStructureChanged(TaskStructureChangedEvent* event)
