@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Event.h"
+
+class IPlanView;
+
+// The named view removes its selection.
+class ClearSelectionEvent : public Event
+{
+public:
+    explicit ClearSelectionEvent(IPlanView* view) : view_(view) {}
+    IPlanView* GetView() const { return view_; }
+
+private:
+    IPlanView* view_; // not owned
+};
