@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "views/TaskRowVisitor.h"
+
+class Command;
+template <class Row> class Structure;
+
+// Accepted by a target row: stores in the result the command that moves the task next to the row's task,
+// under the same parent; rows that are no task rows leave the result alone. The caller owns the command.
+class CreateStructureMoveSiblingCommand : public TaskRowVisitor
+{
+public:
+    CreateStructureMoveSiblingCommand(Structure<Task>* structure, Task* task, Command** result)
+        : structure_(structure), task_(task), result_(result)
+    {
+    }
+
+private:
+    void VisitTaskOfRow(Task* target) override;
+
+    Structure<Task>* structure_; // not owned
+    Task* task_;                 // the moved task
+    Command** result_;
+};
