@@ -1,14 +1,14 @@
 #pragma once
 
 #include "commands/CommandList.h"
-#include "graphics/Visitor.h"
+#include "dragdrop/RowPictureVisitor.h"
 
 class PlanItemRep;
 
 // Run over the source row picture of a copy: appends one new item for each item starting in the
-// days first..last, moved by the offset in days, where the moved period lies in the plan period.
-// Activity items are copied along their own row. Duty and template rows copy nothing yet.
-class DoCreateCopyCommand : public Visitor
+// days first..last, moved by the offset in days; on plan rows only where the moved period lies in
+// the plan period. Activity items are copied along their own row; duty rows copy nothing yet.
+class DoCreateCopyCommand : public RowPictureVisitor<DoCreateCopyCommand>
 {
 public:
     DoCreateCopyCommand(CommandList::Commands& commands, int first, int last, int offsetDays,
@@ -16,10 +16,8 @@ public:
         : commands_(commands), first_(first), last_(last), offset_(offsetDays), target_(target)
     {
     }
-    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
-    int VisitPlanVagtPicture(PlanVagtPicture*) override { return 1; }
-    int VisitTemplateActivityPicture(TemplateActivityPicture*) override { return 1; }
-    int VisitTemplateVagtPicture(TemplateVagtPicture*) override { return 1; }
+
+    template <class Row, class Other, class TimeT> int Collect(PlanPicture<Row, Other, TimeT>* picture);
 
     PlanItemRep* GetTarget() const { return target_; }
 
@@ -30,3 +28,5 @@ private:
     int offset_;
     PlanItemRep* target_; // not owned
 };
+
+extern template class RowPictureVisitor<DoCreateCopyCommand>;

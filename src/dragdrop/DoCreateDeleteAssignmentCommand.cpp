@@ -5,10 +5,6 @@
 #include "core/PlanItem.h"
 #include "core/Requirement.h"
 #include "dragdrop/SelectedDays.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanVagtPicture.h"
-#include "graphics/TemplateActivityPicture.h"
-#include "graphics/TemplateVagtPicture.h"
 
 template <class Row, class Other, class TimeT>
 int DoCreateDeleteAssignmentCommand::Collect(PlanPicture<Row, Other, TimeT>* picture)
@@ -25,19 +21,4 @@ int DoCreateDeleteAssignmentCommand::Collect(PlanPicture<Row, Other, TimeT>* pic
     return 1;
 }
 
-int DoCreateDeleteAssignmentCommand::VisitPlanActivityPicture(PlanActivityPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteAssignmentCommand::VisitPlanVagtPicture(PlanVagtPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteAssignmentCommand::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteAssignmentCommand::VisitTemplateVagtPicture(TemplateVagtPicture* picture)
-{
-    return Collect(picture);
-}
+template class RowPictureVisitor<DoCreateDeleteAssignmentCommand>;

@@ -2,10 +2,6 @@
 
 #include "commands/DeletePlanItemCommand.h"
 #include "dragdrop/SelectedDays.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanVagtPicture.h"
-#include "graphics/TemplateActivityPicture.h"
-#include "graphics/TemplateVagtPicture.h"
 
 template <class Row, class Other, class TimeT>
 int DoCreateDeleteCommand::Collect(PlanPicture<Row, Other, TimeT>* picture)
@@ -18,19 +14,4 @@ int DoCreateDeleteCommand::Collect(PlanPicture<Row, Other, TimeT>* picture)
     return 1;
 }
 
-int DoCreateDeleteCommand::VisitPlanActivityPicture(PlanActivityPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteCommand::VisitPlanVagtPicture(PlanVagtPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteCommand::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
-{
-    return Collect(picture);
-}
-int DoCreateDeleteCommand::VisitTemplateVagtPicture(TemplateVagtPicture* picture)
-{
-    return Collect(picture);
-}
+template class RowPictureVisitor<DoCreateDeleteCommand>;

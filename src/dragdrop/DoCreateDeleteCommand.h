@@ -1,27 +1,24 @@
 #pragma once
 
 #include "commands/CommandList.h"
-#include "graphics/PlanPicture.h"
-#include "graphics/Visitor.h"
+#include "dragdrop/RowPictureVisitor.h"
 
 // Run over a row picture: appends the deletion of every item of the row that overlaps the days
 // first..last of a selection.
-class DoCreateDeleteCommand : public Visitor
+class DoCreateDeleteCommand : public RowPictureVisitor<DoCreateDeleteCommand>
 {
 public:
     DoCreateDeleteCommand(CommandList::Commands& commands, int first, int last)
         : commands_(commands), first_(first), last_(last)
     {
     }
-    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
-    int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
-    int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
-    int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
 
-private:
     template <class Row, class Other, class TimeT> int Collect(PlanPicture<Row, Other, TimeT>* picture);
 
+private:
     CommandList::Commands& commands_;
     int first_;
     int last_;
 };
+
+extern template class RowPictureVisitor<DoCreateDeleteCommand>;

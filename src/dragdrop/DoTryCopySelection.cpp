@@ -1,51 +1,43 @@
 #include "dragdrop/DoTryCopySelection.h"
 
-#include "core/PlanItem.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 #include "dragdrop/DoReturnResource.h"
 #include "dragdrop/DoReturnTask.h"
 #include "dragdrop/PlanItemRep.h"
 #include "dragdrop/SelectedDays.h"
-#include "graphics/Graphic.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanVagtPicture.h"
+
+#include <type_traits>
 
 namespace
 {
-template <class Row, class Other>
-int Fits(const PlanSchemaRow<Row, Other, Time>& source, Row* target, int first, int last, int offset)
+// The task or employee of the target row's picture, or null.
+template <class Row> Row* TargetOf(PlanItemRep* target)
 {
-    const auto* targetRow = target ? source.GetSchema()->FindRow(target) : nullptr;
-    if (!targetRow) return 0;
-    int fits = 1;
-    ForEachItemStartingIn(source, SelectedDays(source, first, last), [&](PlanItem<Row, Other, Time>* item) {
-        const Range<Time> moved = ShiftedByDays(item->GetPeriod(), offset);
-        for (const auto& entry : *targetRow)
-            if (entry.second->GetPeriod().Intersects(moved)) fits = 0;
-    });
-    return fits;
-}
-
-template <class Result, class Finder> Result* TargetOf(PlanItemRep* target)
-{
-    Result* found = nullptr;
-    Finder finder(&found);
+    Row* found = nullptr;
+    std::conditional_t<std::is_same_v<Row, Task>, DoReturnTask, DoReturnResource> finder(&found);
     if (target && target->GetPicture()) target->GetPicture()->Accept(&finder);
     return found;
 }
 } // namespace
 
-int DoTryCopySelection::VisitPlanActivityPicture(PlanActivityPicture* picture)
+template <class Row, class Other, class TimeT>
+int DoTryCopySelection::Collect(PlanPicture<Row, Other, TimeT>* picture)
 {
-    if (!picture->GetRow()) return 1;
-    Task* task = TargetOf<Task, DoReturnTask>(target_);
-    if (task != picture->GetRow()->GetItem()) return 0;
-    return Fits(*picture->GetRow(), task, first_, last_, offset_);
+    const auto* source = picture->GetRow();
+    if (!source) return 1;
+    Row* target = TargetOf<Row>(target_);
+    if (std::is_same_v<Row, Task> && target != source->GetItem()) return 0;
+    const auto* targetRow = target ? source->GetSchema()->FindRow(target) : nullptr;
+    if (!targetRow) return 0;
+    int fits = 1;
+    ForEachItemStartingIn(*source, SelectedDays(*source, first_, last_),
+                          [&](PlanItem<Row, Other, TimeT>* item) {
+                              const Range<TimeT> moved = MovedByDays(*source, item->GetPeriod(), offset_);
+                              for (const auto& entry : *targetRow)
+                                  if (entry.second->GetPeriod().Intersects(moved)) fits = 0;
+                          });
+    return fits;
 }
 
-int DoTryCopySelection::VisitPlanVagtPicture(PlanVagtPicture* picture)
-{
-    if (!picture->GetRow()) return 1;
-    return Fits(*picture->GetRow(), TargetOf<Resource, DoReturnResource>(target_), first_, last_, offset_);
-}
+template class RowPictureVisitor<DoTryCopySelection>;

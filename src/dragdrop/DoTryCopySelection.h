@@ -1,23 +1,21 @@
 #pragma once
 
-#include "graphics/Visitor.h"
+#include "dragdrop/RowPictureVisitor.h"
 
 class PlanItemRep;
 
 // Run over the source row picture of a copy: answers 1 when the items starting in the days
 // first..last, moved by the offset in days, fit into the target row, 0 to refuse. Activity items
-// are copied only along their own row. Template rows answer 1 for now.
-class DoTryCopySelection : public Visitor
+// are copied only along their own row.
+class DoTryCopySelection : public RowPictureVisitor<DoTryCopySelection>
 {
 public:
     DoTryCopySelection(int first, int last, int offsetDays, PlanItemRep* target)
         : first_(first), last_(last), offset_(offsetDays), target_(target)
     {
     }
-    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
-    int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
-    int VisitTemplateActivityPicture(TemplateActivityPicture*) override { return 1; }
-    int VisitTemplateVagtPicture(TemplateVagtPicture*) override { return 1; }
+
+    template <class Row, class Other, class TimeT> int Collect(PlanPicture<Row, Other, TimeT>* picture);
 
 private:
     int first_;
@@ -25,3 +23,5 @@ private:
     int offset_;
     PlanItemRep* target_; // not owned
 };
+
+extern template class RowPictureVisitor<DoTryCopySelection>;

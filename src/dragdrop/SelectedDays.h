@@ -23,11 +23,28 @@ Range<TimeSpan> SelectedDays(const PlanSchemaRow<Row, Other, TimeSpan>&, int fir
     return Range<TimeSpan>(TimeSpan(first, 0, 0, 0), TimeSpan(last + 1, 0, 0, 0));
 }
 
-// The range moved by whole days.
-inline Range<Time> ShiftedByDays(const Range<Time>& range, int days)
+// An item's period moved by whole days along a plan row.
+template <class Row, class Other>
+Range<Time> MovedByDays(const PlanSchemaRow<Row, Other, Time>&, const Range<Time>& period, int days)
 {
     const TimeSpan shift(days, 0, 0, 0);
-    return Range<Time>(range.From().Plus(shift), range.To().Plus(shift));
+    return Range<Time>(period.From().Plus(shift), period.To().Plus(shift));
+}
+
+// An item's period moved by whole days along a template row; a template repeats, so a period
+// moved past either end comes in again from the other.
+template <class Row, class Other>
+Range<TimeSpan> MovedByDays(const PlanSchemaRow<Row, Other, TimeSpan>& row, const Range<TimeSpan>& period,
+                            int days)
+{
+    const Range<TimeSpan>& whole = row.GetSchema()->GetPlan()->GetPeriod();
+    TimeSpan shift(days, 0, 0, 0);
+    const TimeSpan from = period.From().Plus(shift);
+    const TimeSpan to = period.To().Plus(shift);
+    const TimeSpan length = whole.To() - whole.From();
+    if (from >= whole.To()) shift = shift - length;
+    if (to <= whole.From()) shift = shift.Plus(length);
+    return Range<TimeSpan>(period.From().Plus(shift), period.To().Plus(shift));
 }
 
 // An item starts in the range when its start lies in it (half open).

@@ -3,23 +3,17 @@
 #include "core/Plan.h"
 #include "core/TypedOnEventEntry.h"
 #include "dragdrop/PlanItemRep.h"
-#include "graphics/HideProjectGraphic.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanItemPicture.h"
-#include "graphics/RemovePertMode.h"
 #include "graphics/SetPlanPertMode.h"
-#include "graphics/ShowProjectGraphic.h"
 #include "views/DeletePlanActivityAssignmentMenuCommand.h"
 #include "views/PlanItemRepBehaviourVisitor.h"
 #include "views/PlanPertModeEvent.h"
-#include "views/ProjectModeEvent.h"
 
 PlanLeafActivityItemBehaviour::PlanLeafActivityItemBehaviour(IPlanView* view, PlanItemRep* rep,
                                                              Plan<Time>* plan, Task* task)
     : LeafActivityItemBehaviour(view, rep, task), plan_(plan)
 {
-    AddEntry(new TypedOnEventEntry<PlanLeafActivityItemBehaviour, ProjectModeEvent>(
-        this, &PlanLeafActivityItemBehaviour::OnProjectMode));
     AddEntry(new TypedOnEventEntry<PlanLeafActivityItemBehaviour, PlanPertModeEvent>(
         this, &PlanLeafActivityItemBehaviour::OnPlanPertMode));
     GetMenu().Add(new DeletePlanActivityAssignmentMenuCommand(plan, task));
@@ -37,31 +31,14 @@ Structure<Task>* PlanLeafActivityItemBehaviour::GetTaskStructure()
     return &plan_->GetActivitySchema().GetStructure();
 }
 
-void PlanLeafActivityItemBehaviour::OnProjectMode(ProjectModeEvent* event)
+PlanInstance* PlanLeafActivityItemBehaviour::GetRowPlan()
 {
-    if (event->GetPlan() != PlanInstanceOf(plan_)) return;
-    if (Graphic* picture = GetRep()->GetPicture()) {
-        if (event->IsOn()) {
-            ShowProjectGraphic show;
-            picture->AcceptAll(&show);
-        } else {
-            HideProjectGraphic hide;
-            picture->AcceptAll(&hide);
-        }
-    }
-    PublishRedrawItem();
+    return PlanInstanceOf(plan_);
 }
 
+// Whatever plan the PERT project belongs to: the other projects' bars are greyed too.
 void PlanLeafActivityItemBehaviour::OnPlanPertMode(PlanPertModeEvent* event)
 {
-    if (Graphic* picture = GetRep()->GetPicture()) {
-        if (event->IsOn()) {
-            SetPlanPertMode set(event->GetProject());
-            picture->AcceptAll(&set);
-        } else {
-            RemovePertMode remove;
-            picture->AcceptAll(&remove);
-        }
-    }
-    PublishRedrawItem();
+    SetPlanPertMode setter(event->GetProject());
+    ChangePertMode(event->IsOn(), setter);
 }

@@ -3,10 +3,9 @@
 #include "views/LeafActivityItemBehaviour.h"
 
 class PlanPertModeEvent;
-class ProjectModeEvent;
 
-// A leaf task row of the activity plan: its picture shows the task's row of the plan's activity
-// side and follows the project and PERT modes.
+// A leaf task row of the activity plan: its picture shows the task's row of the plan's
+// activity side and follows the project and PERT modes.
 class PlanLeafActivityItemBehaviour : public LeafActivityItemBehaviour
 {
 public:
@@ -17,9 +16,10 @@ public:
 
     Plan<Time>* GetPlan() const { return plan_; }
 
-    void OnProjectMode(ProjectModeEvent* event);
     void OnPlanPertMode(PlanPertModeEvent* event);
 
 private:
+    PlanInstance* GetRowPlan() override;
+
     Plan<Time>* plan_; // not owned
 };

@@ -3,10 +3,9 @@
 #include "views/LeafActivityItemBehaviour.h"
 
 class TemplatePertModeEvent;
-class ProjectModeEvent;
 
-// A leaf task row of a project template: its picture shows the task's row of the template's activity
-// side and follows the project and PERT modes.
+// A leaf task row of a project template: its picture shows the task's row of the template's
+// activity side and follows the project and PERT modes.
 class TemplateLeafActivityItemBehaviour : public LeafActivityItemBehaviour
 {
 public:
@@ -17,9 +16,10 @@ public:
 
     Plan<TimeSpan>* GetPlan() const { return plan_; }
 
-    void OnProjectMode(ProjectModeEvent* event);
     void OnTemplatePertMode(TemplatePertModeEvent* event);
 
 private:
+    PlanInstance* GetRowPlan() override;
+
     Plan<TimeSpan>* plan_; // not owned
 };
