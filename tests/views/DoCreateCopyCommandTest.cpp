@@ -1,0 +1,85 @@
+#include "../core/ModelFixture.h"
+#include "TestPlanView.h"
+
+#include "commands/CommandList.h"
+#include "commands/InstallSchemaCommands.h"
+#include "controls/PlanGrid.h"
+#include "core/UndoClient.h"
+#include "core/UndoRegistry.h"
+#include "dragdrop/DoCreateCopyCommand.h"
+#include "dragdrop/DoTryCopySelection.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/WinStyles.h"
+#include "views/TemplateLeafActivityItemBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+struct WeekTemplate : model_fixture::ModelPlan<TimeSpan>, UndoClient {
+    using ModelPlan::ModelPlan;
+};
+
+// A one-week project template with one task row, its days counted from 0.
+class TemplateCopyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallSchemaCommands();
+        RegisterPlanGridClass(GetModuleHandle(nullptr));
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 600, 400, nullptr, nullptr));
+        ASSERT_TRUE(view.CreateInParent(&frame));
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        task = new Task(&tasks, tasks, team.get(), window);
+        tasks.Append(task);
+        plan.GetActivitySchema().CreateRows();
+        rep = new PlanItemRep(&view);
+        rep->SetRow(view.AddRow(0, reinterpret_cast<LPARAM>(rep)));
+        rep->SetBehaviour(new TemplateLeafActivityItemBehaviour(&view, rep, &plan, task));
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    void AddItem(const Range<TimeSpan>& period)
+    {
+        auto* row = plan.GetActivitySchema().Front();
+        row->Insert(period.From(),
+                    new PlanItem<Task, Resource, TimeSpan>(row, period, task->GetTypeEntries()));
+    }
+    int Fits(int first, int last, int offset)
+    {
+        DoTryCopySelection visitor(first, last, offset, rep);
+        return rep->GetPicture()->Accept(&visitor);
+    }
+
+    Range<Time> window{model_fixture::Date(1980, 1, 1), model_fixture::Date(2100, 1, 1)};
+    std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
+    WeekTemplate plan{&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0))};
+    Task* task = nullptr;
+    CWnd frame;
+    TestPlanView view;
+    PlanItemRep* rep = nullptr;
+};
+
+TEST_F(TemplateCopyTest, ACopyPastTheTemplatesEndComesInAgainFromItsStart)
+{
+    AddItem(Range<TimeSpan>(TimeSpan(6, 8, 0, 0), TimeSpan(6, 16, 0, 0)));
+    AddItem(Range<TimeSpan>(TimeSpan(3, 8, 0, 0), TimeSpan(3, 16, 0, 0)));
+    EXPECT_EQ(Fits(6, 6, 3), 1);
+    // Onto day 3, which is taken: seven days further on is the same day.
+    EXPECT_EQ(Fits(6, 6, 4), 0);
+    EXPECT_EQ(Fits(3, 3, -4), 0);
+    CommandList list(PlanKeyOf(&plan));
+    DoCreateCopyCommand copy(list.GetCommands(), 6, 6, 3, rep);
+    rep->GetPicture()->Accept(&copy);
+    ASSERT_EQ(list.Do(), 1);
+    std::vector<TimeSpan> starts;
+    for (const auto& entry : *plan.GetActivitySchema().Front())
+        starts.push_back(entry.first);
+    EXPECT_EQ(starts,
+              (std::vector<TimeSpan>{TimeSpan(2, 8, 0, 0), TimeSpan(3, 8, 0, 0), TimeSpan(6, 8, 0, 0)}));
+    list.Undo();
+}
+} // namespace
