@@ -3,8 +3,9 @@
 #include "commands/CommandList.h"
 #include "graphics/Visitor.h"
 
-// Run over a plan row picture: would append the mark that makes the days first..last of a
-// selection unavailable on the row. The mark commands are not there yet, so it appends nothing.
+// Run over a plan row picture: appends the mark that makes the days first..last of a selection
+// unavailable on the row's task, unless one of the task's unavailable periods already holds them.
+// Employee rows get no mark yet.
 class DoCreateMarkIndisposibleCommand : public Visitor
 {
 public:
@@ -12,12 +13,8 @@ public:
         : commands_(commands), first_(first), last_(last)
     {
     }
-    int VisitPlanActivityPicture(PlanActivityPicture*) override { return 1; }
+    int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
     int VisitPlanVagtPicture(PlanVagtPicture*) override { return 1; }
-
-    CommandList::Commands& GetCommands() const { return commands_; }
-    int GetFirst() const { return first_; }
-    int GetLast() const { return last_; }
 
 private:
     CommandList::Commands& commands_;

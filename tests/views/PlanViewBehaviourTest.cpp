@@ -4,6 +4,7 @@
 #include "commands/MarkIndisposibleEvent.h"
 #include "commands/SetSelectionEvent.h"
 #include "core/EventBus.h"
+#include "core/PlanPeriode.h"
 #include "views/FetchSelectionVisitor.h"
 #include "views/PlanViewBehaviour.h"
 #include "views/RedrawItemEvent.h"
@@ -156,12 +157,39 @@ TEST_F(PlanViewBehaviourTest, RemovingAssignmentsFreesEveryLinkOfTheSelectedItem
     EXPECT_EQ(Links(duty), 2);
 }
 
+TEST_F(PlanViewBehaviourTest, MarkingMergesOverlappingMarksSkipsRowsAlreadyUnavailableAndRedrawsThem)
+{
+    const auto mark = [this](Task* task, int from, int to) {
+        task->GetPlanPeriods()
+            .Insert(Day(from), new PlanPeriode(task, Tasks(), Day(from), Day(to)))
+            .release();
+    };
+    const auto marks = [](Task* task) {
+        std::vector<std::vector<long>> out;
+        for (const auto& entry : task->GetPlanPeriods())
+            out.push_back({entry.second->From().Day(), entry.second->To().Day()});
+        return out;
+    };
+    mark(first, 2, 5);
+    mark(second, 1, 10);
+    Seen<ClearSelectionEvent> cleared;
+    Seen<RedrawItemEvent> redraws;
+    redraws.onEvent = [](RedrawItemEvent* e) { return std::vector<long>{e->GetRowKey()}; };
+    // Days 3 to 5: June 4th to 6th.
+    behaviour.MarkSelectionIndisposible(RECT{3, 0, 5, 1});
+    EXPECT_EQ(marks(first), (std::vector<std::vector<long>>{{2, 7}}));
+    EXPECT_EQ(marks(second), (std::vector<std::vector<long>>{{1, 10}}));
+    EXPECT_EQ(cleared.events.size(), 1u);
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(marks(first), (std::vector<std::vector<long>>{{2, 5}}));
+    EXPECT_EQ(redraws.events, (std::vector<std::vector<long>>{{firstRep->GetRow()}, {firstRep->GetRow()}}));
+}
+
 TEST_F(PlanViewBehaviourTest, ASelectionWithNothingInItRecordsNothing)
 {
     Seen<ClearSelectionEvent> cleared;
     behaviour.DeleteSelection(RECT{2, 0, 3, 2});
     behaviour.DeleteSelectionAssignments(RECT{2, 0, 3, 2});
-    behaviour.MarkSelectionIndisposible(RECT{2, 0, 3, 2});
     behaviour.CopySelection(RECT{2, 0, 3, 2}, POINT{1, 0});
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
     EXPECT_TRUE(cleared.events.empty());
