@@ -4,13 +4,19 @@
 #include "commands/CommandList.h"
 #include "commands/InstallSchemaCommands.h"
 #include "controls/PlanGrid.h"
+#include "core/EventBus.h"
+#include "core/EventSubscriber.h"
+#include "core/TypedOnEventEntry.h"
 #include "core/UndoClient.h"
 #include "core/UndoRegistry.h"
 #include "dragdrop/DoCreateCopyCommand.h"
 #include "dragdrop/DoTryCopySelection.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/WinStyles.h"
+#include "views/ProjectModeEvent.h"
+#include "views/RedrawItemEvent.h"
 #include "views/TemplateLeafActivityItemBehaviour.h"
+#include "views/TemplatePertModeEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -81,5 +87,22 @@ TEST_F(TemplateCopyTest, ACopyPastTheTemplatesEndComesInAgainFromItsStart)
     EXPECT_EQ(starts,
               (std::vector<TimeSpan>{TimeSpan(2, 8, 0, 0), TimeSpan(3, 8, 0, 0), TimeSpan(6, 8, 0, 0)}));
     list.Undo();
+}
+// The rows of a template follow the modes of their own template only.
+TEST_F(TemplateCopyTest, TemplateRowsRedrawForTheModesOfTheirTemplateOnly)
+{
+    struct Redraws : EventSubscriber {
+        Redraws() { AddEntry(new TypedOnEventEntry<Redraws, RedrawItemEvent>(this, &Redraws::On)); }
+        void On(RedrawItemEvent* e) { keys.push_back(e->GetRowKey()); }
+        std::vector<int> keys;
+    } redraws;
+    WeekTemplate elsewhere{&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0))};
+    PublishEvent(new TemplatePertModeEvent(&elsewhere, 1, nullptr));
+    PublishEvent(new ProjectModeEvent(&elsewhere, 1));
+    EXPECT_TRUE(redraws.keys.empty());
+    PublishEvent(new TemplatePertModeEvent(&plan, 1, nullptr));
+    PublishEvent(new TemplatePertModeEvent(&plan, 0, nullptr));
+    PublishEvent(new ProjectModeEvent(&plan, 0));
+    EXPECT_EQ(redraws.keys, (std::vector<int>(3, rep->GetRow())));
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "catalogues/TaskSelectedEvent.h"
 #include "core/EventBus.h"
 #include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/OwnerDraw.h"
 #include "views/AddTaskBehaviour.h"
 #include "views/DragTaskBehaviour.h"
@@ -58,6 +59,37 @@ TEST_F(TaskPlanItemRepBehaviourTest, ASelectedHeaderShowsItsTitleOnePixelFurther
     ASSERT_FALSE(normal.InkColumns(0, 30).empty());
     EXPECT_NE(normal.Image(), selected.Image());
     EXPECT_EQ(normal.Image().copy(0, 0, 119, 29), selected.Image().copy(1, 1, 119, 29));
+}
+
+TEST_F(TaskPlanItemRepBehaviourTest, HeadersShowTheWorkTeamsTitleCutToTheCell)
+{
+    auto* dragRep = new PlanItemRep(&view);
+    dragRep->SetBehaviour(new DragTaskBehaviour(&view, dragRep, otherTeam.get()));
+    auto* addRep = new PlanItemRep(&view);
+    addRep->SetBehaviour(new PlanAddRow(&view, addRep, rootTeam.get(), &Tasks()));
+    struct Case {
+        PlanItemRep* rep;
+        UINT state;
+        const char* title;
+        LONG at;
+    };
+    const Case cases[] = {
+        {firstRep, 0, "Carpenters", 2}, {firstRep, ODS_SELECTED, "Carpenters", 3},
+        {dragRep, 0, "Painters", 0},    {dragRep, ODS_SELECTED, "Painters", 0},
+        {addRep, 0, "Builders", 0},
+    };
+    constexpr UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
+    for (int width : {120, 30})
+        for (const Case& c : cases) {
+            Canvas cell(width, 30);
+            SetBkColor(cell.dc(), RGB(255, 255, 255));
+            DRAWITEMSTRUCT item = cell.Item();
+            item.itemState = c.state;
+            Of(c.rep).DrawHeader(item);
+            Canvas expected(width, 30, RGB(255, 255, 255));
+            expected.Text(c.title, RECT{c.at, c.at, width, 30}, format);
+            EXPECT_EQ(cell.Image(), expected.Image()) << c.title << " " << c.state << " " << width;
+        }
 }
 
 TEST_F(TaskPlanItemRepBehaviourTest, GroupRowsStayOutOfTheRowSequence)
