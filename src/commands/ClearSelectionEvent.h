@@ -4,7 +4,7 @@
 
 class IPlanView;
 
-// The named view removes its selection.
+// The multi-selection of the named view is to be dropped.
 class ClearSelectionEvent : public Event
 {
 public:
