@@ -108,11 +108,14 @@ protected:
     }
     std::size_t Duties() { return plan->GetDutySchema().Front()->Count(); }
     // Which of the two upper corners of the drawn cell are black.
-    static std::pair<bool, bool> Marks(PlanHeaderRep& rep)
+    static std::pair<bool, bool> Marks(PlanHeaderRep& rep, bool print = false)
     {
         Canvas cell(100, 40);
         SetBkColor(cell.dc(), RGB(255, 255, 255));
-        rep.Draw(cell.Item());
+        if (print)
+            rep.Print(cell.Item());
+        else
+            rep.Draw(cell.Item());
         const QRgb black = qRgb(0, 0, 0);
         return {cell.Image().pixel(2, 2) == black, cell.Image().pixel(97, 2) == black};
     }
@@ -147,6 +150,9 @@ TEST_F(PlanHeaderRepTest, TheProgressDateMarksTheColumnItStartsAndTheColumnItEnd
     EXPECT_EQ(Marks(*before), std::make_pair(false, true));
     EXPECT_EQ(Marks(*at), std::make_pair(true, false));
     EXPECT_EQ(Marks(*after), std::make_pair(false, false));
+    // Paper shows no marks.
+    EXPECT_EQ(Marks(*before, true), std::make_pair(false, false));
+    EXPECT_EQ(Marks(*at, true), std::make_pair(false, false));
     // Once more on the same column: the progress date goes, and both marks with it.
     Choose(*at, 3001);
     EXPECT_FALSE(GetProgressManager().IsProgressDate(Date(2024, 6, 12)));
