@@ -1,24 +1,14 @@
 #pragma once
 
-#include "commands/CommandList.h"
-#include "dragdrop/RowPictureVisitor.h"
+#include "dragdrop/SelectionCommandVisitor.h"
 
 // Run over a row picture: appends the removal of every linked segment of every item of the row
 // that overlaps the days first..last of a selection; the whole item's links go, also those outside.
-class DoCreateDeleteAssignmentCommand : public RowPictureVisitor<DoCreateDeleteAssignmentCommand>
+class DoCreateDeleteAssignmentCommand : public SelectionCommandVisitor<DoCreateDeleteAssignmentCommand>
 {
 public:
-    DoCreateDeleteAssignmentCommand(CommandList::Commands& commands, int first, int last)
-        : commands_(commands), first_(first), last_(last)
-    {
-    }
-
+    using SelectionCommandVisitor::SelectionCommandVisitor;
     template <class Row, class Other, class TimeT> int Collect(PlanPicture<Row, Other, TimeT>* picture);
-
-private:
-    CommandList::Commands& commands_;
-    int first_;
-    int last_;
 };
 
 extern template class RowPictureVisitor<DoCreateDeleteAssignmentCommand>;
