@@ -1,4 +1,5 @@
 #include "../core/ModelFixture.h"
+#include "MenuTexts.h"
 #include "TestPlanView.h"
 
 #include "commands/CommandList.h"
@@ -29,12 +30,13 @@ struct WeekTemplate : model_fixture::ModelPlan<TimeSpan>, UndoClient {
 };
 
 // A one-week project template with one task row, its days counted from 0.
-class TemplateCopyTest : public ::testing::Test
+class TemplateLeafActivityItemBehaviourTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         InstallSchemaCommands();
+        SetUndoDepth(20);
         RegisterPlanGridClass(GetModuleHandle(nullptr));
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 600, 400, nullptr, nullptr));
         ASSERT_TRUE(view.CreateInParent(&frame));
@@ -46,7 +48,11 @@ protected:
         rep->SetRow(view.AddRow(0, reinterpret_cast<LPARAM>(rep)));
         rep->SetBehaviour(new TemplateLeafActivityItemBehaviour(&view, rep, &plan, task));
     }
-    void TearDown() override { frame.DestroyWindow(); }
+    void TearDown() override
+    {
+        GetUndoRegistry().Clear(&plan);
+        frame.DestroyWindow();
+    }
 
     void AddItem(const Range<TimeSpan>& period)
     {
@@ -62,6 +68,7 @@ protected:
 
     Range<Time> window{model_fixture::Date(1980, 1, 1), model_fixture::Date(2100, 1, 1)};
     std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
+    std::unique_ptr<Person> anna = std::make_unique<Person>(5, "Anna", "AN", 0);
     WeekTemplate plan{&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0))};
     Task* task = nullptr;
     CWnd frame;
@@ -69,7 +76,7 @@ protected:
     PlanItemRep* rep = nullptr;
 };
 
-TEST_F(TemplateCopyTest, ACopyPastTheTemplatesEndComesInAgainFromItsStart)
+TEST_F(TemplateLeafActivityItemBehaviourTest, ACopyPastTheTemplatesEndComesInAgainFromItsStart)
 {
     AddItem(Range<TimeSpan>(TimeSpan(6, 8, 0, 0), TimeSpan(6, 16, 0, 0)));
     AddItem(Range<TimeSpan>(TimeSpan(3, 8, 0, 0), TimeSpan(3, 16, 0, 0)));
@@ -89,7 +96,7 @@ TEST_F(TemplateCopyTest, ACopyPastTheTemplatesEndComesInAgainFromItsStart)
     list.Undo();
 }
 // The rows of a template follow the modes of their own template only.
-TEST_F(TemplateCopyTest, TemplateRowsRedrawForTheModesOfTheirTemplateOnly)
+TEST_F(TemplateLeafActivityItemBehaviourTest, TemplateRowsRedrawForTheModesOfTheirTemplateOnly)
 {
     struct Redraws : EventSubscriber {
         Redraws() { AddEntry(new TypedOnEventEntry<Redraws, RedrawItemEvent>(this, &Redraws::On)); }
@@ -104,5 +111,34 @@ TEST_F(TemplateCopyTest, TemplateRowsRedrawForTheModesOfTheirTemplateOnly)
     PublishEvent(new TemplatePertModeEvent(&plan, 0, nullptr));
     PublishEvent(new ProjectModeEvent(&plan, 0));
     EXPECT_EQ(redraws.keys, (std::vector<int>(3, rep->GetRow())));
+}
+TEST_F(TemplateLeafActivityItemBehaviourTest, RemoveAssignmentsOfATemplateRowFreesBothSidesUndoably)
+{
+    const Range<TimeSpan> day(TimeSpan(2, 8, 0, 0), TimeSpan(2, 16, 0, 0));
+    AddItem(day);
+    auto& resources = plan.GetDutySchema().GetStructure();
+    resources.Append(new Resource(&resources, 1, 1, anna.get(), window));
+    plan.GetDutySchema().CreateRows();
+    auto* dutyRow = plan.GetDutySchema().Front();
+    auto* duty = new PlanItem<Resource, Task, TimeSpan>(dutyRow, day, anna->GetRequirements());
+    dutyRow->Insert(day.From(), duty);
+    auto* bar = plan.GetActivitySchema().Front()->begin()->second.get();
+    model_fixture::Pair(*bar->GetRequirements().At(0), *duty->GetRequirements().At(0),
+                        Range<TimeSpan>(TimeSpan(2, 10, 0, 0), TimeSpan(2, 12, 0, 0)));
+    const auto links = [&] {
+        int count = 0;
+        for (const auto& entry : duty->GetRequirements().At(0)->GetAssignments())
+            count += entry.second->GetPartner() ? 1 : 0;
+        return count;
+    };
+    std::vector<std::string> texts;
+    RecordNextMenu(texts);
+    rep->GetBehaviour()->ShowMenu(POINT{5, 5});
+    EXPECT_EQ(texts, (std::vector<std::string>{"Properties...", "Remove assignments"}));
+    ASSERT_EQ(links(), 1);
+    view.GetPopupMenuRegistry().RunCommand(3002);
+    EXPECT_EQ(links(), 0);
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(links(), 1);
 }
 } // namespace
