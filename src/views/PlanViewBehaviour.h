@@ -8,6 +8,7 @@ class DragSession;
 class DropTargetContext;
 class IPlanView;
 class IPlanViewDropTargetImpl;
+class MarkIndisposibleEvent;
 class PlanInstance;
 class PlanViewPictureBehaviour;
 
@@ -46,6 +47,9 @@ public:
     void DeleteSelection(const RECT& selection);
     void DeleteSelectionAssignments(const RECT& selection);
     void MarkSelectionIndisposible(const RECT& selection);
+
+    // The row of the event's task or employee is drawn again when this view shows it.
+    void OnMarkIndisposible(MarkIndisposibleEvent* event);
 
     IPlanView* GetView() const { return view_; }
 

@@ -1,0 +1,44 @@
+#include "views/LeafActivityItemBehaviour.h"
+
+#include "core/TypedOnEventEntry.h"
+#include "dragdrop/PlanItemRep.h"
+#include "graphics/Graphic.h"
+#include "graphics/HideProjectGraphic.h"
+#include "graphics/RemovePertMode.h"
+#include "graphics/ShowProjectGraphic.h"
+#include "views/ProjectModeEvent.h"
+
+LeafActivityItemBehaviour::LeafActivityItemBehaviour(IPlanView* view, PlanItemRep* rep, Task* task)
+    : TaskPlanItemRepBehaviour(view, rep, task)
+{
+    AddEntry(new TypedOnEventEntry<LeafActivityItemBehaviour, ProjectModeEvent>(
+        this, &LeafActivityItemBehaviour::OnProjectMode));
+}
+
+void LeafActivityItemBehaviour::OnProjectMode(ProjectModeEvent* event)
+{
+    if (event->GetPlan() != GetRowPlan()) return;
+    if (event->IsOn()) {
+        ShowProjectGraphic show;
+        ChangePicture(show);
+    } else {
+        HideProjectGraphic hide;
+        ChangePicture(hide);
+    }
+}
+
+void LeafActivityItemBehaviour::ChangePicture(Visitor& visitor)
+{
+    if (Graphic* picture = GetRep()->GetPicture()) picture->AcceptAll(&visitor);
+    PublishRedrawItem();
+}
+
+void LeafActivityItemBehaviour::ChangePertMode(int on, Visitor& setter)
+{
+    if (on) {
+        ChangePicture(setter);
+    } else {
+        RemovePertMode remove;
+        ChangePicture(remove);
+    }
+}
