@@ -87,11 +87,14 @@ template <class G> PlanView<G>::PlanView() : picture_(std::make_unique<PlanViewP
 
 template <class G> PlanView<G>::~PlanView()
 {
+    // A gesture still running ends while everything it may call on is there.
+    scenarioHandler_.OnEscape();
+    // The stamper's tooltip preventer gives the view's entry back before the entry goes.
+    stamper_.reset();
     // Nothing process-wide may keep pointing at the view once it is gone.
     UnregisterTargets();
     if (toolTipWindow_) UnregisterToolTipClient(std::exchange(toolTipWindow_, nullptr));
     GridRefreshGroup::Instance().Leave(this);
-    stamper_.reset();
     scroller_.reset();
     picture_->DeleteChildren();
     rows_.DeleteAll();

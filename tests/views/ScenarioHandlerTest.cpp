@@ -134,4 +134,52 @@ TEST_F(ScenarioHandlerTest, CursorHintFollowsTheCursorId)
     RunPendingMessages();
     EXPECT_EQ((std::vector<std::string>{"move hint", "Ready"}), hints.texts);
 }
+
+// A gesture still running when its view goes is cancelled while the view still has its picture and
+// its auto-scroll.
+TEST_F(ScenarioHandlerTest, ViewGoingDuringAGestureCancelsIt)
+{
+    class ScrollingScenario : public Scenario
+    {
+    public:
+        ScrollingScenario(IPlanView* v, ScenarioActivated* press, std::vector<std::string>& calls)
+            : Scenario(v, press), calls_(calls)
+        {
+        }
+        int Begin(UINT, int, int) override
+        {
+            GetView()->StartAutoScroll();
+            return 1;
+        }
+        // Erasing the feedback reaches the view's picture and auto-scroll.
+        void Cancel() override
+        {
+            GetView()->StopAutoScroll();
+            calls_.push_back(GetView()->GetPicture() ? "cancel" : "cancel without a picture");
+        }
+
+    private:
+        std::vector<std::string>& calls_;
+    };
+    {
+        TestView other;
+        other.plan = &plan;
+        other.rows = {0};
+        ASSERT_TRUE(other.CreateInParent(&frame));
+        other.MoveWindow(0, 300, 400, 100);
+        other.AttachPlan();
+        other.bar->makeScenario = [this](IPlanView* v, ScenarioActivated* press) -> Scenario* {
+            return new ScrollingScenario(v, press, calls);
+        };
+        POINT origin{0, 0};
+        ASSERT_TRUE(other.RowToClient(other.reps[0]->GetRow(), origin));
+        SimulateMouse(other.m_hWnd, WM_LBUTTONDOWN, POINT{origin.x + 5, origin.y + 5});
+        SimulateMouse(other.m_hWnd, WM_MOUSEMOVE, POINT{origin.x + 9, origin.y + 5});
+        RunPendingMessages();
+        ASSERT_NE(nullptr, other.GetScroller());
+        other.DestroyWindow();
+    }
+    EXPECT_EQ(std::vector<std::string>{"cancel"}, calls);
+    EXPECT_EQ(0, IsToolTipPrevented());
+}
 } // namespace
