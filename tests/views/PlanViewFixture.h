@@ -65,6 +65,9 @@ public:
         : PlanItemRepBehaviour(view, rep), outside_(outside)
     {
     }
+    // Made when the row is removed in the grid, when set.
+    std::function<Command*()> removeCommand;
+    Command* CreateRemoveCommand() override { return removeCommand ? removeCommand() : nullptr; }
     void Accept(PlanItemRepBehaviourVisitor&) override {}
     void VisitItem(StructureVisitor&) override {}
     void DrawHeader(const DRAWITEMSTRUCT&) override {}
@@ -146,17 +149,19 @@ private:
     void On(E* event);
 };
 
-// A command that knows whether it ran and was undone; published events may be added to its Do.
+// A command that knows whether it ran and was undone; published events may be added to its Do. A
+// recorded command lives in its plan's history until the fixture clears it, so only a command that
+// is not recorded may report its deletion to the test.
 class TestCommand : public Command
 {
 public:
-    TestCommand(PlanInstance* plan, int* state, std::function<void()> onDo = {})
-        : Command(PlanKeyOf(plan)), state_(state), onDo_(std::move(onDo))
+    TestCommand(PlanInstance* plan, int* state, std::function<void()> onDo = {}, int* deleted = nullptr)
+        : Command(PlanKeyOf(plan)), state_(state), onDo_(std::move(onDo)), deleted_(deleted)
     {
     }
     ~TestCommand() override
     {
-        if (state_) *state_ += 100;
+        if (deleted_) ++*deleted_;
     }
     int Do() override
     {
@@ -168,12 +173,11 @@ public:
     void Redo() override { *state_ = 1; }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
-    // The destructor no longer reports.
-    void Forget() { state_ = nullptr; }
 
 private:
     int* state_;
     std::function<void()> onDo_;
+    int* deleted_;
 };
 
 // A frame with one test view of 400 × 300 in it; settings in a temporary folder.

@@ -39,13 +39,14 @@ TEST_F(PlanViewPostTest, PostsArrivingAfterDetachAreDroppedUnrun)
     EventLog<DoRedrawItemEvent> published;
     view.rows = {0};
     view.AttachPlan();
-    int state = 0;
-    view.PostCommand(new TestCommand(&plan, &state));
+    int state = 0, deleted = 0;
+    view.PostCommand(new TestCommand(&plan, &state, {}, &deleted));
     view.PostEvent(new DoRedrawItemEvent(&view, view.reps[0]->GetRow()));
     view.DetachPlan();
     view.pendingLog.clear();
     RunPendingMessages();
-    EXPECT_EQ(100, state); // deleted, never done
+    EXPECT_EQ(0, state);
+    EXPECT_EQ(1, deleted);
     EXPECT_EQ(0, published.count);
     EXPECT_EQ(0, view.IsBusy());
     EXPECT_TRUE(view.pendingLog.empty());

@@ -256,4 +256,26 @@ TEST_F(PlanViewTest, FirstViewToJoinIsTheReference)
     EXPECT_EQ(7, second.GetFirstColumn());
     second.DestroyWindow();
 }
+
+// A row removed in the grid takes its picture out of the view's picture and runs the row's remove
+// command at once.
+TEST_F(PlanViewTest, RemovedRowLeavesThePictureAndRunsItsCommand)
+{
+    view.rows = {0, 0};
+    view.columns = 10;
+    view.AttachPlan();
+    int state = 0;
+    static_cast<TestRowBehaviour*>(view.reps[0]->GetBehaviour())->removeCommand = [&] {
+        return new TestCommand(&plan, &state);
+    };
+    const POINT onFirst = InRow(0);
+    view.SendMessage(PGM_DELETEROW, static_cast<WPARAM>(view.reps[0]->GetRow()));
+    EXPECT_EQ(1, state);
+    EXPECT_EQ(1u, view.GetPicture()->GetChildren().size());
+    // The remaining row moved up under the point; nothing of the removed one is found there.
+    EXPECT_EQ(view.reps[1], view.RepAtPoint(onFirst));
+    EXPECT_NE(nullptr, view.GetPicture()->FindGraphicAt(onFirst));
+    view.Invalidate();
+    view.UpdateWindow();
+}
 } // namespace
