@@ -278,4 +278,40 @@ TEST_F(PlanViewTest, RemovedRowLeavesThePictureAndRunsItsCommand)
     view.Invalidate();
     view.UpdateWindow();
 }
+
+// Rows the user moves in the grid move only where the view and the row allow it, and the row's
+// command runs at once with the row it went under or after.
+TEST_F(PlanViewTest, RowMovesFollowTheViewAndTheRow)
+{
+    const struct {
+        UINT message;
+        int canReparent;
+        int refusesParent;
+        LRESULT answer;
+    } cases[] = {
+        {PGM_MAKECHILDROW, 1, 0, 1},
+        {PGM_MAKECHILDROW, 0, 0, 0},
+        {PGM_MAKECHILDROW, 1, 1, 0},
+        {PGM_MOVEROWAFTER, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        view.rows = {0, 0};
+        view.AttachPlan();
+        view.Behaviour()->canReparentRows = c.canReparent;
+        auto* row = static_cast<TestRowBehaviour*>(view.reps[1]->GetBehaviour());
+        row->refusesParent = c.refusesParent;
+        PlanItemRep* other = nullptr;
+        int state = 0;
+        row->moveCommand = [&](PlanItemRep* rep) -> Command* {
+            other = rep;
+            return new TestCommand(&plan, &state);
+        };
+        const LPARAM target = view.reps[0]->GetRow();
+        EXPECT_EQ(c.answer, view.SendMessage(c.message, static_cast<WPARAM>(view.reps[1]->GetRow()), target))
+            << c.message << " " << c.canReparent << " " << c.refusesParent;
+        EXPECT_EQ(c.answer, state);
+        EXPECT_EQ(c.answer ? view.reps[0] : nullptr, other);
+        view.DetachPlan();
+    }
+}
 } // namespace
