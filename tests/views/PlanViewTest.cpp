@@ -147,6 +147,10 @@ public:
     }
     ~TestStamper() override { ++*deleted_; }
     void EndStamping() override { ++*ended_; }
+    void OnButtonDown(UINT, int x, int y) override { seen.push_back({x, y}); }
+    void OnMouseMove(UINT, int x, int y) override { seen.push_back({x, y}); }
+    void OnButtonUp(UINT, int x, int y) override { seen.push_back({x, y}); }
+    std::vector<std::pair<int, int>> seen;
 
 private:
     int* ended_;
@@ -313,5 +317,30 @@ TEST_F(PlanViewTest, RowMovesFollowTheViewAndTheRow)
         EXPECT_EQ(c.answer ? view.reps[0] : nullptr, other);
         view.DetachPlan();
     }
+}
+
+// While a stamper is installed the mouse goes to it, in row-relative points, and starts no gesture.
+TEST_F(PlanViewTest, StamperTakesTheMouseInRowPoints)
+{
+    view.rows = {0};
+    view.columns = 10;
+    view.AttachPlan();
+    int gestures = 0;
+    view.bar->makeScenario = [&gestures](IPlanView*, ScenarioActivated*) -> Scenario* {
+        ++gestures;
+        return nullptr;
+    };
+    int ended = 0, deleted = 0;
+    auto* stamper = new TestStamper(&view, &ended, &deleted);
+    view.SetStamper(stamper);
+    const POINT at = InRow(0, 7, 4);
+    SimulateMouse(view.m_hWnd, WM_LBUTTONDOWN, at);
+    SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{at.x + 3, at.y});
+    SimulateMouse(view.m_hWnd, WM_LBUTTONUP, POINT{at.x + 3, at.y});
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{7, 4}, {10, 4}, {10, 4}}), stamper->seen);
+    EXPECT_EQ(0, gestures);
+    view.EndStamper();
+    EXPECT_EQ(1, ended);
 }
 } // namespace
