@@ -8,23 +8,6 @@
 #include "core/EventBus.h"
 #include "core/UndoRegistry.h"
 
-#include <algorithm>
-
-namespace
-{
-// Takes the entry the message names out of the pending list; null when it is not there.
-template <class T> std::unique_ptr<T> TakePending(std::vector<std::unique_ptr<T>>& pending, LPARAM lParam)
-{
-    auto* wanted = reinterpret_cast<T*>(lParam);
-    auto it =
-        std::find_if(pending.begin(), pending.end(), [wanted](const auto& p) { return p.get() == wanted; });
-    if (it == pending.end()) return nullptr;
-    std::unique_ptr<T> taken = std::move(*it);
-    pending.erase(it);
-    return taken;
-}
-} // namespace
-
 IMPLEMENT_DYNAMIC(DeferredCommandView, CView)
 
 BEGIN_MESSAGE_MAP(DeferredCommandView, CView)
@@ -36,9 +19,8 @@ DeferredCommandView::~DeferredCommandView()
 {
     // Messages still queued for this window are never dispatched: reclaim what they carry and let
     // the plan go idle, so Save, Close and Roll do not stay disabled.
-    if (!commands_.empty() || !events_.empty()) {
-        commands_.clear();
-        events_.clear();
+    if (!posted_.IsEmpty()) {
+        posted_.Clear();
         pending_ = 0;
         SetBusy(0);
     }
@@ -52,7 +34,7 @@ void DeferredCommandView::SetBusy(int busy)
 void DeferredCommandView::PostCommand(Command* command)
 {
     if (!command) return;
-    commands_.emplace_back(command);
+    posted_.Keep(command);
     pending_ = 1;
     SetBusy(1);
     PostMessage(WM_KVD_ORIBAST_EXECUTE_COMMAND, 0, reinterpret_cast<LPARAM>(command));
@@ -65,7 +47,7 @@ void DeferredCommandView::PostEvent(Event* event)
         delete event;
         return;
     }
-    events_.emplace_back(event);
+    posted_.Keep(event);
     pending_ = 1;
     SetBusy(1);
     PostMessage(WM_KVD_ORIBAST_POSTEVENT_COMMAND, 0, reinterpret_cast<LPARAM>(event));
@@ -73,7 +55,7 @@ void DeferredCommandView::PostEvent(Event* event)
 
 LRESULT DeferredCommandView::OnExecuteCommand(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<Command> command = TakePending(commands_, lParam);
+    std::unique_ptr<Command> command = posted_.TakeCommand(lParam);
     if (command && m_hWnd) DoCommand(command.release());
     pending_ = 0;
     SetBusy(0);
@@ -82,7 +64,7 @@ LRESULT DeferredCommandView::OnExecuteCommand(WPARAM, LPARAM lParam)
 
 LRESULT DeferredCommandView::OnPostEventCommand(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<Event> event = TakePending(events_, lParam);
+    std::unique_ptr<Event> event = posted_.TakeEvent(lParam);
     if (event) PublishEvent(event.release());
     pending_ = 0;
     SetBusy(0);

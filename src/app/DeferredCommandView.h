@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/Command.h"
-#include "core/Event.h"
+#include "app/PendingPosts.h"
 #include "platform/mfc/CView.h"
-
-#include <memory>
-#include <vector>
 
 // A plan pane that never changes the model inside its own input handlers: a gesture posts its command
 // or event to the view's window and it runs when the message loop comes back. While one is pending the
@@ -36,8 +32,7 @@ private:
 
     // What is posted and not yet handled; the view owns it until then, so a view destroyed with
     // messages still queued reclaims it.
-    std::vector<std::unique_ptr<Command>> commands_;
-    std::vector<std::unique_ptr<Event>> events_;
+    PendingPosts posted_;
     int pending_ = 0;
     int detached_ = 0;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+class Graphic;
+
+// Runs the first command of the graphic's context menu; nothing when it has none.
+void RunDefaultPopupCommand(Graphic* graphic);

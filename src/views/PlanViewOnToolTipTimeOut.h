@@ -1,0 +1,19 @@
+#pragma once
+
+#include "interaction/OnToolTipTimeOut.h"
+
+class PlanViewPicture;
+
+// The hover tooltip of a plan view: the text of the graphic under the resting cursor, 12 pixels
+// right of and above it. No graphic has a tooltip text yet, so none is shown.
+class PlanViewOnToolTipTimeOut : public OnToolTipTimeOut
+{
+public:
+    explicit PlanViewOnToolTipTimeOut(PlanViewPicture* picture) : picture_(picture) {}
+    PlanViewPicture* GetPicture() const { return picture_; }
+
+    int FindToolTip(POINT* point) override;
+
+private:
+    PlanViewPicture* picture_; // not owned
+};

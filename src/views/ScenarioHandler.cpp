@@ -1,0 +1,158 @@
+#include "views/ScenarioHandler.h"
+
+#include "graphics/Graphic.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/RunDefaultPopupCommand.h"
+#include "graphics/SelectionHandler.h"
+#include "graphics/ShowGraphicPopupMenu.h"
+#include "interaction/Scenario.h"
+#include "interaction/ScenarioActivated.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/Input.h"
+#include "platform/win/Resources.h"
+#include "platform/win/Window.h"
+#include "views/CursorStatusBarFeedBack.h"
+#include "views/IPlanView.h"
+#include "views/OnPreLeftButtonDown.h"
+
+#include <chrono>
+#include <utility>
+
+namespace
+{
+// One gesture runs at a time in the whole program, so its timing is shared by every view.
+struct GestureStart {
+    long long pressTime = 0;
+    int startPending = 0;
+    int started = 0;
+};
+
+GestureStart& Gesture()
+{
+    static GestureStart gesture;
+    return gesture;
+}
+
+long long Milliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+ScenarioHandler::ScenarioHandler(IPlanView* view)
+    : view_(view), defaultCursor_(LoadCursor(nullptr, IDC_ARROW))
+{
+}
+
+ScenarioHandler::~ScenarioHandler()
+{
+    if (scenario_) scenario_->Cancel();
+    DeleteScenario();
+    delete std::exchange(press_, nullptr);
+}
+
+void ScenarioHandler::DeleteScenario()
+{
+    delete std::exchange(scenario_, nullptr);
+}
+
+void ScenarioHandler::OnButtonDown(UINT flags, int x, int y, ScenarioActivated* press)
+{
+    // A sticky gesture may be inside a loop of its own: it is not replaced under its feet.
+    if (scenario_ && scenario_->IsSticky()) {
+        delete press;
+        return;
+    }
+    ClearSelection();
+    PlanViewPicture* picture = view_->GetPicture();
+    Graphic* graphic = picture->FindGraphicAt(POINT{x, y});
+    if (!graphic) {
+        delete press;
+        return;
+    }
+    pressed_ = graphic;
+    OnPreLeftButtonDown preDown(picture);
+    graphic->Accept(&preDown);
+    pressPoint_ = POINT{x, y};
+    // A press object left from a press without release goes now.
+    delete std::exchange(press_, press);
+    pressFlags_ = flags;
+    DeleteScenario();
+    scenario_ = GraphicBubbleButtonDown(graphic, flags, pressPoint_, view_, press_);
+    if (scenario_) press_ = nullptr;
+    SelectionHandler::Instance().Select(view_->GetWindow(), graphic);
+    GestureStart& gesture = Gesture();
+    gesture.pressTime = Milliseconds();
+    gesture.startPending = 1;
+    gesture.started = 0;
+}
+
+void ScenarioHandler::OnMouseMove(UINT flags, int x, int y)
+{
+    if (!scenario_) return;
+    GestureStart& gesture = Gesture();
+    if (scenario_->WantsStartDelay() && Milliseconds() - gesture.pressTime < startDelay) return;
+    if (gesture.startPending) {
+        gesture.startPending = 0;
+        gesture.started = 1;
+        if (!scenario_->Begin(pressFlags_, pressPoint_.x, pressPoint_.y)) {
+            DeleteScenario();
+            gesture.started = 0;
+            return;
+        }
+    }
+    if (gesture.started && scenario_) scenario_->MouseMove(flags, x, y);
+}
+
+void ScenarioHandler::OnButtonUp(UINT flags, int x, int y)
+{
+    GestureStart& gesture = Gesture();
+    if (scenario_) {
+        if (scenario_->IsSticky()) return;
+        if (gesture.started) scenario_->ButtonUp(flags, x, y);
+        DeleteScenario();
+        gesture.started = 0;
+    }
+    delete std::exchange(press_, nullptr);
+    gesture.startPending = 0;
+}
+
+void ScenarioHandler::OnEscape()
+{
+    if (scenario_) {
+        scenario_->Cancel();
+        DeleteScenario();
+    }
+    delete std::exchange(press_, nullptr);
+}
+
+void ScenarioHandler::OnRButtonDown(UINT, int x, int y)
+{
+    if (scenario_) return;
+    const POINT point{x, y};
+    if (Graphic* graphic = view_->GetPicture()->FindGraphicAt(point))
+        ShowGraphicPopupMenu(graphic, point, view_->GetPopupMenuRegistry());
+}
+
+void ScenarioHandler::OnLButtonDblClk(UINT, int x, int y)
+{
+    Graphic* graphic = view_->GetPicture()->FindGraphicAt(POINT{x, y});
+    if (!graphic) return;
+    SelectionHandler::Instance().Select(view_->GetWindow(), graphic);
+    RunDefaultPopupCommand(graphic);
+}
+
+BOOL ScenarioHandler::OnSetCursor(CWnd* window)
+{
+    if (scenario_) return TRUE;
+    POINT point{};
+    GetCursorPos(&point);
+    window->ScreenToClient(&point);
+    int id = 0;
+    if (Graphic* graphic = view_->GetPicture()->FindGraphicAt(point))
+        id = GraphicBubbleCursorId(graphic, point);
+    SetCursor(id ? LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(id & 0xFFFF)) : defaultCursor_);
+    CursorStatusBarFeedBack::Instance().Update(id, view_);
+    return TRUE;
+}

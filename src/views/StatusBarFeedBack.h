@@ -1,0 +1,14 @@
+#pragma once
+
+// Shows a text in the message pane of the main window's status bar.
+class StatusBarFeedBack
+{
+public:
+    StatusBarFeedBack() = default;
+    StatusBarFeedBack(const StatusBarFeedBack&) = delete;
+    StatusBarFeedBack& operator=(const StatusBarFeedBack&) = delete;
+    virtual ~StatusBarFeedBack() = default;
+
+    // Publishes a StatusBarFeedBackEvent with the text.
+    void Show(const char* text);
+};
