@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 
+#include "TestRowBehaviour.h"
 #include "core/Command.h"
 #include "core/EventSubscriber.h"
 #include "core/UndoClient.h"
@@ -10,7 +11,6 @@
 #include "interaction/ScrollCalculator.h"
 #include "interaction/StamperScenario.h"
 #include "platform/mfc/CWnd.h"
-#include "views/PlanItemRepBehaviour.h"
 #include "views/PlanView.h"
 #include "views/PlanViewBehaviour.h"
 
@@ -56,37 +56,6 @@ public:
 
 private:
     PlanInstance* plan_;
-};
-
-class TestRowBehaviour : public PlanItemRepBehaviour
-{
-public:
-    TestRowBehaviour(IPlanView* view, PlanItemRep* rep, int outside)
-        : PlanItemRepBehaviour(view, rep), outside_(outside)
-    {
-    }
-    // Made when the row is removed or moved in the grid, when set.
-    std::function<Command*()> removeCommand;
-    std::function<Command*(PlanItemRep*)> moveCommand;
-    int refusesParent = 0;
-    Command* CreateRemoveCommand() override { return removeCommand ? removeCommand() : nullptr; }
-    Command* CreateMoveUnderCommand(PlanItemRep* parent) override
-    {
-        return moveCommand ? moveCommand(parent) : nullptr;
-    }
-    Command* CreateMoveToTopCommand() override { return moveCommand ? moveCommand(nullptr) : nullptr; }
-    Command* CreateMoveAfterCommand(PlanItemRep* target) override
-    {
-        return moveCommand ? moveCommand(target) : nullptr;
-    }
-    int RefusesParent(PlanItemRep*) override { return refusesParent; }
-    void Accept(PlanItemRepBehaviourVisitor&) override {}
-    void VisitItem(StructureVisitor&) override {}
-    void DrawHeader(const DRAWITEMSTRUCT&) override {}
-    int IsOutsideSequence() override { return outside_; }
-
-private:
-    int outside_;
 };
 
 // A bar of the first two days of its row: counts its paints, shows the move cursor and starts the

@@ -1,4 +1,5 @@
 #include "TestPlanView.h"
+#include "TestRowBehaviour.h"
 
 #include "controls/PlanGrid.h"
 #include "graphics/PlanActivityPicture.h"
@@ -10,21 +11,6 @@
 
 namespace
 {
-class Row : public PlanItemRepBehaviour
-{
-public:
-    Row(IPlanView* view, PlanItemRep* rep, int outside) : PlanItemRepBehaviour(view, rep), outside_(outside)
-    {
-    }
-    void Accept(PlanItemRepBehaviourVisitor&) override {}
-    void VisitItem(StructureVisitor&) override {}
-    void DrawHeader(const DRAWITEMSTRUCT&) override {}
-    int IsOutsideSequence() override { return outside_; }
-
-private:
-    int outside_;
-};
-
 class TestPlanViewTest : public ::testing::Test
 {
 protected:
@@ -40,7 +26,7 @@ protected:
     PlanItemRep* AddRow(int parent, int outside)
     {
         auto* rep = new PlanItemRep(&view);
-        rep->SetBehaviour(new Row(&view, rep, outside));
+        rep->SetBehaviour(new TestRowBehaviour(&view, rep, outside));
         rep->SetRow(view.AddRow(parent, reinterpret_cast<LPARAM>(rep)));
         return rep;
     }
