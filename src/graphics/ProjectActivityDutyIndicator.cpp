@@ -1,0 +1,30 @@
+#include "graphics/ProjectActivityDutyIndicator.h"
+
+#include "app/settings/ProjectOptions.h"
+#include "graphics/Visitor.h"
+#include "platform/mfc/CDC.h"
+
+ProjectActivityDutyIndicator::ProjectActivityDutyIndicator(Graphic* bar, ProjectActivity<Time>* activity)
+    : Decorator(bar), activity_(activity)
+{
+}
+
+int ProjectActivityDutyIndicator::Accept(Visitor* visitor)
+{
+    if (const int answer = visitor->VisitProjectActivityDutyIndicator(this)) return answer;
+    return Decorator::Accept(visitor);
+}
+
+void ProjectActivityDutyIndicator::Draw(CDC& dc)
+{
+    Decorator::Draw(dc);
+    RECT area = GetRect();
+    dc.LPtoDP(&area);
+    ++area.left;
+    --area.right;
+    dc.DPtoLP(&area);
+    // Read at each drawing, so a changed option shows at the next repaint.
+    const COLORREF background = dc.GetBkColor();
+    dc.FillSolidRect(&area, GetProjectOptions().GetAssignmentsColor());
+    dc.SetBkColor(background);
+}
