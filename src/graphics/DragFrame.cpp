@@ -1,6 +1,7 @@
 #include "graphics/DragFrame.h"
 
 #include "platform/mfc/CClientDC.h"
+#include "platform/win/Input.h"
 
 namespace
 {
@@ -17,4 +18,13 @@ void DragFrame::Move(const RECT& from, const RECT& to)
 {
     CClientDC dc(window_);
     dc.DrawDragRect(&to, Thickness, &from, Thickness);
+}
+
+void RestoreCursorClip(const RECT& saved)
+{
+    constexpr LONG Unbounded = 1L << 29;
+    if (saved.right - saved.left >= Unbounded || saved.bottom - saved.top >= Unbounded)
+        ClipCursor(nullptr);
+    else
+        ClipCursor(&saved);
 }

@@ -18,3 +18,7 @@ public:
 private:
     CWnd* window_; // not owned
 };
+
+// Gives back the cursor clip saved before a gesture; a saved clip that covers everything (no clip
+// was in force) frees the cursor instead of being set as a rectangle.
+void RestoreCursorClip(const RECT& saved);

@@ -83,7 +83,7 @@ void DragSelectionScenario::MouseMove(UINT, int x, int y)
 void DragSelectionScenario::End()
 {
     frame_.Toggle(band_);
-    ClipCursor(&savedClip_);
+    RestoreCursorClip(savedClip_);
     GetView()->StopAutoScroll();
     GetView()->ReleaseMouse();
 }

@@ -89,7 +89,7 @@ void SelectScenario::MouseMove(UINT, int x, int y)
 void SelectScenario::End()
 {
     frame_.Toggle(band_);
-    ClipCursor(&savedClip_);
+    RestoreCursorClip(savedClip_);
     GetView()->StopAutoScroll();
     GetView()->ReleaseMouse();
 }
