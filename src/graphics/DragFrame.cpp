@@ -1,6 +1,7 @@
 #include "graphics/DragFrame.h"
 
 #include "platform/mfc/CClientDC.h"
+#include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
 
 namespace
@@ -27,4 +28,12 @@ void RestoreCursorClip(const RECT& saved)
         ClipCursor(nullptr);
     else
         ClipCursor(&saved);
+}
+
+POINT CursorInClient(CWnd* window)
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    window->ScreenToClient(&cursor);
+    return cursor;
 }

@@ -102,25 +102,17 @@ void DragSelectionScenario::Cancel()
     End();
 }
 
-POINT DragSelectionScenario::CursorInClient()
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    GetView()->GetWindow()->ScreenToClient(&cursor);
-    return cursor;
-}
-
 int DragSelectionScenario::ShouldScrollLeft()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().x < used.left + ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).x < used.left + ScrollMargin;
 }
 int DragSelectionScenario::ShouldScrollRight()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().x >= used.right - ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).x >= used.right - ScrollMargin;
 }
 // Up only once the moved range reaches the top of the visible cells.
 int DragSelectionScenario::ShouldScrollUp()
@@ -133,7 +125,7 @@ int DragSelectionScenario::ShouldScrollDown()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().y > used.bottom - ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).y > used.bottom - ScrollMargin;
 }
 
 void DragSelectionScenario::BeforeScroll()

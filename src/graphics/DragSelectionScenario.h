@@ -33,7 +33,6 @@ private:
     POINT CellAt(int x, int y);
     void UpdateBand();
     void End();
-    POINT CursorInClient();
 
     DragFrame frame_;
     RECT source_;

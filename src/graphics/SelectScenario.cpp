@@ -108,37 +108,29 @@ void SelectScenario::Cancel()
     End();
 }
 
-POINT SelectScenario::CursorInClient()
-{
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    GetView()->GetWindow()->ScreenToClient(&cursor);
-    return cursor;
-}
-
 int SelectScenario::ShouldScrollLeft()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().x <= used.left + ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).x <= used.left + ScrollMargin;
 }
 int SelectScenario::ShouldScrollRight()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().x >= used.right - ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).x >= used.right - ScrollMargin;
 }
 int SelectScenario::ShouldScrollUp()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().y <= used.top + ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).y <= used.top + ScrollMargin;
 }
 int SelectScenario::ShouldScrollDown()
 {
     RECT used{};
     GetView()->GetUsedCellRect(used);
-    return CursorInClient().y >= used.bottom - ScrollMargin;
+    return CursorInClient(GetView()->GetWindow()).y >= used.bottom - ScrollMargin;
 }
 
 void SelectScenario::BeforeScroll()

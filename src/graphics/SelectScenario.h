@@ -33,7 +33,6 @@ private:
     RECT BandOf(const RECT& range);
     void ConfineCursor();
     void End();
-    POINT CursorInClient();
 
     PlanViewPicture* picture_; // not owned
     DragFrame frame_;
