@@ -21,8 +21,12 @@ void OnDeleteActionRegistry::Push(OnDeleteAction* action)
 
 void OnDeleteActionRegistry::Remove(OnDeleteAction* action)
 {
-    if (action && action == current_) {
+    if (!action) return;
+    if (action == current_) {
         current_ = previous_;
+        previous_ = nullptr;
+    } else if (action == previous_) {
+        // A removed action is about to be freed: it must not come back when the current one is done.
         previous_ = nullptr;
     }
 }

@@ -11,7 +11,7 @@ public:
 
     // The current action becomes the previous one.
     void Push(OnDeleteAction* action);
-    // When the action is current, the previous one takes its place.
+    // When the action is current, the previous one takes its place; a removed previous one is forgotten.
     void Remove(OnDeleteAction* action);
     // Runs the current action, if any; then the previous one becomes current.
     void Fire();

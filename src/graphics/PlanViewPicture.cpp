@@ -1,26 +1,57 @@
 #include "graphics/PlanViewPicture.h"
 
+#include "commands/ClearSelectionEvent.h"
+#include "commands/SetSelectionEvent.h"
+#include "core/EventBus.h"
+#include "core/TypedOnEventEntry.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/PlanViewPictureBehaviour.h"
+#include "graphics/SelectPlanItemEvent.h"
+#include "graphics/SelectRowColEvent.h"
+#include "graphics/SelectRowEvent.h"
+#include "graphics/SelectScenario.h"
+#include "graphics/Selection.h"
+#include "graphics/SelectionGraphic.h"
+#include "graphics/SelectionHandler.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
 #include "views/DCSetup.h"
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
+#include "views/RedrawItemEvent.h"
 
-PlanViewPicture::PlanViewPicture(IPlanView* view) : view_(view) {}
+#include <algorithm>
 
-// The rows' pictures go with the graphic part, after the behaviour.
-PlanViewPicture::~PlanViewPicture() = default;
+PlanViewPicture::PlanViewPicture(IPlanView* view) : view_(view)
+{
+    AddEntry(new TypedOnEventEntry<PlanViewPicture, SelectRowEvent>(this, &PlanViewPicture::OnSelectRow));
+    AddEntry(
+        new TypedOnEventEntry<PlanViewPicture, SelectRowColEvent>(this, &PlanViewPicture::OnSelectRowCol));
+    AddEntry(new TypedOnEventEntry<PlanViewPicture, SelectPlanItemEvent>(this,
+                                                                         &PlanViewPicture::OnSelectPlanItem));
+    AddEntry(new TypedOnEventEntry<PlanViewPicture, ClearSelectionEvent>(this,
+                                                                         &PlanViewPicture::OnClearSelection));
+    AddEntry(
+        new TypedOnEventEntry<PlanViewPicture, SetSelectionEvent>(this, &PlanViewPicture::OnSetSelection));
+}
+
+// The selection and the behaviour go first; the rows' pictures go with the graphic part.
+PlanViewPicture::~PlanViewPicture()
+{
+    selection_.reset();
+    behaviour_.reset();
+}
 
 int PlanViewPicture::Accept(Visitor* visitor)
 {
     return visitor->VisitPlanViewPicture(this);
 }
 
-Scenario* PlanViewPicture::OnButtonDown(UINT, POINT, IPlanView*, ScenarioActivated*)
+Scenario* PlanViewPicture::OnButtonDown(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
-    return nullptr;
+    if (!behaviour_ || !behaviour_->CanSelectByRubberBand()) return nullptr;
+    return new SelectScenario(view ? view : view_, press, this);
 }
 
 void PlanViewPicture::SetPictureBehaviour(PlanViewPictureBehaviour* behaviour)
@@ -30,6 +61,7 @@ void PlanViewPicture::SetPictureBehaviour(PlanViewPictureBehaviour* behaviour)
 
 Graphic* PlanViewPicture::FindGraphicAt(POINT client)
 {
+    if (selection_ && selection_->ContainsPoint(client)) return selection_.get();
     POINT inRow = client;
     const int row = view_->ClientToRow(inRow);
     if (row > 0) {
@@ -54,10 +86,67 @@ void PlanViewPicture::DrawRow(const DRAWITEMSTRUCT& item)
         MappedWindowDC mapped(view_->CreateItemDCSetup(rep->GetRow()), dc);
         rep->GetPicture()->Draw(dc);
     }
+    if (selection_) selection_->DrawInRow(dc, item.rcItem, rep->GetRow());
     dc.RestoreDC(saved);
     dc.Detach();
 }
 
 void PlanViewPicture::DrawBackground(const DRAWITEMSTRUCT&) {}
 void PlanViewPicture::DrawOverlay(const DRAWITEMSTRUCT&) {}
-void PlanViewPicture::ClearSelectionGraphic() {}
+
+void PlanViewPicture::ClearSelectionGraphic()
+{
+    if (!selection_) return;
+    selection_->Clear();
+    selection_.reset();
+}
+
+void PlanViewPicture::MakeSelection(const RECT& range)
+{
+    ClearSelection();
+    ClearSelectionGraphic();
+    PlanViewSelectionBehaviour* behaviour = behaviour_ ? behaviour_->CreateSelectionBehaviour() : nullptr;
+    selection_ = std::make_unique<SelectionGraphic>(view_, new Selection(range), behaviour);
+}
+
+// The line comes from where the grid has the row, so a row below the visible lines still selects
+// its own line rather than the last visible one.
+void PlanViewPicture::OnSelectRow(SelectRowEvent* event)
+{
+    if (event->GetView() != view_) return;
+    POINT corner{0, 0};
+    if (!view_->RowToClient(event->GetRowKey(), corner)) return;
+    RECT area{};
+    view_->GetCellAreaRect(area);
+    const LONG h = std::max(1, view_->GetRowHeight());
+    const LONG line = view_->GetFirstRow() + (corner.y - area.top) / h;
+    MakeSelection(RECT{0, line, view_->GetColumnCount() - 1, line});
+    PublishEvent(new RedrawItemEvent(view_->GetWindow(), event->GetRowKey()));
+}
+
+void PlanViewPicture::OnSelectRowCol(SelectRowColEvent* event)
+{
+    if (event->GetTarget() != this) return;
+    MakeSelection(event->GetRange());
+    view_->GetWindow()->InvalidateRect(&event->GetArea(), TRUE);
+}
+
+void PlanViewPicture::OnSelectPlanItem(SelectPlanItemEvent*)
+{
+    ClearSelectionGraphic();
+}
+
+void PlanViewPicture::OnClearSelection(ClearSelectionEvent* event)
+{
+    if (event->GetView() == view_) ClearSelectionGraphic();
+}
+
+void PlanViewPicture::OnSetSelection(SetSelectionEvent* event)
+{
+    ClearSelectionGraphic();
+    if (event->GetView() != view_) return;
+    RECT cells{};
+    view_->DaysToColumns(cells, event->GetSelection());
+    MakeSelection(cells);
+    selection_->Invalidate();
+}

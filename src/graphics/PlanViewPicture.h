@@ -5,12 +5,19 @@
 
 #include <memory>
 
+class ClearSelectionEvent;
 class IPlanView;
 class PlanViewPictureBehaviour;
+class SelectionGraphic;
+class SelectPlanItemEvent;
+class SelectRowColEvent;
+class SelectRowEvent;
+class SetSelectionEvent;
 struct DRAWITEMSTRUCT;
 
-// The root of a plan view's graphics: one child per grid row (the row's PlanItemPicture). It answers
-// the view's hit tests and draws the rows for the grid.
+// The root of a plan view's graphics: one child per grid row (the row's PlanItemPicture) and at most
+// one multi-selection of grid cells. It answers the view's hit tests, draws the rows for the grid and
+// keeps the multi-selection in step with the selecting events.
 class PlanViewPicture : public Graphic, public EventSubscriber
 {
 public:
@@ -23,6 +30,7 @@ public:
     RECT GetRect() override { return RECT{}; }
     int GetItemKey() override { return 0; }
     Graphic* FindAt(POINT client) override { return FindGraphicAt(client); }
+    // A rubber band, where the picture behaviour allows one.
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     // The picture owns the behaviour, replacing the one it had.
@@ -38,10 +46,21 @@ public:
     void DrawOverlay(const DRAWITEMSTRUCT& item);
     // Removes and deletes the multi-selection, if there is one.
     void ClearSelectionGraphic();
+    // Null when there is no multi-selection.
+    SelectionGraphic* GetSelectionGraphic() const { return selection_.get(); }
 
     IPlanView* GetView() const { return view_; }
 
 private:
+    void OnSelectRow(SelectRowEvent* event);
+    void OnSelectRowCol(SelectRowColEvent* event);
+    void OnSelectPlanItem(SelectPlanItemEvent* event);
+    void OnClearSelection(ClearSelectionEvent* event);
+    void OnSetSelection(SetSelectionEvent* event);
+    // Replaces the multi-selection by one of the cells.
+    void MakeSelection(const RECT& range);
+
     IPlanView* view_; // not owned
     std::unique_ptr<PlanViewPictureBehaviour> behaviour_;
+    std::unique_ptr<SelectionGraphic> selection_;
 };

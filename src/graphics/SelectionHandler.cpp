@@ -1,7 +1,11 @@
 #include "graphics/SelectionHandler.h"
 
 #include "core/EventBus.h"
+#include "graphics/NotSelectable.h"
 #include "graphics/SelectionChangedEvent.h"
+#include "graphics/SelectionPolicy.h"
+#include "graphics/Selector.h"
+#include "graphics/SelectorOnDeleteAction.h"
 
 SelectionHandler& SelectionHandler::Instance()
 {
@@ -9,17 +13,57 @@ SelectionHandler& SelectionHandler::Instance()
     return handler;
 }
 
-// The graphic is not held: nothing here follows a graphic that its tree deletes.
+SelectionHandler::SelectionHandler() : deleteAction_(std::make_unique<SelectorOnDeleteAction>(this)) {}
+
+SelectionHandler::~SelectionHandler() = default;
+
 void SelectionHandler::Select(CWnd* view, Graphic* graphic)
 {
     Deselect();
-    view_ = view;
-    if (graphic) PublishEvent(new SelectionChangedEvent(view, graphic));
+    if (!graphic) return;
+    NotSelectable refuse;
+    if (graphic->Accept(&refuse)) return;
+    SelectionPolicy policy(graphic);
+    graphic->Accept(&policy);
+    selector_ = new Selector(view, policy.GetTarget());
+    PublishEvent(new SelectionChangedEvent(view, selector_));
 }
 
 void SelectionHandler::Deselect()
 {
-    view_ = nullptr;
+    if (!selector_) return;
+    Selector* selector = selector_;
+    CWnd* view = selector->GetView();
+    Graphic* graphic = selector->GetInner();
+    selector->Unwrap();
+    delete selector;
+    selector_ = nullptr;
+    PublishEvent(new SelectionChangedEvent(view, graphic));
+}
+
+Graphic* SelectionHandler::GetSelectedGraphic() const
+{
+    return selector_ ? selector_->GetInner() : nullptr;
+}
+
+CWnd* SelectionHandler::GetSelectionView() const
+{
+    return selector_ ? selector_->GetView() : nullptr;
+}
+
+OnDeleteAction* SelectionHandler::GetDeleteAction() const
+{
+    return deleteAction_.get();
+}
+
+void SelectionHandler::SelectorGone(Selector* selector)
+{
+    if (selector_ == selector) selector_ = nullptr;
+}
+
+void SelectionHandler::Cleanup()
+{
+    deleteAction_.reset();
 }
 
 void ClearSelection()

@@ -1,0 +1,126 @@
+#include "graphics/DoDeleteSelected.h"
+
+#include "commands/DeleteAssignmentExCommand.h"
+#include "commands/DeletePlanItemCommand.h"
+#include "commands/DeleteProjectActivityAbeCommand.h"
+#include "commands/DeleteProjectActivityCommand.h"
+#include "core/Assignment.h"
+#include "graphics/PlanActivityAssignmentGraphic.h"
+#include "graphics/PlanActivityGraphic.h"
+#include "graphics/PlanProjectAbeGraphic.h"
+#include "graphics/PlanProjectGraphic.h"
+#include "graphics/PlanVagtAssignmentGraphic.h"
+#include "graphics/PlanVagtGraphic.h"
+#include "graphics/SelectionHandler.h"
+#include "graphics/TemplateActivityAssignmentGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateProjectAbeGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
+#include "graphics/TemplateVagtAssignmentGraphic.h"
+#include "graphics/TemplateVagtGraphic.h"
+
+#include "core/PlanItem.h"
+
+namespace
+{
+template <class Row, class Other, class TimeT> Command* NewDelete(PlanItem<Row, Other, TimeT>* item)
+{
+    return new DeletePlanItemCommand<Row, Other, TimeT>(item, 0);
+}
+template <class Row, class Other, class TimeT> Command* NewDelete(Assignment<Row, Other, TimeT>* assignment)
+{
+    return new DeleteAssignmentExCommand<Row, Other, TimeT>(assignment);
+}
+} // namespace
+
+DoDeleteSelected::DoDeleteSelected(Command** result) : result_(result)
+{
+    *result_ = nullptr;
+}
+
+// The selection goes before anything is built: its selector must not outlive the deleted bar.
+int DoDeleteSelected::Store(Command* command)
+{
+    delete *result_;
+    *result_ = command;
+    return 1;
+}
+
+template <class ItemGraphic> int DoDeleteSelected::DeleteItem(ItemGraphic* graphic)
+{
+    ClearSelection();
+    return Store(NewDelete(graphic->GetItem()));
+}
+
+// An assigned piece frees both halves of its pair; an open piece deletes what contains it.
+template <class AssignmentGraphic> int DoDeleteSelected::DeleteAssignment(AssignmentGraphic* graphic)
+{
+    ClearSelection();
+    auto* assignment = graphic->GetAssignment();
+    if (assignment->GetPartner()) return Store(NewDelete(assignment));
+    if (graphic->GetParent()) graphic->GetParentContainer()->Accept(this);
+    return 1;
+}
+
+int DoDeleteSelected::VisitPlanActivityGraphic(PlanActivityGraphic* graphic)
+{
+    return DeleteItem(graphic);
+}
+int DoDeleteSelected::VisitPlanVagtGraphic(PlanVagtGraphic* graphic)
+{
+    return DeleteItem(graphic);
+}
+int DoDeleteSelected::VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic)
+{
+    return DeleteItem(graphic);
+}
+int DoDeleteSelected::VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic)
+{
+    return DeleteItem(graphic);
+}
+int DoDeleteSelected::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic)
+{
+    return DeleteAssignment(graphic);
+}
+int DoDeleteSelected::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* graphic)
+{
+    return DeleteAssignment(graphic);
+}
+int DoDeleteSelected::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* graphic)
+{
+    return DeleteAssignment(graphic);
+}
+int DoDeleteSelected::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic)
+{
+    return DeleteAssignment(graphic);
+}
+int DoDeleteSelected::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
+{
+    ClearSelection();
+    return Store(new DeleteProjectActivityCommand<Time>(graphic->GetActivity(), 0));
+}
+int DoDeleteSelected::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
+{
+    ClearSelection();
+    return Store(new DeleteProjectActivityCommand<TimeSpan>(graphic->GetActivity(), 0));
+}
+int DoDeleteSelected::VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* graphic)
+{
+    ClearSelection();
+    return Store(new DeleteProjectActivityAbeCommand<Time>(graphic->GetAbe(), 0));
+}
+int DoDeleteSelected::VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* graphic)
+{
+    ClearSelection();
+    return Store(new DeleteProjectActivityAbeCommand<TimeSpan>(graphic->GetAbe(), 0));
+}
+
+Command* CreateDeleteSelectedCommand(Graphic* graphic)
+{
+    Command* result = nullptr;
+    if (graphic) {
+        DoDeleteSelected visitor(&result);
+        graphic->Accept(&visitor);
+    }
+    return result;
+}

@@ -1,0 +1,108 @@
+#include "PlanViewFixture.h"
+
+#include "commands/SetSelectionEvent.h"
+#include "core/EventBus.h"
+#include "graphics/PlanViewPictureBehaviour.h"
+#include "graphics/PlanViewSelectionBehaviour.h"
+#include "graphics/SelectRowEvent.h"
+#include "graphics/Selection.h"
+#include "graphics/SelectionGraphic.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+
+namespace
+{
+class DutySelection : public PlanViewSelectionBehaviour
+{
+public:
+    void AddSelectionMenuCommands(PopupMenuClient&, IPlanView*, const RECT&) override {}
+    PopupMenuCommand* CreateClearSelectionCommand(IPlanView*) override { return nullptr; }
+    int CanDragSelection() override { return 1; }
+};
+
+// As the duty views: a press on empty space starts a rubber band.
+class DutyPicture : public PlanViewPictureBehaviour
+{
+public:
+    int CanSelectByRubberBand() override { return 1; }
+    PlanViewSelectionBehaviour* CreateSelectionBehaviour() override { return new DutySelection; }
+};
+
+class PlanViewPictureTest : public PlanViewFixture
+{
+protected:
+    void Build(int rowCount)
+    {
+        view.rows.assign(rowCount, 0);
+        view.columns = 40;
+        view.AttachPlan();
+        view.GetPicture()->SetPictureBehaviour(new DutyPicture);
+    }
+    void Mouse(UINT message, POINT point) { SimulateMouse(view.m_hWnd, message, point); }
+    RECT Range()
+    {
+        SelectionGraphic* graphic = view.GetPicture()->GetSelectionGraphic();
+        return graphic && graphic->GetSelection() ? graphic->GetSelection()->GetRange()
+                                                  : RECT{-1, -1, -1, -1};
+    }
+};
+
+bool Same(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Dragged up-left from the anchor, the band marks the cells between; a press inside the band is
+// the selection's, even over the bar.
+TEST_F(PlanViewPictureTest, ARubberBandMarksTheCellsFromThePressToTheCursor)
+{
+    Build(3);
+    const POINT anchor = InRow(2, 5 * 30 + 5, 5);
+    Mouse(WM_LBUTTONDOWN, anchor);
+    Mouse(WM_MOUSEMOVE, POINT{anchor.x + 2, anchor.y});
+    Mouse(WM_MOUSEMOVE, InRow(0, 1 * 30 + 5, 5));
+    Mouse(WM_LBUTTONUP, InRow(0, 1 * 30 + 5, 5));
+    RunPendingMessages();
+    EXPECT_TRUE(Same(Range(), RECT{1, 0, 5, 2}));
+    SelectionGraphic* graphic = view.GetPicture()->GetSelectionGraphic();
+    EXPECT_EQ(view.GetPicture()->FindGraphicAt(InRow(0, 40, 5)), graphic);
+}
+
+// A selection scrolled out of view is neither hit nor drawn, but comes back with the scroll.
+TEST_F(PlanViewPictureTest, ASelectionScrolledOutOfViewSurvives)
+{
+    Build(3);
+    RECT days{0, 0, 1, 0};
+    PublishEvent(new SetSelectionEvent(&view, days));
+    const RECT range = Range();
+    ASSERT_GE(range.left, 0);
+    const POINT inBand = InRow(0, 10, 10);
+    SelectionGraphic* graphic = view.GetPicture()->GetSelectionGraphic();
+    EXPECT_EQ(view.GetPicture()->FindGraphicAt(inBand), graphic);
+    view.SetFirstColumn(5);
+    EXPECT_NE(view.GetPicture()->FindGraphicAt(inBand), graphic);
+    view.SetFirstColumn(0);
+    EXPECT_EQ(view.GetPicture()->GetSelectionGraphic(), graphic);
+    EXPECT_EQ(view.GetPicture()->FindGraphicAt(inBand), graphic);
+}
+
+// A selection set in another view clears this view's.
+TEST_F(PlanViewPictureTest, ASelectionSetElsewhereClearsThisOne)
+{
+    Build(3);
+    PublishEvent(new SetSelectionEvent(&view, RECT{0, 0, 1, 0}));
+    ASSERT_NE(view.GetPicture()->GetSelectionGraphic(), nullptr);
+    TestView other;
+    PublishEvent(new SetSelectionEvent(&other, RECT{0, 0, 1, 0}));
+    EXPECT_EQ(view.GetPicture()->GetSelectionGraphic(), nullptr);
+}
+
+// A row below the visible lines selects its own line, not the last visible one.
+TEST_F(PlanViewPictureTest, SelectingARowBelowTheVisibleLinesTakesItsLine)
+{
+    Build(30);
+    const int row = view.reps.at(25)->GetRow();
+    PublishEvent(new SelectRowEvent(&view, row));
+    EXPECT_TRUE(Same(Range(), RECT{0, 25, 39, 25}));
+}
+} // namespace
