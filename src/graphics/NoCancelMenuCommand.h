@@ -1,14 +1,6 @@
 #pragma once
 
-#include "controls/PopupMenuCommand.h"
+#include "graphics/CancelMenuCommand.h"
 
-// "Cancel": only closes the menu.
-class NoCancelMenuCommand : public PopupMenuCommand
-{
-public:
-    explicit NoCancelMenuCommand(int position)
-        : PopupMenuCommand(static_cast<UINT>(3000 + position), "Cancel")
-    {
-    }
-    void Execute() override {}
-};
+// The "Cancel" entry of an unavailable stretch's menu: the same entry as the selection menu's.
+using NoCancelMenuCommand = CancelMenuCommand;
