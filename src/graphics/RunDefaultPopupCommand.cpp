@@ -1,4 +1,11 @@
 #include "graphics/RunDefaultPopupCommand.h"
 
-// No graphic offers menu entries yet.
-void RunDefaultPopupCommand(Graphic*) {}
+#include "graphics/DoRunDefaultPopupMenuCmd.h"
+#include "graphics/Graphic.h"
+
+void RunDefaultPopupCommand(Graphic* graphic)
+{
+    if (!graphic) return;
+    DoRunDefaultPopupMenuCmd run;
+    graphic->Accept(&run);
+}

@@ -1,4 +1,18 @@
 #include "graphics/ShowGraphicPopupMenu.h"
 
-// No graphic offers menu entries yet.
-void ShowGraphicPopupMenu(Graphic*, POINT, PopupMenuRegistry&) {}
+#include "controls/PopupMenuClient.h"
+#include "graphics/ConfigurePopupMenu.h"
+#include "graphics/Graphic.h"
+
+void ShowGraphicPopupMenu(Graphic* graphic, POINT client, PopupMenuRegistry& registry)
+{
+    if (!graphic) return;
+    PopupMenuClient menu(&registry);
+    int answer = 0;
+    {
+        ConfigurePopupMenu configure(&menu);
+        answer = graphic->Accept(&configure);
+    }
+    // The registry takes the entries; without an answer the client frees what was added.
+    if (answer) menu.ShowOwned(client);
+}

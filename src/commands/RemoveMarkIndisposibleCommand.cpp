@@ -1,0 +1,32 @@
+#include "commands/RemoveMarkIndisposibleCommand.h"
+
+#include "commands/MarkIndisposibleEvent.h"
+#include "core/EventBus.h"
+#include "core/PlanPeriode.h"
+#include "core/Task.h"
+
+RemoveMarkIndisposibleCommand::RemoveMarkIndisposibleCommand(PlanInstance* plan, Task* task,
+                                                             PlanPeriode* period)
+    : Command(PlanKeyOf(plan)), plan_(plan), task_(task), dirty_(*task), start_(period->From())
+{
+}
+
+RemoveMarkIndisposibleCommand::~RemoveMarkIndisposibleCommand() = default;
+
+int RemoveMarkIndisposibleCommand::Do()
+{
+    removed_ = task_->GetPlanPeriods().Remove(start_);
+    // A period already gone (another command took it) leaves nothing to do.
+    if (!removed_) return 0;
+    dirty_.Mark();
+    PublishEvent(new MarkIndisposibleEvent(plan_, task_));
+    return 1;
+}
+
+void RemoveMarkIndisposibleCommand::Undo()
+{
+    if (!removed_) return;
+    static_cast<void>(task_->GetPlanPeriods().Insert(start_, removed_.release()).release());
+    dirty_.Restore();
+    PublishEvent(new MarkIndisposibleEvent(plan_, task_));
+}

@@ -1,0 +1,16 @@
+#include "graphics/MenuRemovePlanIndisposibleCommand.h"
+
+#include "commands/RemoveMarkIndisposibleCommand.h"
+#include "core/UndoRegistry.h"
+
+MenuRemovePlanIndisposibleCommand::MenuRemovePlanIndisposibleCommand(PlanInstance* plan, Task* task,
+                                                                     PlanPeriode* period, int position)
+    : PopupMenuCommand(static_cast<UINT>(3000 + position), "Remove"), plan_(plan), task_(task),
+      period_(period)
+{
+}
+
+void MenuRemovePlanIndisposibleCommand::Execute()
+{
+    DoCommand(new RemoveMarkIndisposibleCommand(plan_, task_, period_));
+}

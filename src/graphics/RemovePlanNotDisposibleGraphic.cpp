@@ -1,0 +1,15 @@
+#include "graphics/RemovePlanNotDisposibleGraphic.h"
+
+#include "graphics/PlanNotDisposibleGraphic.h"
+
+RemovePlanNotDisposibleGraphic::~RemovePlanNotDisposibleGraphic()
+{
+    for (PlanNotDisposibleGraphic* graphic : met_)
+        graphic->Delete();
+}
+
+int RemovePlanNotDisposibleGraphic::VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic)
+{
+    met_.push_back(graphic);
+    return 0;
+}
