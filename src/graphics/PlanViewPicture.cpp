@@ -62,6 +62,7 @@ void PlanViewPicture::SetPictureBehaviour(PlanViewPictureBehaviour* behaviour)
 Graphic* PlanViewPicture::FindGraphicAt(POINT client)
 {
     if (selection_ && selection_->ContainsPoint(client)) return selection_.get();
+    if (Graphic* found = gridDecorators_.FindGraphicAt(client)) return found;
     POINT inRow = client;
     const int row = view_->ClientToRow(inRow);
     if (row > 0) {
@@ -91,8 +92,14 @@ void PlanViewPicture::DrawRow(const DRAWITEMSTRUCT& item)
     dc.Detach();
 }
 
-void PlanViewPicture::DrawBackground(const DRAWITEMSTRUCT&) {}
-void PlanViewPicture::DrawOverlay(const DRAWITEMSTRUCT&) {}
+void PlanViewPicture::DrawBackground(const DRAWITEMSTRUCT& item)
+{
+    gridDecorators_.DrawBackground(item);
+}
+void PlanViewPicture::DrawOverlay(const DRAWITEMSTRUCT& item)
+{
+    gridDecorators_.DrawOverlay(item);
+}
 
 void PlanViewPicture::ClearSelectionGraphic()
 {

@@ -2,6 +2,7 @@
 
 #include "core/EventSubscriber.h"
 #include "graphics/Graphic.h"
+#include "graphics/GridDecoratorList.h"
 
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
     // The grid-wide graphics' passes under and over the rows.
     void DrawBackground(const DRAWITEMSTRUCT& item);
     void DrawOverlay(const DRAWITEMSTRUCT& item);
+    // The graphics that span the whole grid (constraint lines); they register here.
+    GridDecoratorList& GetGridDecorators() { return gridDecorators_; }
     // Removes and deletes the multi-selection, if there is one.
     void ClearSelectionGraphic();
     // Null when there is no multi-selection.
@@ -63,4 +66,5 @@ private:
     IPlanView* view_; // not owned
     std::unique_ptr<PlanViewPictureBehaviour> behaviour_;
     std::unique_ptr<SelectionGraphic> selection_;
+    GridDecoratorList gridDecorators_;
 };

@@ -15,6 +15,8 @@
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/FindPictureRow.h"
 #include "graphics/Graphic.h"
+#include "graphics/MarkIndisposible.h"
+#include "graphics/PlanViewPicture.h"
 #include "platform/win/WaitCursor.h"
 #include "views/FetchSelectionVisitor.h"
 #include "views/IPlanView.h"
@@ -66,9 +68,11 @@ PlanViewBehaviour::~PlanViewBehaviour() = default;
 void PlanViewBehaviour::OnMarkIndisposible(MarkIndisposibleEvent* event)
 {
     if (event->GetPlan() != GetPlanInstance() || !view_->GetPicture()) return;
-    const int row = event->GetTask()
-                        ? FindPictureRow(*view_->GetPicture(), event->GetPlan(), event->GetTask())
-                        : FindPictureRow(*view_->GetPicture(), event->GetPlan(), event->GetResource());
+    // A task row's grey stretches are built again from its stored periods; employee rows keep none.
+    const int row =
+        event->GetTask()
+            ? RebuildNotDisposibleGraphics(view_->GetPicture(), event->GetPlan(), event->GetTask())
+            : FindPictureRow(*view_->GetPicture(), event->GetPlan(), event->GetResource());
     if (row != -1) PublishEvent(new RedrawItemEvent(view_->GetWindow(), row));
 }
 
