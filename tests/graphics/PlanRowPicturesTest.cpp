@@ -28,7 +28,7 @@ namespace
 {
 using model_fixture::Date;
 
-std::vector<int> Sides(const RECT& r)
+std::vector<long> Sides(const RECT& r)
 {
     return {r.left, r.top, r.right, r.bottom};
 }
@@ -157,7 +157,13 @@ class PlanRowPicturesTest : public ::testing::Test
 {
 protected:
     void SetUp() override { UseResolution(1); }
-    void TearDown() override { UseResolution(1); }
+    // Without a view nothing owns the row pictures: the representations drop them.
+    void TearDown() override
+    {
+        taskRep.SetPicture(nullptr);
+        dutyRep.SetPicture(nullptr);
+        UseResolution(1);
+    }
 
     SmallPlan model;
     PlanItemRep taskRep{nullptr};
@@ -209,7 +215,9 @@ TEST_F(PlanRowPicturesTest, ARowDrawsItemAndDutyBarsWithBandsPiecesAndLabelsInTh
     EXPECT_EQ(0, canvas.CountText(RECT{200, 1, 295, 19}, Item())) << "an open piece has no label";
     EXPECT_EQ(0u, GetDrawTextOrderList().GetCount());
 
-    if (const char* file = std::getenv("ORIBAST_ROWS_SCREENSHOT")) EXPECT_TRUE(canvas.Image().save(file));
+    if (const char* file = std::getenv("ORIBAST_ROWS_SCREENSHOT")) {
+        EXPECT_TRUE(canvas.Image().save(file));
+    }
 }
 
 TEST_F(PlanRowPicturesTest, LabelsAreDrawnOnlyAtTheDayResolutionAndTheQueueIsAlwaysEmptied)
@@ -252,12 +260,12 @@ TEST(NoPlanGraphicTest, ATaskValidInTwoPeriodsGetsGreyBeforeBetweenAndAfter)
     Time d0(100, 0), d10(110, 0), d20(120, 0), d30(130, 0), d40(140, 0), d50(150, 0);
     Picture picture;
     AddNoPlanGraphics(&picture, Range<Time>(d0, d50), {Range<Time>(d10, d20), Range<Time>(d30, d40)});
-    std::vector<std::vector<int>> stretches;
+    std::vector<std::vector<long>> stretches;
     for (Graphic* g : picture.GetChildren())
         stretches.push_back(Sides(g->GetRect()));
-    const std::vector<std::vector<int>> expected{{d0.ToMinutes(), 0, d10.ToMinutes(), 100},
-                                                 {d20.ToMinutes(), 0, d30.ToMinutes(), 100},
-                                                 {d40.ToMinutes(), 0, d50.ToMinutes(), 100}};
+    const std::vector<std::vector<long>> expected{{d0.ToMinutes(), 0, d10.ToMinutes(), 100},
+                                                  {d20.ToMinutes(), 0, d30.ToMinutes(), 100},
+                                                  {d40.ToMinutes(), 0, d50.ToMinutes(), 100}};
     EXPECT_EQ(expected, stretches);
 }
 
