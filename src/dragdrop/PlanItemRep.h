@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dragdrop/CollapsedHandler.h"
 #include "dragdrop/ItemIndex.h"
 #include "platform/win/Geometry.h"
 #include "platform/win/WinTypes.h"
@@ -32,7 +33,10 @@ public:
     void SetBehaviour(PlanItemRepBehaviour* behaviour);
     PlanItemRepBehaviour* GetBehaviour() const { return behaviour_.get(); }
 
-    // Replaces the row picture, deleting the old one out of the view's picture.
+    CollapsedHandler& GetCollapsedHandler() { return collapsed_; }
+
+    // Replaces the row picture, deleting the old one out of the view's picture, and sets the row's
+    // line count from the new picture's items.
     void SetPicture(Graphic* picture);
     Graphic* GetPicture() const { return picture_; }
 
@@ -46,6 +50,7 @@ public:
 private:
     IPlanView* view_; // not owned
     ItemIndex index_;
+    CollapsedHandler collapsed_;
     std::unique_ptr<PlanItemRepBehaviour> behaviour_;
     Graphic* picture_ = nullptr; // owned by the view's picture
 };

@@ -8,30 +8,48 @@
 #include "graphics/TemplateActivityPicture.h"
 #include "graphics/TemplateVagtGraphic.h"
 #include "graphics/TemplateVagtPicture.h"
+#include "views/PlanProjectModeManager.h"
 
 namespace
 {
-template <class Bar, class Item> int AddBar(Graphic* picture, Item* item)
+template <class Bar, class Picture, class Item> Bar* AddBar(Picture* picture, Item* item)
 {
-    if (!item) return 0;
-    picture->AddChild(new Bar(item));
-    return 1;
+    if (!item) return nullptr;
+    auto* bar = new Bar(item, picture->GetCollapsedHandler());
+    picture->AddChild(bar);
+    return bar;
+}
+
+// In project mode the project bars show the items of project activities.
+template <class Bar> void HideIfProjectItem(Bar* bar, bool projectMode)
+{
+    if (bar && projectMode && bar->GetItem()->GetProjectActivity()) HideProjectItemBar(bar);
 }
 } // namespace
 
+void HideProjectItemBar(Graphic*)
+{
+    // Seam: the hide decorator wraps the bar here once it exists.
+}
+
 int AddPlanItemGraphic::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {
-    return AddBar<PlanActivityGraphic>(picture, activityItem_);
+    auto* bar = AddBar<PlanActivityGraphic>(picture, activityItem_);
+    HideIfProjectItem(bar, IsProjectMode() != 0);
+    return bar ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitPlanVagtPicture(PlanVagtPicture* picture)
 {
-    return AddBar<PlanVagtGraphic>(picture, duty_);
+    return AddBar<PlanVagtGraphic>(picture, duty_) ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
 {
-    return AddBar<TemplateActivityGraphic>(picture, templateActivityItem_);
+    // Template windows keep their own project mode, which starts on like the plan's.
+    auto* bar = AddBar<TemplateActivityGraphic>(picture, templateActivityItem_);
+    HideIfProjectItem(bar, true);
+    return bar ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitTemplateVagtPicture(TemplateVagtPicture* picture)
 {
-    return AddBar<TemplateVagtGraphic>(picture, templateDuty_);
+    return AddBar<TemplateVagtGraphic>(picture, templateDuty_) ? 1 : 0;
 }

@@ -3,6 +3,11 @@
 #include "core/ModelForward.h"
 #include "graphics/Visitor.h"
 
+class Graphic;
+
+// Where a bar of a project activity's item is hidden from view in project mode.
+void HideProjectItemBar(Graphic* bar);
+
 // Gives a row picture of the item's kind a new bar for the item. Each constructor sets the item
 // of one kind; the row pictures of the other kinds are left alone.
 class AddPlanItemGraphic : public Visitor

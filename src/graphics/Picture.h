@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Graphic.h"
+#include "graphics/RowMinutes.h"
 #include "graphics/Visitor.h"
 
 // A container graphic that claims every point handed to it and has no area of its own.
@@ -13,3 +14,9 @@ public:
     RECT GetRect() override { return RECT{}; }
     int GetItemKey() override { return 0; }
 };
+
+// Draws a row picture when the visible part of the context is not empty: its graphics, then the
+// labels they queued.
+void DrawRowPicture(CDC& dc, Graphic& picture);
+// The device rectangle of the row's logical stretch [from, to) by 0..100.
+RECT RowDeviceRect(CDC& dc, int from, int to);

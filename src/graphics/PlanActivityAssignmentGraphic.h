@@ -1,16 +1,15 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/AssignmentGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class Row, class Other, class TimeT> class Assignment;
-
-// The piece of an activity bar of the plan that one assignment covers.
-class PlanActivityAssignmentGraphic : public ObjectGraphic<Assignment<Task, Resource, Time>, RectangleGraphic>
+// The piece of an activity requirement of the plan: named after the employee on duty for it.
+class PlanActivityAssignmentGraphic : public AssignmentGraphic<Task, Resource, Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using AssignmentGraphic::AssignmentGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanActivityAssignmentGraphic(this); }
-    Assignment<Task, Resource, Time>* GetAssignment() const { return GetObject(); }
+    ColourValue GetColour() override;
+    std::string GetLabel() const override;
 };

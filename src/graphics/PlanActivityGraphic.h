@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/PlanActivityCollapsedGraphic.h"
+#include "graphics/PlanActivityRequirementGraphic.h"
+#include "graphics/PlanItemGraphic.h"
 #include "graphics/Visitor.h"
 
-// The bar of an activity item of the plan.
-class PlanActivityGraphic : public ObjectGraphic<PlanItem<Task, Resource, Time>, RectangleGraphic>
+// The bar of an activity of the plan.
+class PlanActivityGraphic : public PlanItemGraphic<Task, Resource, Time, PlanActivityRequirementGraphic,
+                                                   PlanActivityCollapsedGraphic>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using PlanItemGraphic::PlanItemGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanActivityGraphic(this); }
-    PlanItem<Task, Resource, Time>* GetItem() const { return GetObject(); }
+    ColourValue GetColour() override { return GetItemColor(); }
 };

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/AssignmentGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class Row, class Other, class TimeT> class Assignment;
-
-// The piece of a duty bar of the plan that one assignment covers.
-class PlanVagtAssignmentGraphic : public ObjectGraphic<Assignment<Resource, Task, Time>, RectangleGraphic>
+// The piece of a duty of the plan: named after the task type it serves.
+class PlanVagtAssignmentGraphic : public AssignmentGraphic<Resource, Task, Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using AssignmentGraphic::AssignmentGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanVagtAssignmentGraphic(this); }
-    Assignment<Resource, Task, Time>* GetAssignment() const { return GetObject(); }
+    ColourValue GetColour() override;
+    std::string GetLabel() const override;
 };

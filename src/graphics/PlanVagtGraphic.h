@@ -1,14 +1,21 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/PlanItemGraphic.h"
+#include "graphics/PlanVagtCollapsedGraphic.h"
+#include "graphics/PlanVagtRequirementGraphic.h"
 #include "graphics/Visitor.h"
 
 // The bar of a duty of the plan.
-class PlanVagtGraphic : public ObjectGraphic<PlanItem<Resource, Task, Time>, RectangleGraphic>
+class PlanVagtGraphic
+    : public PlanItemGraphic<Resource, Task, Time, PlanVagtRequirementGraphic, PlanVagtCollapsedGraphic>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using PlanItemGraphic::PlanItemGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanVagtGraphic(this); }
-    PlanItem<Resource, Task, Time>* GetItem() const { return GetObject(); }
+    // A duty on a day of the employee's registered vacancy shows in the vacancy colour.
+    ColourValue GetColour() override
+    {
+        return GetItem()->HasVacancyConflict() ? GetVacanceColor() : GetItemColor();
+    }
 };

@@ -3,10 +3,14 @@
 #include "core/ModelForward.h"
 #include "graphics/PlanPicture.h"
 
-// The picture of an employee row of the duty plan.
+// The picture of an employee row of the duty plan: built with one bar per duty of the row. With the duty pen
+// on, the row period shows the pen.
 class PlanVagtPicture : public PlanPicture<Resource, Task, Time>
 {
 public:
-    using PlanPicture::PlanPicture;
+    PlanVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed = nullptr);
     int Accept(Visitor* visitor) override { return visitor->VisitPlanVagtPicture(this); }
+    int GetCursorId(POINT point) override;
+    // Appends a bar for every duty of the row, in start order.
+    void AddItemBars();
 };

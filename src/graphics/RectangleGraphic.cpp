@@ -1,5 +1,31 @@
 #include "graphics/RectangleGraphic.h"
 
+#include "platform/mfc/CDC.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/KeyState.h"
+
+namespace
+{
+constexpr int kShrinkMinutes = 5;
+constexpr COLORREF kInvalidColour = 0xFFFFFFFF;
+constexpr int kZoneUnits = 4;
+constexpr int kMoveCursor = 211;
+constexpr int kDragCursor = 212;
+constexpr int kResizeCursor = 213;
+
+bool ShiftDown()
+{
+    return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+}
+} // namespace
+
+void FillBar(CDC& dc, const RECT& rect, ColourValue colour)
+{
+    const COLORREF previous = dc.SetBkColor(colour.ToColorRef());
+    dc.ExtTextOut(rect.left, rect.top, ETO_OPAQUE, &rect, "", 0, nullptr);
+    if (previous != kInvalidColour) dc.SetBkColor(previous);
+}
+
 bool RectangleGraphic::ContainsPoint(POINT point)
 {
     return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
@@ -15,4 +41,54 @@ int RectangleGraphic::GetItemKey()
 {
     Graphic* container = GetParent() ? GetParentContainer() : nullptr;
     return container ? container->GetItemKey() : 0;
+}
+
+RECT RectangleGraphic::UpdateDeviceRect(CDC& dc)
+{
+    deviceRect_ = rect_;
+    dc.LPtoDP(&deviceRect_);
+    RECT shrunk = rect_;
+    shrunk.left += kShrinkMinutes;
+    shrunk.right -= kShrinkMinutes;
+    return shrunk;
+}
+
+void RectangleGraphic::DrawSelf(CDC& dc)
+{
+    const RECT shrunk = UpdateDeviceRect(dc);
+    if (HasArea(shrunk)) FillBar(dc, shrunk, GetColour());
+}
+
+bool RectangleGraphic::InMoveZone(POINT point) const
+{
+    if (deviceRect_.right - deviceRect_.left < 3 * kZoneUnits) return false;
+    return point.x >= deviceRect_.left + kZoneUnits && point.x < deviceRect_.right - kZoneUnits &&
+           point.y >= deviceRect_.top && point.y < deviceRect_.bottom;
+}
+
+int RectangleGraphic::GetCursorId(POINT point)
+{
+    if (!ShiftDown()) return kDragCursor;
+    if (InMoveZone(point)) return CanMove() ? kMoveCursor : 0;
+    return CanResize() ? kResizeCursor : 0;
+}
+
+Scenario* RectangleGraphic::OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    if (!ShiftDown()) return StartDrag(flags, point, view, press);
+    if (InMoveZone(point)) return StartMove(flags, point, view, press);
+    return StartResize(flags, point, view, press);
+}
+
+Scenario* RectangleGraphic::StartResize(UINT, POINT, IPlanView*, ScenarioActivated*)
+{
+    return nullptr;
+}
+Scenario* RectangleGraphic::StartMove(UINT, POINT, IPlanView*, ScenarioActivated*)
+{
+    return nullptr;
+}
+Scenario* RectangleGraphic::StartDrag(UINT, POINT, IPlanView*, ScenarioActivated*)
+{
+    return nullptr;
 }

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/AssignmentGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class Row, class Other, class TimeT> class Assignment;
-
-// The piece of an activity bar of a template that one assignment covers.
-class TemplateActivityAssignmentGraphic
-    : public ObjectGraphic<Assignment<Task, Resource, TimeSpan>, RectangleGraphic>
+// The piece of an activity requirement of a project template.
+class TemplateActivityAssignmentGraphic : public AssignmentGraphic<Task, Resource, TimeSpan>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using AssignmentGraphic::AssignmentGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateActivityAssignmentGraphic(this); }
-    Assignment<Task, Resource, TimeSpan>* GetAssignment() const { return GetObject(); }
+    ColourValue GetColour() override;
+    std::string GetLabel() const override;
 };

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/PlanItemGraphic.h"
+#include "graphics/TemplateActivityCollapsedGraphic.h"
+#include "graphics/TemplateActivityRequirementGraphic.h"
 #include "graphics/Visitor.h"
 
-// The bar of an activity item of a project template.
-class TemplateActivityGraphic : public ObjectGraphic<PlanItem<Task, Resource, TimeSpan>, RectangleGraphic>
+// The bar of an activity of a project template.
+class TemplateActivityGraphic
+    : public PlanItemGraphic<Task, Resource, TimeSpan, TemplateActivityRequirementGraphic,
+                             TemplateActivityCollapsedGraphic>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using PlanItemGraphic::PlanItemGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateActivityGraphic(this); }
-    PlanItem<Task, Resource, TimeSpan>* GetItem() const { return GetObject(); }
+    ColourValue GetColour() override { return GetItemColor(); }
 };

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/AssignmentGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class Row, class Other, class TimeT> class Assignment;
-
-// The piece of a duty bar of a template that one assignment covers.
-class TemplateVagtAssignmentGraphic
-    : public ObjectGraphic<Assignment<Resource, Task, TimeSpan>, RectangleGraphic>
+// The piece of a duty of a duty template.
+class TemplateVagtAssignmentGraphic : public AssignmentGraphic<Resource, Task, TimeSpan>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using AssignmentGraphic::AssignmentGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtAssignmentGraphic(this); }
-    Assignment<Resource, Task, TimeSpan>* GetAssignment() const { return GetObject(); }
+    ColourValue GetColour() override;
+    std::string GetLabel() const override;
 };

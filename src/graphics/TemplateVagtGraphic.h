@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/PlanItemGraphic.h"
+#include "graphics/TemplateVagtCollapsedGraphic.h"
+#include "graphics/TemplateVagtRequirementGraphic.h"
 #include "graphics/Visitor.h"
 
 // The bar of a duty of a duty template.
-class TemplateVagtGraphic : public ObjectGraphic<PlanItem<Resource, Task, TimeSpan>, RectangleGraphic>
+class TemplateVagtGraphic : public PlanItemGraphic<Resource, Task, TimeSpan, TemplateVagtRequirementGraphic,
+                                                   TemplateVagtCollapsedGraphic>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using PlanItemGraphic::PlanItemGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtGraphic(this); }
-    PlanItem<Resource, Task, TimeSpan>* GetItem() const { return GetObject(); }
+    ColourValue GetColour() override { return GetItemColor(); }
 };

@@ -3,10 +3,14 @@
 #include "core/ModelForward.h"
 #include "graphics/PlanPicture.h"
 
-// The picture of an employee row of a duty template.
+// The picture of an employee row of a duty template: built with one bar per duty of the row. With the duty
+// pen on, the row period shows the pen.
 class TemplateVagtPicture : public PlanPicture<Resource, Task, TimeSpan>
 {
 public:
-    using PlanPicture::PlanPicture;
+    TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed = nullptr);
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtPicture(this); }
+    int GetCursorId(POINT point) override;
+    // Appends a bar for every duty of the row, in start order.
+    void AddItemBars();
 };

@@ -3,8 +3,7 @@
 #include "core/Plan.h"
 #include "core/TypedOnEventEntry.h"
 #include "dragdrop/PlanItemRep.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanItemPicture.h"
+#include "graphics/RowPictureBuilders.h"
 #include "graphics/SetPlanPertMode.h"
 #include "views/DeletePlanActivityAssignmentMenuCommand.h"
 #include "views/PlanItemRepBehaviourVisitor.h"
@@ -17,8 +16,7 @@ PlanLeafActivityItemBehaviour::PlanLeafActivityItemBehaviour(IPlanView* view, Pl
     AddEntry(new TypedOnEventEntry<PlanLeafActivityItemBehaviour, PlanPertModeEvent>(
         this, &PlanLeafActivityItemBehaviour::OnPlanPertMode));
     GetMenu().Add(new DeletePlanActivityAssignmentMenuCommand(plan, task));
-    auto* picture = new PlanActivityPicture(plan->GetActivitySchema().FindRow(task), &rep->GetItemIndex());
-    rep->SetPicture(new PlanItemPicture(picture, view));
+    BuildPlanActivityPicture(view, rep, plan, task);
 }
 
 void PlanLeafActivityItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)

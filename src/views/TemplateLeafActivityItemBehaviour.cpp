@@ -3,9 +3,8 @@
 #include "core/Plan.h"
 #include "core/TypedOnEventEntry.h"
 #include "dragdrop/PlanItemRep.h"
-#include "graphics/PlanItemPicture.h"
+#include "graphics/RowPictureBuilders.h"
 #include "graphics/SetTemplatePertMode.h"
-#include "graphics/TemplateActivityPicture.h"
 #include "views/DeleteTemplateActivityAssignmentMenuCommand.h"
 #include "views/PlanItemRepBehaviourVisitor.h"
 #include "views/TemplatePertModeEvent.h"
@@ -17,9 +16,7 @@ TemplateLeafActivityItemBehaviour::TemplateLeafActivityItemBehaviour(IPlanView* 
     AddEntry(new TypedOnEventEntry<TemplateLeafActivityItemBehaviour, TemplatePertModeEvent>(
         this, &TemplateLeafActivityItemBehaviour::OnTemplatePertMode));
     GetMenu().Add(new DeleteTemplateActivityAssignmentMenuCommand(plan, task));
-    auto* picture =
-        new TemplateActivityPicture(plan->GetActivitySchema().FindRow(task), &rep->GetItemIndex());
-    rep->SetPicture(new PlanItemPicture(picture, view));
+    BuildTemplateActivityPicture(view, rep, plan, task);
 }
 
 void TemplateLeafActivityItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)

@@ -25,6 +25,8 @@ public:
         log_->push_back(name_);
         return name_ == stopAt ? 1 : 0;
     }
+    // No cursor of its own, so that the question travels on to the container.
+    int GetCursorId(POINT) override { return 0; }
     const std::string& Name() const { return name_; }
     std::string stopAt;
 

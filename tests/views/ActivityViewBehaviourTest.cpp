@@ -94,14 +94,15 @@ TEST_F(ActivityViewBehaviourTest, ChangedEmployeeRedrawsEachRowShowingThemOnce)
         rows.push_back(AddPlanRow(view, plan.taskRows[task]));
     const Range<Time> jan = Period(Date(2024, 1, 8), Date(2024, 1, 9));
     const Range<Time> feb = Period(Date(2024, 2, 8), Date(2024, 2, 9));
+    // An item bar shows the pieces its item has when it is made: staff first.
     for (const Range<Time>& period : {jan, feb}) {
-        auto* bar = new PlanActivityGraphic(plan.AddItem(0, period));
-        rows[0]->AddChild(bar);
-        bar->AddChild(new PlanActivityAssignmentGraphic(plan.Staff(bar->GetItem(), 0, period)));
+        auto* item = plan.AddItem(0, period);
+        plan.Staff(item, 0, period);
+        rows[0]->AddChild(new PlanActivityGraphic(item));
     }
-    auto* bobs = new PlanActivityGraphic(plan.AddItem(1, jan));
-    rows[1]->AddChild(bobs);
-    bobs->AddChild(new PlanActivityAssignmentGraphic(plan.Staff(bobs->GetItem(), 1, jan)));
+    auto* bobs = plan.AddItem(1, jan);
+    plan.Staff(bobs, 1, jan);
+    rows[1]->AddChild(new PlanActivityGraphic(bobs));
     Project<Time> project(&plan.plan, &plan.plan.projects);
     ProjectActivity<Time> activity(&project);
     const Range<Time> mar = Period(Date(2024, 3, 8), Date(2024, 3, 9));

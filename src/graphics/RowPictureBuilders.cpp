@@ -1,0 +1,87 @@
+#include "graphics/RowPictureBuilders.h"
+
+#include "core/ActualPlan.h"
+#include "core/Plan.h"
+#include "core/PlanSchema.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+#include "core/TemplatePlan.h"
+#include "dragdrop/PlanItemRep.h"
+#include "graphics/AddPlanItemGraphic.h"
+#include "graphics/AddPlanProjectBars.h"
+#include "graphics/NoPlanGraphic.h"
+#include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanItemPicture.h"
+#include "graphics/PlanVagtPicture.h"
+#include "graphics/TemplateActivityPicture.h"
+#include "graphics/TemplateVagtPicture.h"
+
+namespace
+{
+// The periods in which the task is part of the plan: its structure periods, or else its own.
+std::vector<Range<Time>> ValidityPeriods(const Task& task)
+{
+    std::vector<Range<Time>> periods;
+    for (const auto& entry : task.GetStructurePeriods())
+        periods.push_back(*entry.second);
+    if (periods.empty()) periods.push_back(task.GetEffectivePeriod());
+    return periods;
+}
+
+template <class Picture> void AddItemBars(Picture* picture)
+{
+    if (!picture->GetRow()) return;
+    for (const auto& entry : *picture->GetRow()) {
+        AddPlanItemGraphic add(entry.second.get());
+        picture->Accept(&add);
+    }
+}
+} // namespace
+
+void AddNoPlanGraphics(Graphic* picture, const Range<Time>& plan, const std::vector<Range<Time>>& periods)
+{
+    Time s = plan.From();
+    for (const auto& period : periods) {
+        if (s < period.From()) picture->AddChild(new NoPlanGraphic(s, std::min(period.From(), plan.To())));
+        s = std::max(s, period.To());
+    }
+    if (s < plan.To()) picture->AddChild(new NoPlanGraphic(s, plan.To()));
+}
+
+void BuildPlanActivityPicture(IPlanView* view, PlanItemRep* rep, Plan<Time>* plan, Task* task)
+{
+    auto* row = plan->GetActivitySchema().FindRow(task);
+    auto* picture = new PlanActivityPicture(row, &rep->GetItemIndex(), &rep->GetCollapsedHandler());
+    AddNoPlanGraphics(picture, plan->GetPeriod(), ValidityPeriods(*task));
+    auto* entry = new PlanItemPicture(picture, view);
+    rep->SetPicture(entry);
+    if (auto* actual = dynamic_cast<ActualPlan*>(plan))
+        AddPlanProjectBars(entry, actual->GetProjectList(), row);
+    AddItemBars(picture);
+}
+
+void BuildTemplateActivityPicture(IPlanView* view, PlanItemRep* rep, Plan<TimeSpan>* plan, Task* task)
+{
+    auto* row = plan->GetActivitySchema().FindRow(task);
+    auto* picture = new TemplateActivityPicture(row, &rep->GetItemIndex(), &rep->GetCollapsedHandler());
+    auto* entry = new PlanItemPicture(picture, view);
+    rep->SetPicture(entry);
+    if (auto* templatePlan = dynamic_cast<TemplatePlan*>(plan))
+        AddTemplateProjectBars(entry, templatePlan->GetProjectList(), row);
+    AddItemBars(picture);
+}
+
+void BuildPlanVagtPicture(IPlanView* view, PlanItemRep* rep, Plan<Time>* plan, Resource* resource)
+{
+    auto* picture = new PlanVagtPicture(plan->GetDutySchema().FindRow(resource), &rep->GetItemIndex(),
+                                        &rep->GetCollapsedHandler());
+    AddNoPlanGraphics(picture, plan->GetPeriod(), {resource->GetPeriod()});
+    rep->SetPicture(new PlanItemPicture(picture, view));
+}
+
+void BuildTemplateVagtPicture(IPlanView* view, PlanItemRep* rep, Plan<TimeSpan>* plan, Resource* resource)
+{
+    auto* picture = new TemplateVagtPicture(plan->GetDutySchema().FindRow(resource), &rep->GetItemIndex(),
+                                            &rep->GetCollapsedHandler());
+    rep->SetPicture(new PlanItemPicture(picture, view));
+}
