@@ -41,7 +41,8 @@ TEST(HideDecoratorTest, AHiddenBarIsNotHitAndAWalkReachesItButNotItsChildren)
     Named row("row", &log);
     auto* bar = new Named("bar", &log);
     row.AddChild(bar);
-    bar->AddChild(new Named("piece", &log));
+    auto* piece = new Named("piece", &log);
+    bar->AddChild(piece);
     auto* hidden = new HideDecorator(bar);
 
     EXPECT_EQ(&row, row.FindAt(POINT{5, 5}));
@@ -60,5 +61,5 @@ TEST(HideDecoratorTest, AHiddenBarIsNotHitAndAWalkReachesItButNotItsChildren)
 
     hidden->Unwrap();
     delete hidden;
-    EXPECT_EQ(bar, row.FindAt(POINT{5, 5}));
+    EXPECT_EQ(piece, row.FindAt(POINT{5, 5}));
 }
