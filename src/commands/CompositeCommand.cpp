@@ -18,6 +18,7 @@ int CompositeCommand::Do()
     for (std::unique_ptr<Command>& child : children_)
         if (child && child->Do()) ++done;
     if (done > 0) AfterHook();
+    done_ = done;
     return done;
 }
 

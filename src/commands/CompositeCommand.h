@@ -22,7 +22,8 @@ public:
     void Undo() override;
     void Redo() override;
     int IsUndoable() override { return 1; }
-    int HasEffect() override { return children_.empty() ? 0 : 1; }
+    // Only a composite one of whose children took effect is worth recording.
+    int HasEffect() override { return done_ > 0 ? 1 : 0; }
 
     virtual void BeforeHook() {}
     virtual void AfterHook() {}
@@ -31,4 +32,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<Command>> children_;
+    int done_ = 0;
 };

@@ -8,13 +8,13 @@
 int AddProjectActivityGraphic::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {
     if (!planActivity_) return 0;
-    picture->AddChild(new PlanProjectGraphic(planActivity_));
+    if (Graphic* bar = NewPlanProjectGraphic(planActivity_)) picture->AddChild(bar);
     return 1;
 }
 
 int AddProjectActivityGraphic::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
 {
     if (!templateActivity_) return 0;
-    picture->AddChild(new TemplateProjectGraphic(templateActivity_));
+    if (Graphic* bar = NewTemplateProjectGraphic(templateActivity_)) picture->AddChild(bar);
     return 1;
 }

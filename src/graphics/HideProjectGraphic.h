@@ -2,8 +2,10 @@
 
 #include "graphics/ActivityRowPictures.h"
 
-// Run over an activity row picture when project mode goes off: collects the row pictures whose
-// project bars give way to the item bars. The bars are not there yet, so nothing changes.
+// Project mode off: when destroyed, shows every hidden bar of the activity row pictures it met and
+// then hides their project and Abe bars.
 class HideProjectGraphic : public ActivityRowPictures
 {
+public:
+    ~HideProjectGraphic() override;
 };

@@ -11,3 +11,5 @@ public:
     using ProjectAbeGraphic::ProjectAbeGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanProjectAbeGraphic(this); }
 };
+
+PlanProjectAbeGraphic* NewPlanProjectAbeGraphic(ProjectActivityAbe<Time>* abe);

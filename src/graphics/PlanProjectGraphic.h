@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "graphics/ProjectGraphicBase.h"
+#include "graphics/ProjectGraphic.h"
 #include "graphics/Visitor.h"
 
 // The bar of a project activity of the plan.
-class PlanProjectGraphic : public ObjectGraphic<ProjectActivity<Time>, ProjectGraphicBase>
+class PlanProjectGraphic : public ProjectGraphic<Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using ProjectGraphic::ProjectGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanProjectGraphic(this); }
-    ProjectActivity<Time>* GetActivity() const { return GetObject(); }
 };
+
+PlanProjectGraphic* NewPlanProjectGraphic(ProjectActivity<Time>* activity);

@@ -1,6 +1,7 @@
 #include "graphics/ProjectAbeGraphic.h"
 
 #include "commands/ProjectActivityAbe.h"
+#include "graphics/BarMinutes.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 
@@ -21,15 +22,6 @@ namespace
 constexpr int AbePatternBitmap = 334;
 constexpr LONG BarTop = 10;
 constexpr LONG BarBottom = 35;
-
-LONG Minutes(const Day<Time>& day)
-{
-    return day.AsTime().ToMinutes();
-}
-LONG Minutes(const Day<TimeSpan>& day)
-{
-    return day.AsTimeSpan().GetMinutes();
-}
 } // namespace
 
 template <class TimeT>
@@ -43,29 +35,12 @@ ProjectAbeGraphic<TimeT>::ProjectAbeGraphic(ProjectActivityAbe<TimeT>* abe)
 template <class TimeT> RECT ProjectAbeGraphic<TimeT>::GetRect()
 {
     const ProjectActivityAbe<TimeT>& abe = *GetAbe();
-    return RECT{Minutes(abe.From()), BarTop, Minutes(abe.To()), BarBottom};
-}
-
-template <class TimeT> bool ProjectAbeGraphic<TimeT>::ContainsPoint(POINT point)
-{
-    const RECT r = GetRect();
-    return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
-}
-
-template <class TimeT> bool ProjectAbeGraphic<TimeT>::IntersectsRect(const RECT& rect)
-{
-    const RECT r = GetRect();
-    return rect.left < r.right && r.left < rect.right && rect.top < r.bottom && r.top < rect.bottom;
+    return RECT{BarMinutes(abe.From()), BarTop, BarMinutes(abe.To()), BarBottom};
 }
 
 template <class TimeT> void ProjectAbeGraphic<TimeT>::DrawSelf(CDC& dc)
 {
-    RECT bar = GetRect();
-    dc.LPtoDP(&bar);
-    bar.left += 1;
-    bar.right -= 1;
-    this->SetBarRect(bar);
-    dc.DPtoLP(&bar);
+    const RECT bar = this->StoreBarRect(dc);
     CBrush pattern(&pattern_);
     dc.FillRect(&bar, &pattern);
 }

@@ -17,8 +17,6 @@ public:
 
     // x from the first to the last minute of the Abe's days, the band 10 to 35 of the row.
     RECT GetRect() override;
-    bool ContainsPoint(POINT point) override;
-    bool IntersectsRect(const RECT& rect) override;
     // Fills the bar with the pattern, one pixel in from either end; remembers the device rectangle.
     void DrawSelf(CDC& dc) override;
     // As the Abe, which asks the activity it shows.

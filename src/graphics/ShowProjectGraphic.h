@@ -2,8 +2,10 @@
 
 #include "graphics/ActivityRowPictures.h"
 
-// Run over an activity row picture when project mode goes on: collects the row pictures whose
-// item bars give way to the project bars. The bars are not there yet, so nothing changes.
+// Project mode on: when destroyed, shows every hidden bar of the activity row pictures it met and
+// then hides the item bars of project activities, which the project bars stand for.
 class ShowProjectGraphic : public ActivityRowPictures
 {
+public:
+    ~ShowProjectGraphic() override;
 };

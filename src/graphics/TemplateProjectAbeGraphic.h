@@ -11,3 +11,5 @@ public:
     using ProjectAbeGraphic::ProjectAbeGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateProjectAbeGraphic(this); }
 };
+
+TemplateProjectAbeGraphic* NewTemplateProjectAbeGraphic(ProjectActivityAbe<TimeSpan>* abe);

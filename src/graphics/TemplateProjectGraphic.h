@@ -1,14 +1,15 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "graphics/ProjectGraphicBase.h"
+#include "graphics/ProjectGraphic.h"
 #include "graphics/Visitor.h"
 
-// The bar of a project activity of a project template.
-class TemplateProjectGraphic : public ObjectGraphic<ProjectActivity<TimeSpan>, ProjectGraphicBase>
+// The bar of a project activity of a project template; black, whatever the project's colour.
+class TemplateProjectGraphic : public ProjectGraphic<TimeSpan>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using ProjectGraphic::ProjectGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateProjectGraphic(this); }
-    ProjectActivity<TimeSpan>* GetActivity() const { return GetObject(); }
+    ColourValue GetColour() override { return ColourValue{}; }
 };
+
+TemplateProjectGraphic* NewTemplateProjectGraphic(ProjectActivity<TimeSpan>* activity);

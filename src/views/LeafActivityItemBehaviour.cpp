@@ -18,13 +18,17 @@ LeafActivityItemBehaviour::LeafActivityItemBehaviour(IPlanView* view, PlanItemRe
 void LeafActivityItemBehaviour::OnProjectMode(ProjectModeEvent* event)
 {
     if (event->GetPlan() != GetRowPlan()) return;
-    if (event->IsOn()) {
-        ShowProjectGraphic show;
-        ChangePicture(show);
-    } else {
-        HideProjectGraphic hide;
-        ChangePicture(hide);
+    // The mode visitors change the picture when destroyed, so each is gone before the redraw.
+    if (Graphic* picture = GetRep()->GetPicture()) {
+        if (event->IsOn()) {
+            ShowProjectGraphic show;
+            picture->AcceptAll(&show);
+        } else {
+            HideProjectGraphic hide;
+            picture->AcceptAll(&hide);
+        }
     }
+    PublishRedrawItem();
 }
 
 void LeafActivityItemBehaviour::ChangePicture(Visitor& visitor)

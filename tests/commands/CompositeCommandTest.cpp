@@ -82,8 +82,8 @@ TEST(CompositeCommand, ChildrenRunInOrderBetweenTheHooks)
         composite.Add(new Child("b", 0));
         composite.Add(new Child("c"));
         EXPECT_EQ(composite.IsUndoable(), 1);
-        EXPECT_EQ(composite.HasEffect(), 1);
         EXPECT_EQ(composite.Do(), 2);
+        EXPECT_EQ(composite.HasEffect(), 1);
         composite.Undo();
         composite.Redo();
         EXPECT_EQ(Taken(), (Lines{"before", "a.do", "b.do", "c.do", "after", "before", "c.undo", "b.undo",
@@ -102,6 +102,22 @@ TEST(CompositeCommand, NothingDoneSkipsTheAfterHook)
     failing.Add(new Child("x", 0));
     EXPECT_EQ(failing.Do(), 0);
     EXPECT_EQ(Taken(), (Lines{"before", "before", "x.do"}));
+}
+
+TEST(CompositeCommand, HasEffectOnlyWhenAChildTookEffect)
+{
+    struct Case {
+        std::vector<int> results;
+        int done;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{0}, 0}, Case{{0, 0}, 0}, Case{{0, 1}, 1}, Case{{1, 1}, 2}}) {
+        Hooked composite;
+        for (int result : c.results)
+            composite.Add(new Child("c", result));
+        EXPECT_EQ(composite.Do(), c.done);
+        EXPECT_EQ(composite.HasEffect(), c.done > 0 ? 1 : 0) << c.results.size() << " children, " << c.done;
+    }
+    Taken();
 }
 
 TEST(CompositeCommand, ThroughDoCommand)

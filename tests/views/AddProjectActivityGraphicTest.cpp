@@ -16,6 +16,7 @@
 #include "graphics/PlanDecisionPointGraphic.h"
 #include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
+#include "graphics/ProjectTextGraphic.h"
 #include "graphics/RemoveAbsoluteConstraintGraphic.h"
 #include "graphics/RemovePlanDecisionPointGraphic.h"
 #include "graphics/RemoveProjectActivityGraphic.h"
@@ -31,9 +32,20 @@ namespace
 {
 using namespace activity_view;
 
+// A bar's children besides its caption.
+Graphic::Children Markers(Graphic* parent)
+{
+    Graphic::Children markers;
+    for (Graphic* child : parent->GetChildren())
+        if (!dynamic_cast<ProjectTextGraphic*>(child)) markers.push_back(child);
+    return markers;
+}
+
 template <class T> T* Only(Graphic* parent)
 {
-    return parent->GetChildren().size() == 1 ? dynamic_cast<T*>(parent->GetChildren().front()) : nullptr;
+    const Graphic::Children markers =
+        dynamic_cast<ProjectGraphicBase*>(parent) ? Markers(parent) : parent->GetChildren();
+    return markers.size() == 1 ? dynamic_cast<T*>(markers.front()) : nullptr;
 }
 
 // One plan activity with a plain bar and a bar of its Abe in one row, in the order a case asks.
@@ -106,18 +118,17 @@ TEST_F(AddProjectActivityGraphicTest, MarkersGoOnThePlainBarUnlessTheAbeBarComes
         EXPECT_EQ(view->GetPicture()->AcceptAll(&addConstraint), 1);
         EXPECT_TRUE(abeBar->GetChildren().empty());
         if (abeFirst) {
-            EXPECT_TRUE(plain->GetChildren().empty());
+            EXPECT_TRUE(Markers(plain).empty());
             continue;
         }
-        ASSERT_EQ(plain->GetChildren().size(), 2u);
-        EXPECT_EQ(dynamic_cast<PlanDecisionPointGraphic*>(plain->GetChildren()[0])->GetObject(), &point);
-        EXPECT_EQ(dynamic_cast<PlanAbsoluteConstraintGraphic*>(plain->GetChildren()[1])->GetObject(),
-                  &constraint);
+        ASSERT_EQ(Markers(plain).size(), 2u);
+        EXPECT_EQ(dynamic_cast<PlanDecisionPointGraphic*>(Markers(plain)[0])->GetObject(), &point);
+        EXPECT_EQ(dynamic_cast<PlanAbsoluteConstraintGraphic*>(Markers(plain)[1])->GetObject(), &constraint);
         RemovePlanDecisionPointGraphic removePoint(&point);
         RemoveAbsoluteConstraintGraphic removeConstraint(&constraint);
         EXPECT_EQ(view->GetPicture()->AcceptAll(&removePoint), 1);
         EXPECT_EQ(view->GetPicture()->AcceptAll(&removeConstraint), 1);
-        EXPECT_TRUE(plain->GetChildren().empty());
+        EXPECT_TRUE(Markers(plain).empty());
         EXPECT_EQ(view->GetPicture()->AcceptAll(&removePoint), 0);
     }
 }
@@ -136,7 +147,7 @@ TEST_F(AddProjectActivityGraphicTest, TemplateDecisionPointGoesOnTheTemplateBar)
     ASSERT_NE(Only<TemplateDecisionPointGraphic>(bar), nullptr);
     RemoveTemplateDecisionPointGraphic remove(&point);
     EXPECT_EQ(view->GetPicture()->AcceptAll(&remove), 1);
-    EXPECT_TRUE(bar->GetChildren().empty());
+    EXPECT_TRUE(Markers(bar).empty());
 }
 
 // The split graphic goes on the first bar of the activity, plain or Abe.
@@ -151,7 +162,7 @@ TEST_F(AddProjectActivityGraphicTest, SplitGraphicGoesOnTheFirstBarOfTheActivity
         Graphic* second = abeFirst ? static_cast<Graphic*>(plain) : abeBar;
         ASSERT_NE(Only<SplitPlanProjectActivityGraphic>(first), nullptr);
         EXPECT_EQ(Only<SplitPlanProjectActivityGraphic>(first)->GetObject(), &activity);
-        EXPECT_TRUE(second->GetChildren().empty());
+        EXPECT_TRUE(Markers(second).empty());
     }
     TeamPlan<TimeSpan> templ(Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)), 1, 0);
     Project<TimeSpan> templateProject(&templ.plan, &templ.plan.projects);

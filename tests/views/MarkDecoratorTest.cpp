@@ -1,6 +1,6 @@
 #include "graphics/MarkDecorator.h"
 #include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanProjectGraphic.h"
+#include "graphics/RectangleGraphic.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/Gdi.h"
@@ -10,6 +10,13 @@
 
 namespace
 {
+// Any bar will do: the mark only covers its rectangle.
+class Bar : public RectangleGraphic
+{
+public:
+    int Accept(Visitor*) override { return 0; }
+};
+
 // The mark covers the bar in grey but for one pixel at each end, and leaves the context's
 // background colour as it found it.
 TEST(MarkDecoratorTest, GreysTheBarButItsEndsAndRestoresTheBackground)
@@ -22,7 +29,7 @@ TEST(MarkDecoratorTest, GreysTheBarButItsEndsAndRestoresTheBackground)
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
     PlanActivityPicture row(nullptr, nullptr);
-    auto* bar = new PlanProjectGraphic(nullptr);
+    auto* bar = new Bar;
     bar->SetRect(RECT{10, 2, 50, 12});
     row.AddChild(bar);
     auto* mark = new MarkDecorator(bar);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/ProjectGraphicBase.h"
+#include "graphics/TextProvider.h"
+
+// The bar of a project activity, in the project's colour over the activity's days, its caption
+// the first child.
+template <class TimeT>
+class ProjectGraphic : public ObjectGraphic<ProjectActivity<TimeT>, ProjectGraphicBase>, public TextProvider
+{
+public:
+    explicit ProjectGraphic(ProjectActivity<TimeT>* activity);
+
+    // The activity's days, the band 40 to 75 of the row.
+    RECT GetRect() override;
+    ColourValue GetColour() override;
+    void DrawSelf(CDC& dc) override;
+    int CanDrag() override;
+    std::string GetText() override;
+
+    ProjectActivity<TimeT>* GetActivity() const { return this->GetObject(); }
+    // Whether the bar shows its decision points; the bar's own, neither saved nor undone.
+    int ShowsDecisionPoints() const { return showDecisionPoints_; }
+    void ToggleDecisionPoints() { showDecisionPoints_ = !showDecisionPoints_; }
+
+private:
+    int showDecisionPoints_ = 0;
+};
+
+extern template class ProjectGraphic<Time>;
+extern template class ProjectGraphic<TimeSpan>;
