@@ -1,5 +1,6 @@
 #include "graphics/AddPlanItemGraphic.h"
 
+#include "graphics/HideDecorator.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanVagtGraphic.h"
@@ -27,9 +28,10 @@ template <class Bar> void HideIfProjectItem(Bar* bar, bool projectMode)
 }
 } // namespace
 
-void HideProjectItemBar(Graphic*)
+void HideProjectItemBar(Graphic* bar)
 {
-    // Seam: the hide decorator wraps the bar here once it exists.
+    // The bar's row owns the decorator from now on.
+    new HideDecorator(bar);
 }
 
 int AddPlanItemGraphic::VisitPlanActivityPicture(PlanActivityPicture* picture)

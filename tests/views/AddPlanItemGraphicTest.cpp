@@ -1,6 +1,8 @@
 #include "ActivityViewFixture.h"
 
+#include "core/EventBus.h"
 #include "graphics/AddPlanItemGraphic.h"
+#include "graphics/HideDecorator.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/PlanVagtPicture.h"
@@ -8,6 +10,8 @@
 #include "graphics/TemplateActivityGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 #include "graphics/TemplateVagtPicture.h"
+#include "views/PlanProjectModeManager.h"
+#include "views/ToggleProjectModeEvent.h"
 
 namespace
 {
@@ -67,5 +71,46 @@ TEST_F(AddPlanItemGraphicTest, EachKindGoesToItsOwnRowPicture)
                                             templ.AddItem(0, day3));
     AddsAndRemoves<TemplateVagtGraphic>(view, templateDutyRow, templateRow, templ.AddDuty(0, day1),
                                         templ.AddDuty(0, day3));
+}
+
+// In project mode the project bars stand for the items of project activities: such an item's new
+// bar is hidden, a plain item's is not, and a hidden bar is still found and removed.
+TEST_F(AddPlanItemGraphicTest, ProjectModeHidesTheBarsOfProjectActivityItems)
+{
+    CountingPlanView& view = NewView();
+    PlanActivityPicture* row = AddPlanRow(view, plan.taskRows[0]);
+    auto* project = new Project<Time>(&plan.plan, &plan.plan.projects);
+    plan.plan.projects.Append(project);
+    auto* activity = new ProjectActivity<Time>(project);
+    project->AddActivity(activity);
+    auto* projectItem = plan.AddItem(0, Period(Date(2024, 1, 8), Date(2024, 1, 9)));
+    projectItem->SetProjectActivity(activity);
+    auto* plainItem = plan.AddItem(0, Period(Date(2024, 2, 8), Date(2024, 2, 9)));
+
+    struct Case {
+        int projectMode;
+        PlanItem<Task, Resource, Time>* item;
+        bool hidden;
+    };
+    const Case cases[] = {{1, projectItem, true}, {1, plainItem, false}, {0, projectItem, false}};
+    // The project list's switch is the one way to turn the mode.
+    const auto setMode = [](int on) {
+        if (IsProjectMode() != on) PublishEvent(new ToggleProjectModeEvent);
+    };
+    const int before = IsProjectMode();
+    for (const Case& c : cases) {
+        setMode(c.projectMode);
+        AddPlanItemGraphic add(c.item);
+        ASSERT_EQ(row->Accept(&add), 1);
+        auto* hide = dynamic_cast<HideDecorator*>(row->GetChildren().back());
+        EXPECT_EQ(c.hidden, hide != nullptr) << "project mode " << c.projectMode;
+        if (hide) {
+            EXPECT_NE(dynamic_cast<PlanActivityGraphic*>(hide->GetInner()), nullptr);
+        }
+        RemovePlanItemGraphic remove(c.item);
+        EXPECT_EQ(view.GetPicture()->AcceptAll(&remove), 1);
+        EXPECT_TRUE(row->GetChildren().empty());
+    }
+    setMode(before);
 }
 } // namespace
