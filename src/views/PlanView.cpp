@@ -579,7 +579,12 @@ template <class G> void PlanView<G>::DrawRow(const DRAWITEMSTRUCT& item)
     RECT cells{};
     this->GetCellAreaRect(cells);
     const int saved = SaveDC(dc);
-    IntersectClipRect(dc, cells.left, cells.top, cells.right, cells.bottom);
+    // The grid hands the row with the context's origin on the row's strip: the cell area is clipped
+    // in those coordinates, so the headers stay clean.
+    POINT strip{};
+    GetViewportOrgEx(dc, &strip);
+    IntersectClipRect(dc, static_cast<int>(cells.left - strip.x), static_cast<int>(cells.top - strip.y),
+                      static_cast<int>(cells.right - strip.x), static_cast<int>(cells.bottom - strip.y));
     const bool coloured = behaviour_ != nullptr;
     COLORREF old = 0;
     if (coloured) old = SetBkColor(dc, behaviour_->GetBackgroundColour());
