@@ -66,6 +66,15 @@ TEST_F(PlanViewPictureTest, ARubberBandMarksTheCellsFromThePressToTheCursor)
     EXPECT_TRUE(Same(Range(), RECT{1, 0, 5, 2}));
     SelectionGraphic* graphic = view.GetPicture()->GetSelectionGraphic();
     EXPECT_EQ(view.GetPicture()->FindGraphicAt(InRow(0, 40, 5)), graphic);
+
+    // The marked cells show inverted over the white rows; the others do not.
+    view.UpdateWindow();
+    const HDC dc = GetDC(view.m_hWnd);
+    const POINT inside = InRow(1, 3 * 30 + 15, 10);
+    const POINT outside = InRow(1, 8 * 30 + 15, 10);
+    EXPECT_EQ(GetPixel(dc, inside.x, inside.y), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, outside.x, outside.y), RGB(255, 255, 255));
+    ReleaseDC(view.m_hWnd, dc);
 }
 
 // A selection scrolled out of view is neither hit nor drawn, but comes back with the scroll.
