@@ -1,0 +1,15 @@
+#include "graphics/SetTemplatePertMode.h"
+
+#include "graphics/TemplateConstraintDecorator.h"
+
+SetTemplatePertMode::~SetTemplatePertMode()
+{
+    for (TemplateProjectGraphic* bar : handles_)
+        new TemplateConstraintDecorator(bar);
+}
+
+int SetTemplatePertMode::VisitTemplateProjectGraphic(TemplateProjectGraphic* bar)
+{
+    handles_.push_back(bar);
+    return 0;
+}
