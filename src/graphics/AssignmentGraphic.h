@@ -4,6 +4,7 @@
 #include "core/Requirement.h"
 #include "graphics/BandRect.h"
 #include "graphics/BarColours.h"
+#include "graphics/DragDropScenario.h"
 #include "graphics/DrawTextOrderList.h"
 #include "graphics/RectangleGraphic.h"
 #include "graphics/RowMinutes.h"
@@ -35,6 +36,11 @@ public:
     }
     bool CanResize() override { return IsAssigned(); }
     bool CanMove() override { return IsAssigned(); }
+    // Any piece, open or assigned, is dragged as itself; the drop target decides what it means.
+    Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override
+    {
+        return new DragDropScenario<Row, Other, TimeT>(view, toolTipPreventer, piece_);
+    }
     // The name of who or what fills the piece.
     virtual std::string GetLabel() const = 0;
 

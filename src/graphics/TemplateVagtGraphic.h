@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ModelForward.h"
+#include "graphics/DragDropScenario.h"
 #include "graphics/PlanItemGraphic.h"
 #include "graphics/TemplateVagtCollapsedGraphic.h"
 #include "graphics/TemplateVagtRequirementGraphic.h"
@@ -14,4 +15,9 @@ public:
     using PlanItemGraphic::PlanItemGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtGraphic(this); }
     ColourValue GetColour() override { return GetItemColor(); }
+    // A duty leaves its template as a whole, to be stamped into a plan.
+    Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override
+    {
+        return new DragDropScenario<Resource, Task, TimeSpan>(view, toolTipPreventer, GetItem());
+    }
 };
