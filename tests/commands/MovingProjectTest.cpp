@@ -1,0 +1,141 @@
+#include "commands/MovingProject.h"
+#include "../core/ModelFixture.h"
+#include "../core/PlanInvariants.h"
+#include "PlanDump.h"
+#include "TempFolder.h"
+#include "app/settings/Options.h"
+#include "commands/CommandHooks.h"
+#include "core/RelativeConstraint.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace model_fixture;
+
+// The template side is built from the same code.
+template class MovingProject<TimeSpan>;
+template class MovingProjectActivity<TimeSpan>;
+
+namespace
+{
+using DayRange = Range<Day<Time>>;
+using Graph = MovingProject<Time>;
+using MovePolicy = MoveProjectActivityCommandPolicy<Time, EmptyCommandAspect>;
+
+Day<Time> OnDay(int month, int day)
+{
+    return Day<Time>(Date(2024, month, day));
+}
+Day<Time> June(int day)
+{
+    return OnDay(6, day);
+}
+
+// A project of activities with plan items on one task row (weekends off), tied by constraints.
+struct LinkedPlan {
+    LinkedPlan()
+    {
+        GetOptions().SetHasWeekEnd(1);
+        GetOptions().SetWeekProfile(96);
+        project = new Project<Time>(&year.plan, &year.plan.projects);
+        year.plan.projects.Append(project);
+    }
+
+    ProjectActivity<Time>* Activity(int month, const std::vector<int>& days)
+    {
+        auto* activity = new ProjectActivity<Time>(project, year.team->GetRequirements());
+        project->AddActivity(activity);
+        for (int day : days)
+            year.AddActivity(Period(Date(2024, month, day), Date(2024, month, day + 1)))
+                ->SetProjectActivity(activity);
+        return activity;
+    }
+    void Link(ProjectActivity<Time>* lhs, ProjectActivity<Time>* rhs, int earliest, int latest)
+    {
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, earliest, latest));
+    }
+    std::string Dump() const { return plan_dump::Dump(year.plan, &year.plan.projects); }
+
+    ScopedUserFolders folders;
+    YearPlan year;
+    Project<Time>* project = nullptr;
+};
+
+std::vector<int> BarDays(const ProjectActivity<Time>* activity)
+{
+    std::vector<int> days;
+    for (const auto& entry : activity->PlanItemsRef())
+        days.push_back(entry.first.Day());
+    return days;
+}
+
+// Drags the grabbed activity as the move gesture does: grabbed at its first day, then one step
+// for every pivot day; puts the items back and runs the commands of the release.
+struct Drag {
+    Drag(LinkedPlan& plan, ProjectActivity<Time>* grabbed, int follow, const std::vector<int>& pivots)
+        : graph(grabbed, follow), composite(0)
+    {
+        graph.Lift();
+        Graph::Node* root = graph.GetRoot();
+        root->TakePivotInitializer()->Initialize(root->GetRange().From());
+        for (int pivot : pivots)
+            fits = graph.Step(root->RangeAroundPivot(June(pivot), 0), 0);
+        graph.PutBack();
+        EXPECT_TRUE(PlanInvariants(plan.year.plan));
+        MovePolicy move;
+        graph.MakeCommands<EmptyCommandAspect>(move, composite);
+        composite.Do();
+        EXPECT_TRUE(PlanInvariants(plan.year.plan));
+    }
+
+    Graph graph;
+    CompositeCommand composite;
+    int fits = 1;
+};
+} // namespace
+
+// Before: 3..7 June (Mon-Fri), after: 10..14 June, tied end to start with no gap.
+TEST(MovingProject, DraggingTheSuccessorReplansItsPredecessorAndUndoRestores)
+{
+    const struct {
+        const char* name;
+        int follow;
+        bool blockerBefore; // an item on Friday 31 May, just before the predecessor
+        std::vector<int> pivots;
+        int fits;
+        std::vector<int> before;
+        std::vector<int> after;
+        bool beforeIsAbe;
+    } cases[] = {
+        {"right day by day", 1, false, {11, 12}, 1, {5, 6, 7, 10, 11}, {12, 13, 14, 17, 18}, false},
+        {"right, relations ignored", 0, false, {11, 12}, 1, {3, 4, 5, 6, 7}, {12, 13, 14, 17, 18}, false},
+        {"left with room before", 1, false, {7}, 1, {29, 30, 31, 3, 4}, {7, 10, 11, 12, 13}, false},
+        {"left against a full row", 1, true, {7}, 0, {}, {7, 10, 11, 12, 13}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkedPlan p;
+        if (c.blockerBefore) p.year.AddActivity(Period(Date(2024, 5, 31), Date(2024, 6, 1)));
+        ProjectActivity<Time>* before = p.Activity(6, {3, 4, 5, 6, 7});
+        ProjectActivity<Time>* after = p.Activity(6, {10, 11, 12, 13, 14});
+        p.Link(before, after, 0, 0);
+        const std::string start = p.Dump();
+        Drag drag(p, after, c.follow, c.pivots);
+        EXPECT_EQ(drag.fits, c.fits);
+        EXPECT_EQ(BarDays(after), c.after);
+        EXPECT_EQ(p.project->GetActivities().Contains(before), !c.beforeIsAbe);
+        if (c.beforeIsAbe) {
+            ProjectActivity<Time>* abe = p.project->GetActivities().Back();
+            EXPECT_EQ(abe->GetDayRange(), DayRange(OnDay(5, 31), June(7)));
+            EXPECT_EQ(abe->GetDays(), 5);
+        } else {
+            EXPECT_EQ(BarDays(before), c.before);
+        }
+        drag.composite.Undo();
+        EXPECT_TRUE(PlanInvariants(p.year.plan));
+        EXPECT_EQ(p.Dump(), start);
+    }
+}
