@@ -139,3 +139,96 @@ TEST(MovingProject, DraggingTheSuccessorReplansItsPredecessorAndUndoRestores)
         EXPECT_EQ(p.Dump(), start);
     }
 }
+
+// A before B and B before A: every walk takes each link once, and lifting the items for the
+// drag and putting them back leaves the row as it was.
+TEST(MovingProject, ACycleOfConstraintsIsWalkedOnce)
+{
+    LinkedPlan p;
+    ProjectActivity<Time>* a = p.Activity(6, {3, 4, 5, 6, 7});
+    ProjectActivity<Time>* b = p.Activity(6, {10, 11, 12, 13, 14});
+    p.Link(a, b, 0, 0);
+    p.Link(b, a, -10, 0);
+    const std::string start = p.Dump();
+    Graph graph(b, 1);
+    graph.Lift();
+    EXPECT_TRUE(p.year.taskRow->IsEmpty());
+    graph.Step(DayRange(June(11), June(18)), 0);
+    EXPECT_NE(graph.GetNode(a)->GetRange(), DayRange(June(3), June(8)));
+    graph.PutBack();
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    EXPECT_EQ(p.Dump(), start);
+}
+
+// Jan 1 2024 is the plan's first day, a Monday; the plan ends on Tuesday Dec 31.
+TEST(MovingProject, LimitsKeepTheDragInsideThePlanAndAddTheSlackOfMetConstraints)
+{
+    enum Kind { Move, StartEdge, EndEdge };
+    const struct {
+        const char* name;
+        Kind kind;
+        int follow;
+        int latest;
+        int left;
+        int right;
+    } cases[] = {
+        // The grabbed end moves up to the plan's end, the successor's room is less; a met
+        // constraint lets the end go on to the end of its window, four days on.
+        {"met constraint adds its slack", Move, 1, 5, 0, 349 + 4},
+        {"violated constraint adds none", Move, 1, 1, 0, 349},
+        {"relations ignored", Move, 0, 5, 0, 360},
+        {"start edge shrinks to one day", StartEdge, 0, 5, 0, 4},
+        {"end edge shrinks to one day", EndEdge, 0, 5, 4, 360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkedPlan p;
+        // A: Jan 1-5; B: Wed Jan 10 - Tue Jan 16, two working days after A.
+        ProjectActivity<Time>* a = p.Activity(1, {1, 2, 3, 4, 5});
+        ProjectActivity<Time>* b = p.Activity(1, {10, 11, 12, 15, 16});
+        p.Link(a, b, 0, c.latest);
+        Graph graph(a, c.follow);
+        graph.Lift();
+        int left = -1;
+        int right = -1;
+        if (c.kind == Move) graph.MoveLimits(left, right);
+        if (c.kind == StartEdge) graph.StartEdgeLimits(left, right);
+        if (c.kind == EndEdge) graph.EndEdgeLimits(left, right);
+        graph.PutBack();
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+    }
+}
+
+// The split around the grabbed day rebuilds the same days at a new pivot; an Abe splits its
+// working days, or its calendar days when it spans as many as it counts.
+TEST(MovingProject, PivotSplitRebuildsTheDaysAroundANewPivot)
+{
+    LinkedPlan p;
+    ProjectActivity<Time>* a = p.Activity(6, {3, 4, 5, 6, 7});
+    Graph graph(a, 1);
+    Graph::Node* root = graph.GetRoot();
+    root->TakePivotInitializer()->Initialize(June(5));
+    EXPECT_EQ(root->DaysBeforePivotRef(), 2);
+    EXPECT_EQ(root->DaysFromPivotRef(), 3);
+    EXPECT_EQ(root->RangeAroundPivot(June(11), 0), DayRange(June(7), June(14)));
+    EXPECT_EQ(root->RangeAroundPivot(June(11), 1), DayRange(June(9), June(14)));
+
+    // Neither stands in the project, so the test owns both.
+    auto wrapped = std::make_unique<ProjectActivity<Time>>(p.project);
+    auto abe = std::make_unique<ProjectActivityAbe<Time>>(wrapped.get(), p.year.taskRow);
+    const struct {
+        DayRange range;
+        int days;
+        int before;
+    } cases[] = {{DayRange(June(6), June(11)), 3, 2}, {DayRange(June(6), June(11)), 5, 4}};
+    for (const auto& c : cases) {
+        abe->SetRange(c.range);
+        abe->WorkingDays() = c.days;
+        MovingProjectActivity<Time> node(abe.get());
+        node.TakePivotInitializer()->Initialize(June(10));
+        EXPECT_EQ(node.DaysBeforePivotRef(), c.before);
+        EXPECT_EQ(node.DaysFromPivotRef(), c.days - c.before);
+        EXPECT_EQ(node.GetKind(), 0);
+    }
+}
