@@ -232,3 +232,31 @@ TEST(MovingProject, PivotSplitRebuildsTheDaysAroundANewPivot)
         EXPECT_EQ(node.GetKind(), 0);
     }
 }
+
+// A resized edge takes along only the activities on its side: the start edge those before it,
+// the end edge those after it.
+TEST(MovingProject, AResizedEdgeGoesOnOnlyThroughTheLinksOnItsSide)
+{
+    const struct {
+        MovingLinks links;
+        bool beforeMoves;
+        bool afterMoves;
+    } cases[] = {{MovingLinks::Incoming, true, false},
+                 {MovingLinks::Outgoing, false, true},
+                 {MovingLinks::Both, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.links));
+        LinkedPlan p;
+        ProjectActivity<Time>* before = p.Activity(6, {3, 4, 5, 6, 7});
+        ProjectActivity<Time>* middle = p.Activity(6, {10, 11, 12, 13, 14});
+        ProjectActivity<Time>* after = p.Activity(6, {17, 18, 19, 20, 21});
+        p.Link(before, middle, 0, 0);
+        p.Link(middle, after, 0, 0);
+        Graph graph(middle, 1);
+        graph.Lift();
+        EXPECT_EQ(graph.Step(DayRange(June(11), June(19)), 0, c.links), 1);
+        EXPECT_EQ(graph.GetNode(before)->GetRange() != DayRange(June(3), June(8)), c.beforeMoves);
+        EXPECT_EQ(graph.GetNode(after)->GetRange() != DayRange(June(17), June(22)), c.afterMoves);
+        graph.PutBack();
+    }
+}
