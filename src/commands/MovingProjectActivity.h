@@ -1,0 +1,256 @@
+#pragma once
+
+#include "commands/CompositeCommand.h"
+#include "commands/MoveProjectActivityCommandPolicy.h"
+#include "commands/MovingProjectActivityBehaviouralDifferencies.h"
+#include "commands/MovingProjectConstraint.h"
+#include "commands/MovingProjectDays.h"
+#include "commands/MovingProjectPivotInitializer.h"
+#include "commands/PredecessorProjectActivityMoveCalculator.h"
+#include "commands/ProjectActivityCommandPolicy.h"
+#include "commands/SuccessorProjectActivityMoveCalculator.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Which links of the grabbed node a step goes on through; the nodes reached use both.
+enum class MovingLinks { Both, Incoming, Outgoing };
+
+// One activity of the dragged project with the dates planned for it at the current step.
+template <class TimeT> class MovingProjectActivity
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using Link = MovingProjectConstraint<TimeT>;
+    using RowT = typename ProjectActivity<TimeT>::RowT;
+
+    explicit MovingProjectActivity(ProjectActivity<TimeT>* activity)
+        : range_(activity->GetDayRange()), activity_(activity), row_(activity->GetRow()),
+          startingRange_(range_), previousRange_(range_)
+    {
+        MovingProjectActivityBehaviouralDifferencies<TimeT> setUp(this);
+        activity->Accept(setUp);
+    }
+    MovingProjectActivity(const MovingProjectActivity&) = delete;
+    MovingProjectActivity& operator=(const MovingProjectActivity&) = delete;
+
+    void SetUp(int top, int bottom, int kind,
+               std::unique_ptr<MovingProjectPivotInitializer<TimeT>> initializer)
+    {
+        top_ = top;
+        bottom_ = bottom;
+        kind_ = kind;
+        pivotInitializer_ = std::move(initializer);
+    }
+
+    const Days& GetRange() const { return range_; }
+    const Days& GetStartingRange() const { return startingRange_; }
+    Days& PreviousRangeRef() { return previousRange_; }
+    ProjectActivity<TimeT>* GetActivity() const { return activity_; }
+    RowT* GetRow() const { return row_; }
+    std::vector<Link*>& IncomingRef() { return incoming_; }
+    std::vector<Link*>& OutgoingRef() { return outgoing_; }
+    int GetTop() const { return top_; }
+    int GetBottom() const { return bottom_; }
+    // 1 when the dates must fit the row, 0 for an Abe.
+    int GetKind() const { return kind_; }
+    int& VisitedRef() { return visited_; }
+    int& DaysBeforePivotRef() { return daysBeforePivot_; }
+    int& DaysFromPivotRef() { return daysFromPivot_; }
+    int Fits() const { return fits_; }
+    int IgnoresWeekends() const { return ignoreWeekends_; }
+    int NoFit() const { return noFit_; }
+    // Handed to the gesture, which uses it once.
+    std::unique_ptr<MovingProjectPivotInitializer<TimeT>> TakePivotInitializer()
+    {
+        return std::move(pivotInitializer_);
+    }
+
+    Days PlanPeriod() const { return row_ ? row_->GetPeriod() : Days(); }
+    bool IsDayFree(const Day<TimeT>& day) const
+    {
+        return row_ && row_->IsDayFree(activity_days::StartOf(day));
+    }
+    bool CanPlace(const Days& days) const
+    {
+        using activity_days::StartOf;
+        return row_ && row_->CanPlace(
+                           Range<decltype(StartOf(days.From()))>(StartOf(days.From()), StartOf(days.To())));
+    }
+
+    // The node's days laid around a new pivot day, as split by the pivot initializer.
+    Days RangeAroundPivot(const Day<TimeT>& pivot, int ignoreWeekends) const
+    {
+        using namespace moving_days;
+        Day<TimeT> start = pivot;
+        SnapFrom(start, 1, ignoreWeekends);
+        Day<TimeT> last = start;
+        for (int i = 0; i < daysBeforePivot_; ++i) {
+            start = MoveDays(start, -1);
+            SnapFrom(start, -1, ignoreWeekends);
+        }
+        for (int i = 0; i + 1 < daysFromPivot_; ++i) {
+            last = MoveDays(last, 1);
+            SnapFrom(last, 1, ignoreWeekends);
+        }
+        return Days(start, MoveDays(last, 1));
+    }
+
+    // The grabbed node takes its dates from the gesture.
+    void Change(const Days& range, int ignoreWeekends)
+    {
+        previousRange_ = range_;
+        range_ = range;
+        ignoreWeekends_ = ignoreWeekends;
+        Placed();
+    }
+
+    // Goes on to the linked nodes; 1 when all of them fit.
+    int Propagate(int ignoreWeekends, MovingLinks links = MovingLinks::Both)
+    {
+        int fits = 1;
+        ForLinks(links, [&](Link* link) { fits = StepFrom(link, ignoreWeekends) && fits; });
+        return fits;
+    }
+
+    // The move limits: how far the node's start may go left and its end right within its row's
+    // period, and what the met constraints add.
+    void MoveLimits(int& left, int& right, int follow)
+    {
+        left = std::min(left, moving_days::DaysBetween(range_.From(), FirstDay()));
+        right = std::min(right, moving_days::DaysBetween(EndDay(), range_.To()));
+        LinkLimits(left, right, follow);
+    }
+    void StartEdgeLimits(int& left, int& right, int follow)
+    {
+        left = std::min(left, moving_days::DaysBetween(range_.From(), FirstDay()));
+        right = range_.Days() - 1;
+        LinkLimits(left, right, follow);
+    }
+    void EndEdgeLimits(int& left, int& right, int follow)
+    {
+        left = range_.Days() - 1;
+        right = std::min(right, moving_days::DaysBetween(EndDay(), range_.To()));
+        LinkLimits(left, right, follow);
+    }
+
+    // Takes the plan items off the row for the drag, so that the free-day tests do not see them.
+    void Lift()
+    {
+        if (visited_) return;
+        visited_ = 1;
+        row_ = activity_->GetRow() ? activity_->GetRow() : row_;
+        if (row_)
+            for (const auto& entry : activity_->PlanItemsRef())
+                (void)row_->Remove(entry.first).release();
+        ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->Lift(); });
+    }
+    void PutBack()
+    {
+        if (visited_) return;
+        visited_ = 1;
+        if (row_)
+            for (const auto& entry : activity_->PlanItemsRef())
+                (void)row_->Insert(entry.first, entry.second).release();
+        ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->PutBack(); });
+    }
+
+    // The commands of the walk in walk order: the node's own from the policy, then a move for
+    // every linked node; nodes whose dates did not change get none.
+    template <class Aspect>
+    void MakeCommands(ProjectActivityCommandPolicy<TimeT>& policy,
+                      std::vector<std::pair<MovingProjectActivity*, std::unique_ptr<Command>>>& commands)
+    {
+        if (visited_) return;
+        visited_ = 1;
+        if (Command* command = policy.MakeCommand(activity_, range_, fits_, ignoreWeekends_))
+            commands.emplace_back(this, command);
+        MoveProjectActivityCommandPolicy<TimeT, Aspect> move;
+        ForLinks(MovingLinks::Both,
+                 [&](Link* link) { link->Other(this)->template MakeCommands<Aspect>(move, commands); });
+    }
+
+    // Whether this node's new plan items would land on days that the other's present items hold.
+    bool LandsOn(const MovingProjectActivity& other) const
+    {
+        return kind_ && fits_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
+    }
+
+private:
+    // Each link is taken once per walk, so that cycles of constraints end.
+    template <class F> void ForLinks(MovingLinks links, F f)
+    {
+        if (links != MovingLinks::Outgoing)
+            for (Link* link : incoming_)
+                if (!link->VisitedRef()) link->VisitedRef() = 1, f(link);
+        if (links != MovingLinks::Incoming)
+            for (Link* link : outgoing_)
+                if (!link->VisitedRef()) link->VisitedRef() = 1, f(link);
+    }
+
+    void LinkLimits(int& left, int& right, int follow)
+    {
+        if (!follow) return;
+        ForLinks(MovingLinks::Both, [&](Link* link) {
+            link->Other(this)->MoveLimits(left, right, follow);
+            link->AddSlack(this, left, right);
+        });
+    }
+
+    int StepFrom(Link* link, int ignoreWeekends) { return link->Other(this)->Reached(link, ignoreWeekends); }
+
+    // Re-planned from the neighbour's new dates the first time a step reaches the node.
+    int Reached(Link* link, int ignoreWeekends)
+    {
+        if (visited_) return 1;
+        visited_ = 1;
+        ignoreWeekends_ = ignoreWeekends;
+        if (this == link->GetPredecessor())
+            PredecessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
+        else
+            SuccessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
+        Placed();
+        const int linked = Propagate(ignoreWeekends);
+        return fits_ && linked;
+    }
+
+    Day<TimeT> FirstDay() const
+    {
+        Day<TimeT> first = PlanPeriod().From();
+        moving_days::SnapFrom(first, 1, ignoreWeekends_);
+        return first;
+    }
+    Day<TimeT> EndDay() const
+    {
+        Day<TimeT> end = PlanPeriod().To();
+        moving_days::SnapTo(end, -1, ignoreWeekends_);
+        return end;
+    }
+
+    void Placed()
+    {
+        noFit_ = CanPlace(range_) ? 0 : 1;
+        fits_ = kind_ ? !noFit_ : 1;
+    }
+
+    Days range_;
+    ProjectActivity<TimeT>* activity_;
+    RowT* row_;
+    std::vector<Link*> incoming_;
+    std::vector<Link*> outgoing_;
+    std::unique_ptr<MovingProjectPivotInitializer<TimeT>> pivotInitializer_;
+    int top_ = 0;
+    int bottom_ = 0;
+    int kind_ = 0;
+    int visited_ = 0;
+    int daysBeforePivot_ = 0;
+    int daysFromPivot_ = 0;
+    Days startingRange_;
+    Days previousRange_;
+    int fits_ = 1;
+    int ignoreWeekends_ = 0;
+    int noFit_ = 0;
+};
