@@ -1,6 +1,7 @@
 #include "graphics/ProjectActivityDutyIndicator.h"
 
 #include "app/settings/ProjectOptions.h"
+#include "graphics/BarCover.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CDC.h"
 
@@ -18,13 +19,6 @@ int ProjectActivityDutyIndicator::Accept(Visitor* visitor)
 void ProjectActivityDutyIndicator::Draw(CDC& dc)
 {
     Decorator::Draw(dc);
-    RECT area = GetRect();
-    dc.LPtoDP(&area);
-    ++area.left;
-    --area.right;
-    dc.DPtoLP(&area);
     // Read at each drawing, so a changed option shows at the next repaint.
-    const COLORREF background = dc.GetBkColor();
-    dc.FillSolidRect(&area, GetProjectOptions().GetAssignmentsColor());
-    dc.SetBkColor(background);
+    CoverBar(dc, GetRect(), GetProjectOptions().GetAssignmentsColor());
 }
