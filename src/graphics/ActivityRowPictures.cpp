@@ -1,5 +1,6 @@
 #include "graphics/ActivityRowPictures.h"
 
+#include "graphics/DoRemoveHideDecorator.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/TemplateActivityPicture.h"
 
@@ -13,4 +14,10 @@ int ActivityRowPictures::VisitTemplateActivityPicture(TemplateActivityPicture* p
 {
     pictures_.push_back(picture);
     return 0;
+}
+
+void ActivityRowPictures::ShowHiddenBars(Graphic* picture)
+{
+    DoRemoveHideDecorator show;
+    picture->AcceptAll(&show);
 }

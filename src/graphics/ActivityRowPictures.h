@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/Graphic.h"
 #include "graphics/Visitor.h"
 
 #include <vector>
@@ -12,6 +13,20 @@ public:
     int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
     const std::vector<Graphic*>& GetPictures() const { return pictures_; }
 
+protected:
+    // What a display mode does to each collected row: every hidden bar shows again, then the
+    // hiding visitor hides the bars the mode does not show.
+    template <class Hide> void RedressRows() const
+    {
+        for (Graphic* picture : pictures_) {
+            ShowHiddenBars(picture);
+            Hide hide;
+            picture->AcceptAll(&hide);
+        }
+    }
+
 private:
+    static void ShowHiddenBars(Graphic* picture);
+
     std::vector<Graphic*> pictures_;
 };

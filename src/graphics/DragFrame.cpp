@@ -21,15 +21,6 @@ void DragFrame::Move(const RECT& from, const RECT& to)
     dc.DrawDragRect(&to, Thickness, &from, Thickness);
 }
 
-void RestoreCursorClip(const RECT& saved)
-{
-    constexpr LONG Unbounded = 1L << 29;
-    if (saved.right - saved.left >= Unbounded || saved.bottom - saved.top >= Unbounded)
-        ClipCursor(nullptr);
-    else
-        ClipCursor(&saved);
-}
-
 POINT CursorInClient(CWnd* window)
 {
     POINT cursor{};

@@ -19,8 +19,5 @@ private:
     CWnd* window_; // not owned
 };
 
-// Gives back the cursor clip saved before a gesture; a saved clip that covers everything (no clip
-// was in force) frees the cursor instead of being set as a rectangle.
-void RestoreCursorClip(const RECT& saved);
-// The cursor position in the window's client coordinates, for the auto-scroll tests.
+// The cursor position in the window's client coordinates.
 POINT CursorInClient(CWnd* window);

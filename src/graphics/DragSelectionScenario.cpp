@@ -83,7 +83,7 @@ void DragSelectionScenario::MouseMove(UINT, int x, int y)
 void DragSelectionScenario::End()
 {
     frame_.Toggle(band_);
-    RestoreCursorClip(savedClip_);
+    ClipCursor(&savedClip_);
     GetView()->StopAutoScroll();
     GetView()->ReleaseMouse();
 }

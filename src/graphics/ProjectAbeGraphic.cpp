@@ -1,7 +1,7 @@
 #include "graphics/ProjectAbeGraphic.h"
 
 #include "commands/ProjectActivityAbe.h"
-#include "graphics/BarMinutes.h"
+#include "graphics/RowMinutes.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 
@@ -35,7 +35,7 @@ ProjectAbeGraphic<TimeT>::ProjectAbeGraphic(ProjectActivityAbe<TimeT>* abe)
 template <class TimeT> RECT ProjectAbeGraphic<TimeT>::GetRect()
 {
     const ProjectActivityAbe<TimeT>& abe = *GetAbe();
-    return RECT{BarMinutes(abe.From()), BarTop, BarMinutes(abe.To()), BarBottom};
+    return RECT{RowMinutes(abe.From()), BarTop, RowMinutes(abe.To()), BarBottom};
 }
 
 template <class TimeT> void ProjectAbeGraphic<TimeT>::DrawSelf(CDC& dc)

@@ -2,8 +2,8 @@
 
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
-#include "graphics/BarMinutes.h"
 #include "graphics/ProjectTextGraphic.h"
+#include "graphics/RowMinutes.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
 
@@ -24,7 +24,7 @@ ProjectGraphic<TimeT>::ProjectGraphic(ProjectActivity<TimeT>* activity)
 template <class TimeT> RECT ProjectGraphic<TimeT>::GetRect()
 {
     const auto days = GetActivity()->GetDayRange();
-    return RECT{BarMinutes(days.From()), BarTop, BarMinutes(days.To()), BarBottom};
+    return RECT{RowMinutes(days.From()), BarTop, RowMinutes(days.To()), BarBottom};
 }
 
 template <class TimeT> ColourValue ProjectGraphic<TimeT>::GetColour()

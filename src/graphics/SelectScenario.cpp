@@ -89,7 +89,7 @@ void SelectScenario::MouseMove(UINT, int x, int y)
 void SelectScenario::End()
 {
     frame_.Toggle(band_);
-    RestoreCursorClip(savedClip_);
+    ClipCursor(&savedClip_);
     GetView()->StopAutoScroll();
     GetView()->ReleaseMouse();
 }

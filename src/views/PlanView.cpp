@@ -13,6 +13,7 @@
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
 #include "dragdrop/DropTargetRegistry.h"
+#include "graphics/DragFrame.h"
 #include "graphics/OnDeleteActionRegistry.h"
 #include "graphics/RedrawGraphicEvent.h"
 #include "graphics/SelectionChangedEvent.h"
@@ -645,21 +646,10 @@ template <class G> void PlanView<G>::OnColumnHeaderLButtonDblClk(int column)
     this->SyncLinkedGrids();
 }
 
-namespace
-{
-POINT CursorInClient(CWnd& window)
-{
-    POINT point{};
-    GetCursorPos(&point);
-    window.ScreenToClient(&point);
-    return point;
-}
-} // namespace
-
 template <class G> void PlanView<G>::OnColumnHeaderRButtonDown(int column)
 {
     if (auto* rep = reinterpret_cast<ColHeaderRep*>(this->GetColumnData(column)))
-        rep->ShowMenu(CursorInClient(*this));
+        rep->ShowMenu(CursorInClient(this));
 }
 
 template <class G> void PlanView<G>::OnRowHeaderLButtonDown(int row)
@@ -678,7 +668,7 @@ template <class G> void PlanView<G>::OnRowHeaderLButtonDblClk(int row)
 template <class G> void PlanView<G>::OnRowHeaderRButtonDown(int row)
 {
     PlanItemRep* rep = RowRep(row);
-    if (rep && rep->GetBehaviour()) rep->GetBehaviour()->ShowMenu(CursorInClient(*this));
+    if (rep && rep->GetBehaviour()) rep->GetBehaviour()->ShowMenu(CursorInClient(this));
 }
 
 template <class G> void PlanView<G>::OnDeleteRow(int row)

@@ -11,7 +11,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace {
+namespace
+{
+// What GetClipCursor answers while the cursor is free: handed back, it frees the cursor again.
+constexpr LONG Unclipped = 1L << 30;
+
 // Some window systems (Wayland) do not let a program move the pointer: the position is then only
 // reported.
 bool PointerMayMove()
@@ -55,7 +59,8 @@ HWND GetCapture()
 BOOL ClipCursor(const RECT* rect)
 {
     InputState& in = InputState::Instance();
-    if (!rect)
+    if (!rect || (rect->left <= -Unclipped && rect->top <= -Unclipped && rect->right >= Unclipped &&
+                  rect->bottom >= Unclipped))
         in.clip.reset();
     else
         in.clip = ToQRect(*rect);
@@ -70,7 +75,7 @@ BOOL GetClipCursor(RECT* rect)
     if (in.clip) {
         *rect = ToRECT(*in.clip);
     } else {
-        *rect = RECT{-(1L << 30), -(1L << 30), 1L << 30, 1L << 30};
+        *rect = RECT{-Unclipped, -Unclipped, Unclipped, Unclipped};
     }
     return TRUE;
 }
@@ -117,7 +122,8 @@ HWND SetFocus(HWND window)
     if (window && !IsWindow(window)) return nullptr;
     if (window == previous) return previous;
     in.focus = window;
-    if (previous && IsWindow(previous)) SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (previous && IsWindow(previous))
+        SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window) {
         if (WindowRecord* record = WindowTable::Instance().Find(window); record && record->widget)
             record->widget->setFocus(Qt::OtherFocusReason);
