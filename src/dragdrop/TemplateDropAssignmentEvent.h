@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/Event.h"
 #include "core/ModelForward.h"
+#include "core/ModifiedEvent.h"
 
-// An employee was dropped on a requirement of a project template: the template item whose
-// assignments changed and the template duty that now covers them.
-class TemplateDropAssignmentEvent : public Event
+// An assignment was dropped between a template activity item and a template duty.
+class TemplateDropAssignmentEvent : public ModifiedEvent
 {
 public:
     TemplateDropAssignmentEvent(PlanItem<Task, Resource, TimeSpan>* item,
@@ -13,10 +12,10 @@ public:
         : item_(item), duty_(duty)
     {
     }
-    PlanItem<Task, Resource, TimeSpan>* GetPlanItem() const { return item_; }
+    PlanItem<Task, Resource, TimeSpan>* GetItem() const { return item_; }
     PlanItem<Resource, Task, TimeSpan>* GetDuty() const { return duty_; }
 
 private:
-    PlanItem<Task, Resource, TimeSpan>* item_; // not owned
-    PlanItem<Resource, Task, TimeSpan>* duty_; // not owned
+    PlanItem<Task, Resource, TimeSpan>* item_;
+    PlanItem<Resource, Task, TimeSpan>* duty_;
 };

@@ -12,7 +12,7 @@ int PlanItemDropTargetImpl::Enter(CWnd* window, DragSession* session, POINT poin
 int PlanItemDropTargetImpl::Over(CWnd*, DragSession* session, POINT point)
 {
     PlanItemRep* rep = view_->RepAtPoint(point);
-    if (!rep) return 0;
+    if (!rep || !session) return 0;
     view_->ClientToRow(point);
     return rep->CanDrop(session->GetKind(), reinterpret_cast<LPARAM>(session->GetPayload()), point);
 }
@@ -20,7 +20,7 @@ int PlanItemDropTargetImpl::Over(CWnd*, DragSession* session, POINT point)
 Command* PlanItemDropTargetImpl::Drop(CWnd*, DragSession* session, POINT point)
 {
     PlanItemRep* rep = view_->RepAtPoint(point);
-    if (!rep) return nullptr;
+    if (!rep || !session) return nullptr;
     view_->ClientToRow(point);
     return rep->DoDrop(session->GetKind(), reinterpret_cast<LPARAM>(session->GetPayload()), point);
 }

@@ -4,9 +4,8 @@
 
 class IPlanView;
 
-// The drop strategy of the drags that land on one plan row (assignments, duties, duty types,
-// competences, employees): the row under the cursor decides through its drop handler and builds
-// the command.
+// Drops on the rows of a plan view: the row under the point answers through its drop protocol
+// with the drag's kind and payload at the row-relative point.
 class PlanItemDropTargetImpl : public IPlanViewDropTargetImpl
 {
 public:
@@ -21,5 +20,5 @@ private:
     IPlanView* view_; // not owned
 };
 
-// Owned by the caller.
+// The caller owns the implementation.
 IPlanViewDropTargetImpl* CreatePlanItemDropTargetImpl(IPlanView* view, DragSession* session);

@@ -8,7 +8,6 @@
 
 class Graphic;
 class PersonAttributesChangedEvent;
-class Visitor;
 class PostProjectMovedEvent;
 class PreProjectMovedEvent;
 class ResourceAttributesChangedEvent;
@@ -16,6 +15,7 @@ class Task;
 class TaskStructureChangedEvent;
 class TaskStructureRebuildEvent;
 class TaskStructureReorderEvent;
+class Visitor;
 template <class TimeT> class RelativeConstraint;
 
 // What the behaviours of the activity views share: task rows may be dragged and re-parented, the

@@ -128,7 +128,7 @@ IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSes
 
 void PlanActivityViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)
 {
-    RebuildItemBar(event->GetPlanItem());
+    RebuildItemBar(event->GetItem());
 }
 
 void PlanActivityViewBehaviour::OnPlanAddProjectActivity(PlanAddProjectActivityEvent* event)

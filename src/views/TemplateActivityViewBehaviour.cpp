@@ -107,7 +107,7 @@ bool TemplateActivityViewBehaviour::IsOwnConstraint(RelativeConstraint<TimeSpan>
 
 void TemplateActivityViewBehaviour::OnTemplateDropAssignment(TemplateDropAssignmentEvent* event)
 {
-    RebuildItemBar(event->GetPlanItem());
+    RebuildItemBar(event->GetItem());
 }
 
 void TemplateActivityViewBehaviour::OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event)
