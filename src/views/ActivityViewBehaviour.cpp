@@ -8,10 +8,23 @@
 #include "commands/TaskStructureRebuildEvent.h"
 #include "commands/TaskStructureReorderEvent.h"
 #include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
 #include "core/ResourceAttributesChangedEvent.h"
 #include "core/TypedOnEventEntry.h"
+#include "graphics/AddPlanItemGraphic.h"
 #include "graphics/CalculateInvalidRectOfProject.h"
+#include "graphics/ConstraintPicture.h"
+#include "graphics/DoCalculateConstraintBounds.h"
+#include "graphics/DoCreateConstraintGraphic.h"
+#include "graphics/DoDeleteConstraintGraphic.h"
+#include "graphics/DoRemoveConstraintPicture.h"
+#include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanViewPicture.h"
+#include "graphics/RemovePlanItemGraphic.h"
+#include "graphics/TemplateConstraintGraphic.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Rect.h"
@@ -24,6 +37,8 @@
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
 #include "views/RedrawItemEvent.h"
+
+#include <type_traits>
 
 ActivityViewBehaviour::ActivityViewBehaviour(IPlanView* view) : PlanViewBehaviour(view)
 {
@@ -147,3 +162,102 @@ RECT ActivityViewBehaviour::ConstraintLinesArea()
     GetView()->GetPicture()->AcceptAll(&collect);
     return area;
 }
+
+template <class TimeT> Task* ActivityViewBehaviour::TaskOf(ProjectActivity<TimeT>* activity)
+{
+    auto* row = activity ? activity->GetRow() : nullptr;
+    return row ? row->GetItem() : nullptr;
+}
+
+void ActivityViewBehaviour::ChangeProjectRow(Task* task, Visitor& change, bool wholeRow)
+{
+    int key = 0;
+    Graphic* row = FindProjectRow(task, key);
+    if (!row) return;
+    if (wholeRow)
+        row->AcceptAll(&change);
+    else
+        row->Accept(&change);
+    RedrawRow(key);
+}
+
+void ActivityViewBehaviour::RedrawTaskRow(Task* task)
+{
+    int key = 0;
+    if (FindTaskRow(task, key)) RedrawRow(key);
+}
+
+template <class TimeT> void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, TimeT>* item)
+{
+    int key = 0;
+    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
+    if (!row) return;
+    RemovePlanItemGraphic remove(item);
+    if (!row->AcceptAll(&remove)) return;
+    AddPlanItemGraphic add(item);
+    row->Accept(&add);
+    RedrawRow(key);
+}
+
+namespace
+{
+template <class TimeT>
+using ConstraintLineOf =
+    std::conditional_t<std::is_same_v<TimeT, Time>, PlanConstraintGraphic, TemplateConstraintGraphic>;
+} // namespace
+
+// Appended last, so the lines are drawn over the rows.
+template <class TimeT> void ActivityViewBehaviour::AddConstraintPicture(Project<TimeT>* project)
+{
+    PlanViewPicture* picture = GetView()->GetPicture();
+    auto* lines = new ConstraintPicture(GetView(), &picture->GetGridDecorators());
+    if (project)
+        for (RelativeConstraint<TimeT>* constraint : project->GetRelativeConstraints())
+            lines->AddChild(new ConstraintLineOf<TimeT>(GetView(), constraint));
+    picture->AddChild(lines);
+}
+
+void ActivityViewBehaviour::RemoveConstraintPicture()
+{
+    PlanViewPicture* picture = GetView()->GetPicture();
+    DoRemoveConstraintPicture remove(picture);
+    picture->AcceptAll(&remove);
+}
+
+template <class TimeT> void ActivityViewBehaviour::AddConstraintLine(RelativeConstraint<TimeT>* constraint)
+{
+    RECT area{0, 0, 0, 0};
+    DoCreateConstraintGraphic create(GetView(), constraint, area);
+    GetView()->GetPicture()->AcceptAll(&create);
+    InvalidatePlanArea(area, false);
+}
+
+template <class TimeT> void ActivityViewBehaviour::DropConstraintLine(RelativeConstraint<TimeT>* constraint)
+{
+    RECT area{0, 0, 0, 0};
+    {
+        DoDeleteConstraintGraphic remove(constraint, area);
+        GetView()->GetPicture()->AcceptAll(&remove);
+    }
+    InvalidatePlanArea(area, false);
+}
+
+template <class TimeT> void ActivityViewBehaviour::RedrawConstraintLine(RelativeConstraint<TimeT>* constraint)
+{
+    RECT area{0, 0, 0, 0};
+    DoCalculateConstraintBounds bounds(GetView()->GetPicture(), constraint, area);
+    InvalidatePlanArea(area, false);
+}
+
+template Task* ActivityViewBehaviour::TaskOf(ProjectActivity<Time>*);
+template Task* ActivityViewBehaviour::TaskOf(ProjectActivity<TimeSpan>*);
+template void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, Time>*);
+template void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, TimeSpan>*);
+template void ActivityViewBehaviour::AddConstraintPicture(Project<Time>*);
+template void ActivityViewBehaviour::AddConstraintPicture(Project<TimeSpan>*);
+template void ActivityViewBehaviour::AddConstraintLine(RelativeConstraint<Time>*);
+template void ActivityViewBehaviour::AddConstraintLine(RelativeConstraint<TimeSpan>*);
+template void ActivityViewBehaviour::DropConstraintLine(RelativeConstraint<Time>*);
+template void ActivityViewBehaviour::DropConstraintLine(RelativeConstraint<TimeSpan>*);
+template void ActivityViewBehaviour::RedrawConstraintLine(RelativeConstraint<Time>*);
+template void ActivityViewBehaviour::RedrawConstraintLine(RelativeConstraint<TimeSpan>*);

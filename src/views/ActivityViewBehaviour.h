@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Command.h"
+#include "core/ModelForward.h"
 #include "platform/win/Geometry.h"
 #include "views/PlanViewBehaviour.h"
 #include "views/RowKeyList.h"
@@ -14,6 +15,8 @@ class Task;
 class TaskStructureChangedEvent;
 class TaskStructureRebuildEvent;
 class TaskStructureReorderEvent;
+class Visitor;
+template <class TimeT> class RelativeConstraint;
 
 // What the behaviours of the activity views share: task rows may be dragged and re-parented, the
 // activity picture behaviour, the reactions to task-tree changes, to changed employees and to a
@@ -50,4 +53,33 @@ protected:
     bool IsOwnPlan(PlanKey plan);
     // The area of the constraint lines of the view's picture, in plan coordinates; empty without lines.
     RECT ConstraintLinesArea();
+
+    // The task whose row shows the activity: that of its first plan item's row, or an Abe's own
+    // row; null for an activity on no row.
+    template <class TimeT> static Task* TaskOf(ProjectActivity<TimeT>* activity);
+    // Applies the change to the row picture that shows the task (found as for a project
+    // activity), to the picture alone or to everything in it, and has the row redrawn; nothing
+    // without a row.
+    void ChangeProjectRow(Task* task, Visitor& change, bool wholeRow);
+    // The same for the changes that are made for the row picture they walk.
+    template <class Change, class Activity> void ChangeRowOfActivity(Activity* activity)
+    {
+        int key = 0;
+        Graphic* row = FindProjectRow(TaskOf(activity), key);
+        if (!row) return;
+        Change change(row, activity);
+        row->AcceptAll(&change);
+        RedrawRow(key);
+    }
+    void RedrawTaskRow(Task* task);
+    // Makes the activity item's bar again, with its present assignments; nothing when no row
+    // holds a bar of it.
+    template <class TimeT> void RebuildItemBar(PlanItem<Task, Resource, TimeT>* item);
+    // The constraint lines: the picture of all of a project's lines, dropped whole; one line added,
+    // deleted or changed, with its area repainted. Nothing without the picture or the line.
+    template <class TimeT> void AddConstraintPicture(Project<TimeT>* project);
+    void RemoveConstraintPicture();
+    template <class TimeT> void AddConstraintLine(RelativeConstraint<TimeT>* constraint);
+    template <class TimeT> void DropConstraintLine(RelativeConstraint<TimeT>* constraint);
+    template <class TimeT> void RedrawConstraintLine(RelativeConstraint<TimeT>* constraint);
 };

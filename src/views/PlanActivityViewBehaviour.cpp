@@ -1,37 +1,267 @@
 #include "views/PlanActivityViewBehaviour.h"
 
+#include "app/settings/Options.h"
+#include "commands/AddPlanProjectActivityAbeEvent.h"
+#include "commands/MovePlanProjectActivityAbeEvent.h"
+#include "commands/PlanAddConstraintEvent.h"
+#include "commands/PlanAddProjectActivityEvent.h"
+#include "commands/PlanRemoveConstraintEvent.h"
+#include "commands/PlanRemoveProjectActivityEvent.h"
+#include "commands/RemovePlanProjectActivityAbeEvent.h"
+#include "core/AbsoluteConstraint.h"
 #include "core/ActualPlan.h"
+#include "core/DecisionPoint.h"
+#include "core/EventBus.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
+#include "core/TypedOnEventEntry.h"
+#include "dialogs/ProjectAttribChangedEvent.h"
+#include "dragdrop/PlanDropAssignmentEvent.h"
+#include "graphics/AddAbsoluteConstraintGraphic.h"
+#include "graphics/AddAssignOvertimeGraphic.h"
+#include "graphics/AddPlanDecisionPointGraphic.h"
+#include "graphics/AddProjectActivityGraphic.h"
+#include "graphics/AddSplitPlanProjectActivityGraphic.h"
+#include "graphics/PlanAddAbsoluteConstraintEvent.h"
+#include "graphics/PlanAddDecisionPointEvent.h"
+#include "graphics/PlanEditConstraintEvent.h"
+#include "graphics/PlanProjectsChangedEvent.h"
+#include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
+#include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/PlanRowChangedEvent.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/ProjectActivityAttribEvent.h"
+#include "graphics/ProjectActivityTextEvent.h"
+#include "graphics/RefreshVisitor.h"
+#include "graphics/RemoveAbsoluteConstraintGraphic.h"
+#include "graphics/RemovePlanDecisionPointGraphic.h"
+#include "graphics/RemoveProjectActivityGraphic.h"
+#include "graphics/RequestAssignOvertimeEvent.h"
+#include "graphics/RequestSplitPlanProjectActivityEvent.h"
+#include "platform/mfc/CWnd.h"
+#include "views/AddProjectAbeVisitor.h"
+#include "views/CreateActivityDropTargetImpl.h"
+#include "views/CreatePlanConstraintPictureRequest.h"
+#include "views/DoContainProject.h"
+#include "views/DoContainProjectActivity.h"
+#include "views/IPlanView.h"
+#include "views/PlanProjectModeManager.h"
+#include "views/PlanRefreshedEvent.h"
+#include "views/RemovePlanConstraintPictureRequest.h"
+#include "views/RemoveProjectAbeVisitor.h"
 
 PlanActivityViewBehaviour::PlanActivityViewBehaviour(IPlanView* view, ActualPlan* plan)
     : ActivityViewBehaviour(view), plan_(plan)
 {
+    using Self = PlanActivityViewBehaviour;
+    AddEntry(new TypedOnEventEntry<Self, PlanDropAssignmentEvent>(this, &Self::OnPlanDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, PlanAddProjectActivityEvent>(this, &Self::OnPlanAddProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, PlanRemoveProjectActivityEvent>(this,
+                                                                         &Self::OnPlanRemoveProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, ProjectAttribChangedEvent>(this, &Self::OnProjectAttribChanged));
+    AddEntry(new TypedOnEventEntry<Self, PlanAddConstraintEvent>(this, &Self::OnPlanAddConstraint));
+    AddEntry(new TypedOnEventEntry<Self, PlanRemoveConstraintEvent>(this, &Self::OnPlanRemoveConstraint));
+    AddEntry(new TypedOnEventEntry<Self, PlanAddDecisionPointEvent>(this, &Self::OnPlanAddDecisionPoint));
+    AddEntry(
+        new TypedOnEventEntry<Self, PlanRemoveDecisionPointEvent>(this, &Self::OnPlanRemoveDecisionPoint));
+    AddEntry(new TypedOnEventEntry<Self, PlanEditConstraintEvent>(this, &Self::OnPlanEditConstraint));
+    AddEntry(new TypedOnEventEntry<Self, AddPlanProjectActivityAbeEvent>(this,
+                                                                         &Self::OnAddPlanProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, RemovePlanProjectActivityAbeEvent>(
+        this, &Self::OnRemovePlanProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, MovePlanProjectActivityAbeEvent>(
+        this, &Self::OnMovePlanProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, ProjectActivityTextEvent>(this, &Self::OnProjectActivityText));
+    AddEntry(new TypedOnEventEntry<Self, ProjectActivityAttribEvent>(this, &Self::OnProjectActivityAttrib));
+    AddEntry(new TypedOnEventEntry<Self, RequestSplitPlanProjectActivityEvent>(
+        this, &Self::OnRequestSplitPlanProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, PlanAddAbsoluteConstraintEvent>(this,
+                                                                         &Self::OnPlanAddAbsoluteConstraint));
+    AddEntry(new TypedOnEventEntry<Self, PlanRemoveAbsoluteConstraintEvent>(
+        this, &Self::OnPlanRemoveAbsoluteConstraint));
+    AddEntry(new TypedOnEventEntry<Self, CreatePlanConstraintPictureRequest>(
+        this, &Self::OnCreatePlanConstraintPictureRequest));
+    AddEntry(new TypedOnEventEntry<Self, RemovePlanConstraintPictureRequest>(
+        this, &Self::OnRemovePlanConstraintPictureRequest));
+    AddEntry(new TypedOnEventEntry<Self, RequestAssignOvertimeEvent>(this, &Self::OnRequestAssignOvertime));
+    AddEntry(new TypedOnEventEntry<Self, PlanProjectsChangedEvent>(this, &Self::OnPlanProjectsChanged));
+    AddEntry(new TypedOnEventEntry<Self, PlanRowChangedEvent>(this, &Self::OnPlanRowChanged));
 }
 
 PlanActivityViewBehaviour::~PlanActivityViewBehaviour() = default;
 
 COLORREF PlanActivityViewBehaviour::GetBackgroundColour()
 {
-    return RGB(255, 255, 255);
+    return GetOptions().GetPlanColor();
 }
 
 int PlanActivityViewBehaviour::GetOriginMinutes()
 {
-    return 0;
+    return plan_ ? plan_->GetPeriod().From().ToMinutes() : 0;
 }
 
 int PlanActivityViewBehaviour::GetOriginWeekday()
 {
-    return 0;
+    return plan_ ? plan_->GetPeriod().From().Weekday() : 0;
 }
 
-void PlanActivityViewBehaviour::SetCommandPending(int) {}
+void PlanActivityViewBehaviour::SetCommandPending(int pending)
+{
+    if (plan_) plan_->SetBusy(pending);
+}
+
+void PlanActivityViewBehaviour::Refresh()
+{
+    PublishEvent(new PlanRefreshedEvent);
+}
 
 PlanInstance* PlanActivityViewBehaviour::GetPlanInstance()
 {
-    return plan_;
+    return PlanInstanceOf(plan_);
 }
 
-IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSession*, DropTargetContext*)
+IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
+                                                                         DropTargetContext* target)
 {
-    return nullptr;
+    return CreateActivityDropTargetImpl(GetView(), session, target);
+}
+
+void PlanActivityViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)
+{
+    RebuildItemBar(event->GetItem());
+}
+
+void PlanActivityViewBehaviour::OnPlanAddProjectActivity(PlanAddProjectActivityEvent* event)
+{
+    AddProjectActivityGraphic add(event->GetActivity());
+    ChangeProjectRow(event->GetTask(), add, false);
+}
+
+void PlanActivityViewBehaviour::OnPlanRemoveProjectActivity(PlanRemoveProjectActivityEvent* event)
+{
+    RemoveProjectActivityGraphic remove(event->GetActivity());
+    ChangeProjectRow(event->GetTask(), remove, true);
+}
+
+void PlanActivityViewBehaviour::OnProjectAttribChanged(ProjectAttribChangedEvent* event)
+{
+    RowKeyList keys;
+    DoContainProject collect(event->GetProject(), keys);
+    GetView()->GetPicture()->AcceptAll(&collect);
+    RedrawRows(keys);
+}
+
+bool PlanActivityViewBehaviour::IsPertProjectConstraint(RelativeConstraint<Time>* constraint)
+{
+    Project<Time>* pert = GetPlanProjectModeManager().PertModeProject();
+    return pert && constraint->GetLhs()->GetProject() == pert;
+}
+
+void PlanActivityViewBehaviour::OnPlanAddConstraint(PlanAddConstraintEvent* event)
+{
+    if (IsPertProjectConstraint(event->GetConstraint())) AddConstraintLine(event->GetConstraint());
+}
+
+void PlanActivityViewBehaviour::OnPlanRemoveConstraint(PlanRemoveConstraintEvent* event)
+{
+    if (IsPertProjectConstraint(event->GetConstraint())) DropConstraintLine(event->GetConstraint());
+}
+
+void PlanActivityViewBehaviour::OnPlanAddDecisionPoint(PlanAddDecisionPointEvent* event)
+{
+    AddPlanDecisionPointGraphic add(event->GetDecisionPoint());
+    ChangeProjectRow(TaskOf(event->GetDecisionPoint()->GetActivity()), add, true);
+}
+
+void PlanActivityViewBehaviour::OnPlanRemoveDecisionPoint(PlanRemoveDecisionPointEvent* event)
+{
+    RemovePlanDecisionPointGraphic remove(event->GetDecisionPoint());
+    ChangeProjectRow(TaskOf(event->GetDecisionPoint()->GetActivity()), remove, true);
+}
+
+void PlanActivityViewBehaviour::OnPlanEditConstraint(PlanEditConstraintEvent* event)
+{
+    RedrawConstraintLine(event->GetConstraint());
+}
+
+void PlanActivityViewBehaviour::OnAddPlanProjectActivityAbe(AddPlanProjectActivityAbeEvent* event)
+{
+    AddProjectAbeVisitor add(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), add, false);
+}
+
+void PlanActivityViewBehaviour::OnRemovePlanProjectActivityAbe(RemovePlanProjectActivityAbeEvent* event)
+{
+    RemoveProjectAbeVisitor remove(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), remove, true);
+}
+
+void PlanActivityViewBehaviour::OnMovePlanProjectActivityAbe(MovePlanProjectActivityAbeEvent* event)
+{
+    RedrawTaskRow(event->GetTask());
+}
+
+void PlanActivityViewBehaviour::OnProjectActivityText(ProjectActivityTextEvent* event)
+{
+    RedrawTaskRow(event->GetTask());
+}
+
+// An activity shown only as an Abe has no plain bar, so no row is redrawn for it.
+void PlanActivityViewBehaviour::OnProjectActivityAttrib(ProjectActivityAttribEvent* event)
+{
+    int key = -1;
+    DoContainProjectActivity find(event->GetActivity(), key);
+    GetView()->GetPicture()->AcceptAll(&find);
+    if (key != -1) RedrawRow(key);
+}
+
+void PlanActivityViewBehaviour::OnRequestSplitPlanProjectActivity(RequestSplitPlanProjectActivityEvent* event)
+{
+    ChangeRowOfActivity<AddSplitPlanProjectActivityGraphic>(event->GetActivity());
+}
+
+void PlanActivityViewBehaviour::OnPlanAddAbsoluteConstraint(PlanAddAbsoluteConstraintEvent* event)
+{
+    AddAbsoluteConstraintGraphic add(event->GetConstraint());
+    ChangeProjectRow(TaskOf(event->GetConstraint()->GetActivity()), add, true);
+}
+
+void PlanActivityViewBehaviour::OnPlanRemoveAbsoluteConstraint(PlanRemoveAbsoluteConstraintEvent* event)
+{
+    RemoveAbsoluteConstraintGraphic remove(event->GetConstraint());
+    ChangeProjectRow(TaskOf(event->GetConstraint()->GetActivity()), remove, true);
+}
+
+void PlanActivityViewBehaviour::OnCreatePlanConstraintPictureRequest(
+    CreatePlanConstraintPictureRequest* event)
+{
+    AddConstraintPicture(event->GetProject());
+}
+
+void PlanActivityViewBehaviour::OnRemovePlanConstraintPictureRequest(RemovePlanConstraintPictureRequest*)
+{
+    RemoveConstraintPicture();
+}
+
+void PlanActivityViewBehaviour::OnRequestAssignOvertime(RequestAssignOvertimeEvent* event)
+{
+    ChangeRowOfActivity<AddAssignOvertimeGraphic>(event->GetActivity());
+}
+
+void PlanActivityViewBehaviour::OnPlanProjectsChanged(PlanProjectsChangedEvent*)
+{
+    GetView()->GetWindow()->InvalidateRect(nullptr, FALSE);
+}
+
+// The bars are rebuilt when the visitor goes, before the row is redrawn.
+void PlanActivityViewBehaviour::OnPlanRowChanged(PlanRowChangedEvent* event)
+{
+    int key = 0;
+    Graphic* row = FindTaskRow(event->GetTask(), key);
+    if (!row) return;
+    {
+        RefreshVisitor refresh;
+        row->AcceptAll(&refresh);
+    }
+    RedrawRow(key);
 }

@@ -1,19 +1,72 @@
 #include "views/TemplateActivityViewBehaviour.h"
 
+#include "app/settings/Options.h"
+#include "commands/TemplateAddConstraintEvent.h"
+#include "commands/TemplateAddProjectActivityEvent.h"
+#include "commands/TemplateRemoveConstraintEvent.h"
+#include "commands/TemplateRemoveProjectActivityEvent.h"
+#include "core/DecisionPoint.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
 #include "core/TemplatePlan.h"
+#include "core/TypedOnEventEntry.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/TemplateDropAssignmentEvent.h"
+#include "graphics/AddProjectActivityGraphic.h"
+#include "graphics/AddSplitTemplateProjectActivityGraphic.h"
+#include "graphics/AddTemplateDecisionPointGraphic.h"
+#include "graphics/ProjectActivityTextEvent.h"
+#include "graphics/RemoveProjectActivityGraphic.h"
+#include "graphics/RemoveTemplateDecisionPointGraphic.h"
+#include "graphics/RequestSplitTemplateProjectActivityEvent.h"
+#include "graphics/TemplateAddDecisionPointEvent.h"
+#include "graphics/TemplateEditConstraintEvent.h"
+#include "graphics/TemplateRemoveDecisionPointEvent.h"
+#include "views/CreateActivityDropTargetImpl.h"
+#include "views/CreateTemplateConstraintPictureRequest.h"
+#include "views/RemoveTemplateConstraintPictureRequest.h"
+
+namespace
+{
+// Drag kinds of the plan's own project activities and projects.
+constexpr int PlanProjectActivityDrag = 12;
+constexpr int PlanProjectDrag = 14;
+} // namespace
 
 TemplateActivityViewBehaviour::TemplateActivityViewBehaviour(IPlanView* view, TemplatePlan* plan)
     : ActivityViewBehaviour(view), plan_(plan)
 {
+    using Self = TemplateActivityViewBehaviour;
+    AddEntry(new TypedOnEventEntry<Self, TemplateDropAssignmentEvent>(this, &Self::OnTemplateDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, TemplateAddProjectActivityEvent>(
+        this, &Self::OnTemplateAddProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, TemplateRemoveProjectActivityEvent>(
+        this, &Self::OnTemplateRemoveProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, CreateTemplateConstraintPictureRequest>(
+        this, &Self::OnCreateTemplateConstraintPictureRequest));
+    AddEntry(new TypedOnEventEntry<Self, RemoveTemplateConstraintPictureRequest>(
+        this, &Self::OnRemoveTemplateConstraintPictureRequest));
+    AddEntry(new TypedOnEventEntry<Self, TemplateAddConstraintEvent>(this, &Self::OnTemplateAddConstraint));
+    AddEntry(
+        new TypedOnEventEntry<Self, TemplateRemoveConstraintEvent>(this, &Self::OnTemplateRemoveConstraint));
+    AddEntry(new TypedOnEventEntry<Self, TemplateEditConstraintEvent>(this, &Self::OnTemplateEditConstraint));
+    AddEntry(
+        new TypedOnEventEntry<Self, TemplateAddDecisionPointEvent>(this, &Self::OnTemplateAddDecisionPoint));
+    AddEntry(new TypedOnEventEntry<Self, TemplateRemoveDecisionPointEvent>(
+        this, &Self::OnTemplateRemoveDecisionPoint));
+    AddEntry(new TypedOnEventEntry<Self, ProjectActivityTextEvent>(this, &Self::OnProjectActivityText));
+    AddEntry(new TypedOnEventEntry<Self, RequestSplitTemplateProjectActivityEvent>(
+        this, &Self::OnRequestSplitTemplateProjectActivity));
 }
 
 TemplateActivityViewBehaviour::~TemplateActivityViewBehaviour() = default;
 
 COLORREF TemplateActivityViewBehaviour::GetBackgroundColour()
 {
-    return RGB(255, 255, 255);
+    return GetOptions().GetSkabelonColor();
 }
 
+// Template times are spans from the template's start.
 int TemplateActivityViewBehaviour::GetOriginMinutes()
 {
     return 0;
@@ -24,14 +77,97 @@ int TemplateActivityViewBehaviour::GetOriginWeekday()
     return 0;
 }
 
-void TemplateActivityViewBehaviour::SetCommandPending(int) {}
+void TemplateActivityViewBehaviour::SetCommandPending(int pending)
+{
+    if (plan_) plan_->SetBusy(pending);
+}
 
 PlanInstance* TemplateActivityViewBehaviour::GetPlanInstance()
 {
-    return plan_;
+    return PlanInstanceOf(plan_);
 }
 
-IPlanViewDropTargetImpl* TemplateActivityViewBehaviour::CreateDropTargetImpl(DragSession*, DropTargetContext*)
+IPlanViewDropTargetImpl* TemplateActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
+                                                                             DropTargetContext* target)
 {
-    return nullptr;
+    const int kind = session->GetKind();
+    if (kind == PlanProjectActivityDrag || kind == PlanProjectDrag) return nullptr;
+    return CreateActivityDropTargetImpl(GetView(), session, target);
+}
+
+bool TemplateActivityViewBehaviour::IsOwn(PlanInstance* plan)
+{
+    return IsOwnPlan(PlanKeyOf(plan));
+}
+
+bool TemplateActivityViewBehaviour::IsOwnConstraint(RelativeConstraint<TimeSpan>* constraint)
+{
+    return constraint && IsOwn(constraint->GetPlanInstance());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateDropAssignment(TemplateDropAssignmentEvent* event)
+{
+    RebuildItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event)
+{
+    AddProjectActivityGraphic add(event->GetActivity());
+    ChangeProjectRow(event->GetTask(), add, false);
+}
+
+void TemplateActivityViewBehaviour::OnTemplateRemoveProjectActivity(TemplateRemoveProjectActivityEvent* event)
+{
+    RemoveProjectActivityGraphic remove(event->GetActivity());
+    ChangeProjectRow(event->GetTask(), remove, true);
+}
+
+void TemplateActivityViewBehaviour::OnCreateTemplateConstraintPictureRequest(
+    CreateTemplateConstraintPictureRequest* event)
+{
+    if (IsOwn(event->GetPlanInstance())) AddConstraintPicture(event->GetProject());
+}
+
+void TemplateActivityViewBehaviour::OnRemoveTemplateConstraintPictureRequest(
+    RemoveTemplateConstraintPictureRequest* event)
+{
+    if (IsOwn(event->GetPlanInstance())) RemoveConstraintPicture();
+}
+
+void TemplateActivityViewBehaviour::OnTemplateAddConstraint(TemplateAddConstraintEvent* event)
+{
+    if (IsOwnConstraint(event->GetConstraint())) AddConstraintLine(event->GetConstraint());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateRemoveConstraint(TemplateRemoveConstraintEvent* event)
+{
+    if (IsOwnConstraint(event->GetConstraint())) DropConstraintLine(event->GetConstraint());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateEditConstraint(TemplateEditConstraintEvent* event)
+{
+    if (IsOwnConstraint(event->GetConstraint())) RedrawConstraintLine(event->GetConstraint());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateAddDecisionPoint(TemplateAddDecisionPointEvent* event)
+{
+    AddTemplateDecisionPointGraphic add(event->GetDecisionPoint());
+    ChangeProjectRow(TaskOf(event->GetDecisionPoint()->GetActivity()), add, true);
+}
+
+void TemplateActivityViewBehaviour::OnTemplateRemoveDecisionPoint(TemplateRemoveDecisionPointEvent* event)
+{
+    RemoveTemplateDecisionPointGraphic remove(event->GetDecisionPoint());
+    ChangeProjectRow(TaskOf(event->GetDecisionPoint()->GetActivity()), remove, true);
+}
+
+void TemplateActivityViewBehaviour::OnProjectActivityText(ProjectActivityTextEvent* event)
+{
+    if (IsOwn(event->GetPlanInstance())) RedrawTaskRow(event->GetTask());
+}
+
+void TemplateActivityViewBehaviour::OnRequestSplitTemplateProjectActivity(
+    RequestSplitTemplateProjectActivityEvent* event)
+{
+    ChangeRowOfActivity<AddSplitTemplateProjectActivityGraphic>(event->GetActivity());
 }

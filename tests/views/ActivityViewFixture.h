@@ -92,8 +92,9 @@ public:
     std::vector<Entry> entries;
 };
 
-// A plan with leaf tasks of one work team and employee rows for the given people.
-template <class TimeT> struct TeamPlan {
+// A plan with leaf tasks of one work team and employee rows for the given people; the plan kind is
+// built from the date window and the period.
+template <class TimeT, class PlanT = ModelPlan<TimeT>> struct TeamPlan {
     using TaskRowT = PlanSchemaRow<Task, Resource, TimeT>;
     using DutyRowT = PlanSchemaRow<Resource, Task, TimeT>;
     using ItemT = PlanItem<Task, Resource, TimeT>;
@@ -102,7 +103,7 @@ template <class TimeT> struct TeamPlan {
     Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
     std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
     std::vector<std::unique_ptr<Person>> people;
-    ModelPlan<TimeT> plan;
+    PlanT plan;
     std::vector<TaskRowT*> taskRows;
     std::vector<DutyRowT*> dutyRows;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Day.h"
+#include "core/ModelForward.h"
+#include "core/Range.h"
+
+// What a drag of a project activity carries: the day range proposed for the activity, which the
+// drag feedback moves before a row is asked, the activity (plain or Abe), whether weekends are
+// ignored and the grab offset in days from the activity's first day.
+template <class TimeT> struct DragingProjectActivity {
+    Range<Day<TimeT>> range;
+    ProjectActivity<TimeT>* activity = nullptr; // not owned
+    int ignoreWeekends = 0;
+    int grabOffset = 0;
+};

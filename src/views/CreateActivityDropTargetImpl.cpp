@@ -1,0 +1,37 @@
+#include "views/CreateActivityDropTargetImpl.h"
+
+#include "dragdrop/DragSession.h"
+#include "dragdrop/DragingProjectActivity.h"
+#include "interaction/DragProjectActivityDropTargetImpl.h"
+#include "interaction/DragProjectDropTargetImpl.h"
+#include "interaction/DropTemplateProjectBehaviour.h"
+#include "interaction/PlanItemDropTargetImpl.h"
+#include "interaction/ProjectDragRecord.h"
+#include "views/MovePlanProjectBehaviour.h"
+
+IPlanViewDropTargetImpl* CreateActivityDropTargetImpl(IPlanView* view, DragSession* session,
+                                                      DropTargetContext* target)
+{
+    const int kind = session->GetKind();
+    switch (kind) {
+    case 12:
+        return new DragProjectActivityDropTargetImpl(view, session, target);
+    case 13: {
+        auto* dragged = static_cast<DragingProjectActivity<TimeSpan>*>(session->GetPayload());
+        if (!dragged) return nullptr;
+        return new DragProjectDropTargetImpl(view, dragged, target,
+                                             new DropTemplateProjectBehaviour(dragged->activity));
+    }
+    case 14: {
+        auto* record = static_cast<ProjectDragRecord*>(session->GetPayload());
+        if (!record || !record->activity) return nullptr;
+        return new DragProjectDropTargetImpl(
+            view, record->dragObject.get(), target,
+            new MovePlanProjectBehaviour(view, record->activity, record->lookup));
+    }
+    default:
+        break;
+    }
+    if (kind < 1 || kind > 14 || kind == 6 || kind == 9) return nullptr;
+    return CreatePlanItemDropTargetImpl(view, session);
+}
