@@ -1,25 +1,29 @@
 #pragma once
 
+#include "controls/PopupMenuCommandName.h"
 #include "platform/win/WinTypes.h"
 
-#include <string>
+#include <memory>
 
-// One entry of a context menu: its command id (3000 up), its text, and what it does when chosen.
+// One entry of a context menu: its command id (3000 up), its name, and what it does when chosen.
 class PopupMenuCommand
 {
 public:
-    PopupMenuCommand(UINT id, const char* text) : id_(id), text_(text ? text : "") {}
+    // A fixed text, copied.
+    PopupMenuCommand(UINT id, const char* text);
+    // A name that gives its text when the menu is built; the entry owns it.
+    PopupMenuCommand(UINT id, PopupMenuCommandName* name);
     PopupMenuCommand(const PopupMenuCommand&) = delete;
     PopupMenuCommand& operator=(const PopupMenuCommand&) = delete;
-    virtual ~PopupMenuCommand() = default;
+    virtual ~PopupMenuCommand();
 
     virtual void Execute() = 0;
     virtual int IsEnabled() { return 1; }
-    virtual const char* GetText() { return text_.c_str(); }
+    virtual const char* GetText();
     virtual int IsSeparator() { return 0; }
     UINT GetId() const { return id_; }
 
 private:
     UINT id_;
-    std::string text_;
+    std::unique_ptr<PopupMenuCommandName> name_;
 };

@@ -6,7 +6,7 @@
 class PopupMenuSeparator : public PopupMenuCommand
 {
 public:
-    explicit PopupMenuSeparator(UINT id) : PopupMenuCommand(id, nullptr) {}
+    explicit PopupMenuSeparator(UINT id) : PopupMenuCommand(id, "") {}
     void Execute() override {}
     int IsSeparator() override { return 1; }
 };

@@ -1,9 +1,65 @@
 #include "graphics/ConfigurePopupMenu.h"
 
+#include "controls/PopupMenuClient.h"
+#include "graphics/DeleteGraphicMenuCommand.h"
+#include "graphics/PlanActivityAssignmentGraphic.h"
+#include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
+#include "graphics/PlanVagtAssignmentGraphic.h"
+#include "graphics/PlanVagtGraphic.h"
+#include "graphics/SelectionGraphic.h"
+#include "graphics/TemplateActivityAssignmentGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateVagtAssignmentGraphic.h"
+#include "graphics/TemplateVagtGraphic.h"
+
+int ConfigurePopupMenu::VisitSelectionGraphic(SelectionGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
 
 int ConfigurePopupMenu::VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
     return 1;
+}
+
+int ConfigurePopupMenu::AddRemove(Graphic* graphic)
+{
+    client_->Add(new DeleteGraphicMenuCommand(graphic));
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitPlanVagtGraphic(PlanVagtGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic)
+{
+    return AddRemove(graphic);
+}
+int ConfigurePopupMenu::VisitPlanActivityGraphic(PlanActivityGraphic* graphic)
+{
+    return AddRemove(graphic);
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/Visitor.h"
 
+class Graphic;
 class PopupMenuClient;
 
 // Fills a context menu with the entries of the visited graphic's kind; a kind it does not visit
@@ -11,10 +12,23 @@ class ConfigurePopupMenu : public Visitor
 public:
     explicit ConfigurePopupMenu(PopupMenuClient* client) : client_(client) {}
 
+    int VisitSelectionGraphic(SelectionGraphic* graphic) override;
     int VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic) override;
     // An empty menu: the click does nothing else.
     int VisitAssignOvertimeGraphic(AssignOvertimeGraphic*) override { return 1; }
 
+    // The item, duty and piece bars offer "Remove" alone.
+    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic) override;
+    int VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic) override;
+    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* graphic) override;
+    int VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic) override;
+    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* graphic) override;
+    int VisitPlanVagtGraphic(PlanVagtGraphic* graphic) override;
+    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic) override;
+    int VisitPlanActivityGraphic(PlanActivityGraphic* graphic) override;
+
 private:
+    int AddRemove(Graphic* graphic);
+
     PopupMenuClient* client_; // not owned
 };

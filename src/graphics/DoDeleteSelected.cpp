@@ -4,28 +4,37 @@
 #include "commands/DeletePlanItemCommand.h"
 #include "commands/DeleteProjectActivityAbeCommand.h"
 #include "commands/DeleteProjectActivityCommand.h"
+#include "commands/DeleteRequirementExCommand.h"
 #include "core/Assignment.h"
+#include "core/PlanItem.h"
+#include "core/Requirement.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
+#include "graphics/PlanActivityRequirementGraphic.h"
 #include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
+#include "graphics/PlanVagtRequirementGraphic.h"
 #include "graphics/SelectionHandler.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateActivityRequirementGraphic.h"
 #include "graphics/TemplateProjectAbeGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
-
-#include "core/PlanItem.h"
+#include "graphics/TemplateVagtRequirementGraphic.h"
 
 namespace
 {
 template <class Row, class Other, class TimeT> Command* NewDelete(PlanItem<Row, Other, TimeT>* item)
 {
     return new DeletePlanItemCommand<Row, Other, TimeT>(item, 0);
+}
+template <class Row, class Other, class TimeT> Command* NewDelete(Requirement<Row, Other, TimeT>* requirement)
+{
+    return new DeleteRequirementExCommand<Row, Other, TimeT>(requirement);
 }
 template <class Row, class Other, class TimeT> Command* NewDelete(Assignment<Row, Other, TimeT>* assignment)
 {
@@ -52,14 +61,28 @@ template <class ItemGraphic> int DoDeleteSelected::DeleteItem(ItemGraphic* graph
     return Store(NewDelete(graphic->GetItem()));
 }
 
+int DoDeleteSelected::Widen(Graphic* graphic)
+{
+    if (graphic->GetParent()) graphic->GetParentContainer()->Accept(this);
+    return 1;
+}
+
+// One of several requirements goes alone; an item's only one takes the item with it.
+template <class RequirementGraphic> int DoDeleteSelected::DeleteRequirement(RequirementGraphic* graphic)
+{
+    ClearSelection();
+    auto* requirement = graphic->GetRequirement();
+    if (requirement->GetPlanItem()->GetRequirements().Count() >= 2) return Store(NewDelete(requirement));
+    return Widen(graphic);
+}
+
 // An assigned piece frees both halves of its pair; an open piece deletes what contains it.
 template <class AssignmentGraphic> int DoDeleteSelected::DeleteAssignment(AssignmentGraphic* graphic)
 {
     ClearSelection();
     auto* assignment = graphic->GetAssignment();
     if (assignment->GetPartner()) return Store(NewDelete(assignment));
-    if (graphic->GetParent()) graphic->GetParentContainer()->Accept(this);
-    return 1;
+    return Widen(graphic);
 }
 
 int DoDeleteSelected::VisitPlanActivityGraphic(PlanActivityGraphic* graphic)
@@ -77,6 +100,22 @@ int DoDeleteSelected::VisitTemplateActivityGraphic(TemplateActivityGraphic* grap
 int DoDeleteSelected::VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic)
 {
     return DeleteItem(graphic);
+}
+int DoDeleteSelected::VisitPlanActivityRequirementGraphic(PlanActivityRequirementGraphic* graphic)
+{
+    return DeleteRequirement(graphic);
+}
+int DoDeleteSelected::VisitPlanVagtRequirementGraphic(PlanVagtRequirementGraphic* graphic)
+{
+    return DeleteRequirement(graphic);
+}
+int DoDeleteSelected::VisitTemplateActivityRequirementGraphic(TemplateActivityRequirementGraphic* graphic)
+{
+    return DeleteRequirement(graphic);
+}
+int DoDeleteSelected::VisitTemplateVagtRequirementGraphic(TemplateVagtRequirementGraphic* graphic)
+{
+    return DeleteRequirement(graphic);
 }
 int DoDeleteSelected::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic)
 {

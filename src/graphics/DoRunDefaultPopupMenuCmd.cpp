@@ -1,8 +1,14 @@
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
 
 #include "controls/PopupMenuCommand.h"
+#include "graphics/SelectionGraphic.h"
 
 #include <memory>
+
+int DoRunDefaultPopupMenuCmd::VisitSelectionGraphic(SelectionGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
 
 int DoRunDefaultPopupMenuCmd::Run(PopupMenuCommand* command)
 {

@@ -4,12 +4,14 @@
 
 class PopupMenuCommand;
 
-// Takes the default entry of the visited graphic's kind, runs it and frees it. The kinds drawn so
-// far (bars, unavailable stretches) have none, so it visits none yet.
+// Takes the default entry of the visited graphic's kind, runs it and frees it. Of the kinds drawn
+// so far only the multi-selection has one; bars and unavailable stretches have none.
 class DoRunDefaultPopupMenuCmd : public Visitor
 {
 public:
     DoRunDefaultPopupMenuCmd() = default;
+
+    int VisitSelectionGraphic(SelectionGraphic* graphic) override;
 
 protected:
     // Runs and frees the entry; 1 when there was one.

@@ -2,6 +2,7 @@
 
 #include "commands/ClearSelectionEvent.h"
 #include "commands/SetSelectionEvent.h"
+#include "core/DBObjectChangedEvent.h"
 #include "core/EventBus.h"
 #include "core/TypedOnEventEntry.h"
 #include "dragdrop/PlanItemRep.h"
@@ -13,6 +14,7 @@
 #include "graphics/Selection.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/SelectionHandler.h"
+#include "graphics/UpdateFromDB.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
@@ -34,6 +36,8 @@ PlanViewPicture::PlanViewPicture(IPlanView* view) : view_(view)
                                                                          &PlanViewPicture::OnClearSelection));
     AddEntry(
         new TypedOnEventEntry<PlanViewPicture, SetSelectionEvent>(this, &PlanViewPicture::OnSetSelection));
+    AddEntry(new TypedOnEventEntry<PlanViewPicture, DBObjectChangedEvent>(
+        this, &PlanViewPicture::OnDBObjectChanged));
 }
 
 // The selection and the behaviour go first; the rows' pictures go with the graphic part.
@@ -156,4 +160,9 @@ void PlanViewPicture::OnSetSelection(SetSelectionEvent* event)
     view_->DaysToColumns(cells, event->GetSelection());
     MakeSelection(cells);
     selection_->Invalidate();
+}
+
+void PlanViewPicture::OnDBObjectChanged(DBObjectChangedEvent* event)
+{
+    const UpdateFromDB refresh(view_->GetWindow(), this, event->GetId());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class ClearSelectionEvent;
+class DBObjectChangedEvent;
 class IPlanView;
 class PlanViewPictureBehaviour;
 class SelectionGraphic;
@@ -18,7 +19,8 @@ struct DRAWITEMSTRUCT;
 
 // The root of a plan view's graphics: one child per grid row (the row's PlanItemPicture) and at most
 // one multi-selection of grid cells. It answers the view's hit tests, draws the rows for the grid and
-// keeps the multi-selection in step with the selecting events.
+// keeps the multi-selection in step with the selecting events; outside changes of stored activities
+// reach their bars through it.
 class PlanViewPicture : public Graphic, public EventSubscriber
 {
 public:
@@ -60,6 +62,9 @@ private:
     void OnSelectPlanItem(SelectPlanItemEvent* event);
     void OnClearSelection(ClearSelectionEvent* event);
     void OnSetSelection(SetSelectionEvent* event);
+    // An outside change of a stored object: the bar of the project activity with that id is
+    // brought up to date.
+    void OnDBObjectChanged(DBObjectChangedEvent* event);
     // Replaces the multi-selection by one of the cells.
     void MakeSelection(const RECT& range);
 

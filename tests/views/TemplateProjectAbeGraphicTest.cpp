@@ -90,9 +90,9 @@ TEST_F(TemplateProjectAbeGraphicTest, DrawingFillsThePatternAndKeepsTheBarRect)
     EXPECT_EQ(kept.right, device.right - 1);
     EXPECT_EQ(kept.top, device.top);
     EXPECT_EQ(kept.bottom, device.bottom);
-    // The hatch: light and dark both, no trace of what was under it.
-    EXPECT_NE(std::count(inside.begin(), inside.end(), RGB(255, 255, 255)), 0);
-    EXPECT_NE(std::count(inside.begin(), inside.end(), RGB(128, 128, 128)), 0);
+    // The hatch: yellow and black both, no trace of what was under it.
+    EXPECT_NE(std::count(inside.begin(), inside.end(), RGB(255, 255, 0)), 0);
+    EXPECT_NE(std::count(inside.begin(), inside.end(), RGB(0, 0, 0)), 0);
     EXPECT_EQ(std::count(inside.begin(), inside.end(), RGB(0, 0, 255)), 0);
 }
 } // namespace

@@ -6,7 +6,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 DeviceContext* Find(HDC dc)
 {
     return DeviceContextTable::Instance().Find(dc);
@@ -69,8 +70,12 @@ int GetClipBox(HDC dc, RECT* rect)
     if (!context || !rect) return RGN_ERROR;
     const std::optional<QRegion> clip = context->EffectiveClip();
     const QRegion region = clip ? *clip & DeviceBounds(*context) : QRegion(DeviceBounds(*context));
+    // Both corners are mapped: under a scaling mapping the box's size in logical units is not
+    // its size in pixels.
     const QRect box = region.boundingRect();
-    *rect = ToRECT(QRect(context->ToLogical(box.topLeft()), box.size()));
+    const QPoint from = context->ToLogical(box.topLeft());
+    const QPoint to = context->ToLogical(QPoint(box.x() + box.width(), box.y() + box.height()));
+    *rect = RECT{from.x(), from.y(), to.x(), to.y()};
     return RegionKind(region);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/PopupMenuCommandName.h"
+#include "core/SimpleString.h"
+
+// A fixed text, copied when the entry is made; no text is the empty one.
+class DefaultPopupMenuCommandName : public PopupMenuCommandName
+{
+public:
+    explicit DefaultPopupMenuCommandName(const char* text) : text_(text) {}
+
+    const char* GetText() override { return text_.Chars(); }
+
+private:
+    SimpleString text_;
+};

@@ -1,0 +1,109 @@
+#include "PlanPaneFixture.h"
+
+#include "commands/PlanProjectActivityChangedEvent.h"
+#include "core/DBObjectChangedEvent.h"
+#include "core/EventBus.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/ReportChangedEvent.h"
+#include "core/TypedOnEventEntry.h"
+#include "db/MaterialStorage.h"
+#include "db/SQLBroker.h"
+#include "graphics/Decorator.h"
+#include "graphics/PlanProjectGraphic.h"
+#include "platform/broker/Connection.h"
+#include "views/RedrawItemEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace plan_pane;
+
+// What the views are told about changed activities, in order.
+class ChangeLog : public EventSubscriber
+{
+public:
+    ChangeLog()
+    {
+        AddEntry(new TypedOnEventEntry<ChangeLog, ReportChangedEvent>(this, &ChangeLog::OnReport));
+        AddEntry(
+            new TypedOnEventEntry<ChangeLog, PlanProjectActivityChangedEvent>(this, &ChangeLog::OnChanged));
+        AddEntry(new TypedOnEventEntry<ChangeLog, RedrawItemEvent>(this, &ChangeLog::OnRedraw));
+    }
+    void OnReport(ReportChangedEvent* event) { Add("report", event->GetActivity()); }
+    void OnChanged(PlanProjectActivityChangedEvent* event) { Add("changed", event->GetActivity()); }
+    void OnRedraw(RedrawItemEvent* event)
+    {
+        seen.push_back("redraw " + std::to_string(event->GetRowKey()));
+        views.push_back(event->GetView());
+    }
+    void Add(const char* what, ProjectActivity<Time>* activity)
+    {
+        seen.push_back(std::string(what) + " " + std::to_string(activity->GetId()));
+    }
+
+    std::vector<std::string> seen;
+    std::vector<CWnd*> views;
+};
+
+class UpdateFromDBTest : public PlanPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanPaneTest::SetUp();
+        ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
+    }
+    void TearDown() override
+    {
+        DeleteActivityMaterials(ActivityId);
+        GetODBCConnection()->Close();
+        PlanPaneTest::TearDown();
+    }
+
+    static constexpr int ActivityId = 4711;
+};
+
+// An outside change of a stored activity reaches the bar that shows it: the activity's materials
+// are read again into its status, and the views hear of it once; another id changes nothing.
+TEST_F(UpdateFromDBTest, TheBarOfTheChangedActivityReloadsItsMaterialStatus)
+{
+    auto* project = new Project<Time>(&model.plan, &model.plan.projects);
+    model.plan.projects.Append(project);
+    auto* activity =
+        new ProjectActivity<Time>(project, ActivityId, "Walls", "", Time(), Time(), 0, Time(), 0);
+    project->AddActivity(activity);
+    model.AddItem(1, Days(2, 3))->SetProjectActivity(activity);
+    Show(false);
+    // As the open plan's rows have it: the activity's bar on the row of its item.
+    static_cast<Decorator*>(pane->reps[1]->GetPicture())
+        ->GetInner()
+        ->AddChild(new PlanProjectGraphic(activity));
+
+    ChangeLog log;
+    PublishEvent(new DBObjectChangedEvent(ActivityId));
+    EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 0) << "nothing stored yet";
+    log.seen.clear();
+    log.views.clear();
+
+    {
+        SQLBroker broker;
+        broker.Execute(
+            "INSERT INTO PlanProjectActivityMaterial (id, projectActivity, state, delivery, offset, "
+            "deliveryTimeSpan) VALUES (9001, 4711, 2, '2024-03-01 00:00:00', 0, 0)");
+    }
+    PublishEvent(new DBObjectChangedEvent(ActivityId + 1));
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 0);
+
+    PublishEvent(new DBObjectChangedEvent(ActivityId));
+    EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 1);
+    EXPECT_TRUE(activity->MaterialsRef().empty()) << "only the summary is kept";
+    const std::string row = std::to_string(pane->reps[1]->GetRow());
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"report 4711", "changed 4711", "redraw " + row}));
+    EXPECT_EQ(log.views, std::vector<CWnd*>{pane.get()});
+}
+} // namespace
