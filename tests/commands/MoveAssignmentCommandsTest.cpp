@@ -1,4 +1,5 @@
 #include "../core/ModelFixture.h"
+#include "../core/PieceDump.h"
 #include "EventLog.h"
 
 #include "commands/CompositeCommand.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <string>
 #include <vector>
 
@@ -19,28 +18,12 @@ namespace
 {
 using model_fixture::Date;
 using model_fixture::Period;
+using model_fixture::Pieces;
 using model_fixture::YearPlan;
 
 Time At(int hour, int minute = 0)
 {
     return Date(2024, 3, 4).Plus(TimeSpan(0, hour, minute, 0));
-}
-
-std::string Clock(const Time& t)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%d %02d:%02d", t.Day(), t.GetHour(), t.GetMinute());
-    return text;
-}
-
-// The pieces of a requirement in order: "day hh:mm-day hh:mm" with a star for a paired one.
-template <class Row, class Other>
-std::vector<std::string> Pieces(const Requirement<Row, Other, Time>& requirement)
-{
-    std::vector<std::string> pieces;
-    for (const auto& [from, piece] : requirement.GetAssignments())
-        pieces.push_back(Clock(piece->From()) + "-" + Clock(piece->To()) + (piece->GetPartner() ? "*" : ""));
-    return pieces;
 }
 
 template <class Row, class Other>
@@ -179,8 +162,8 @@ TEST(MoveAssignmentCommandsTest, AnActivitysItemIsFiledUnderItsNewStartInTheActi
     EXPECT_EQ(At(8), activity->PlanItemsRef().begin()->first);
 }
 
-// An item that travels past its assigned piece, here beyond its own end, pushes the pair along first, in one step, so the
-// piece stays inside the item on both Do and Undo.
+// An item that travels past its assigned piece, here beyond its own end, pushes the pair along first, in one
+// step, so the piece stays inside the item on both Do and Undo.
 TEST(MoveAssignmentCommandsTest, PushedPairsMoveInTheSameStepAsTheirItem)
 {
     PairedDay day(Period(At(8), At(12)), Period(At(8), At(20)), Period(At(8), At(9)));
@@ -196,4 +179,25 @@ TEST(MoveAssignmentCommandsTest, PushedPairsMoveInTheSameStepAsTheirItem)
     move.Undo();
     EXPECT_EQ(before, Pieces(*day.Own()));
     EXPECT_EQ(day.activity, day.activity->GetRow()->Find(At(8)));
+}
+
+// A template item is a span from the template's start: a move to the left lowers it.
+TEST(MoveAssignmentCommandsTest, ATemplateItemMovesByItsOffsetFromTheTemplatesStart)
+{
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    auto team = model_fixture::WorkTeam(1);
+    model_fixture::ModelPlan<TimeSpan> week(&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)));
+    auto& tasks = week.GetActivitySchema().GetStructure();
+    tasks.Append(new Task(&tasks, tasks, team.get(), window));
+    week.GetActivitySchema().CreateRows();
+    auto* row = week.GetActivitySchema().Front();
+    const Range<TimeSpan> period(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
+    auto* item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
+    (void)row->Insert(period.From(), item);
+    MovePlanItemCommand<Task, Resource, TimeSpan> move(item, -150);
+    move.Do();
+    EXPECT_EQ(Range<TimeSpan>(TimeSpan(1, 5, 30, 0), TimeSpan(1, 13, 30, 0)), item->GetPeriod());
+    EXPECT_EQ(item, row->Find(TimeSpan(1, 5, 30, 0)));
+    move.Undo();
+    EXPECT_EQ(period, item->GetPeriod());
 }

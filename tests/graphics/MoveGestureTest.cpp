@@ -1,4 +1,5 @@
 #include "../core/ModelFixture.h"
+#include "../core/PieceDump.h"
 #include "../views/PlanViewFixture.h"
 
 #include "app/ResolutionManager.h"
@@ -29,6 +30,7 @@
 namespace
 {
 using model_fixture::Date;
+using model_fixture::Pieces;
 
 // One pixel of the grid is ten minutes: a day is 144 pixels wide.
 constexpr int kDayWidth = 144;
@@ -96,22 +98,6 @@ public:
     std::vector<std::string> Take() { return std::exchange(events, {}); }
     std::vector<std::string> events;
 };
-
-std::string Clock(const Time& t)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", t.GetHour(), t.GetMinute());
-    return text;
-}
-
-template <class Row, class Other>
-std::vector<std::string> Pieces(const Requirement<Row, Other, Time>& requirement)
-{
-    std::vector<std::string> pieces;
-    for (const auto& [from, piece] : requirement.GetAssignments())
-        pieces.push_back(Clock(piece->From()) + "-" + Clock(piece->To()) + (piece->GetPartner() ? "*" : ""));
-    return pieces;
-}
 
 // The activity and the duty side of a week plan with one task and one employee, side by side
 // in one frame; the task's activity on Monday is staffed by the employee's duty for a stretch.
@@ -253,7 +239,8 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
     Release();
     EXPECT_TRUE(CursorFree());
     EXPECT_EQ(nullptr, GetCapture());
-    EXPECT_EQ(std::vector<std::string>({"08:00-10:45", "10:45-12:45*", "12:45-16:00"}), Pieces(*Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:45", "4 10:45-4 12:45*", "4 12:45-4 16:00"}),
+              Pieces(*Own()));
     EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
     EXPECT_EQ(std::vector<std::string>({"activity", "duty"}), log.Take());
 
@@ -265,6 +252,21 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
     EXPECT_EQ(counterpart, piece->GetPartner());
     EXPECT_EQ(piece, counterpart->GetPartner());
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << "one step";
+}
+
+// The same gesture from the duty side moves the duty's piece and the activity's with it.
+TEST_F(MoveGestureTest, ADutyPieceMovesWithItsCounterpartToo)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    POINT at{Time::Difference(At(11), At(0)).GetMinutes() / 10, 8};
+    ASSERT_TRUE(dutyView.RowToClient(dutyView.reps.at(0)->GetRow(), at));
+    SimulateMouse(dutyView.m_hWnd, WM_LBUTTONDOWN, at, true);
+    SimulateMouse(dutyView.m_hWnd, WM_MOUSEMOVE, POINT{at.x - 9, at.y}, true);
+    SimulateMouse(dutyView.m_hWnd, WM_LBUTTONUP, POINT{at.x - 9, at.y}, true);
+    RunPendingMessages();
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 08:30", "4 08:30-4 10:30*", "4 10:30-4 16:00"}),
+              Pieces(*Other()));
+    EXPECT_EQ(Pieces(*Other()), Pieces(*Own()));
 }
 
 // A drag that rounds to no offset, and a drag ended with Escape, change nothing and leave nothing
@@ -304,14 +306,15 @@ TEST_F(MoveGestureTest, AnOpenPieceMovesTheWholeItemAndPushesItsPairsAlong)
     Build(Range<Time>(At(8), At(16)), Range<Time>(At(8), At(9)));
     PressAndDrag(At(12), 12);
     Release();
-    EXPECT_EQ(std::vector<std::string>({"10:00-11:00*", "11:00-18:00"}), Pieces(*Own()));
-    EXPECT_EQ(std::vector<std::string>({"08:00-10:00", "10:00-11:00*", "11:00-16:00"}), Pieces(*Other()));
+    EXPECT_EQ(std::vector<std::string>({"4 10:00-4 11:00*", "4 11:00-4 18:00"}), Pieces(*Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:00", "4 10:00-4 11:00*", "4 11:00-4 16:00"}),
+              Pieces(*Other()));
     EXPECT_EQ(activity, plan.GetActivitySchema().Front()->Find(At(10)));
     EXPECT_EQ(Range<Time>(At(10), At(18)), activity->GetPeriod());
     EXPECT_EQ(Range<Time>(At(8), At(16)), duty->GetPeriod()) << "the duty stays";
 
     GetUndoRegistry().Undo(&plan);
-    EXPECT_EQ(std::vector<std::string>({"08:00-09:00*", "09:00-16:00"}), Pieces(*Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 09:00*", "4 09:00-4 16:00"}), Pieces(*Own()));
     EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
     EXPECT_EQ(activity, plan.GetActivitySchema().Front()->Find(At(8)));
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
@@ -322,8 +325,10 @@ TEST_F(MoveGestureTest, AnItemMovedClearOfItsPairsLeavesThemWhereTheyAre)
     Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
     PressAndDrag(At(14), 6);
     Release();
-    EXPECT_EQ(std::vector<std::string>({"09:00-10:00", "10:00-12:00*", "12:00-17:00"}), Pieces(*Own()));
-    EXPECT_EQ(std::vector<std::string>({"08:00-10:00", "10:00-12:00*", "12:00-16:00"}), Pieces(*Other()));
+    EXPECT_EQ(std::vector<std::string>({"4 09:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 17:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 16:00"}),
+              Pieces(*Other()));
 }
 
 // The mouse taken away in the middle of a gesture, or the view going, ends it as a cancel.
