@@ -1,27 +1,51 @@
 #include "dragdrop/InfoDragCursor.h"
 
-#include "platform/mfc/CWnd.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/SystemMetrics.h"
 
-void InfoDragCursor::Begin()
+#include <cstring>
+
+namespace
 {
-    begun_ = true;
-    shown_ = false;
+HFONT MakeFont()
+{
+    LOGFONT font{};
+    font.lfHeight = 8;
+    std::strncpy(font.lfFaceName, "MS Sans Serif", sizeof font.lfFaceName - 1);
+    return CreateFontIndirect(&font);
+}
+} // namespace
+
+InfoDragCursor::InfoDragCursor() : font_(MakeFont()) {}
+
+InfoDragCursor::~InfoDragCursor()
+{
+    // The screen goes back while the font is still there.
+    End();
+    if (font_) DeleteObject(font_);
 }
 
-void InfoDragCursor::MoveTo(CWnd* window, POINT client)
+SIZE InfoDragCursor::Measure(HDC)
 {
-    if (!begun_ || !window) return;
-    POINT screen = client;
-    window->ClientToScreen(&screen);
-    const LONG width = box_.right - box_.left;
-    const LONG height = box_.bottom - box_.top;
-    const POINT topLeft{screen.x - width / 2, screen.y - height / 2};
-    screenRect_ = RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height};
-    shown_ = true;
+    return SIZE{box_.right - box_.left, box_.bottom - box_.top};
 }
 
-void InfoDragCursor::End()
+void InfoDragCursor::Draw(HDC dc, const RECT& rect)
 {
-    begun_ = false;
-    shown_ = false;
+    const COLORREF background = GetSysColor(COLOR_INFOBK);
+    const COLORREF oldBackground = SetBkColor(dc, background);
+    const COLORREF oldText = SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
+    const int oldMode = SetBkMode(dc, OPAQUE);
+    const HGDIOBJ oldFont = SelectObject(dc, font_);
+    HBRUSH fill = CreateSolidBrush(background);
+    FillRect(dc, &rect, fill);
+    DeleteObject(fill);
+    RECT inside = rect;
+    DrawText(dc, text_.c_str(), static_cast<int>(text_.size()), &inside, DT_CENTER);
+    FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(dc, oldFont);
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBackground);
 }

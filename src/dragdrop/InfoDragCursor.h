@@ -1,35 +1,31 @@
 #pragma once
 
-#include "platform/win/Geometry.h"
+#include "dragdrop/DragCursor.h"
 
 #include <string>
 
-class CWnd;
-
-// The information box that follows the cursor while a bar is moved or stretched: a box of a fixed
-// size centred on a point, holding one line of text. This form keeps the box, its text and its
-// place for the gesture and paints nothing yet.
-class InfoDragCursor
+// The information box of the move and resize gestures: one line of text centred at the top of a
+// box of a fixed size, in the tooltip colours, with a black frame.
+class InfoDragCursor : public DragCursor
 {
 public:
-    // Only the width and height count.
+    InfoDragCursor();
+    ~InfoDragCursor() override;
+
+    // Only the width and height count; the size is taken at Begin.
     void SetBox(const RECT& box) { box_ = box; }
+    // Shows at the next change of place.
     void SetText(const std::string& text) { text_ = text; }
-    void Begin();
-    // Centres the box on the point, in the window's client coordinates.
-    void MoveTo(CWnd* window, POINT client);
-    void End();
 
     const std::string& GetText() const { return text_; }
     const RECT& GetBox() const { return box_; }
-    bool IsShown() const { return shown_; }
-    // The box's place on the screen while it is shown.
-    const RECT& GetScreenRect() const { return screenRect_; }
+
+protected:
+    SIZE Measure(HDC dc) override;
+    void Draw(HDC dc, const RECT& rect) override;
 
 private:
-    RECT box_{};
+    HFONT font_;
     std::string text_;
-    bool begun_ = false;
-    bool shown_ = false;
-    RECT screenRect_{};
+    RECT box_{};
 };
