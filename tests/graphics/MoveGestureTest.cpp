@@ -254,6 +254,24 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << "one step";
 }
 
+// Dragged far beyond the open time after it, the pair stops where its item and duty end: the cursor
+// is held back and the offset clamped.
+TEST_F(MoveGestureTest, APieceStopsAtItsLimits)
+{
+    Build(Range<Time>(At(8), At(20)), Range<Time>(At(10), At(12)));
+    PressAndDrag(At(11), 50);
+    ASSERT_NE(nullptr, Gesture());
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    POINT start = OnActivity(At(11));
+    activityView->ClientToScreen(&start);
+    // 8 open hours after the piece; the clip's right edge itself lies outside it.
+    EXPECT_EQ(start.x + 8 * 60 / 10 - 1, cursor.x);
+    EXPECT_EQ("Begin: 18:00  Moved: 8:00", Gesture()->GetInfoBox().GetText());
+    Release();
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 18:00", "4 18:00-4 20:00*"}), Pieces(*Own()));
+}
+
 // The same gesture from the duty side moves the duty's piece and the activity's with it.
 TEST_F(MoveGestureTest, ADutyPieceMovesWithItsCounterpartToo)
 {
