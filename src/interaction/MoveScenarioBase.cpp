@@ -46,9 +46,12 @@ int MoveScenarioBase::SnapToSlice(int minutes, int slice)
 
 int MoveScenarioBase::ComputeOffset() const
 {
-    int d = current_.left - graphic_->GetRect().left;
-    d = d < 0 ? std::max(d, -limits_->GetMaxBackward()) : std::min(d, limits_->GetMaxForward());
-    return SnapToSlice(d, GetOptions().GetTimeSlice());
+    const auto clamp = [this](int d) {
+        return d < 0 ? std::max(d, -limits_->GetMaxBackward()) : std::min(d, limits_->GetMaxForward());
+    };
+    // Clamped again after rounding: a rounded offset past a limit would move the bar into its
+    // neighbour.
+    return clamp(SnapToSlice(clamp(current_.left - graphic_->GetRect().left), GetOptions().GetTimeSlice()));
 }
 
 std::string MoveScenarioBase::InfoText(int offset, int startMinute)

@@ -29,7 +29,7 @@ public:
     void ButtonUp(UINT flags, int x, int y) override;
     void Cancel() override;
 
-    // The travel so far, clamped to the limits and rounded to the time slice.
+    // The travel so far, clamped to the limits and rounded to the time slice, never past a limit.
     int ComputeOffset() const;
     // An offset of minutes goes to the nearer-or-later slice once it is past a third of one.
     static int SnapToSlice(int minutes, int slice);

@@ -132,8 +132,9 @@ protected:
         SetUndoDepth(0);
     }
 
-    // Staffs the activity from..to by a duty of the same period as the activity.
-    void Build(const Range<Time>& item, const Range<Time>& staffed)
+    // Staffs the activity from..to by a duty of the same period as the activity, and as much more
+    // of it as is given.
+    void Build(const Range<Time>& item, const Range<Time>& staffed, const std::vector<Range<Time>>& more = {})
     {
         auto* taskRow = plan.GetActivitySchema().Front();
         activity = new PlanItem<Task, Resource, Time>(taskRow, item, taskRow->GetItem()->GetTypeEntries());
@@ -142,6 +143,8 @@ protected:
         duty = new PlanItem<Resource, Task, Time>(dutyRow, item, person.GetRequirements());
         (void)dutyRow->Insert(item.From(), duty);
         model_fixture::Pair(*Own(), *Other(), staffed);
+        for (const Range<Time>& also : more)
+            model_fixture::Pair(*Own(), *Other(), also);
         Show(*activityView, 0, [this](SideView& view, PlanItemRep* rep, int) {
             BuildPlanActivityPicture(&view, rep, &plan, plan.GetActivitySchema().Front()->GetItem());
         });
@@ -270,6 +273,19 @@ TEST_F(MoveGestureTest, APieceStopsAtItsLimits)
     EXPECT_EQ("Begin: 18:00  Moved: 8:00", Gesture()->GetInfoBox().GetText());
     Release();
     EXPECT_EQ(std::vector<std::string>({"4 08:00-4 18:00", "4 18:00-4 20:00*"}), Pieces(*Own()));
+}
+
+// Rounding never takes a piece past its limits: with 20 open minutes before the next assigned
+// piece, a drag of 20 minutes, which rounds to 30, moves it 20.
+TEST_F(MoveGestureTest, RoundingStopsAtTheLimits)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)), {Range<Time>(At(12, 20), At(13))});
+    PressAndDrag(At(11), 2);
+    Release();
+    EXPECT_EQ(std::vector<std::string>(
+                  {"4 08:00-4 10:20", "4 10:20-4 12:20*", "4 12:20-4 13:00*", "4 13:00-4 16:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
 }
 
 // The same gesture from the duty side moves the duty's piece and the activity's with it.
