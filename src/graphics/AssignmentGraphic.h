@@ -4,8 +4,10 @@
 #include "core/Requirement.h"
 #include "graphics/BandRect.h"
 #include "graphics/BarColours.h"
+#include "graphics/CollectMoveScenario.h"
 #include "graphics/DragDropScenario.h"
 #include "graphics/DrawTextOrderList.h"
+#include "graphics/MoveAssignmentScenario.h"
 #include "graphics/RectangleGraphic.h"
 #include "graphics/RowMinutes.h"
 
@@ -36,6 +38,14 @@ public:
     }
     bool CanResize() override { return IsAssigned(); }
     bool CanMove() override { return IsAssigned(); }
+    // An assigned piece moves in time with its counterpart; grabbing an open piece moves its whole
+    // plan item.
+    Scenario* StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* activation) override
+    {
+        if (IsAssigned())
+            return new MoveAssignmentScenario<Row, Other, TimeT>(view, activation, this, piece_);
+        return CollectMoveScenario(view, activation, this).Result();
+    }
     // Any piece, open or assigned, is dragged as itself; the drop target decides what it means.
     Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override
     {

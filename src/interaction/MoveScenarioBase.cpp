@@ -1,0 +1,207 @@
+#include "interaction/MoveScenarioBase.h"
+
+#include "app/settings/Options.h"
+#include "graphics/RectangleGraphic.h"
+#include "interaction/CalculateMoveLimits.h"
+#include "interaction/ClippedFocusRect.h"
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
+#include "platform/win/Rect.h"
+#include "views/DCSetup.h"
+#include "views/IPlanView.h"
+#include "views/MappedWindowDC.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr RECT InfoBox{0, 0, 140, 14};
+} // namespace
+
+MoveScenarioBase::MoveScenarioBase(IPlanView* view, ScenarioActivated* activation, RectangleGraphic* graphic)
+    : Scenario(view, activation), graphic_(graphic), rowKey_(graphic->GetItemKey()),
+      current_(graphic->GetRect())
+{
+    CalculateMoveLimits calculate(limits_);
+    graphic->Accept(&calculate);
+}
+
+MoveScenarioBase::~MoveScenarioBase()
+{
+    // Deleted in the middle of a gesture, it ends as a cancel.
+    if (begun_ && !cancelled_) Cancel();
+}
+
+int MoveScenarioBase::SnapToSlice(int minutes, int slice)
+{
+    const int s = std::max(1, slice);
+    if (minutes > 0) return (minutes + (2 * s) / 3) / s * s;
+    if (minutes < 0) return (minutes - (2 * s) / 3) / s * s;
+    return 0;
+}
+
+int MoveScenarioBase::ComputeOffset() const
+{
+    const auto clamp = [this](int d) {
+        return d < 0 ? std::max(d, -limits_->GetMaxBackward()) : std::min(d, limits_->GetMaxForward());
+    };
+    // Clamped again after rounding: a rounded offset past a limit would move the bar into its
+    // neighbour.
+    return clamp(SnapToSlice(clamp(current_.left - graphic_->GetRect().left), GetOptions().GetTimeSlice()));
+}
+
+std::string MoveScenarioBase::InfoText(int offset, int startMinute)
+{
+    const int clock = ((offset + startMinute) % 1440 + 1440) % 1440;
+    const int rest = std::abs(offset % 60);
+    // A move of less than an hour to the left keeps its sign.
+    const char* sign = offset < 0 && offset / 60 == 0 ? "-" : "";
+    char text[128];
+    std::snprintf(text, sizeof text, "Begin: %02d:%02d  Moved: %s%d:%s%d", clock / 60, clock % 60, sign,
+                  offset / 60, rest <= 9 ? "0" : "", rest);
+    return text;
+}
+
+POINT MoveScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)
+{
+    POINT origin{0, 0};
+    GetView()->RowToClient(rowKey_, origin);
+    POINT point{x - origin.x, y - origin.y};
+    itemDC.GetDC().DPtoLP(&point);
+    return point;
+}
+
+int MoveScenarioBase::Begin(UINT, int x, int y)
+{
+    if (!limits_) return 0;
+    IPlanView* view = GetView();
+    view->CaptureMouse();
+    begun_ = 1;
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
+    previous_ = ToItem(itemDC, x, y);
+    clip_ = MakeClip(previous_, itemDC);
+    info_.SetBox(InfoBox);
+    info_.Begin();
+    return 1;
+}
+
+std::unique_ptr<ClippedFocusRect> MoveScenarioBase::MakeClip(POINT point, const MappedWindowDC& itemDC)
+{
+    IPlanView* view = GetView();
+    CWnd* window = view->GetWindow();
+    const CDC& dc = itemDC.GetDC();
+    RECT extent{};
+    view->GetRowLineExtent(rowKey_, extent);
+    ++extent.left;
+    --extent.right;
+
+    RECT focus = current_;
+    focus.left -= limits_->GetMaxBackward();
+    focus.right += limits_->GetMaxForward();
+    dc.LPtoDP(&focus);
+    focus.left = std::max(focus.left, extent.left);
+    focus.right = std::min(focus.right, extent.right);
+    view->RowToClientRect(rowKey_, focus);
+    window->ClientToScreen(&focus);
+    InflateRect(&focus, 0, 1);
+
+    // The cursor may not push the bar's edges past the extent.
+    POINT ends[2] = {{point.x - limits_->GetMaxBackward(), point.y},
+                     {point.x + limits_->GetMaxForward(), point.y}};
+    dc.LPtoDP(ends, 2);
+    POINT at = point;
+    dc.LPtoDP(&at);
+    RECT bar = current_;
+    dc.LPtoDP(&bar);
+    RECT clip{ends[0].x, ends[0].y, ends[1].x, ends[0].y};
+    clip.left = std::max(clip.left, at.x - bar.left + extent.left);
+    clip.right = std::min(clip.right, extent.right - (bar.right - at.x));
+    view->RowToClientRect(rowKey_, clip);
+    window->ClientToScreen(&clip);
+    ++clip.bottom;
+    return std::make_unique<ClippedFocusRect>(window, focus, clip);
+}
+
+void MoveScenarioBase::DrawOutline(const MappedWindowDC& gridDC)
+{
+    CDC& dc = gridDC.GetDC();
+    const HGDIOBJ pen = dc.SelectStockObject(WHITE_PEN);
+    const HGDIOBJ brush = dc.SelectStockObject(NULL_BRUSH);
+    const int rop = dc.SetROP2(R2_XORPEN);
+    RECT outline = current_;
+    GetView()->RowRectToPlan(rowKey_, outline);
+    dc.Rectangle(&outline);
+    dc.SetROP2(rop);
+    if (brush) dc.SelectObject(brush);
+    if (pen) dc.SelectObject(pen);
+}
+
+bool MoveScenarioBase::HasLostCapture()
+{
+    CWnd* window = GetView()->GetWindow();
+    return !window || GetCapture() != window->m_hWnd;
+}
+
+void MoveScenarioBase::MouseMove(UINT, int x, int y)
+{
+    if (cancelled_ || !begun_) return;
+    if (HasLostCapture()) {
+        Cancel();
+        return;
+    }
+    IPlanView* view = GetView();
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
+    const POINT point = ToItem(itemDC, x, y);
+    {
+        MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
+        if (drawn_) DrawOutline(gridDC);
+        drawn_ = 1;
+        OffsetRect(&current_, point.x - previous_.x, 0);
+        DrawOutline(gridDC);
+    }
+    const int offset = ComputeOffset();
+    info_.SetText(InfoText(offset, limits_->GetStartMinute()));
+    POINT corner{current_.left, current_.top};
+    itemDC.GetDC().LPtoDP(&corner);
+    view->RowToClient(rowKey_, corner);
+    info_.MoveTo(view->GetWindow(), POINT{x + 24, corner.y - 14});
+    limits_->Preview(offset);
+    previous_ = point;
+}
+
+void MoveScenarioBase::End()
+{
+    IPlanView* view = GetView();
+    if (drawn_) {
+        MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
+        DrawOutline(gridDC);
+        drawn_ = 0;
+    }
+    info_.End();
+    limits_->Reset();
+    clip_.reset();
+    if (!HasLostCapture()) view->ReleaseMouse();
+}
+
+void MoveScenarioBase::ButtonUp(UINT, int, int)
+{
+    if (cancelled_ || !begun_) return;
+    if (HasLostCapture()) {
+        Cancel();
+        return;
+    }
+    End();
+    const int offset = ComputeOffset();
+    if (offset != 0) Commit(offset);
+}
+
+void MoveScenarioBase::Cancel()
+{
+    if (cancelled_) return;
+    cancelled_ = 1;
+    if (begun_) End();
+}

@@ -1,0 +1,203 @@
+#include "../core/ModelFixture.h"
+#include "../core/PieceDump.h"
+#include "EventLog.h"
+
+#include "commands/CompositeCommand.h"
+#include "commands/MoveAssignmentExCommand.h"
+#include "commands/MoveAssignmentTandemCommand.h"
+#include "commands/MovePlanItemCommand.h"
+#include "commands/PlanMoveActivityEvent.h"
+#include "commands/PlanMoveVagtEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using model_fixture::Date;
+using model_fixture::Period;
+using model_fixture::Pieces;
+using model_fixture::YearPlan;
+
+Time At(int hour, int minute = 0)
+{
+    return Date(2024, 3, 4).Plus(TimeSpan(0, hour, minute, 0));
+}
+
+template <class Row, class Other>
+std::vector<const void*> Objects(const Requirement<Row, Other, Time>& requirement)
+{
+    std::vector<const void*> objects;
+    for (const auto& entry : requirement.GetAssignments())
+        objects.push_back(entry.second.get());
+    return objects;
+}
+
+// An activity of the day and an employee's duty, paired over a stretch of both.
+struct PairedDay {
+    explicit PairedDay(const Range<Time>& activityPeriod, const Range<Time>& dutyPeriod,
+                       const Range<Time>& paired)
+    {
+        activity = year.AddActivity(activityPeriod);
+        duty = year.AddDuty(dutyPeriod);
+        model_fixture::Pair(*Own(), *Other(), paired);
+        for (const auto& entry : Own()->GetAssignments())
+            if (entry.second->GetPartner()) piece = entry.second.get();
+    }
+    Requirement<Task, Resource, Time>* Own() { return activity->GetRequirements().Front(); }
+    Requirement<Resource, Task, Time>* Other() { return duty->GetRequirements().Front(); }
+
+    YearPlan year;
+    PlanItem<Task, Resource, Time>* activity = nullptr;
+    PlanItem<Resource, Task, Time>* duty = nullptr;
+    Assignment<Task, Resource, Time>* piece = nullptr;
+};
+} // namespace
+
+// The piece moves inside its requirement, which keeps its period; undo puts back the very pieces
+// as they were, redo the state after the move. Late in the day the move carries into the next day.
+TEST(MoveAssignmentCommandsTest, APieceMovesInsideItsRequirementAndUndoPutsTheSamePiecesBack)
+{
+    struct Case {
+        int from, to, minutes;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {10, 12, 30, {"4 08:00-4 10:30", "4 10:30-4 12:30*", "4 12:30-4 16:00"}},
+        {10, 12, -120, {"4 08:00-4 10:00*", "4 10:00-4 16:00"}},
+    };
+    for (const Case& c : cases) {
+        PairedDay day(Period(At(8), At(16)), Period(At(8), At(16)), Period(At(c.from), At(c.to)));
+        const auto before = Pieces(*day.Own());
+        const auto objects = Objects(*day.Own());
+        EventLog events;
+        MoveAssignmentExCommand<Task, Resource, Time> move(day.piece, c.minutes);
+        EXPECT_EQ(1, move.Do());
+        EXPECT_EQ(c.after, Pieces(*day.Own())) << c.minutes;
+        EXPECT_EQ(before, Pieces(*day.Other())) << "the other side waits";
+        move.Undo();
+        EXPECT_EQ(before, Pieces(*day.Own()));
+        EXPECT_EQ(objects, Objects(*day.Own()));
+        EXPECT_EQ(day.piece->GetPartner()->GetPartner(), day.piece);
+        move.Redo();
+        EXPECT_EQ(c.after, Pieces(*day.Own()));
+        EXPECT_EQ(3, events.Count<PlanMoveActivityEvent>());
+        EXPECT_EQ(0, move.IsUndoable() + move.HasEffect()) << "only a part of a move";
+    }
+
+    PairedDay late(Period(At(20), At(28)), Period(At(20), At(28)), Period(At(22), At(23, 30)));
+    MoveAssignmentExCommand<Task, Resource, Time> move(late.piece, 60);
+    move.Do();
+    EXPECT_EQ(std::vector<std::string>({"4 20:00-4 23:00", "4 23:00-5 00:30*", "5 00:30-5 04:00"}),
+              Pieces(*late.Own()));
+}
+
+// A pushed pair moves its own side first and puts the counterpart back first.
+TEST(MoveAssignmentCommandsTest, ATandemMoveUndoesTheCounterpartFirst)
+{
+    PairedDay day(Period(At(8), At(16)), Period(At(8), At(16)), Period(At(10), At(12)));
+    EventLog events;
+    MoveAssignmentTandemCommand<Task, Resource, Time> tandem(day.piece, day.piece->GetPartner(), 60);
+    EXPECT_EQ(1, tandem.Do());
+    EXPECT_EQ((Types<PlanMoveActivityEvent, PlanMoveVagtEvent>()), events.Take());
+    EXPECT_EQ(Pieces(*day.Own()),
+              std::vector<std::string>({"4 08:00-4 11:00", "4 11:00-4 13:00*", "4 13:00-4 16:00"}));
+    EXPECT_EQ(Pieces(*day.Other()), Pieces(*day.Own()));
+    tandem.Undo();
+    EXPECT_EQ((Types<PlanMoveVagtEvent, PlanMoveActivityEvent>()), events.Take());
+    tandem.Redo();
+    EXPECT_EQ((Types<PlanMoveActivityEvent, PlanMoveVagtEvent>()), events.Take());
+    EXPECT_EQ(1, tandem.IsUndoable());
+    EXPECT_EQ(0, tandem.HasEffect());
+}
+
+// The item shifts and is filed under its new start; its assigned piece keeps its time and the open
+// time is rebuilt around it. Undo restores the pieces, the key and the flags.
+TEST(MoveAssignmentCommandsTest, APlanItemMovesWholeAroundItsAssignedPiece)
+{
+    PairedDay day(Period(At(8), At(16)), Period(At(8), At(16)), Period(At(12), At(13)));
+    auto* row = day.activity->GetRow();
+    const auto before = Pieces(*day.Own());
+    const auto objects = Objects(*day.Own());
+    day.activity->SetFlag(0);
+    day.year.plan.SetFlag(0);
+    EventLog events;
+    {
+        MovePlanItemCommand<Task, Resource, Time> move(day.activity, 60);
+        EXPECT_EQ(1, move.Do());
+        EXPECT_EQ(std::vector<std::string>({"4 09:00-4 12:00", "4 12:00-4 13:00*", "4 13:00-4 17:00"}),
+                  Pieces(*day.Own()));
+        EXPECT_EQ(day.activity, row->Find(At(9)));
+        EXPECT_EQ(nullptr, row->Find(At(8)));
+        EXPECT_EQ(1, day.year.plan.IsDirty() * day.activity->IsDirty());
+        move.Undo();
+        EXPECT_EQ(before, Pieces(*day.Own()));
+        EXPECT_EQ(objects, Objects(*day.Own()));
+        EXPECT_EQ(day.activity, row->Find(At(8)));
+        EXPECT_EQ(0, day.year.plan.IsDirty() + day.activity->IsDirty());
+        move.Redo();
+        EXPECT_EQ(day.activity, row->Find(At(9)));
+        EXPECT_EQ(1, move.IsUndoable() * move.HasEffect());
+    }
+    EXPECT_EQ(3, events.Count<PlanMoveActivityEvent>());
+}
+
+// The item of a project activity stays filed in the activity under its start as well.
+TEST(MoveAssignmentCommandsTest, AnActivitysItemIsFiledUnderItsNewStartInTheActivityToo)
+{
+    YearPlan year;
+    auto* project = new Project<Time>(&year.plan, &year.plan.projects);
+    year.plan.projects.Append(project);
+    auto* activity = new ProjectActivity<Time>(project, year.team->GetRequirements());
+    project->AddActivity(activity);
+    auto* item = year.AddActivity(Period(At(8), At(16)));
+    item->SetProjectActivity(activity);
+    MovePlanItemCommand<Task, Resource, Time> move(item, -90);
+    move.Do();
+    ASSERT_EQ(1u, activity->PlanItemsRef().size());
+    EXPECT_EQ(At(6, 30), activity->PlanItemsRef().begin()->first);
+    move.Undo();
+    EXPECT_EQ(At(8), activity->PlanItemsRef().begin()->first);
+}
+
+// An item that travels past its assigned piece, here beyond its own end, pushes the pair along first, in one
+// step, so the piece stays inside the item on both Do and Undo.
+TEST(MoveAssignmentCommandsTest, PushedPairsMoveInTheSameStepAsTheirItem)
+{
+    PairedDay day(Period(At(8), At(12)), Period(At(8), At(20)), Period(At(8), At(9)));
+    const auto before = Pieces(*day.Own());
+    CompositeCommand move(PlanKeyOf(&day.year.plan));
+    move.Add(new MoveAssignmentTandemCommand<Task, Resource, Time>(day.piece, day.piece->GetPartner(), 240));
+    move.Add(new MovePlanItemCommand<Task, Resource, Time>(day.activity, 240));
+    EXPECT_EQ(2, move.Do());
+    EXPECT_EQ(std::vector<std::string>({"4 12:00-4 13:00*", "4 13:00-4 16:00"}), Pieces(*day.Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 12:00", "4 12:00-4 13:00*", "4 13:00-4 20:00"}),
+              Pieces(*day.Other()));
+    EXPECT_EQ(day.activity, day.activity->GetRow()->Find(At(12)));
+    move.Undo();
+    EXPECT_EQ(before, Pieces(*day.Own()));
+    EXPECT_EQ(day.activity, day.activity->GetRow()->Find(At(8)));
+}
+
+// A template item is a span from the template's start: a move to the left lowers it.
+TEST(MoveAssignmentCommandsTest, ATemplateItemMovesByItsOffsetFromTheTemplatesStart)
+{
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    auto team = model_fixture::WorkTeam(1);
+    model_fixture::ModelPlan<TimeSpan> week(&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)));
+    auto& tasks = week.GetActivitySchema().GetStructure();
+    tasks.Append(new Task(&tasks, tasks, team.get(), window));
+    week.GetActivitySchema().CreateRows();
+    auto* row = week.GetActivitySchema().Front();
+    const Range<TimeSpan> period(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
+    auto* item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
+    (void)row->Insert(period.From(), item);
+    MovePlanItemCommand<Task, Resource, TimeSpan> move(item, -150);
+    move.Do();
+    EXPECT_EQ(Range<TimeSpan>(TimeSpan(1, 5, 30, 0), TimeSpan(1, 13, 30, 0)), item->GetPeriod());
+    EXPECT_EQ(item, row->Find(TimeSpan(1, 5, 30, 0)));
+    move.Undo();
+    EXPECT_EQ(period, item->GetPeriod());
+}

@@ -1,0 +1,72 @@
+#include "dragdrop/InfoDragCursor.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/DeviceContextTable.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/ScreenOverlay.h"
+#include "platform/win/WinStyles.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The screen as the screen context shows it, over a shown window.
+class InfoDragCursorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_VISIBLE, 40, 30, 400, 200, nullptr, nullptr));
+        // The screen as the test sees it lasts while a screen context is open.
+        screen = GetDC(nullptr);
+        ASSERT_NE(nullptr, DeviceContextTable::Instance().Overlay());
+    }
+    void TearDown() override
+    {
+        ReleaseDC(nullptr, screen);
+        window.DestroyWindow();
+    }
+
+    QImage Screen() const { return DeviceContextTable::Instance().Overlay()->Image().copy(); }
+    QRgb At(const QImage& image, LONG x, LONG y) const
+    {
+        const QPoint origin = DeviceContextTable::Instance().Overlay()->Origin();
+        return image.pixel(static_cast<int>(x) - origin.x(), static_cast<int>(y) - origin.y());
+    }
+
+    CWnd window;
+    HDC screen = nullptr;
+};
+} // namespace
+
+// The box is centred on the point with a black frame; wherever it went, the screen is as before
+// once it ends, and a place it left is put back at once.
+TEST_F(InfoDragCursorTest, TheBoxFollowsThePointAndLeavesTheScreenAsItWas)
+{
+    const QImage before = Screen();
+    InfoDragCursor box;
+    box.SetBox(RECT{0, 0, 200, 14});
+    box.SetText("Begin: 10:45  Moved: 0:45");
+    box.Begin();
+    EXPECT_FALSE(box.IsShown());
+    box.MoveTo(&window, POINT{150, 60});
+    ASSERT_TRUE(box.IsShown());
+    POINT centre{150, 60};
+    window.ClientToScreen(&centre);
+    const RECT first = box.GetScreenRect();
+    EXPECT_EQ(centre.x - 100, first.left);
+    EXPECT_EQ(centre.y - 7, first.top);
+    EXPECT_EQ(200, first.right - first.left);
+    EXPECT_EQ(14, first.bottom - first.top);
+    const QImage shown = Screen();
+    EXPECT_EQ(qRgb(0, 0, 0), At(shown, first.left, first.top)) << "the frame";
+    EXPECT_NE(At(before, first.left + 100, first.top + 1), At(shown, first.left + 100, first.top + 1));
+
+    box.MoveTo(&window, POINT{150, 160});
+    const QImage moved = Screen();
+    EXPECT_EQ(At(before, first.left, first.top), At(moved, first.left, first.top)) << "the old place is back";
+    EXPECT_EQ(At(before, first.left + 100, first.top + 1), At(moved, first.left + 100, first.top + 1));
+    box.End();
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(before, Screen());
+}
