@@ -8,6 +8,7 @@
 #include "core/PlanID.h"
 #include "core/Project.h"
 #include "core/TemplatePlan.h"
+#include "graphics/NewProjectPrintJob.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/WinMessages.h"
 #include "printing/ActivitySchedulePrintJob.h"
@@ -106,5 +107,5 @@ PrintJob* CreateProjectPrintJob(Project<Time>* project)
     header << "Period : ";
     WriteShortDate(header, plan->GetPeriod().From()) << " to ";
     WriteShortDate(header, last) << ResolutionText();
-    return new ProjectPrintJob(project, Header(project->GetDisplayName().Chars(), header.str()));
+    return NewProjectPrintJob(project, Header(project->GetDisplayName().Chars(), header.str()));
 }
