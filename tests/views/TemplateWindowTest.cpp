@@ -1,5 +1,7 @@
 #include "TemplateWindowFixture.h"
 
+#include "PlanViewFixture.h"
+
 #include "app/DocumentServices.h"
 #include "app/TemplateWindowRegistry.h"
 #include "controls/CPlanGridWnd.h"
@@ -9,7 +11,10 @@
 #include "core/TemplatePlan.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
+#include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
+#include "interaction/StampTargetRegistry.h"
+#include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Menu.h"
@@ -75,6 +80,41 @@ private:
         project = e->GetProject();
     }
     void OnRemove(RemoveTemplateConstraintPictureRequest*) { names.push_back("remove"); }
+};
+
+// A stamper that counts its end of stamping and its deletion.
+class CountingStamper : public StamperScenario
+{
+public:
+    CountingStamper(IPlanView* view, int* ended, int* gone)
+        : StamperScenario(view), ended_(ended), gone_(gone)
+    {
+    }
+    ~CountingStamper() override { ++*gone_; }
+    void EndStamping() override { ++*ended_; }
+
+private:
+    int* ended_;
+    int* gone_;
+};
+
+// Notes, when the plan view's window ends, whether the window of its template is still open.
+struct ViewEndWatch {
+    static inline WNDPROC previous = nullptr;
+    static inline const PlanInstance* plan = nullptr;
+    static inline int templateOpen = -1;
+    static LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DESTROY) templateOpen = GetTemplateWindowRegistry().Find(plan) != nullptr;
+        return CallWindowProc(previous, window, message, wParam, lParam);
+    }
+    static void Watch(HWND window, const PlanInstance* watched)
+    {
+        plan = watched;
+        templateOpen = -1;
+        previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewEndWatch::Proc)));
+    }
 };
 
 } // namespace
@@ -222,4 +262,181 @@ TEST_F(TemplateWindowTest, ClosingAsksWhileTheTemplateHasUnsavedChanges)
         answers = {IDNO};
         if (IsWindow(reopened->m_hWnd)) reopened->Close();
     }
+}
+
+// A save that fails on the way out is reported and keeps the window with its changes, so nothing
+// is lost; once the database takes it again the window saves and closes.
+TEST_F(TemplateWindowTest, AFailedSaveOnClosingKeepsTheWindowAndItsChanges)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    Command(frame->m_hWnd, ID_TEMPLATE_CLEAR);
+    RunSql("CREATE TRIGGER KeepActivities BEFORE DELETE ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
+           "'read-only'); END");
+    const HWND window = frame->m_hWnd;
+    answers = {IDYES};
+    Command(window, ID_TEMPLATE_CLOSE);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "Save changes");
+    EXPECT_EQ(asked[1].rfind("The template could not be saved.", 0), 0u) << asked[1];
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_TRUE(frame->GetPlan().IsDirty());
+
+    RunSql("DROP TRIGGER KeepActivities");
+    answers = {IDYES};
+    Command(window, ID_TEMPLATE_CLOSE);
+    EXPECT_FALSE(IsWindow(window));
+    ProjectTemplateFrameWindow* reopened = OpenBridge();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Bars(reopened->GetView()), 0);
+}
+
+// Each open template is found by its plan; the document's closing check sees only templates with
+// unsaved changes and has only those saved.
+TEST_F(TemplateWindowTest, TheRegistryFindsEachWindowAndSavesOnlyModifiedTemplates)
+{
+    EXPECT_FALSE(AnyTemplateWindowDirty());
+    SaveAllTemplateWindows();
+    ProjectTemplateFrameWindow* first = OpenBridge();
+    ProjectTemplateFrameWindow* second = OpenTower();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    TemplateWindowRegistry& registry = GetTemplateWindowRegistry();
+    EXPECT_EQ(registry.GetCount(), 2);
+    EXPECT_EQ(registry.Find(&first->GetPlan()), first);
+    EXPECT_EQ(registry.Find(&second->GetPlan()), second);
+    EXPECT_EQ(registry.Find(nullptr), nullptr);
+    EXPECT_FALSE(AnyTemplateWindowDirty());
+
+    // The first has a history but no unsaved change: a save would end that history.
+    Command(first->m_hWnd, ID_TEMPLATE_CLEAR);
+    first->GetPlan().SetFlag(0);
+    Command(second->m_hWnd, ID_TEMPLATE_CLEAR);
+    EXPECT_TRUE(AnyTemplateWindowDirty());
+    SaveAllTemplateWindows();
+    EXPECT_FALSE(AnyTemplateWindowDirty());
+    EXPECT_TRUE(CanUndo(&first->GetPlan())) << "the first was not saved";
+    EXPECT_FALSE(CanUndo(&second->GetPlan()));
+
+    const HWND window = first->m_hWnd;
+    ::DestroyWindow(window);
+    EXPECT_EQ(registry.GetCount(), 1);
+    EXPECT_EQ(registry.Find(&second->GetPlan()), second);
+}
+
+// Each window undoes and redoes its own template only; its commands follow the template's state,
+// and all of them wait while a command the view posted to itself has not run.
+TEST_F(TemplateWindowTest, UndoAndRedoWorkOnTheWindowsOwnHistory)
+{
+    ProjectTemplateFrameWindow* first = OpenBridge();
+    ProjectTemplateFrameWindow* second = OpenTower();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const HWND a = first->m_hWnd;
+    const HWND b = second->m_hWnd;
+    EXPECT_FALSE(Enabled(a, ID_TEMPLATE_SAVE));
+    EXPECT_FALSE(Enabled(a, ID_TEMPLATE_UNDO));
+
+    Command(a, ID_TEMPLATE_CLEAR);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(first->GetView()), 0);
+    EXPECT_TRUE(Enabled(a, ID_TEMPLATE_SAVE));
+    EXPECT_TRUE(Enabled(a, ID_TEMPLATE_UNDO));
+    EXPECT_FALSE(Enabled(b, ID_TEMPLATE_UNDO));
+    Command(b, ID_TEMPLATE_UNDO);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(first->GetView()), 0) << "the other window's undo leaves this template alone";
+
+    Command(a, ID_TEMPLATE_UNDO);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(first->GetView()), 2);
+    EXPECT_FALSE(Enabled(a, ID_TEMPLATE_UNDO));
+    EXPECT_TRUE(Enabled(a, ID_TEMPLATE_REDO));
+    Command(a, ID_TEMPLATE_REDO);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(first->GetView()), 0);
+
+    // The Edit menu shows the same when it opens.
+    CMenu* menu = CMenu::FromHandle(first->GetMenuHandle());
+    CMenu* edit = menu->GetSubMenu(1);
+    SendMessage(a, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit->m_hMenu), MAKELPARAM(1, FALSE));
+    EXPECT_EQ(edit->GetMenuState(ID_TEMPLATE_UNDO, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(edit->GetMenuState(ID_TEMPLATE_REDO, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+    first->GetPlan().SetBusy(1);
+    for (UINT id : {ID_TEMPLATE_SAVE, ID_TEMPLATE_UNDO, ID_TEMPLATE_REDO, ID_TEMPLATE_PERT, ID_TEMPLATE_PEN})
+        EXPECT_FALSE(Enabled(a, id)) << id;
+    first->GetPlan().SetBusy(0);
+    EXPECT_TRUE(Enabled(a, ID_TEMPLATE_PERT));
+}
+
+// PERT: the mode event comes after the remove request and before the create request, with the
+// template's current project; Pen only switches what the window answers. The menus check both.
+TEST_F(TemplateWindowTest, PertAndPenSwitchTheWindowsModes)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    const HWND window = frame->m_hWnd;
+    PertLog log;
+    EXPECT_EQ(frame->IsEditable(), 1);
+    EXPECT_EQ(frame->IsPertMode(), 0);
+    Command(window, ID_TEMPLATE_PERT);
+    EXPECT_EQ(frame->IsPertMode(), 1);
+    EXPECT_TRUE(Checked(window, ID_TEMPLATE_PERT));
+    EXPECT_EQ(log.project, frame->GetPlan().GetProject());
+    // Clearing replaces the template's project: the next request names the new one.
+    Command(window, ID_TEMPLATE_CLEAR);
+    Command(window, ID_TEMPLATE_PERT);
+    Command(window, ID_TEMPLATE_PERT);
+    EXPECT_EQ(log.names, (Titles{"mode on", "create", "remove", "mode off", "mode on", "create"}));
+    EXPECT_EQ(log.project, frame->GetPlan().GetProject());
+
+    CMenu* menu = CMenu::FromHandle(frame->GetMenuHandle());
+    CMenu* show = menu->GetSubMenu(2);
+    SendMessage(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(show->m_hMenu), MAKELPARAM(2, FALSE));
+    EXPECT_NE(show->GetMenuState(ID_TEMPLATE_PERT, MF_BYCOMMAND) & MF_CHECKED, 0u);
+
+    CMenu* edit = menu->GetSubMenu(1);
+    SendMessage(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit->m_hMenu), MAKELPARAM(1, FALSE));
+    EXPECT_EQ(edit->GetMenuState(ID_TEMPLATE_PEN, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    Command(window, ID_TEMPLATE_PEN);
+    EXPECT_EQ(frame->IsPenMode(), 1);
+    EXPECT_TRUE(Checked(window, ID_TEMPLATE_PEN));
+    SendMessage(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit->m_hMenu), MAKELPARAM(1, FALSE));
+    EXPECT_NE(edit->GetMenuState(ID_TEMPLATE_PEN, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    Command(window, ID_TEMPLATE_PEN);
+    EXPECT_EQ(frame->IsPenMode(), 0);
+}
+
+// Closing ends the plan view while the template is still there and the window objects after it:
+// what the view still held goes with it, a posted command unrun and a stamper without its end of
+// stamping, and no target is left registered for the view's window.
+TEST_F(TemplateWindowTest, ClosingEndsTheViewFirstAndDropsWhatItStillHeld)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    ProjectTemplateWindow* view = frame->GetView();
+    const HWND viewWindow = view->m_hWnd;
+    ASSERT_NE(StampTargetRegistry::Instance().Find(viewWindow), nullptr);
+    int state = 0;
+    int deleted = 0;
+    view->PostCommand(new TestCommand(&frame->GetPlan(), &state, {}, &deleted));
+    int ended = 0;
+    int stampersGone = 0;
+    view->SetStamper(new CountingStamper(view, &ended, &stampersGone));
+    ViewEndWatch::Watch(viewWindow, &frame->GetPlan());
+
+    const HWND window = frame->m_hWnd;
+    Command(window, ID_TEMPLATE_CLOSE);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(IsWindow(viewWindow));
+    EXPECT_EQ(ViewEndWatch::templateOpen, 1) << "the view ended while its template was there";
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(stampersGone, 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(StampTargetRegistry::Instance().Find(viewWindow), nullptr);
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(viewWindow), nullptr);
+    EXPECT_EQ(GetTemplateWindowRegistry().GetCount(), 0);
+    RunPendingMessages();
+    EXPECT_EQ(state, 0);
 }
