@@ -11,6 +11,7 @@
 #include "core/Person.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
+#include "core/Resource.h"
 #include "core/StructureVisitor.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
@@ -89,6 +90,7 @@ class TitleVisitor : public StructureVisitor
 {
 public:
     void VisitTask(Task& task) override { title = task.GetTypeTitle(); }
+    void VisitResource(Resource& resource) override { title = resource.GetName(); }
     std::string title = "-";
 };
 } // namespace

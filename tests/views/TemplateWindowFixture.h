@@ -35,7 +35,8 @@ protected:
     // Whether a command's update handler leaves it enabled, and checked.
     static bool Enabled(HWND window, UINT id);
     static bool Checked(HWND window, UINT id);
-    // The work-team title of each row's task in grid order, "-" for a row without one.
+    // The work-team title of each row's task, or the name of its employee, in grid order; "-" for a
+    // row without either.
     static std::vector<std::string> RowTitles(PlanView<CPlanGridWnd>* view);
     // The number of bars of the activity items or duties in the view's rows.
     static int Bars(PlanView<CPlanGridWnd>* view);

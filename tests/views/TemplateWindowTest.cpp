@@ -17,7 +17,11 @@
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
 #include "platform/win/Menu.h"
+#include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -27,8 +31,12 @@
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
+#include "views/RequestPreviewEvent.h"
+#include "views/RequestPrintEvent.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplatePertModeEvent.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -116,6 +124,41 @@ struct ViewEndWatch {
             SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewEndWatch::Proc)));
     }
 };
+
+// The print and preview requests published, and whether they carried a job.
+class PrintRequests : public EventSubscriber
+{
+public:
+    PrintRequests()
+    {
+        AddEntry(new TypedOnEventEntry<PrintRequests, RequestPrintEvent>(this, &PrintRequests::OnPrint));
+        AddEntry(new TypedOnEventEntry<PrintRequests, RequestPreviewEvent>(this, &PrintRequests::OnPreview));
+    }
+    std::vector<std::string> seen;
+
+private:
+    void OnPrint(RequestPrintEvent* e)
+    {
+        seen.push_back(e->GetJob() ? "print with job" : "print without job");
+    }
+    void OnPreview(RequestPreviewEvent* e)
+    {
+        seen.push_back(e->GetJob() ? "preview with job" : "preview without job");
+    }
+};
+
+// The person in "Print options": presses "Print" for the graphical printout, or Escape.
+void AnswerPrintOptions(bool print)
+{
+    QTimer::singleShot(0, [print] {
+        HWND focus = GetFocus();
+        HWND dialog = GetParent(focus);
+        const int key = print ? VK_RETURN : VK_ESCAPE;
+        if (print) SendMessage(GetDlgItem(dialog, 1544), BM_CLICK, 0, 0);
+        SimulateKey(focus, key, true);
+        SimulateKey(focus, key, false);
+    });
+}
 
 } // namespace
 
@@ -439,4 +482,25 @@ TEST_F(TemplateWindowTest, ClosingEndsTheViewFirstAndDropsWhatItStillHeld)
     EXPECT_EQ(GetTemplateWindowRegistry().GetCount(), 0);
     RunPendingMessages();
     EXPECT_EQ(state, 0);
+}
+
+// Print and Preview ask for the printout and hand the job to the activity plan view by request;
+// options cancelled give a request without a job. The main views' print commands do nothing here.
+TEST_F(TemplateWindowTest, PrintAndPreviewAreRequestedOfTheActivityPlanView)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    PrintRequests requests;
+    const HWND window = frame->m_hWnd;
+    for (UINT id : {57607u, 57608u, 57609u}) {
+        Command(window, id);
+        Command(frame->GetView()->m_hWnd, id);
+    }
+    EXPECT_TRUE(requests.seen.empty());
+
+    AnswerPrintOptions(false);
+    Command(window, ID_TEMPLATE_PRINT);
+    AnswerPrintOptions(true);
+    Command(window, ID_TEMPLATE_PREVIEW);
+    EXPECT_EQ(requests.seen, (Titles{"print without job", "preview with job"}));
 }
