@@ -11,18 +11,23 @@
 #include "core/TemplatePlan.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
+#include "db/ProjectTemplateRegister.h"
+#include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
+#include "dragdrop/PlanViewDropTarget.h"
 #include "interaction/StampTargetRegistry.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/Menu.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
@@ -503,4 +508,56 @@ TEST_F(TemplateWindowTest, PrintAndPreviewAreRequestedOfTheActivityPlanView)
     AnswerPrintOptions(true);
     Command(window, ID_TEMPLATE_PREVIEW);
     EXPECT_EQ(requests.seen, (Titles{"print without job", "preview with job"}));
+}
+
+// A drag of a plan project activity (12) or a plan project (14) finds no drop strategy in a template
+// window: the window asks only its behaviour, which refuses them.
+TEST_F(TemplateWindowTest, TemplateWindowsRefusePlanActivityAndPlanProjectDrops)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    PlanViewDropTarget* target = DropTargetRegistry::Instance().Find(frame->GetView()->m_hWnd);
+    ASSERT_NE(target, nullptr);
+    for (int kind : {12, 14}) {
+        DragSession session(kind, nullptr, nullptr);
+        target->DragStarted(&session);
+        EXPECT_EQ(target->GetImpl(), nullptr) << kind;
+        target->DragEnded();
+    }
+}
+
+// Keys that reach the frame act on its plan view: Escape ends the view's stamper.
+TEST_F(TemplateWindowTest, KeysAtTheFrameActOnThePlanView)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    int ended = 0;
+    int gone = 0;
+    frame->GetView()->SetStamper(new CountingStamper(frame->GetView(), &ended, &gone));
+    SendMessage(frame->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
+    SendMessage(frame->m_hWnd, WM_KEYUP, VK_ESCAPE, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(frame->GetView()->GetStamper(), nullptr);
+}
+
+// The window is fitted to its grid, with no limit to the screen: a long template opens wider.
+TEST_F(TemplateWindowTest, TheWindowIsFittedToItsGrid)
+{
+    ProjectTemplateID year;
+    year.title.AssignChars("Year");
+    year.weeks = 20;
+    ASSERT_EQ(InsertProjectTemplateID(year), 0);
+    ProjectTemplateFrameWindow* frame = OpenProjectTemplateWindow(year);
+    ASSERT_NE(frame, nullptr);
+    ProjectTemplateWindow* view = frame->GetView();
+    RECT cells{};
+    ASSERT_TRUE(view->GetCellAreaRect(cells));
+    EXPECT_EQ(cells.right - cells.left, 140 * view->GetColumnWidth()) << "every column in sight";
+    RECT window{};
+    frame->GetWindowRect(&window);
+    EXPECT_GT(window.right - window.left, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(window.left, 100);
+    EXPECT_EQ(window.top, 100);
+    ::DestroyWindow(frame->m_hWnd);
 }
