@@ -46,11 +46,6 @@ PlanView<CPlanGridWnd>* DutyTemplateFrameWindow::NewChildView()
     return new DutyTemplateWindow(&plan_);
 }
 
-void DutyTemplateFrameWindow::SaveIfModified()
-{
-    if (plan_.IsDirty()) plan_.Save();
-}
-
 void DutyTemplateFrameWindow::OnClear()
 {
     DoCommand(new EmptyDutyTemplatePlanCommand(&plan_));

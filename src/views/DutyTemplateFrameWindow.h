@@ -20,7 +20,7 @@ public:
     bool Open();
 
     // DutyTemplateHandler
-    void SaveIfModified() override;
+    void SaveIfModified() override { SaveWhenModified(); }
     int Close() override { return DestroyWindow(); }
 
     DutyTemplatePlan& GetPlan() { return plan_; }

@@ -66,11 +66,6 @@ PlanView<CPlanGridWnd>* ProjectTemplateFrameWindow::NewChildView()
     return new ProjectTemplateWindow(&plan_);
 }
 
-void ProjectTemplateFrameWindow::SaveIfModified()
-{
-    if (plan_.IsDirty()) plan_.Save();
-}
-
 void ProjectTemplateFrameWindow::OnInitOtherMenuPopup(CMenu* popup, UINT index)
 {
     if (index == editMenu)

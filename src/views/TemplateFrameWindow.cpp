@@ -125,6 +125,11 @@ bool TemplateFrameWindow::HasUnsavedChanges()
     return GetTemplatePlan().IsDirty() || CanUndo(&GetTemplateHistory());
 }
 
+void TemplateFrameWindow::SaveWhenModified()
+{
+    if (GetTemplatePlan().IsDirty()) SaveTemplate();
+}
+
 BOOL TemplateFrameWindow::DestroyWindow()
 {
     if (!m_hWnd) return FALSE;
