@@ -5,6 +5,8 @@
 #include "app/DocumentServices.h"
 #include "app/TemplateWindowRegistry.h"
 #include "controls/CPlanGridWnd.h"
+#include "controls/PopupMenuCommand.h"
+#include "controls/PopupMenuRegistry.h"
 #include "core/EventBus.h"
 #include "core/Project.h"
 #include "core/Structure.h"
@@ -128,6 +130,17 @@ struct ViewEndWatch {
         previous = reinterpret_cast<WNDPROC>(
             SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ViewEndWatch::Proc)));
     }
+};
+
+// A context-menu entry that counts its runs.
+class RunCounter : public PopupMenuCommand
+{
+public:
+    RunCounter(UINT id, int* runs) : PopupMenuCommand(id, "Count"), runs_(runs) {}
+    void Execute() override { ++*runs_; }
+
+private:
+    int* runs_;
 };
 
 // The print and preview requests published, and whether they carried a job.
@@ -560,4 +573,18 @@ TEST_F(TemplateWindowTest, TheWindowIsFittedToItsGrid)
     EXPECT_EQ(window.left, 100);
     EXPECT_EQ(window.top, 100);
     ::DestroyWindow(frame->m_hWnd);
+}
+
+// A context-menu command that reaches the frame runs in its plan view.
+TEST_F(TemplateWindowTest, ContextMenuCommandsAtTheFrameRunInThePlanView)
+{
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    int runs = 0;
+    RunCounter command(3005, &runs);
+    frame->GetView()->GetPopupMenuRegistry().Register(&command);
+    Command(frame->m_hWnd, 3005);
+    Command(frame->m_hWnd, 3006);
+    EXPECT_EQ(runs, 1);
+    frame->GetView()->GetPopupMenuRegistry().Clear();
 }
