@@ -129,6 +129,8 @@ protected:
     virtual void AfterFirstRowChanged(int) {}
     virtual void AfterFirstColumnChanged(int) {}
     virtual void BeforeColumnsScrolled(int) {}
+    // Takes a row representation out of the view, as the add-item hooks do with a provisional row.
+    std::unique_ptr<PlanItemRep> TakeRowRep(PlanItemRep* rep) { return rows_.Remove(rep); }
 
     // Grid notifications.
     void OnColumnWidthChanged(int width) override;

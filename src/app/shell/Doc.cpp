@@ -6,6 +6,7 @@
 #include "app/AutoSave.h"
 #include "app/CatalogueEvents.h"
 #include "app/DocumentServices.h"
+#include "app/DutyTemplateWindowRegistry.h"
 #include "app/TemplateWindowRegistry.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"

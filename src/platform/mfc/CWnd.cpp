@@ -674,7 +674,8 @@ void CWnd::RepositionBars(UINT first, UINT last, UINT leftOver)
         const UINT id = static_cast<UINT>(::GetDlgCtrlID(child));
         if (id == leftOver) rest = child;
         auto* bar = dynamic_cast<CControlBar*>(FromHandlePermanent(child));
-        if (!bar || id < first || id > last || !::IsWindowVisible(child)) continue;
+        // The bar's own style counts, so the bars are laid out before the window is first shown.
+        if (!bar || id < first || id > last || !(bar->GetStyle() & WS_VISIBLE)) continue;
         const SIZE size = bar->CalcFixedLayout(TRUE, TRUE);
         if (bar->GetBarStyle() & CBRS_ALIGN_BOTTOM) {
             area.bottom -= size.cy;

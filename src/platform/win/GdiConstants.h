@@ -18,6 +18,8 @@ inline constexpr int SM_CXHSCROLL = 21;
 inline constexpr int SM_SWAPBUTTON = 23;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
+inline constexpr int SM_CXEDGE = 45;
+inline constexpr int SM_CYEDGE = 46;
 
 // System colours.
 inline constexpr int COLOR_SCROLLBAR = 0;

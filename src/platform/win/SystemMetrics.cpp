@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
-namespace {
+namespace
+{
 int ScrollBarExtent()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::style())
@@ -33,17 +34,27 @@ int GetSystemMetrics(int index)
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
-    case SM_CXHSCROLL: return ScrollBarExtent();
+    case SM_CXHSCROLL:
+        return ScrollBarExtent();
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER:
+        return 1;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
-    case SM_SWAPBUTTON: return InputState::Instance().swapped ? 1 : 0;
+    case SM_CYCURSOR:
+        return 32;
+    case SM_SWAPBUTTON:
+        return InputState::Instance().swapped ? 1 : 0;
     case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
-    default: return 0;
+    case SM_CYDOUBLECLK:
+        return 4;
+    // The width of a client edge.
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -52,25 +63,40 @@ COLORREF GetSysColor(int index)
     const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     const QPalette palette = gui ? QGuiApplication::palette() : QPalette();
     switch (index) {
-    case COLOR_WINDOW: return gui ? ToCOLORREF(palette.color(QPalette::Base)) : RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return gui ? ToCOLORREF(palette.color(QPalette::Text)) : RGB(0, 0, 0);
-    case COLOR_HIGHLIGHT: return gui ? ToCOLORREF(palette.color(QPalette::Highlight)) : RGB(0, 0, 128);
+    case COLOR_WINDOW:
+        return gui ? ToCOLORREF(palette.color(QPalette::Base)) : RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+        return gui ? ToCOLORREF(palette.color(QPalette::Text)) : RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT:
+        return gui ? ToCOLORREF(palette.color(QPalette::Highlight)) : RGB(0, 0, 128);
     case COLOR_HIGHLIGHTTEXT:
         return gui ? ToCOLORREF(palette.color(QPalette::HighlightedText)) : RGB(255, 255, 255);
-    case COLOR_BTNFACE: return gui ? ToCOLORREF(palette.color(QPalette::Button)) : RGB(192, 192, 192);
-    case COLOR_BTNSHADOW: return gui ? ToCOLORREF(palette.color(QPalette::Dark)) : RGB(128, 128, 128);
+    case COLOR_BTNFACE:
+        return gui ? ToCOLORREF(palette.color(QPalette::Button)) : RGB(192, 192, 192);
+    case COLOR_BTNSHADOW:
+        return gui ? ToCOLORREF(palette.color(QPalette::Dark)) : RGB(128, 128, 128);
     case COLOR_GRAYTEXT:
         return gui ? ToCOLORREF(palette.color(QPalette::Disabled, QPalette::Text)) : RGB(128, 128, 128);
-    case COLOR_BTNTEXT: return gui ? ToCOLORREF(palette.color(QPalette::ButtonText)) : RGB(0, 0, 0);
-    case COLOR_BTNHIGHLIGHT: return gui ? ToCOLORREF(palette.color(QPalette::Light)) : RGB(255, 255, 255);
-    case COLOR_3DDKSHADOW: return gui ? ToCOLORREF(palette.color(QPalette::Shadow)) : RGB(64, 64, 64);
-    case COLOR_3DLIGHT: return gui ? ToCOLORREF(palette.color(QPalette::Midlight)) : RGB(223, 223, 223);
-    case COLOR_INFOTEXT: return gui ? ToCOLORREF(palette.color(QPalette::ToolTipText)) : RGB(0, 0, 0);
-    case COLOR_INFOBK: return gui ? ToCOLORREF(palette.color(QPalette::ToolTipBase)) : RGB(255, 255, 225);
-    case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
-    case COLOR_SCROLLBAR: return RGB(200, 200, 200);
-    case COLOR_BACKGROUND: return RGB(0, 128, 128);
-    default: return RGB(0, 0, 0);
+    case COLOR_BTNTEXT:
+        return gui ? ToCOLORREF(palette.color(QPalette::ButtonText)) : RGB(0, 0, 0);
+    case COLOR_BTNHIGHLIGHT:
+        return gui ? ToCOLORREF(palette.color(QPalette::Light)) : RGB(255, 255, 255);
+    case COLOR_3DDKSHADOW:
+        return gui ? ToCOLORREF(palette.color(QPalette::Shadow)) : RGB(64, 64, 64);
+    case COLOR_3DLIGHT:
+        return gui ? ToCOLORREF(palette.color(QPalette::Midlight)) : RGB(223, 223, 223);
+    case COLOR_INFOTEXT:
+        return gui ? ToCOLORREF(palette.color(QPalette::ToolTipText)) : RGB(0, 0, 0);
+    case COLOR_INFOBK:
+        return gui ? ToCOLORREF(palette.color(QPalette::ToolTipBase)) : RGB(255, 255, 225);
+    case COLOR_WINDOWFRAME:
+        return RGB(0, 0, 0);
+    case COLOR_SCROLLBAR:
+        return RGB(200, 200, 200);
+    case COLOR_BACKGROUND:
+        return RGB(0, 128, 128);
+    default:
+        return RGB(0, 0, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "MainFrameFixture.h"
 
 #include "app/CatalogueEvents.h"
+#include "app/DutyTemplateWindowRegistry.h"
 #include "app/FloatingDialog.h"
 #include "app/ResolutionManager.h"
 #include "app/TemplateWindowRegistry.h"
@@ -38,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,24 +114,34 @@ class FakeTemplate : public PlanInstance
 {
 };
 
-class FakeTemplateWindow : public TemplateWindowHandler
+class FakeTemplateWindow : public TemplateProjectHandler, public DutyTemplateHandler
 {
 public:
-    explicit FakeTemplateWindow(TemplateWindowRegistry& registry) : registry_(registry)
+    explicit FakeTemplateWindow(TemplateWindowRegistry& registry)
+        : remove_([&registry, this] { registry.Remove(&plan); })
     {
-        registry_.Add(&plan, this);
+        registry.Add(&plan, this);
     }
-    ~FakeTemplateWindow() override { registry_.Remove(&plan); }
-    void SaveTemplate() override
+    explicit FakeTemplateWindow(DutyTemplateWindowRegistry& registry)
+        : remove_([&registry, this] { registry.Remove(&plan); })
+    {
+        registry.Add(&plan, this);
+    }
+    ~FakeTemplateWindow() override { remove_(); }
+    int IsEditable() override { return 1; }
+    int IsPertMode() override { return 0; }
+    int IsPenMode() override { return 0; }
+    void SaveIfModified() override
     {
         ++saves;
         plan.SetFlag(0);
     }
+    int Close() override { return 0; }
     FakeTemplate plan;
     int saves = 0;
 
 private:
-    TemplateWindowRegistry& registry_;
+    std::function<void()> remove_;
 };
 
 // A recorded change of the open plan, so that Undo has something to take back.

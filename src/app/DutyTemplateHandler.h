@@ -1,0 +1,13 @@
+#pragma once
+
+// What an open duty-template window does for the document, under the plan instance of its
+// template.
+class DutyTemplateHandler
+{
+public:
+    virtual ~DutyTemplateHandler() = default;
+    // Saves the template when it has unsaved changes.
+    virtual void SaveIfModified() = 0;
+    // Closes the window, asking first when the template has unsaved changes; 0 when it stays.
+    virtual int Close() = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/DutyTemplateHandler.h"
+#include "app/OpenTemplateRegistry.h"
+
+// The open duty-template windows by the plan instance of their templates.
+class DutyTemplateWindowRegistry : public OpenTemplateRegistry<DutyTemplateHandler>
+{
+};
+
+DutyTemplateWindowRegistry& GetDutyTemplateWindowRegistry();
+
+// Whether any open duty template has unsaved changes; has every window save its own.
+bool AnyDutyTemplateWindowDirty();
+void SaveAllDutyTemplateWindows();
+bool NoDutyTemplateWindowOpen();

@@ -1,0 +1,38 @@
+#include "views/DutyTemplateWindow.h"
+
+#include "app/settings/Options.h"
+#include "core/DutyTemplatePlan.h"
+#include "core/ResourceStructureVisitor.h"
+#include "views/BuildPlanViews.h"
+
+const char* DutyTemplateWindow::GetDragHint()
+{
+    return "ESC: cancel operation";
+}
+
+const char* DutyTemplateWindow::GetResizeHint()
+{
+    return "Resize a Duty. ESC: cancel operation";
+}
+
+const char* DutyTemplateWindow::GetMoveHint()
+{
+    return "Move a Duty. ESC: cancel operation";
+}
+
+void DutyTemplateWindow::InitGrid()
+{
+    const Options& options = GetOptions();
+    InitTemplateGrid(options.GetDutyRowHeaderWidth(), options.GetVagtRowHeaderHeight());
+}
+
+PlanViewBehaviour* DutyTemplateWindow::CreateViewBehaviour()
+{
+    return BuildDutyTemplateView(plan_, this);
+}
+
+void DutyTemplateWindow::OnPlanAttached()
+{
+    ResourceStructureVisitor visitor;
+    VisitRows(&visitor);
+}

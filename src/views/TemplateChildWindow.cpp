@@ -1,0 +1,47 @@
+#include "views/TemplateChildWindow.h"
+
+#include "app/settings/Options.h"
+#include "controls/PlanGridMessages.h"
+#include "platform/win/WinMessages.h"
+
+namespace
+{
+constexpr DWORD templateGridStyle =
+    PGS_HORZLINES | PGS_OWNERCOLHDR | PGS_OWNERROWHDR | PGS_HSCROLL | PGS_VSCROLL;
+constexpr int columnLinesAbove = 42;
+} // namespace
+
+BEGIN_MESSAGE_MAP(TemplateChildWindow, PlanView<CPlanGridWnd>)
+ON_MESSAGE(WM_CREATE, OnCreateMessage)
+ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+END_MESSAGE_MAP()
+
+void TemplateChildWindow::InitTemplateGrid(int rowLevelWidth, int rowHeight)
+{
+    const Options& options = GetOptions();
+    DWORD style = templateGridStyle;
+    if (options.GetColHeaderWidth() > columnLinesAbove) style |= PGS_VERTLINES;
+    SetGridStyle(style);
+    SetColumnHeaderHeight(options.GetColHeaderHeight());
+    SetColumnWidth(options.GetColHeaderWidth());
+    SetRowLevelWidth(rowLevelWidth);
+    SetRowHeight(rowHeight);
+    AttachPlan();
+}
+
+LRESULT TemplateChildWindow::OnCreateMessage(WPARAM, LPARAM)
+{
+    return Default() == -1 ? -1 : 0;
+}
+
+LRESULT TemplateChildWindow::OnDestroyMessage(WPARAM, LPARAM)
+{
+    DetachPlan();
+    CleanUpOnDestroy();
+    return Default();
+}
+
+void TemplateChildWindow::PostNcDestroy()
+{
+    delete this;
+}

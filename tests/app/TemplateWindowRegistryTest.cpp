@@ -1,0 +1,47 @@
+#include "app/TemplateWindowRegistry.h"
+
+#include "core/PlanInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+class FakeTemplate : public PlanInstance
+{
+};
+
+// A window whose save may do something more, such as closing another window.
+class FakeWindow : public TemplateProjectHandler
+{
+public:
+    FakeWindow() { GetTemplateWindowRegistry().Add(&plan, this); }
+    ~FakeWindow() override { GetTemplateWindowRegistry().Remove(&plan); }
+    int IsEditable() override { return 1; }
+    int IsPertMode() override { return 0; }
+    int IsPenMode() override { return 0; }
+    void SaveIfModified() override
+    {
+        ++saves;
+        if (onSave) onSave();
+    }
+    int Close() override { return 1; }
+    FakeTemplate plan;
+    int saves = 0;
+    std::function<void()> onSave;
+};
+} // namespace
+
+// A window that goes while the others save is not asked any more.
+TEST(TemplateWindowRegistryTest, AWindowClosedDuringSaveAllIsNotAskedToSave)
+{
+    auto first = std::make_unique<FakeWindow>();
+    auto second = std::make_unique<FakeWindow>();
+    first->onSave = [&second] { second.reset(); };
+    SaveAllTemplateWindows();
+    EXPECT_EQ(first->saves, 1);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(GetTemplateWindowRegistry().GetCount(), 1);
+}

@@ -1,0 +1,129 @@
+#include "TemplateWindowFixture.h"
+
+#include "app/CatalogueEvents.h"
+#include "app/DocumentServices.h"
+#include "app/DutyTemplateWindowRegistry.h"
+#include "controls/PlanGridMessages.h"
+#include "core/DutyTemplatePlan.h"
+#include "core/EventBus.h"
+#include "core/TypedOnEventEntry.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
+#include "views/DutyTemplateFrameWindow.h"
+#include "views/DutyTemplateWindow.h"
+#include "views/RequestPreviewEvent.h"
+#include "views/RequestPrintEvent.h"
+#include "views/TemplateCommandIds.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Names = std::vector<std::string>;
+
+// Counts what the duty-template window asks of the rest of the program.
+class Requests : public EventSubscriber
+{
+public:
+    Requests()
+    {
+        AddEntry(new TypedOnEventEntry<Requests, ActivateVagtTypeDialogEvent>(this, &Requests::OnDutyTypes));
+        AddEntry(new TypedOnEventEntry<Requests, RequestPrintEvent>(this, &Requests::OnPrint));
+        AddEntry(new TypedOnEventEntry<Requests, RequestPreviewEvent>(this, &Requests::OnPreview));
+    }
+    int dutyTypes = 0;
+    int prints = 0;
+
+private:
+    void OnDutyTypes(ActivateVagtTypeDialogEvent*) { ++dutyTypes; }
+    void OnPrint(RequestPrintEvent*) { ++prints; }
+    void OnPreview(RequestPreviewEvent*) { ++prints; }
+};
+
+using DutyTemplateWindowTest = TemplateWindowTest;
+} // namespace
+
+// The duty template opens in its own window with a row per employee and its duties as bars; after
+// Clear, closing asks "Save changes"; after Yes and reopening the rows are the same, without duties.
+TEST_F(DutyTemplateWindowTest, AnEditedDutyTemplateIsSavedOnCloseAndReopensWithTheSameRows)
+{
+    DutyTemplateFrameWindow* frame = OpenWeek();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(GetDutyTemplateWindowRegistry().Find(&frame->GetPlan()), frame);
+    EXPECT_FALSE(NoDutyTemplateWindowOpen());
+    EXPECT_EQ(frame->GetWindowText(), "Week");
+    DutyTemplateWindow* view = frame->GetView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(RowTitles(view), (Names{"Anna", "Jon"}));
+    EXPECT_EQ(Bars(view), 2);
+    EXPECT_EQ(view->GetColumnCount(), 7);
+    EXPECT_FALSE(AnyDutyTemplateWindowDirty());
+
+    Command(frame->m_hWnd, ID_TEMPLATE_CLEAR);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(view), 0);
+    EXPECT_TRUE(AnyDutyTemplateWindowDirty());
+    EXPECT_TRUE(Enabled(frame->m_hWnd, ID_TEMPLATE_SAVE));
+    EXPECT_TRUE(Enabled(frame->m_hWnd, ID_TEMPLATE_UNDO));
+
+    const HWND window = frame->m_hWnd;
+    answers = {IDCANCEL};
+    SendMessage(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(window)) << "Cancel keeps the window and its changes";
+    EXPECT_EQ(Bars(view), 0);
+    answers = {IDYES};
+    SendMessage(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, (Names{"Save changes", "Save changes"}));
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(NoDutyTemplateWindowOpen());
+
+    DutyTemplateFrameWindow* reopened = OpenWeek();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(RowTitles(reopened->GetView()), (Names{"Anna", "Jon"}));
+    EXPECT_EQ(Bars(reopened->GetView()), 0);
+    asked.clear();
+    Command(reopened->m_hWnd, ID_TEMPLATE_CLOSE);
+    EXPECT_TRUE(asked.empty()) << "nothing changed since opening";
+}
+
+// The document's save-all has each open duty template saved when it has unsaved changes.
+TEST_F(DutyTemplateWindowTest, SaveAllSavesTheModifiedDutyTemplates)
+{
+    DutyTemplateFrameWindow* frame = OpenWeek();
+    ASSERT_NE(frame, nullptr);
+    Command(frame->m_hWnd, ID_TEMPLATE_CLEAR);
+    ASSERT_TRUE(AnyDutyTemplateWindowDirty());
+    SaveAllDutyTemplateWindows();
+    EXPECT_FALSE(AnyDutyTemplateWindowDirty());
+    EXPECT_FALSE(CanUndo(&frame->GetPlan())) << "saving ends the history";
+    asked.clear();
+    Command(frame->m_hWnd, ID_TEMPLATE_CLOSE);
+    EXPECT_TRUE(asked.empty()) << "closing right after a save asks nothing";
+    DutyTemplateFrameWindow* reopened = OpenWeek();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Bars(reopened->GetView()), 0);
+}
+
+// The tool bar offers the duty type list; Print and Preview are in the menu and do nothing here,
+// nor do the print commands of the main views; nothing dragged in gets a provisional row.
+TEST_F(DutyTemplateWindowTest, TheWindowOffersTheDutyTypesAndNeitherPrintsNorTakesDraggedRows)
+{
+    DutyTemplateFrameWindow* frame = OpenWeek();
+    ASSERT_NE(frame, nullptr);
+    Requests requests;
+    Command(frame->m_hWnd, ID_TEMPLATE_DUTY_TYPES);
+    EXPECT_EQ(requests.dutyTypes, 1);
+    DutyTemplateWindow* view = frame->GetView();
+    for (UINT id : {ID_TEMPLATE_PRINT, ID_TEMPLATE_PREVIEW, 57607u, 57608u, 57609u}) {
+        Command(frame->m_hWnd, id);
+        Command(view->m_hWnd, id);
+    }
+    EXPECT_EQ(requests.prints, 0);
+    for (int kind : {0, 1, 2, 8})
+        EXPECT_EQ(SendMessage(view->m_hWnd, PGN_CANADDITEM, static_cast<WPARAM>(kind), 0), 0) << kind;
+    EXPECT_EQ(SendMessage(view->m_hWnd, PGN_GETADDITEMDATA, 0, 7), 0);
+    EXPECT_EQ(asked, Names{});
+}
