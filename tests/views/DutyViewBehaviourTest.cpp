@@ -241,8 +241,6 @@ TEST_F(DutyViewBehaviourTest, EveryViewLinksItsRowsWithAWalkOfItsOwn)
 // A row is drawn again once however many of its pieces serve tasks of the work team.
 TEST_F(DutyViewBehaviourTest, AChangedWorkTeamRedrawsEachRowShowingItsWorkOnce)
 {
-    auto team = model_fixture::WorkTeam(1, 4);
-    auto otherTeam = model_fixture::WorkTeam(1, 5);
     auto& tasks = plan.GetActivitySchema().GetStructure();
     tasks.Append(new Task(&tasks, tasks, team.get(), window));
     tasks.Append(new Task(&tasks, tasks, otherTeam.get(), window));

@@ -11,6 +11,7 @@
 #include "core/PlanID.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
+#include "core/TaskType.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
 #include "core/VagtType.h"
@@ -89,6 +90,9 @@ protected:
     Range<Time> window{Day(1), Day(30)};
     std::unique_ptr<Person> anna = std::make_unique<Person>(5, "Anna Berg", "AB", 0);
     std::unique_ptr<Person> bo = std::make_unique<Person>(6, "Bo Lind", "BL", 0);
+    // Work teams and people outlive the plans, whose tasks and resources count their uses.
+    std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1, 4);
+    std::unique_ptr<TaskType> otherTeam = model_fixture::WorkTeam(1, 5);
     VagtType early{
         1, 1, Range<TimeSpan>(TimeSpan(0, 6, 0, 0), TimeSpan(0, 14, 0, 0)), TimeSpan(0, 8, 0, 0), "Early", 0};
     PlanID record{1, "June", window, 0, PlanID::UnchangedPeriod()};
