@@ -6,8 +6,10 @@
 
 class Graphic;
 
-// Writes the tooltip text of the graphic it visits: for now the item bars of both plan sides, each
-// with its period as times of day ("08:00 - 16:00"). Other graphics have no tooltip yet.
+// Writes the tooltip text of the graphic it visits: for now the item bars of both plan sides with
+// their period as times of day ("08:00 - 16:00"), and their pieces: an assigned piece names the
+// other side (the employee, or the work team) above its own period, an open piece shows the period
+// its requirement's pieces span. Other graphics have no tooltip yet.
 class GetToolTipTextVisitor : public Visitor
 {
 public:
@@ -17,6 +19,10 @@ public:
     int VisitPlanVagtGraphic(PlanVagtGraphic* bar) override;
     int VisitTemplateActivityGraphic(TemplateActivityGraphic* bar) override;
     int VisitTemplateVagtGraphic(TemplateVagtGraphic* bar) override;
+    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* piece) override;
+    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* piece) override;
+    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* piece) override;
+    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* piece) override;
 
     POINT& GetOffset() { return offset_; }
 
