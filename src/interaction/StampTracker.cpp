@@ -7,8 +7,20 @@
 #include "platform/win/Resources.h"
 #include "platform/win/Window.h"
 
+#include <QtGlobal>
+
+// Outside any namespace, as Qt's resource registration needs.
+static void InitStampCursors()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Q_INIT_RESOURCE(InteractionResources);
+}
+
 StampTracker::StampTracker()
 {
+    InitStampCursors();
     ShowCursor(stampCursor);
 }
 

@@ -7,7 +7,9 @@
 #include "interaction/StampProtocol.h"
 #include "interaction/StampRecord.h"
 #include "interaction/ToolTipTimerRegistry.h"
+#include "platform/win/Resources.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
 #include "views/VagtStamperModeEvent.h"
 #include "views/VagtStamperScenario.h"
 #include "views/VagtStamperSource.h"
@@ -82,6 +84,8 @@ TEST_F(DutyStampingTest, StampingADutyTypeOnAnEmployeeAndDayCreatesOneUndoableDu
     PublishEvent(new SelectVagtTypeEvent(&early, &catalogue.source));
     ASSERT_NE(view.GetStamper(), nullptr);
     EXPECT_EQ(StamperCursor(view), 206);
+    for (int cursor : {206, 207, 208})
+        EXPECT_NE(LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(cursor)), nullptr) << cursor;
 
     Click(view, view.At(0, 2));
     const std::vector<Range<Time>> stamped{Range<Time>(Day(3, 6), Day(3, 14))};
