@@ -34,13 +34,7 @@ protected:
 // period. Empty cells have none.
 TEST_F(DutyToolTipTest, PiecesShowTheirPeriodsAndEmptyCellsShowNothing)
 {
-    auto& tasks = plan.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team.get(), window));
-    plan.GetActivitySchema().CreateRows();
-    auto* row = plan.GetActivitySchema().Front();
-    auto* item = new PlanItem<Task, Resource, Time>(row, Range<Time>(Day(3, 8), Day(3, 16)),
-                                                    row->GetItem()->GetTypeEntries());
-    (void)row->Insert(Day(3, 8), item);
+    auto* item = AddItem(0, Range<Time>(Day(3, 8), Day(3, 16)));
     auto* duty = AddDuty(plan, annaPlan, Range<Time>(Day(3, 6), Day(3, 14)));
     model_fixture::Pair(*item->GetRequirements().At(0), *duty->GetRequirements().At(0),
                         Range<Time>(Day(3, 10), Day(3, 12)));

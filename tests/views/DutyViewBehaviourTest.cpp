@@ -241,17 +241,7 @@ TEST_F(DutyViewBehaviourTest, EveryViewLinksItsRowsWithAWalkOfItsOwn)
 // A row is drawn again once however many of its pieces serve tasks of the work team.
 TEST_F(DutyViewBehaviourTest, AChangedWorkTeamRedrawsEachRowShowingItsWorkOnce)
 {
-    auto& tasks = plan.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team.get(), window));
-    tasks.Append(new Task(&tasks, tasks, otherTeam.get(), window));
-    plan.GetActivitySchema().CreateRows();
-    auto item = [&](int task, int day) {
-        auto* row = plan.GetActivitySchema().At(static_cast<std::size_t>(task));
-        auto* made = new PlanItem<Task, Resource, Time>(row, Range<Time>(Day(day, 6), Day(day, 14)),
-                                                        row->GetItem()->GetTypeEntries());
-        (void)row->Insert(Day(day, 6), made);
-        return made;
-    };
+    auto item = [&](int task, int day) { return AddItem(task, Range<Time>(Day(day, 6), Day(day, 14))); };
     auto* annaDuty = AddDuty(plan, annaPlan, Range<Time>(Day(2, 6), Day(3, 14)));
     Pair(*item(0, 2)->GetRequirements().At(0), *annaDuty->GetRequirements().At(0),
          Range<Time>(Day(2, 6), Day(2, 14)));

@@ -1,6 +1,8 @@
 #include "DutyViewFixture.h"
 
 #include "app/ResolutionManager.h"
+#include "core/ResourceRequirement.h"
+#include "core/Task.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 #include "graphics/Visitor.h"
@@ -85,6 +87,14 @@ PlanItem<Resource, Task, TimeT>* DutyViewFixture::AddDuty(Plan<TimeT>& target, R
     return duty;
 }
 
+PlanItem<Task, Resource, Time>* DutyViewFixture::AddItem(int task, const Range<Time>& period)
+{
+    auto* row = plan.GetActivitySchema().At(static_cast<std::size_t>(task));
+    auto* item = new PlanItem<Task, Resource, Time>(row, period, row->GetItem()->GetTypeEntries());
+    (void)row->Insert(period.From(), item);
+    return item;
+}
+
 namespace
 {
 class CountDutyBars : public Visitor
@@ -115,6 +125,11 @@ void DutyViewFixture::SetUp()
     ResolutionManager& resolutions = ResolutionManager::Instance();
     for (Resolution* resolution : resolutions.GetResolutions())
         if (resolution->GetDays() == 1) resolutions.SetResolution(resolution);
+    anna->GetRequirements().front()->GetAccepted().push_back(&welder);
+    auto& tasks = plan.GetActivitySchema().GetStructure();
+    tasks.Append(new Task(&tasks, tasks, team.get(), window));
+    tasks.Append(new Task(&tasks, tasks, otherTeam.get(), window));
+    plan.GetActivitySchema().CreateRows();
     annaPlan = AddEmployee(plan, anna.get(), 1);
     boPlan = AddEmployee(plan, bo.get(), 2);
     plan.GetDutySchema().CreateRows();

@@ -11,6 +11,7 @@
 #include "core/PlanID.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
+#include "core/Qualification.h"
 #include "core/TaskType.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
@@ -68,8 +69,9 @@ public:
     std::vector<std::pair<CWnd*, int>> entries;
 };
 
-// The open plan of June 2024 with the employees Anna and Bo, and a one-week duty template with the
-// same two, each in a duty view of its own; settings in a temporary folder.
+// The open plan of June 2024 with a task of each of two work teams and the employees Anna (first
+// competence "Welder") and Bo, and a one-week duty template with the same two employees, each in a
+// duty view of its own; settings in a temporary folder.
 class DutyViewFixture : public ::testing::Test
 {
 protected:
@@ -84,10 +86,13 @@ protected:
     template <class TimeT>
     static PlanItem<Resource, Task, TimeT>* AddDuty(Plan<TimeT>& plan, Resource* resource,
                                                     const Range<TimeT>& period);
+    // An activity item on the plan's task row of the given index (0: team, 1: otherTeam).
+    PlanItem<Task, Resource, Time>* AddItem(int task, const Range<Time>& period);
     // The bars of duties in the view's row of the resource.
     static int Bars(PlanView<CPlanGridWnd>& view, Resource* resource);
 
     Range<Time> window{Day(1), Day(30)};
+    Qualification welder{1, 1, "Welder", "WE"};
     std::unique_ptr<Person> anna = std::make_unique<Person>(5, "Anna Berg", "AB", 0);
     std::unique_ptr<Person> bo = std::make_unique<Person>(6, "Bo Lind", "BL", 0);
     // Work teams and people outlive the plans, whose tasks and resources count their uses.

@@ -1,5 +1,5 @@
 #include "../controls/Canvas.h"
-#include "DutyRowsFixture.h"
+#include "DutyViewFixture.h"
 
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
@@ -32,7 +32,11 @@ public:
     void Accept(PlanItemRepBehaviourVisitor&) override {}
 };
 
-using VagtItemBehaviourTest = DutyRowsFixture;
+class VagtItemBehaviourTest : public DutyViewFixture
+{
+protected:
+    static PlanItemRepBehaviour& Of(PlanItemRep* rep) { return *rep->GetBehaviour(); }
+};
 
 // What an employee header shows at a width: competence, initials and name from the left, each
 // in its own cell, the competence only where its cell fits and the name only where it has room.
@@ -45,6 +49,8 @@ TEST_F(VagtItemBehaviourTest, EmployeeHeadersShowCompetenceInitialsAndNameWhereT
         bool competence;
         bool name;
     };
+    PlanItemRep* annaRep = view.reps[0];
+    PlanItemRep* boRep = view.reps[1];
     Canvas probe(10, 10);
     const LONG w3 = Width(probe, "NNN");
     const LONG w2 = Width(probe, "NN");
@@ -83,7 +89,7 @@ TEST_F(VagtItemBehaviourTest, ProvisionalRowsShowTheEmployeesName)
     auto* dragRep = new PlanItemRep(&view);
     dragRep->SetBehaviour(new DragResourceBehaviour(&view, dragRep, bo.get()));
     auto* addRep = new PlanItemRep(&view);
-    addRep->SetBehaviour(new PlanAddRow(&view, addRep, &Resources(), anna.get()));
+    addRep->SetBehaviour(new PlanAddRow(&view, addRep, &plan.GetDutySchema().GetStructure(), anna.get()));
     for (auto [rep, name] : {std::pair{dragRep, "Bo Lind"}, std::pair{addRep, "Anna Berg"}})
         for (int width : {120, 30}) {
             Canvas cell(width, 30);
