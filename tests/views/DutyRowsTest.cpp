@@ -4,13 +4,18 @@
 #include "catalogues/DialogEmployee.h"
 #include "catalogues/PersonAttributesChangedEvent.h"
 #include "catalogues/PersonSelectedEvent.h"
+#include "commands/PersonReleasedEvent.h"
 #include "controls/PlanGridMessages.h"
 #include "core/EventBus.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/IPlanViewDropTargetImpl.h"
+#include "graphics/IndicateProjectActivityEvent.h"
 #include "graphics/SelectRowEvent.h"
+#include "graphics/Visitor.h"
 #include "views/AddResourceBehaviour.h"
 #include "views/RedrawHeaderEvent.h"
 
@@ -32,6 +37,13 @@ public:
 
 private:
     V (*read_)(E*);
+};
+
+class CountMarks : public Visitor
+{
+public:
+    int VisitProjectActivityDutyIndicator(ProjectActivityDutyIndicator*) override { return ++count, 0; }
+    int count = 0;
 };
 
 // An add row of the duty plan as the duty plan view makes it.
@@ -209,6 +221,38 @@ TEST_F(DutyRowsTest, AnAddRowHandsItsNewResourceToTheFirstAddCommand)
     auto* idle = new PlanItemRep(&view);
     idle->SetBehaviour(new PlanAddRow(&view, idle, &plan.GetDutySchema().GetStructure(), &cy));
     // The row goes with the view; the sanitizer's leak check sees that its resource goes too.
+}
+
+// "Show assignments" on a project bar marks the employee's pieces of that activity; asked again
+// it takes the marks away, and any change of the plan ends them.
+TEST_F(DutyRowsTest, IndicatedActivitiesMarkTheirPiecesUntilAskedAgainOrThePlanChanges)
+{
+    auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+    plan.GetProjectList().Append(project);
+    auto* activity = new ProjectActivity<Time>(project);
+    project->AddActivity(activity);
+    auto* item = AddItem(0, Range<Time>(Day(3, 8), Day(3, 16)));
+    item->SetProjectActivity(activity);
+    auto* duty = AddDuty(plan, annaPlan, Range<Time>(Day(3, 6), Day(3, 18)));
+    model_fixture::Pair(*item->GetRequirements().At(0), *duty->GetRequirements().At(0),
+                        Range<Time>(Day(3, 10), Day(3, 12)));
+    view.Refresh();
+    RunPendingMessages();
+    auto marks = [this](int index) {
+        CountMarks count;
+        view.reps.at(static_cast<std::size_t>(index))->GetPicture()->AcceptAll(&count);
+        return count.count;
+    };
+    PublishEvent(new IndicateProjectActivityEvent(activity));
+    EXPECT_EQ(marks(0), 1);
+    EXPECT_EQ(marks(1), 0);
+    PublishEvent(new IndicateProjectActivityEvent(activity));
+    EXPECT_EQ(marks(0), 0);
+    PublishEvent(new IndicateProjectActivityEvent(activity));
+    EXPECT_EQ(marks(0), 1);
+    PublishEvent(new PersonReleasedEvent(boPlan, bo.get()));
+    EXPECT_EQ(marks(0), 0);
+    item->ReleaseProjectActivity();
 }
 
 // Duty types dragged onto an employee row become a duty there, as stamps do.
