@@ -5,6 +5,7 @@
 #include "catalogues/PersonAttributesChangedEvent.h"
 #include "catalogues/PersonSelectedEvent.h"
 #include "commands/PersonReleasedEvent.h"
+#include "commands/StructureRemoveResourceCommand.h"
 #include "controls/PlanGridMessages.h"
 #include "core/EventBus.h"
 #include "core/Project.h"
@@ -188,6 +189,15 @@ TEST_F(DutyRowsTest, DraggingHeadersReordersAndRemovesEmployees)
     EXPECT_EQ(Order(plan), before);
     RunPendingMessages();
     EXPECT_EQ(RowOrder(view), before);
+
+    // A row whose employee left the list says so until the view is built again.
+    auto& bosRow = static_cast<ResourcePlanItemRepBehaviour&>(Of(view, 1));
+    EXPECT_EQ(bosRow.ContainsResource(), 1);
+    DoCommand(new StructureRemoveResourceCommand(&plan.GetDutySchema().GetStructure(), boPlan));
+    EXPECT_EQ(bosRow.ContainsResource(), 0);
+    EXPECT_EQ(static_cast<ResourcePlanItemRepBehaviour&>(Of(view, 0)).ContainsResource(), 1);
+    GetUndoRegistry().Undo(&plan);
+    RunPendingMessages();
 
     view.SendMessage(PGM_DELETEROW, static_cast<WPARAM>(view.reps[1]->GetRow()));
     RunPendingMessages();
