@@ -57,3 +57,5 @@ template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Othe
 
 template class AddPlanItemCommand<Task, Resource, Time>;
 template class AddPlanItemCommand<Task, Resource, TimeSpan>;
+template class AddPlanItemCommand<Resource, Task, Time>;
+template class AddPlanItemCommand<Resource, Task, TimeSpan>;

@@ -10,9 +10,10 @@
 
 template <class TimeT> class ProjectActivity;
 
-// Creates one activity bar on a task row, filed with its activity when it has one; owns the bar
-// while undone. It keeps the entries the list held when it was made, not the list itself; the
-// entries must outlive the first Do: the bar's requirements refer to them.
+// Creates one plan item on a row (an activity bar, or a duty of an employee), filed with its
+// activity when it has one; owns the item while undone. It keeps the entries the list held when it
+// was made, not the list itself; the entries must outlive the first Do: the item's requirements
+// refer to them.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:
@@ -45,3 +46,5 @@ private:
 
 extern template class AddPlanItemCommand<Task, Resource, Time>;
 extern template class AddPlanItemCommand<Task, Resource, TimeSpan>;
+extern template class AddPlanItemCommand<Resource, Task, Time>;
+extern template class AddPlanItemCommand<Resource, Task, TimeSpan>;

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "core/Command.h"
 #include "core/ModifiedEvent.h"
 
-// The resource list of a plan side changed.
+// The resource list of a plan side changed; only the views of that plan rebuild.
 class ResourceStructureChangedEvent : public ModifiedEvent
 {
+public:
+    explicit ResourceStructureChangedEvent(PlanKey context) : context_(context) {}
+    PlanKey GetContext() const { return context_; }
+
+private:
+    PlanKey context_;
 };

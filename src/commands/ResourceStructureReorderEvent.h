@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/TakeSyncCommand.h"
 #include "core/Event.h"
 #include "core/ResourceStructureVisitor.h"
 #include "core/Structure.h"
@@ -7,8 +8,9 @@
 #include <memory>
 
 // Asks the duty views of one structure to visit their rows in display order, so that every
-// shown resource is linked to the one above it. Only the views of the named structure visit:
-// the links of another structure's resources must not run on into this one.
+// shown resource is linked to the one above it. Only the views of the named structure's plan
+// visit, each with a visitor of its own: the links of another view's resources must not run on
+// into this one.
 class ResourceStructureReorderEvent : public Event
 {
 public:
@@ -17,6 +19,8 @@ public:
     {
     }
     Structure<Resource>* GetStructure() const { return structure_; }
+    // The plan whose views visit.
+    PlanKey GetContext() const { return PlanKeyOfStructure(*structure_); }
     ResourceStructureVisitor& GetVisitor() const { return *visitor_; }
 
 private:

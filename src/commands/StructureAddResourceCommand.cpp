@@ -35,7 +35,7 @@ int StructureAddResourceCommand::Do()
     RenumberResources(*structure_);
     if (sync_) sync_->Execute();
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
-    PublishEvent(new ResourceStructureChangedEvent);
+    PublishEvent(new ResourceStructureChangedEvent(GetPlanKey()));
     if (resource_->GetPerson() && resource_->GetPerson()->GetWorkHourProfile() && ResourceDutyGeneration()) {
         generation_.reset(ResourceDutyGeneration()(resource_));
         if (generation_) generation_->Do();
@@ -50,7 +50,7 @@ void StructureAddResourceCommand::Undo()
     if (generation_) generation_->Undo();
     static_cast<void>(structure_->Remove(resource_).release());
     if (sync_) sync_->Undo();
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonReleasedEvent(resource_, resource_->GetPerson()));
     dirty_.Restore();
     done_ = 0;
@@ -61,7 +61,7 @@ void StructureAddResourceCommand::Redo()
     InsertAfter(*structure_, resource_, sibling_);
     if (sync_) sync_->Redo();
     if (generation_) generation_->Redo();
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
     dirty_.Mark();
     done_ = 1;

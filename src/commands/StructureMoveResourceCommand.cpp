@@ -31,7 +31,7 @@ int StructureMoveResourceCommand::Do()
     RenumberResources(*structure_);
     if (sync_) sync_->Execute();
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
-    PublishEvent(new ResourceStructureChangedEvent);
+    PublishEvent(new ResourceStructureChangedEvent(GetPlanKey()));
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -41,7 +41,7 @@ void StructureMoveResourceCommand::Undo()
 {
     if (sync_) sync_->Undo();
     PlaceAfter(oldSibling_);
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
     dirty_.Restore();
     done_ = 0;
@@ -51,7 +51,7 @@ void StructureMoveResourceCommand::Redo()
 {
     PlaceAfter(newSibling_);
     if (sync_) sync_->Redo();
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
     dirty_.Mark();
     done_ = 1;

@@ -36,7 +36,7 @@ int StructureRemoveResourceCommand::Do()
     TakeOut();
     PublishEvent(new ResourceStructureReorderEvent(structure_));
     if (sync_) sync_->Execute();
-    PublishEvent(new ResourceStructureChangedEvent);
+    PublishEvent(new ResourceStructureChangedEvent(GetPlanKey()));
     PublishEvent(new PersonReleasedEvent(resource_, resource_->GetPerson()));
     dirty_.Mark();
     done_ = 1;
@@ -48,7 +48,7 @@ void StructureRemoveResourceCommand::Undo()
     InsertAfter(*structure_, resource_, sibling_);
     resource_->GetPeriodRef().ToRef() = oldEnd_;
     if (sync_) sync_->Undo();
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonAssignedEvent(resource_, resource_->GetPerson()));
     dirty_.Restore();
     done_ = 0;
@@ -58,7 +58,7 @@ void StructureRemoveResourceCommand::Redo()
 {
     TakeOut();
     if (sync_) sync_->Redo();
-    PublishEvent(new ResourceStructureRebuildEvent);
+    PublishEvent(new ResourceStructureRebuildEvent(GetPlanKey()));
     PublishEvent(new PersonReleasedEvent(resource_, resource_->GetPerson()));
     dirty_.Mark();
     done_ = 1;

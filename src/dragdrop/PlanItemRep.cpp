@@ -3,8 +3,12 @@
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
 #include "dragdrop/RowPictureVisitor.h"
+#include "dragdrop/VagtTypeDrop.h"
 #include "graphics/Graphic.h"
+#include "platform/mfc/CDC.h"
+#include "views/DCSetup.h"
 #include "views/IPlanView.h"
+#include "views/MappedWindowDC.h"
 #include "views/PlanItemRepBehaviour.h"
 
 #include <algorithm>
@@ -49,11 +53,26 @@ void PlanItemRep::SetPicture(Graphic* picture)
     collapsed_.SetLineCount(lines.count);
 }
 
-int PlanItemRep::CanDrop(int, LPARAM, POINT)
+// Duty types (kind 5) are taken by employee rows; the other kinds come with their drag targets.
+int PlanItemRep::CanDrop(int kind, LPARAM payload, POINT point)
 {
-    return 0;
+    if (kind != dutyTypeKind || !picture_) return 0;
+    VagtTypeDrop drop(reinterpret_cast<VagtType*>(payload), RowMinutesAt(point), false);
+    picture_->AcceptAll(&drop);
+    return drop.CanDrop();
 }
-Command* PlanItemRep::DoDrop(int, LPARAM, POINT)
+
+Command* PlanItemRep::DoDrop(int kind, LPARAM payload, POINT point)
 {
-    return nullptr;
+    if (kind != dutyTypeKind || !picture_) return nullptr;
+    VagtTypeDrop drop(reinterpret_cast<VagtType*>(payload), RowMinutesAt(point), true);
+    picture_->AcceptAll(&drop);
+    return drop.TakeCommand();
+}
+
+int PlanItemRep::RowMinutesAt(POINT point)
+{
+    MappedWindowDC dc(view_->CreateItemDCSetup(GetRow()), view_->GetWindow());
+    dc->DPtoLP(&point);
+    return static_cast<int>(point.x);
 }

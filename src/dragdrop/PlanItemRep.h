@@ -41,13 +41,19 @@ public:
     Graphic* GetPicture() const { return picture_; }
 
     // The row's drop handler: may the drag be dropped at the row-relative point, and the command
-    // of the drop (owned by the caller), or null.
+    // of the drop (owned by the caller), or null. An employee row takes a duty type (kind 5, the
+    // payload a VagtType) as a new duty of that type on the day under the point.
     virtual int CanDrop(int kind, LPARAM payload, POINT point);
     virtual Command* DoDrop(int kind, LPARAM payload, POINT point);
 
     IPlanView* GetView() const { return view_; }
 
+    static constexpr int dutyTypeKind = 5;
+
 private:
+    // The row's time at a row-relative point, in minutes as the bars are drawn.
+    int RowMinutesAt(POINT point);
+
     IPlanView* view_; // not owned
     ItemIndex index_;
     CollapsedHandler collapsed_;

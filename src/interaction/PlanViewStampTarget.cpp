@@ -1,5 +1,6 @@
 #include "interaction/PlanViewStampTarget.h"
 
+#include "controls/CursorToolTip.h"
 #include "core/Command.h"
 #include "dragdrop/PlanItemRep.h"
 #include "interaction/StampRecord.h"
@@ -11,9 +12,19 @@ int PlanViewStampTarget::Enter(CWnd*, const StampRecord&, int x, int y)
     return 1;
 }
 
+void PlanViewStampTarget::Leave(CWnd*)
+{
+    HideCursorToolTip();
+}
+
 int PlanViewStampTarget::CanStamp(const StampRecord& record, int x, int y)
 {
     PlanItemRep* rep = view_->RepAtPoint(POINT{x, y});
+    if (rep != lastRep_) {
+        HideCursorToolTip();
+        StartCursorToolTip(view_->GetWindow(), &toolTipTimeOut_, nullptr);
+        lastRep_ = rep;
+    }
     POINT inRow{x, y};
     view_->ClientToRow(inRow);
     if (!rep) return 0;

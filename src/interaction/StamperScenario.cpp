@@ -1,6 +1,7 @@
 #include "interaction/StamperScenario.h"
 
 #include "interaction/ScenarioActivated.h"
+#include "platform/win/Input.h"
 #include "views/IPlanView.h"
 
 StamperScenario::StamperScenario(IPlanView* view)
@@ -10,5 +11,11 @@ StamperScenario::StamperScenario(IPlanView* view)
 
 StamperScenario::~StamperScenario()
 {
-    delete toolTipPreventer_;
+    tracker_.End();
+    toolTipPreventer_.reset();
+    // The window under the cursor sets its own cursor again.
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetCursorPos(static_cast<int>(cursor.x), static_cast<int>(cursor.y));
+    protocol_.End();
 }

@@ -1,15 +1,32 @@
 #include "views/PlanVagtItemBehaviour.h"
 
 #include "core/ActualPlan.h"
-#include "core/StructureVisitor.h"
+#include "core/EventBus.h"
+#include "core/ModifiedEvent.h"
+#include "core/TypedOnEventEntry.h"
+#include "dragdrop/PlanItemRep.h"
+#include "graphics/IndicateProjectActivityEvent.h"
 #include "graphics/RowPictureBuilders.h"
+#include "graphics/ToggleDutyIndicator.h"
+#include "views/DeletePlanVagtAssignmentMenuCommand.h"
+#include "views/DeletePlanVagtItemMenuCommand.h"
+#include "views/IPlanView.h"
 #include "views/PlanItemRepBehaviourVisitor.h"
+#include "views/RedrawItemEvent.h"
+#include "views/SelectPlanVagtItemsMenuCommand.h"
 
 PlanVagtItemBehaviour::PlanVagtItemBehaviour(IPlanView* view, PlanItemRep* rep, ActualPlan* plan,
                                              Resource* resource)
-    : PlanItemRepBehaviour(view, rep), plan_(plan), resource_(resource)
+    : VagtItemBehaviour(view, rep, resource), plan_(plan)
 {
-    BuildPlanVagtPicture(view, rep, plan_, resource_);
+    using Self = PlanVagtItemBehaviour;
+    AddEntry(
+        new TypedOnEventEntry<Self, IndicateProjectActivityEvent>(this, &Self::OnIndicateProjectActivity));
+    AddEntry(new TypedOnEventEntry<Self, ModifiedEvent>(this, &Self::OnModified));
+    GetMenu().Add(new DeletePlanVagtAssignmentMenuCommand(plan, resource));
+    GetMenu().Add(new DeletePlanVagtItemMenuCommand(plan, resource));
+    GetMenu().Add(new SelectPlanVagtItemsMenuCommand(view, rep));
+    BuildPlanVagtPicture(view, rep, plan, resource);
 }
 
 void PlanVagtItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)
@@ -17,9 +34,24 @@ void PlanVagtItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)
     visitor.VisitPlanVagtItem(*this);
 }
 
-void PlanVagtItemBehaviour::VisitItem(StructureVisitor& visitor)
+Structure<Resource>* PlanVagtItemBehaviour::GetResourceStructure()
 {
-    visitor.VisitResource(*resource_);
+    return &plan_->GetDutySchema().GetStructure();
 }
 
-void PlanVagtItemBehaviour::DrawHeader(const DRAWITEMSTRUCT&) {}
+void PlanVagtItemBehaviour::OnIndicateProjectActivity(IndicateProjectActivityEvent* event)
+{
+    Indicate(event->GetActivity());
+}
+
+// Any change of the plan may have moved the work the marks show: they go.
+void PlanVagtItemBehaviour::OnModified(ModifiedEvent*)
+{
+    Indicate(nullptr);
+}
+
+void PlanVagtItemBehaviour::Indicate(ProjectActivity<Time>* activity)
+{
+    if (GetRep()->GetPicture()) ToggleDutyIndicator(GetRep()->GetPicture(), activity);
+    PublishEvent(new RedrawItemEvent(GetView()->GetWindow(), GetRep()->GetRow()));
+}

@@ -1,23 +1,29 @@
 #pragma once
 
-#include "views/PlanItemRepBehaviour.h"
+#include "views/VagtItemBehaviour.h"
 
 class ActualPlan;
-class Resource;
+class IndicateProjectActivityEvent;
+class ModifiedEvent;
 
-// The row of one employee in a duty view.
-class PlanVagtItemBehaviour : public PlanItemRepBehaviour
+// An employee row of the duty plan view: its picture shows the employee's duties, its menu removes
+// the employee's assignments or duties or selects the row, and it marks where an activity's work
+// lies in the row until the plan is next modified.
+class PlanVagtItemBehaviour : public VagtItemBehaviour
 {
 public:
     PlanVagtItemBehaviour(IPlanView* view, PlanItemRep* rep, ActualPlan* plan, Resource* resource);
 
     void Accept(PlanItemRepBehaviourVisitor& visitor) override;
-    void VisitItem(StructureVisitor& visitor) override;
-    void DrawHeader(const DRAWITEMSTRUCT& item) override;
+    Structure<Resource>* GetResourceStructure() override;
 
-    Resource* GetResource() const { return resource_; }
+    ActualPlan* GetPlan() const { return plan_; }
+
+    void OnIndicateProjectActivity(IndicateProjectActivityEvent* event);
+    void OnModified(ModifiedEvent* event);
 
 private:
-    ActualPlan* plan_;
-    Resource* resource_;
+    void Indicate(ProjectActivity<Time>* activity);
+
+    ActualPlan* plan_; // not owned
 };

@@ -1,37 +1,88 @@
 #include "views/PlanVagtViewBehaviour.h"
 
+#include "app/settings/Options.h"
+#include "commands/PlanMoveVagtEvent.h"
 #include "core/ActualPlan.h"
+#include "core/PlanAddResourceEvent.h"
+#include "core/PlanRemoveResourceEvent.h"
+#include "core/ResourceAttributesChangedEvent.h"
+#include "core/TypedOnEventEntry.h"
+#include "dragdrop/PlanDropAssignmentEvent.h"
+#include "graphics/PlanViewPicture.h"
+#include "interaction/PlanVagtOffsetFrameEvent.h"
+#include "views/DoContainResource.h"
+#include "views/IPlanView.h"
 
 PlanVagtViewBehaviour::PlanVagtViewBehaviour(IPlanView* view, ActualPlan* plan)
     : VagtViewBehaviour(view), plan_(plan)
 {
+    using Self = PlanVagtViewBehaviour;
+    AddEntry(new TypedOnEventEntry<Self, PlanAddResourceEvent>(this, &Self::OnPlanAddResource));
+    AddEntry(new TypedOnEventEntry<Self, PlanRemoveResourceEvent>(this, &Self::OnPlanRemoveResource));
+    AddEntry(new TypedOnEventEntry<Self, PlanVagtOffsetFrameEvent>(this, &Self::OnPlanVagtOffsetFrame));
+    AddEntry(new TypedOnEventEntry<Self, PlanMoveVagtEvent>(this, &Self::OnPlanMoveVagt));
+    AddEntry(new TypedOnEventEntry<Self, PlanDropAssignmentEvent>(this, &Self::OnPlanDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, ResourceAttributesChangedEvent>(this,
+                                                                         &Self::OnResourceAttributesChanged));
 }
 
 PlanVagtViewBehaviour::~PlanVagtViewBehaviour() = default;
 
 COLORREF PlanVagtViewBehaviour::GetBackgroundColour()
 {
-    return RGB(255, 255, 255);
+    return GetOptions().GetPlanColor();
 }
 
 int PlanVagtViewBehaviour::GetOriginMinutes()
 {
-    return 0;
+    return plan_ ? plan_->GetPeriod().From().ToMinutes() : 0;
 }
 
 int PlanVagtViewBehaviour::GetOriginWeekday()
 {
-    return 0;
+    return plan_ ? plan_->GetPeriod().From().GetDayOfWeek() : 0;
 }
 
-void PlanVagtViewBehaviour::SetCommandPending(int) {}
+void PlanVagtViewBehaviour::SetCommandPending(int pending)
+{
+    if (plan_) plan_->SetBusy(pending);
+}
 
 PlanInstance* PlanVagtViewBehaviour::GetPlanInstance()
 {
-    return plan_;
+    return PlanInstanceOf(plan_);
 }
 
-IPlanViewDropTargetImpl* PlanVagtViewBehaviour::CreateDropTargetImpl(DragSession*, DropTargetContext*)
+void PlanVagtViewBehaviour::OnPlanAddResource(PlanAddResourceEvent* event)
 {
-    return nullptr;
+    AddDutyBar(event->GetItem());
+}
+
+void PlanVagtViewBehaviour::OnPlanRemoveResource(PlanRemoveResourceEvent* event)
+{
+    RemoveDutyBar(event->GetItem());
+}
+
+void PlanVagtViewBehaviour::OnPlanVagtOffsetFrame(PlanVagtOffsetFrameEvent* event)
+{
+    FrameAssignment(event->GetFrames(), event->GetAssignment());
+}
+
+void PlanVagtViewBehaviour::OnPlanMoveVagt(PlanMoveVagtEvent* event)
+{
+    RebuildDutyBar(event->GetItem());
+}
+
+void PlanVagtViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)
+{
+    RebuildDutyBar(event->GetDuty());
+}
+
+void PlanVagtViewBehaviour::OnResourceAttributesChanged(ResourceAttributesChangedEvent* event)
+{
+    RowKeyList keys;
+    DoContainResource collect(event->GetResource(), keys);
+    GetView()->GetPicture()->AcceptAll(&collect);
+    for (const int key : keys)
+        RedrawRow(key);
 }

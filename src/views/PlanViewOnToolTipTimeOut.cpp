@@ -1,8 +1,17 @@
 #include "views/PlanViewOnToolTipTimeOut.h"
 
-// Until the graphics give tooltip texts there is nothing to show at any point.
-int PlanViewOnToolTipTimeOut::FindToolTip(POINT*)
+#include "controls/ToolTipFactory.h"
+#include "graphics/GetToolTipTextVisitor.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/ToolTipFactoryVisitor.h"
+
+int PlanViewOnToolTipTimeOut::FindToolTip(POINT* point)
 {
+    Graphic* graphic = picture_ && point ? picture_->FindGraphicAt(*point) : nullptr;
     offset_ = POINT{12, -12};
-    return 0;
+    if (!graphic) return 0;
+    if (!GetToolTipText(graphic, text_, offset_)) return 0;
+    delete factory_;
+    factory_ = GetToolTipFactory(graphic);
+    return 1;
 }

@@ -5,7 +5,7 @@
 class PlanViewPicture;
 
 // The hover tooltip of a plan view: the text of the graphic under the resting cursor, 12 pixels
-// right of and above it. No graphic has a tooltip text yet, so none is shown.
+// right of and above it unless the graphic places it elsewhere.
 class PlanViewOnToolTipTimeOut : public OnToolTipTimeOut
 {
 public:

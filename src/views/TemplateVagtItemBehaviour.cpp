@@ -1,15 +1,20 @@
 #include "views/TemplateVagtItemBehaviour.h"
 
 #include "core/DutyTemplatePlan.h"
-#include "core/StructureVisitor.h"
 #include "graphics/RowPictureBuilders.h"
+#include "views/DeleteTemplateVagtAssignmentMenuCommand.h"
+#include "views/DeleteTemplateVagtItemMenuCommand.h"
 #include "views/PlanItemRepBehaviourVisitor.h"
+#include "views/SelectTemplateVagtItemsMenuCommand.h"
 
 TemplateVagtItemBehaviour::TemplateVagtItemBehaviour(IPlanView* view, PlanItemRep* rep,
                                                      DutyTemplatePlan* plan, Resource* resource)
-    : PlanItemRepBehaviour(view, rep), plan_(plan), resource_(resource)
+    : VagtItemBehaviour(view, rep, resource), plan_(plan)
 {
-    BuildTemplateVagtPicture(view, rep, plan_, resource_);
+    GetMenu().Add(new DeleteTemplateVagtAssignmentMenuCommand(plan, resource));
+    GetMenu().Add(new DeleteTemplateVagtItemMenuCommand(plan, resource));
+    GetMenu().Add(new SelectTemplateVagtItemsMenuCommand(view, rep));
+    BuildTemplateVagtPicture(view, rep, plan, resource);
 }
 
 void TemplateVagtItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)
@@ -17,9 +22,7 @@ void TemplateVagtItemBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)
     visitor.VisitTemplateVagtItem(*this);
 }
 
-void TemplateVagtItemBehaviour::VisitItem(StructureVisitor& visitor)
+Structure<Resource>* TemplateVagtItemBehaviour::GetResourceStructure()
 {
-    visitor.VisitResource(*resource_);
+    return &plan_->GetDutySchema().GetStructure();
 }
-
-void TemplateVagtItemBehaviour::DrawHeader(const DRAWITEMSTRUCT&) {}

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "views/PlanItemRepBehaviour.h"
+#include "views/VagtItemBehaviour.h"
 
 class DutyTemplatePlan;
-class Resource;
 
-// The row of one employee in a duty view.
-class TemplateVagtItemBehaviour : public PlanItemRepBehaviour
+// An employee row of a duty template window: its picture shows the employee's template duties and
+// its menu removes the employee's assignments or duties or selects the row.
+class TemplateVagtItemBehaviour : public VagtItemBehaviour
 {
 public:
     TemplateVagtItemBehaviour(IPlanView* view, PlanItemRep* rep, DutyTemplatePlan* plan, Resource* resource);
 
     void Accept(PlanItemRepBehaviourVisitor& visitor) override;
-    void VisitItem(StructureVisitor& visitor) override;
-    void DrawHeader(const DRAWITEMSTRUCT& item) override;
+    Structure<Resource>* GetResourceStructure() override;
 
-    Resource* GetResource() const { return resource_; }
+    DutyTemplatePlan* GetPlan() const { return plan_; }
 
 private:
-    DutyTemplatePlan* plan_;
-    Resource* resource_;
+    DutyTemplatePlan* plan_; // not owned
 };

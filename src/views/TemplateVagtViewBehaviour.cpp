@@ -1,37 +1,64 @@
 #include "views/TemplateVagtViewBehaviour.h"
 
+#include "app/settings/Options.h"
+#include "commands/TemplateMoveVagtEvent.h"
 #include "core/DutyTemplatePlan.h"
+#include "core/TemplateAddResourceEvent.h"
+#include "core/TemplateRemoveResourceEvent.h"
+#include "core/TypedOnEventEntry.h"
+#include "dragdrop/TemplateDropAssignmentEvent.h"
+#include "interaction/TemplateVagtOffsetFrameEvent.h"
 
 TemplateVagtViewBehaviour::TemplateVagtViewBehaviour(IPlanView* view, DutyTemplatePlan* plan)
     : VagtViewBehaviour(view), plan_(plan)
 {
+    using Self = TemplateVagtViewBehaviour;
+    AddEntry(new TypedOnEventEntry<Self, TemplateAddResourceEvent>(this, &Self::OnTemplateAddResource));
+    AddEntry(new TypedOnEventEntry<Self, TemplateRemoveResourceEvent>(this, &Self::OnTemplateRemoveResource));
+    AddEntry(
+        new TypedOnEventEntry<Self, TemplateVagtOffsetFrameEvent>(this, &Self::OnTemplateVagtOffsetFrame));
+    AddEntry(new TypedOnEventEntry<Self, TemplateMoveVagtEvent>(this, &Self::OnTemplateMoveVagt));
+    AddEntry(new TypedOnEventEntry<Self, TemplateDropAssignmentEvent>(this, &Self::OnTemplateDropAssignment));
 }
 
 TemplateVagtViewBehaviour::~TemplateVagtViewBehaviour() = default;
 
 COLORREF TemplateVagtViewBehaviour::GetBackgroundColour()
 {
-    return RGB(255, 255, 255);
+    return GetOptions().GetSkabelonColor();
 }
 
-int TemplateVagtViewBehaviour::GetOriginMinutes()
+void TemplateVagtViewBehaviour::SetCommandPending(int pending)
 {
-    return 0;
+    if (plan_) plan_->SetBusy(pending);
 }
-
-int TemplateVagtViewBehaviour::GetOriginWeekday()
-{
-    return 0;
-}
-
-void TemplateVagtViewBehaviour::SetCommandPending(int) {}
 
 PlanInstance* TemplateVagtViewBehaviour::GetPlanInstance()
 {
-    return plan_;
+    return PlanInstanceOf(plan_);
 }
 
-IPlanViewDropTargetImpl* TemplateVagtViewBehaviour::CreateDropTargetImpl(DragSession*, DropTargetContext*)
+void TemplateVagtViewBehaviour::OnTemplateAddResource(TemplateAddResourceEvent* event)
 {
-    return nullptr;
+    AddDutyBar(event->GetItem());
+}
+
+void TemplateVagtViewBehaviour::OnTemplateRemoveResource(TemplateRemoveResourceEvent* event)
+{
+    RemoveDutyBar(event->GetItem());
+}
+
+void TemplateVagtViewBehaviour::OnTemplateVagtOffsetFrame(TemplateVagtOffsetFrameEvent* event)
+{
+    FrameAssignment(event->GetFrames(), event->GetAssignment());
+}
+
+void TemplateVagtViewBehaviour::OnTemplateMoveVagt(TemplateMoveVagtEvent* event)
+{
+    RebuildDutyBar(event->GetItem());
+}
+
+void TemplateVagtViewBehaviour::OnTemplateDropAssignment(TemplateDropAssignmentEvent* event)
+{
+    RebuildDutyBar(event->GetDuty());
 }

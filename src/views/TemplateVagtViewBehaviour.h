@@ -3,8 +3,15 @@
 #include "views/VagtViewBehaviour.h"
 
 class DutyTemplatePlan;
+class TemplateAddResourceEvent;
+class TemplateDropAssignmentEvent;
+class TemplateMoveVagtEvent;
+class TemplateRemoveResourceEvent;
+class TemplateVagtOffsetFrameEvent;
 
-// The behaviour of a duty template window over its duty template.
+// The behaviour of a duty template window over its duty template: the template colour, time from
+// the template's first day, fixed employee rows, and the duty bars kept in step with the
+// template's duties.
 class TemplateVagtViewBehaviour : public VagtViewBehaviour
 {
 public:
@@ -12,14 +19,19 @@ public:
     ~TemplateVagtViewBehaviour() override;
 
     COLORREF GetBackgroundColour() override;
-    int GetOriginMinutes() override;
-    int GetOriginWeekday() override;
+    int GetOriginMinutes() override { return 0; }
+    int GetOriginWeekday() override { return 0; }
+    int CanDragRows() override { return 0; }
     void SetCommandPending(int pending) override;
     PlanInstance* GetPlanInstance() override;
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, DropTargetContext* target) override;
-    int CanDragRows() override { return 0; }
     DutyTemplatePlan* GetPlan() const { return plan_; }
 
+    void OnTemplateAddResource(TemplateAddResourceEvent* event);
+    void OnTemplateRemoveResource(TemplateRemoveResourceEvent* event);
+    void OnTemplateVagtOffsetFrame(TemplateVagtOffsetFrameEvent* event);
+    void OnTemplateMoveVagt(TemplateMoveVagtEvent* event);
+    void OnTemplateDropAssignment(TemplateDropAssignmentEvent* event);
+
 private:
-    DutyTemplatePlan* plan_;
+    DutyTemplatePlan* plan_; // not owned
 };

@@ -1,0 +1,14 @@
+#include "interaction/PlanViewToolTipTimeOut.h"
+
+#include "platform/mfc/CWnd.h"
+#include "platform/win/Window.h"
+#include "views/IPlanView.h"
+
+int PlanViewToolTipTimeOut::TimeOut(HWND, int x, int y)
+{
+    const HWND own = view_->GetWindow()->GetSafeHwnd();
+    POINT point{x, y};
+    if (WindowFromPoint(point) != own) return 1;
+    ScreenToClient(own, &point);
+    return view_->ClientToRow(point) == 0 ? 1 : 0;
+}

@@ -1,0 +1,9 @@
+#include "views/DeleteTemplateVagtItemMenuCommand.h"
+
+#include "core/DutyTemplatePlan.h"
+
+DeleteTemplateVagtItemMenuCommand::DeleteTemplateVagtItemMenuCommand(DutyTemplatePlan* plan,
+                                                                     Resource* resource)
+    : VagtRowMenuCommand<TimeSpan>(RemoveDuties, plan, resource)
+{
+}

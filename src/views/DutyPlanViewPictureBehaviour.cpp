@@ -1,0 +1,8 @@
+#include "views/DutyPlanViewPictureBehaviour.h"
+
+#include "views/DutyPlanViewSelectionBehaviour.h"
+
+PlanViewSelectionBehaviour* DutyPlanViewPictureBehaviour::CreateSelectionBehaviour()
+{
+    return new DutyPlanViewSelectionBehaviour;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "graphics/PlanViewSelectionBehaviour.h"
+
+// A selection in a duty view: removed, its duties or its assignments deleted, or left; it may be
+// dragged.
+class DutyPlanViewSelectionBehaviour : public PlanViewSelectionBehaviour
+{
+public:
+    void AddSelectionMenuCommands(PopupMenuClient& menu, IPlanView* view, const RECT& selection) override;
+    PopupMenuCommand* CreateClearSelectionCommand(IPlanView* view) override;
+    int CanDragSelection() override { return 1; }
+};

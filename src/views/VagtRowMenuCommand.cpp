@@ -1,0 +1,26 @@
+#include "views/VagtRowMenuCommand.h"
+
+#include "commands/DeleteAssignmentsCommand.h"
+#include "core/Plan.h"
+#include "core/UndoRegistry.h"
+#include "views/DeletePlanItemsCommand.h"
+
+template <class TimeT>
+VagtRowMenuCommand<TimeT>::VagtRowMenuCommand(Kind kind, Plan<TimeT>* plan, Resource* resource)
+    : PopupMenuCommand(static_cast<UINT>(kind),
+                       kind == RemoveAssignments ? "Remove assignments" : "Remove duties"),
+      kind_(kind), plan_(plan), resource_(resource)
+{
+}
+
+template <class TimeT> void VagtRowMenuCommand<TimeT>::Execute()
+{
+    if (kind_ == RemoveAssignments)
+        DoCommand(new DeleteAssignmentsCommand<Resource, Task, TimeT>(
+            &plan_->GetDutySchema(), &plan_->GetActivitySchema(), resource_));
+    else
+        DoCommand(new DeletePlanItemsCommand<Resource, Task, TimeT>(&plan_->GetDutySchema(), resource_));
+}
+
+template class VagtRowMenuCommand<Time>;
+template class VagtRowMenuCommand<TimeSpan>;

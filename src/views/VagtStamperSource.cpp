@@ -1,0 +1,20 @@
+#include "views/VagtStamperSource.h"
+
+#include "views/VagtStamperSourceClient.h"
+
+#include <utility>
+
+VagtStamperSource::~VagtStamperSource()
+{
+    for (VagtStamperSourceClient* client : clients_) {
+        client->source_ = nullptr;
+        client->SourceGone();
+    }
+    for (VagtStamperSourceClient* client : std::exchange(clients_, {}))
+        delete client;
+}
+
+void VagtStamperSource::Remove(VagtStamperSourceClient* client)
+{
+    std::erase(clients_, client);
+}
