@@ -26,6 +26,7 @@
 #include "platform/win/Profile.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WindowTable.h"
 #include "printing/PrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
@@ -38,6 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -424,4 +429,22 @@ TEST_F(PlanPanesTest, ThePreviewsPrintButtonAfterItsJobEndedPrintsNothing)
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(log.back(), "shown deleted");
     SetPrintDialogAnswerer(nullptr);
+}
+
+// The main window with the small stored plan open, saved as a picture when asked for.
+TEST_F(PlanPanesTest, MainWindowPicture)
+{
+    const char* file = std::getenv("ORIBAST_MAIN_SCREENSHOT");
+    if (!file) GTEST_SKIP() << "set ORIBAST_MAIN_SCREENSHOT to the picture's path";
+    StoreAndReopenPlan();
+    // The panes line up as the resource situation pane has them do.
+    ActivityPlanView::SyncGridRefreshGroup();
+    app.OnIdle(0);
+    for (CWnd* pane : {static_cast<CWnd*>(Activities()), static_cast<CWnd*>(Duties())}) {
+        pane->InvalidateRect(nullptr, TRUE);
+        pane->UpdateWindow();
+    }
+    RunPendingMessages();
+    QWidget* widget = WindowTable::Instance().Find(frame->m_hWnd)->widget;
+    EXPECT_TRUE(widget->grab().toImage().save(file));
 }
