@@ -3,6 +3,7 @@
 #include "app/ResolutionChangedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
+#include "app/settings/PrintOptions.h"
 #include "app/shell/CommandIds.h"
 #include "controls/PlanGridMessages.h"
 #include "core/ActualPlan.h"
@@ -20,12 +21,16 @@
 #include "graphics/Graphic.h"
 #include "graphics/PlanViewPicture.h"
 #include "graphics/Visitor.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CPrintPreview.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Input.h"
 #include "platform/win/Printing.h"
 #include "platform/win/Profile.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 #include "printing/PrintJob.h"
 #include "printing/RequestPreviewEvent.h"
@@ -35,11 +40,13 @@
 #include "views/ExpandColHeaderEvent.h"
 #include "views/PlanAddResourceBehaviour.h"
 #include "views/PlanAddTaskBehaviour.h"
+#include "views/PlanPaneOptions.h"
 #include "views/ScrollTarget.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -447,4 +454,68 @@ TEST_F(PlanPanesTest, MainWindowPicture)
     RunPendingMessages();
     QWidget* widget = WindowTable::Instance().Find(frame->m_hWnd)->widget;
     EXPECT_TRUE(widget->grab().toImage().save(file));
+}
+
+// The duty pane prints nothing itself: the printout chosen in "Print options" runs in the activity
+// pane, as from there.
+TEST_F(PlanPanesTest, TheDutyPanesPrintCommandRunsThePrintoutInTheActivityPane)
+{
+    StoreAndReopenPlan();
+    TempFolder folder;
+    const std::string pdf = folder.Path() + "/duties.pdf";
+    std::vector<HWND> printedFor;
+    SetPrintDialogAnswerer([&](PRINTDLG& request, DEVMODE& mode) {
+        printedFor.push_back(request.hwndOwner);
+        std::strncpy(mode.dmOutputFile, pdf.c_str(), MAX_PATH - 1);
+        return TRUE;
+    });
+    const int kind = GetPrintOptions().GetPrintKind();
+    GetPrintOptions().SetPrintKind(1);
+    int optionDialogs = 0;
+    const auto confirmOptions = [&] {
+        QTimer::singleShot(0, [&] {
+            const HWND focus = GetFocus();
+            const HWND dialog = focus ? GetParent(focus) : nullptr;
+            ASSERT_NE(dialog, nullptr);
+            ++optionDialogs;
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        });
+    };
+    for (UINT command : {PlanPanePrintCommand, PlanPanePrintDirectCommand}) {
+        SCOPED_TRACE(command);
+        printedFor.clear();
+        confirmOptions();
+        Duties()->SendMessage(WM_COMMAND, command, 0);
+        RunPendingMessages();
+        EXPECT_EQ(printedFor, (std::vector<HWND>{Activities()->m_hWnd}));
+        EXPECT_EQ(Activities()->GetPrintJob(), nullptr);
+    }
+    EXPECT_EQ(optionDialogs, 2);
+    SetPrintDialogAnswerer(nullptr);
+    GetPrintOptions().SetPrintKind(kind);
+}
+
+// Print and Preview are offered by a pane while a plan is open and the pane has rows.
+TEST_F(PlanPanesTest, PrintCommandsNeedAnOpenPlanWithRows)
+{
+    const auto enabled = [](CWnd* pane, UINT id) {
+        CTestCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(pane, TRUE);
+        return state.m_bEnabled != 0;
+    };
+    const auto panes = [this] { return std::vector<CWnd*>{Activities(), Duties()}; };
+    const UINT commands[] = {PlanPanePrintCommand, PlanPanePrintDirectCommand, PlanPanePreviewCommand};
+    for (CWnd* pane : panes())
+        for (UINT id : commands)
+            EXPECT_FALSE(enabled(pane, id)) << id << " without a plan";
+    OpenTestPlan();
+    for (CWnd* pane : panes())
+        for (UINT id : commands)
+            EXPECT_FALSE(enabled(pane, id)) << id << " without rows";
+    ClosePlan();
+    StoreAndReopenPlan();
+    for (CWnd* pane : panes())
+        for (UINT id : commands)
+            EXPECT_TRUE(enabled(pane, id)) << id;
 }
