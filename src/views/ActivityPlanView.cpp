@@ -16,6 +16,7 @@
 #include "printing/PrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "views/AddItemDrag.h"
 #include "views/BuildPlanViews.h"
 #include "views/DCSetup.h"
 #include "views/DragTaskBehaviour.h"
@@ -141,11 +142,7 @@ void ActivityPlanView::BeforeColumnsScrolled(int column)
 
 void ActivityPlanView::OnAddTask(AddTaskEvent* event)
 {
-    if (IsDetached()) return;
-    auto* payload = new PlanItemRep(this);
-    payload->SetBehaviour(new DragTaskBehaviour(this, payload, event->GetTaskType()));
-    StartAddItem(1, reinterpret_cast<LPARAM>(payload));
-    TakeRowRep(payload).reset();
+    if (!IsDetached()) RunAddItemDrag<DragTaskBehaviour>(*this, 1, event->GetTaskType());
 }
 
 LRESULT ActivityPlanView::OnCanAddItem(int kind)
@@ -155,8 +152,7 @@ LRESULT ActivityPlanView::OnCanAddItem(int kind)
 
 LRESULT ActivityPlanView::OnGetAddItemData(LPARAM payload)
 {
-    auto* dragged = reinterpret_cast<PlanItemRep*>(payload);
-    auto* drag = dragged ? dynamic_cast<DragTaskBehaviour*>(dragged->GetBehaviour()) : nullptr;
+    auto* drag = DraggedBehaviour<DragTaskBehaviour>(payload);
     ActualPlan* plan = GetActualPlan();
     if (!drag || !plan) return 0;
     auto* rep = new PlanItemRep(this);
@@ -167,7 +163,7 @@ LRESULT ActivityPlanView::OnGetAddItemData(LPARAM payload)
 
 void ActivityPlanView::OnReleaseAddItemData(LPARAM data)
 {
-    TakeRowRep(reinterpret_cast<PlanItemRep*>(data)).reset();
+    ReleaseAddedRow(*this, data);
 }
 
 // ---- printing

@@ -14,6 +14,7 @@
 #include "platform/win/WinMessages.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "views/AddItemDrag.h"
 #include "views/BuildPlanViews.h"
 #include "views/DragResourceBehaviour.h"
 #include "views/PlanAddResourceBehaviour.h"
@@ -89,11 +90,7 @@ void DutyPlanView::AfterFirstRowChanged(int line)
 
 void DutyPlanView::OnAddResource(AddResourceEvent* event)
 {
-    if (IsDetached()) return;
-    auto* payload = new PlanItemRep(this);
-    payload->SetBehaviour(new DragResourceBehaviour(this, payload, event->GetPerson()));
-    StartAddItem(2, reinterpret_cast<LPARAM>(payload));
-    TakeRowRep(payload).reset();
+    if (!IsDetached()) RunAddItemDrag<DragResourceBehaviour>(*this, 2, event->GetPerson());
 }
 
 LRESULT DutyPlanView::OnCanAddItem(int kind)
@@ -103,8 +100,7 @@ LRESULT DutyPlanView::OnCanAddItem(int kind)
 
 LRESULT DutyPlanView::OnGetAddItemData(LPARAM payload)
 {
-    auto* dragged = reinterpret_cast<PlanItemRep*>(payload);
-    auto* drag = dragged ? dynamic_cast<DragResourceBehaviour*>(dragged->GetBehaviour()) : nullptr;
+    auto* drag = DraggedBehaviour<DragResourceBehaviour>(payload);
     ActualPlan* plan = GetActualPlan();
     if (!drag || !plan) return 0;
     auto* rep = new PlanItemRep(this);
@@ -115,7 +111,7 @@ LRESULT DutyPlanView::OnGetAddItemData(LPARAM payload)
 
 void DutyPlanView::OnReleaseAddItemData(LPARAM data)
 {
-    TakeRowRep(reinterpret_cast<PlanItemRep*>(data)).reset();
+    ReleaseAddedRow(*this, data);
 }
 
 // ---- printing runs in the activity plan view
