@@ -170,22 +170,27 @@ void ActivityPlanView::OnReleaseAddItemData(LPARAM data)
 
 void ActivityPlanView::OnFilePrintCommand()
 {
-    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Print);
+    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Print);
 }
 
 void ActivityPlanView::OnFilePrintDirectCommand()
 {
-    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::PrintDirect);
+    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::PrintDirect);
 }
 
 void ActivityPlanView::OnFilePrintPreviewCommand()
 {
-    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Preview);
+    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Preview);
 }
 
 void ActivityPlanView::OnUpdateFilePrint(CCmdUI* state)
 {
     state->Enable(CanPrintPlanPane(*this));
+}
+
+bool ActivityPlanView::IsRunning() const
+{
+    return printJob_ || GetPrintPreview();
 }
 
 void ActivityPlanView::OnRequestPrint(RequestPrintEvent* event)
@@ -200,7 +205,7 @@ void ActivityPlanView::OnRequestPreview(RequestPreviewEvent* event)
 
 void ActivityPlanView::StartRun(std::unique_ptr<PrintJob> job, Run run)
 {
-    if (!job || printJob_ || GetPrintPreview()) return;
+    if (!job || IsRunning()) return;
     printJob_ = std::move(job);
     switch (run) {
     case Run::Print:

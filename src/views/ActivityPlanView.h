@@ -65,6 +65,8 @@ private:
     // Keeps the job and starts its run; refused while another job or a preview exists, so the
     // running job is never replaced under its run.
     void StartRun(std::unique_ptr<PrintJob> job, Run run);
+    // A job or a preview exists: the own print commands do not even ask for a printout.
+    bool IsRunning() const;
     void EndRun();
 
     std::unique_ptr<PrintJob> printJob_;

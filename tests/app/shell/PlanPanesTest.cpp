@@ -399,7 +399,24 @@ TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobS
     PublishEvent(new RequestPreviewEvent(new LoggedJob("third", log)));
     EXPECT_EQ(log, (Log{"first setup", "first begin", "second deleted", "third deleted"}));
     EXPECT_EQ(dialogs, 0);
+    // The pane's own print commands do not even ask for a printout then.
+    int modal = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        const HWND dialog = GetFocus() ? GetParent(GetFocus()) : nullptr;
+        char title[32] = "";
+        if (!dialog || !GetWindowText(dialog, title, sizeof title) || std::string(title) != "Print options")
+            return;
+        ++modal;
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    closer.start(0);
+    for (UINT command : {PlanPanePrintCommand, PlanPanePrintDirectCommand, PlanPanePreviewCommand})
+        activities.SendMessage(WM_COMMAND, command, 0);
+    closer.stop();
     RunPendingMessages();
+    EXPECT_EQ(modal, 0);
+    EXPECT_EQ(dialogs, 0);
 
     SendMessage(activities.GetPrintPreview()->m_hWnd, WM_COMMAND, CPrintPreview::idClose, 0);
     RunPendingMessages();
