@@ -20,6 +20,8 @@
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Graphic.h"
 #include "graphics/PlanViewPicture.h"
+#include "graphics/RectangleGraphic.h"
+#include "graphics/ScrollRepaintStrip.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CPrintInfo.h"
@@ -535,4 +537,55 @@ TEST_F(PlanPanesTest, PrintCommandsNeedAnOpenPlanWithRows)
     for (CWnd* pane : panes())
         for (UINT id : commands)
             EXPECT_TRUE(enabled(pane, id)) << id;
+}
+
+namespace
+{
+// Notes, at each paint of its row, whether project titles are being kept out of the strip a
+// scroll uncovers, and the strip.
+class StripProbe : public RectangleGraphic
+{
+public:
+    StripProbe() { SetRect(RECT{0, 0, 1 << 30, 100}); }
+    int Accept(Visitor*) override { return 0; }
+    void DrawSelf(CDC&) override
+    {
+        RECT strip{};
+        const bool active = ScrollRepaintStripActive(&strip);
+        seen.emplace_back(active, strip);
+    }
+    std::vector<std::pair<bool, RECT>> seen;
+};
+} // namespace
+
+// Before the activity pane scrolls sideways its leftmost column is repainted with the titles kept
+// out of it; afterwards the two leftmost columns are painted again as usual.
+TEST_F(PlanPanesTest, AScrollRepaintsTheLeftmostColumnWithTheTitlesKeptOut)
+{
+    ResolutionManager& resolutions = ResolutionManager::Instance();
+    Resolution* previous = resolutions.GetCurrent();
+    resolutions.SetResolution(resolutions.GetResolutions().front());
+    StoreAndReopenPlan();
+    ActivityPlanView& activities = *Activities();
+    PlanItemRep* rep = nullptr;
+    for (int row = 1; row < activities.GetRowLineCount() && !rep; ++row) {
+        auto* candidate = reinterpret_cast<PlanItemRep*>(activities.GetRowData(row));
+        if (candidate && candidate->GetPicture()) rep = candidate;
+    }
+    ASSERT_NE(rep, nullptr);
+    auto* probe = new StripProbe;
+    rep->GetPicture()->AddChild(probe);
+    activities.UpdateWindow();
+    probe->seen.clear();
+
+    activities.SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);
+    ASSERT_EQ(activities.GetFirstColumn(), 1);
+    ASSERT_FALSE(probe->seen.empty());
+    const auto& [active, strip] = probe->seen.front();
+    EXPECT_TRUE(active);
+    // One column of one day, in minutes of the time line.
+    EXPECT_EQ(strip.right - strip.left, 1440);
+    EXPECT_FALSE(probe->seen.back().first);
+    EXPECT_FALSE(ScrollRepaintStripActive(nullptr));
+    resolutions.SetResolution(previous);
 }
