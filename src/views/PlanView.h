@@ -118,6 +118,10 @@ public:
     PlanViewScroller* GetScroller() const { return scroller_.get(); }
     PlanViewDropTarget& GetDropTarget() { return dropTarget_; }
     PlanViewStampTarget& GetStampTarget() { return stampTarget_; }
+    // The column width to keep: while a column is widened, the width it had before.
+    int NormalColumnWidth() { return columnWidthNormal_ ? this->GetColumnWidth() : savedColumnWidth_; }
+    // Hands a representation out of the view's row list to the caller; null when not there.
+    std::unique_ptr<PlanItemRep> TakeRowRep(PlanItemRep* rep) { return rows_.Remove(rep); }
 
 protected:
     PlanView();
@@ -129,8 +133,6 @@ protected:
     virtual void AfterFirstRowChanged(int) {}
     virtual void AfterFirstColumnChanged(int) {}
     virtual void BeforeColumnsScrolled(int) {}
-    // Takes a row representation out of the view, as the add-item hooks do with a provisional row.
-    std::unique_ptr<PlanItemRep> TakeRowRep(PlanItemRep* rep) { return rows_.Remove(rep); }
 
     // Grid notifications.
     void OnColumnWidthChanged(int width) override;

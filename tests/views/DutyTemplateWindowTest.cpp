@@ -13,8 +13,8 @@
 #include "platform/win/Window.h"
 #include "views/DutyTemplateFrameWindow.h"
 #include "views/DutyTemplateWindow.h"
-#include "views/RequestPreviewEvent.h"
-#include "views/RequestPrintEvent.h"
+#include "printing/RequestPreviewEvent.h"
+#include "printing/RequestPrintEvent.h"
 #include "views/TemplateCommandIds.h"
 
 #include <string>

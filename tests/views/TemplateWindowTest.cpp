@@ -38,8 +38,8 @@
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "views/RequestPreviewEvent.h"
-#include "views/RequestPrintEvent.h"
+#include "printing/RequestPreviewEvent.h"
+#include "printing/RequestPrintEvent.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 

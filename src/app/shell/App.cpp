@@ -2,10 +2,8 @@
 
 #include "app/RegisteredMessages.h"
 #include "app/settings/Options.h"
-#include "app/shell/ActivityPlanView.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
-#include "app/shell/DutyPlanView.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/ResourceSituationView.h"
 #include "app/shell/SingleInstance.h"
@@ -37,6 +35,8 @@
 #include "service/OribastAppExtensionContextProvider.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
+#include "views/ActivityPlanView.h"
+#include "views/DutyPlanView.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/TemplateFrameWindowClasses.h"
 

@@ -2,6 +2,8 @@
 
 #include "app/shell/AppResources.h"
 #include "app/shell/ResourceSituationView.h"
+#include "controls/PlanGrid.h"
+#include "controls/ToolTipWindow.h"
 #include "core/ActualPlanPtr.h"
 #include "core/PlanID.h"
 #include "db/PlanRegister.h"
@@ -11,6 +13,9 @@ void MainFrameTest::SetUp()
 {
     PlanDatabaseTest::SetUp();
     RegisterAppResources();
+    // The plan panes are plan grids with hover tooltips.
+    RegisterPlanGridClass(GetModuleHandle(nullptr));
+    RegisterToolTipWindowClass();
     MainFrame::ForgetPlacementRestored();
     row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
                                    PlanID::UnchangedPeriod());

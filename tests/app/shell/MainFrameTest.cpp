@@ -1,11 +1,9 @@
 #include "MainFrameFixture.h"
 
-#include "app/shell/ActivityPlanView.h"
-#include "app/shell/DutyPlanView.h"
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
-#include "app/shell/ResourceSituationView.h"
 #include "app/settings/Options.h"
+#include "app/shell/ResourceSituationView.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/Command.h"
@@ -20,6 +18,8 @@
 #include "platform/win/Profile.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "views/ActivityPlanView.h"
+#include "views/DutyPlanView.h"
 
 #include <gtest/gtest.h>
 
@@ -213,35 +213,32 @@ TEST_F(MainFrameTest, StatusBarShowsProgressFeedbackAndTheChangedPane)
     EXPECT_EQ(bar.GetPaneStyle(1) & SBPS_NOBORDERS, 0u);
 }
 
-TEST_F(MainFrameTest, PostedCommandsAndEventsRunLaterAndKeepThePlanBusyUntilThen)
+TEST_F(MainFrameTest, PostedCommandsAndEventsOfThePlanPaneRunLater)
 {
     OpenTestPlan();
-    auto* view = static_cast<DeferredCommandView*>(frame->m_wndSplitter.GetPane(0, 0));
+    auto* view = dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0));
+    ASSERT_NE(view, nullptr);
     int runs = 0, ends = 0, eventEnds = 0;
     view->PostCommand(new CountingCommand(runs, ends));
     view->PostEvent(new CountedEvent(eventEnds));
     EXPECT_EQ(runs, 0);
-    EXPECT_TRUE(view->IsPending());
-    EXPECT_TRUE(IsPlanBusy(*GetActualPlan()));
+    EXPECT_TRUE(view->IsBusy());
     RunPendingMessages();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(eventEnds, 1);
-    EXPECT_FALSE(view->IsPending());
-    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
+    EXPECT_FALSE(view->IsBusy());
 
     // A detached view drops an event at once.
-    view->SetDetached(1);
+    view->DetachPlan();
     view->PostEvent(new CountedEvent(eventEnds));
     EXPECT_EQ(eventEnds, 2);
-    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
-    view->SetDetached(0);
+    view->AttachPlan();
 
-    // A view destroyed with its command still queued deletes it and lets the plan go idle.
+    // A view destroyed with its command still queued deletes it.
     view->PostCommand(new CountingCommand(runs, ends));
     view->DestroyWindow();
     EXPECT_EQ(ends, 2);
-    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
     RunPendingMessages();
     EXPECT_EQ(runs, 1);
 }

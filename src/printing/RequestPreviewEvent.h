@@ -1,0 +1,9 @@
+#pragma once
+
+#include "printing/PrintRequestEvent.h"
+
+class RequestPreviewEvent : public PrintRequestEvent
+{
+public:
+    using PrintRequestEvent::PrintRequestEvent;
+};

@@ -1,0 +1,78 @@
+#include "PlanPanesFixture.h"
+
+#include "../MarkDirty.h"
+
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CatalogueLists.h"
+#include "core/Person.h"
+#include "core/PlanItem.h"
+#include "core/Resource.h"
+#include "core/ResourceRequirement.h"
+#include "core/Structure.h"
+#include "core/Task.h"
+#include "core/TaskType.h"
+#include "platform/win/SimulatedInput.h"
+
+void PlanPanesTest::SetUp()
+{
+    MainFrameTest::SetUp();
+    int id = 7;
+    for (const char* title : {"Carpenters", "Electricians", "Painters"}) {
+        auto* team = new TaskType(id, title, "T", 0);
+        team->GetRequirements().push_back(std::make_unique<ResourceRequirement>(100, "Trade"));
+        teams.push_back(team);
+        TaskTypeList->Insert(Row<TaskType>(id++, 0), team);
+    }
+    id = 5;
+    for (const char* name : {"Anna Berg", "Jon Hale", "Mia Lund"}) {
+        auto* person = new Person(id, name, "AB", 0);
+        person->GetRequirements().push_back(std::make_unique<ResourceRequirement>(100, "Trade"));
+        people.push_back(person);
+        PersonList->Insert(Row<Person>(id++, 1), person);
+    }
+}
+
+void PlanPanesTest::StoreAndReopenPlan()
+{
+    OpenTestPlan();
+    ActualPlan& plan = *GetActualPlan();
+    auto& tasks = plan.GetActivitySchema().GetStructure();
+    for (TaskType* team : teams)
+        tasks.Append(new Task(&tasks, tasks, team, row->period));
+    tasks.Front()->AddChild(new Task(&tasks, tasks, teams[2], row->period));
+    auto& resources = plan.GetDutySchema().GetStructure();
+    for (Person* person : people)
+        resources.Append(new Resource(&resources, person, resources, row->period));
+    plan.GetActivitySchema().CreateRows();
+    plan.GetDutySchema().CreateRows();
+    int day = 4;
+    for (auto* taskRow : plan.GetActivitySchema()) {
+        const Range<Time> hours(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+        taskRow->Insert(hours.From(), new PlanItem<Task, Resource, Time>(
+                                          taskRow, hours, taskRow->GetItem()->GetTypeEntries()));
+        ++day;
+    }
+    day = 4;
+    for (auto* dutyRow : plan.GetDutySchema()) {
+        const Range<Time> hours(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+        dutyRow->Insert(hours.From(),
+                        new PlanItem<Resource, Task, Time>(
+                            dutyRow, hours, dutyRow->GetItem()->GetPerson()->GetRequirements()));
+        ++day;
+    }
+    MarkEverything(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ClosePlan();
+    OpenTestPlan();
+}
+
+ActivityPlanView* PlanPanesTest::Activities() const
+{
+    return dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0));
+}
+
+DutyPlanView* PlanPanesTest::Duties() const
+{
+    return dynamic_cast<DutyPlanView*>(frame->m_wndSplitter.GetPane(1, 0));
+}

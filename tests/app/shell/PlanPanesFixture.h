@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MainFrameFixture.h"
+
+#include "views/ActivityPlanView.h"
+#include "views/DutyPlanView.h"
+
+#include <vector>
+
+class Person;
+class TaskType;
+
+// The main window over a stored plan of two weeks: three work teams, the first with a child task,
+// and three employees; each team has an activity item, each employee a duty.
+class PlanPanesTest : public MainFrameTest
+{
+protected:
+    void SetUp() override;
+
+    // Fills the open plan, saves it, closes it and opens it again from the database.
+    void StoreAndReopenPlan();
+    ActivityPlanView* Activities() const;
+    DutyPlanView* Duties() const;
+
+    std::vector<TaskType*> teams;
+    std::vector<Person*> people;
+};
