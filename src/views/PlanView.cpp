@@ -148,6 +148,9 @@ template <class G> void PlanView<G>::DetachPlan()
 
 template <class G> void PlanView<G>::CleanUpOnDestroy()
 {
+    // A posted command or event that will never be handled must not leave the plan busy.
+    if (busy_ && behaviour_) behaviour_->SetCommandPending(0);
+    busy_ = 0;
     detached_ = 1;
     EndStamper();
     if (toolTipWindow_) UnregisterToolTipClient(std::exchange(toolTipWindow_, nullptr));

@@ -213,7 +213,7 @@ TEST_F(MainFrameTest, StatusBarShowsProgressFeedbackAndTheChangedPane)
     EXPECT_EQ(bar.GetPaneStyle(1) & SBPS_NOBORDERS, 0u);
 }
 
-TEST_F(MainFrameTest, PostedCommandsAndEventsOfThePlanPaneRunLater)
+TEST_F(MainFrameTest, PostedCommandsAndEventsOfThePlanPaneRunLaterAndKeepThePlanBusyUntilThen)
 {
     OpenTestPlan();
     auto* view = dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0));
@@ -223,22 +223,26 @@ TEST_F(MainFrameTest, PostedCommandsAndEventsOfThePlanPaneRunLater)
     view->PostEvent(new CountedEvent(eventEnds));
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(view->IsBusy());
+    EXPECT_TRUE(IsPlanBusy(*GetActualPlan()));
     RunPendingMessages();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(eventEnds, 1);
     EXPECT_FALSE(view->IsBusy());
+    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
 
     // A detached view drops an event at once.
     view->DetachPlan();
     view->PostEvent(new CountedEvent(eventEnds));
     EXPECT_EQ(eventEnds, 2);
+    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
     view->AttachPlan();
 
-    // A view destroyed with its command still queued deletes it.
+    // A view destroyed with its command still queued deletes it and lets the plan go idle.
     view->PostCommand(new CountingCommand(runs, ends));
     view->DestroyWindow();
     EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(IsPlanBusy(*GetActualPlan()));
     RunPendingMessages();
     EXPECT_EQ(runs, 1);
 }
