@@ -3,6 +3,8 @@
 #include "core/ModelForward.h"
 #include "graphics/ConstraintGraphicBase.h"
 
+class PopupMenuClient;
+class PopupMenuCommand;
 template <class TimeT> class RelativeConstraint;
 
 // The line of one relative constraint inside the view's constraint picture, from the bar of its
@@ -19,6 +21,9 @@ public:
     // The area the line may cover; empty while a bar of it is not in the view.
     RECT GetRect() override { return LineArea(); }
     bool IsViolated() const override;
+    // "Edit constraint..." and "Remove constraint"; a double click edits.
+    void AddMenuEntries(PopupMenuClient& client);
+    PopupMenuCommand* CreateDefaultMenuCommand();
 
     RelativeConstraint<TimeT>* GetConstraint() const { return constraint_; }
 

@@ -17,9 +17,10 @@ bool ConstraintGraphicBase::ContainsPoint(POINT client)
     for (std::size_t i = 1; i < points_.size(); ++i) {
         const POINT& a = points_[i - 1];
         const POINT& b = points_[i];
-        RECT span{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-        InflateRect(&span, 2, 2);
-        if (PtInRect(&span, client)) return true;
+        // Both sides alike: 2 pixels above a level segment hit as 2 pixels below.
+        const bool across = client.x >= std::min(a.x, b.x) - 2 && client.x <= std::max(a.x, b.x) + 2;
+        const bool along = client.y >= std::min(a.y, b.y) - 2 && client.y <= std::max(a.y, b.y) + 2;
+        if (across && along) return true;
     }
     return false;
 }
