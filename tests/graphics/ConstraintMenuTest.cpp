@@ -218,6 +218,7 @@ TEST_F(ConstraintMenuTest, EditingIsOneUndoStep)
     GetUndoRegistry().Undo(&plan);
     EXPECT_EQ(Distances(), std::make_pair(4, 2));
     EXPECT_EQ(edits.count, 2);
+    EXPECT_EQ(constraint->IsDirty(), 0);
     GetUndoRegistry().Redo(&plan);
     EXPECT_EQ(Distances(), std::make_pair(7, -2));
     EXPECT_EQ(edits.count, 3);
