@@ -4,12 +4,14 @@
 #include "graphics/DeleteGraphicMenuCommand.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
+#include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateConstraintGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 
@@ -20,6 +22,18 @@ int ConfigurePopupMenu::VisitSelectionGraphic(SelectionGraphic* graphic)
 }
 
 int ConfigurePopupMenu::VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
     return 1;

@@ -16,6 +16,8 @@ public:
     int VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic) override;
     // An empty menu: the click does nothing else.
     int VisitAssignOvertimeGraphic(AssignOvertimeGraphic*) override { return 1; }
+    int VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic) override;
+    int VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic) override;
 
     // The item, duty and piece bars offer "Remove" alone.
     int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic) override;

@@ -1,32 +1,38 @@
 #pragma once
 
-#include "graphics/Graphic.h"
+#include "core/ModelForward.h"
+#include "graphics/ConstraintGraphicBase.h"
 
-class IPlanView;
+class PopupMenuClient;
+class PopupMenuCommand;
 template <class TimeT> class RelativeConstraint;
 
-// The line of one relative constraint inside the view's constraint picture. It belongs to no row:
-// its rectangle is in plan coordinates. Until the lines are routed, the rectangle is the one set.
-template <class TimeT> class ConstraintGraphic : public Graphic
+// The line of one relative constraint inside the view's constraint picture, from the bar of its
+// first activity to the bar of its second. It belongs to no row: its rectangle is in plan
+// coordinates.
+template <class TimeT> class ConstraintGraphic : public ConstraintGraphicBase
 {
 public:
     ConstraintGraphic(IPlanView* view, RelativeConstraint<TimeT>* constraint)
-        : view_(view), constraint_(constraint)
+        : ConstraintGraphicBase(view), constraint_(constraint)
     {
     }
 
-    bool ContainsPoint(POINT) override { return false; }
-    // A rubber band never selects a line.
-    bool IntersectsRect(const RECT&) override { return false; }
-    RECT GetRect() override { return rect_; }
-    int GetItemKey() override { return 0; }
+    // The area the line may cover; empty while a bar of it is not in the view.
+    RECT GetRect() override { return LineArea(); }
+    bool IsViolated() const override;
+    // "Edit constraint..." and "Remove constraint"; a double click edits.
+    void AddMenuEntries(PopupMenuClient& client);
+    PopupMenuCommand* CreateDefaultMenuCommand();
 
-    void SetRect(const RECT& rect) { rect_ = rect; }
     RelativeConstraint<TimeT>* GetConstraint() const { return constraint_; }
-    IPlanView* GetView() const { return view_; }
+
+protected:
+    bool FindBarRects(Graphic* root, RECT& lhs, RECT& rhs) override;
 
 private:
-    IPlanView* view_;                       // not owned
     RelativeConstraint<TimeT>* constraint_; // not owned
-    RECT rect_{};
 };
+
+extern template class ConstraintGraphic<Time>;
+extern template class ConstraintGraphic<TimeSpan>;

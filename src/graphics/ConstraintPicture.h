@@ -6,8 +6,8 @@
 class IPlanView;
 
 // The relative-constraint lines of a view in PERT mode: one child per line, spanning the whole
-// grid rather than one row, so it is never selected. Until the lines are routed it draws nothing
-// of its own.
+// grid rather than one row. The picture itself is never hit or selected; it lays out and draws
+// its lines over the rows, inside the cell area.
 class ConstraintPicture : public Graphic, public GridDecorator
 {
 public:
@@ -17,9 +17,13 @@ public:
     int Accept(Visitor* visitor) override;
     bool ContainsPoint(POINT) override { return false; }
     bool IntersectsRect(const RECT&) override { return false; }
-    // The lines' rectangles united, in plan coordinates.
-    RECT GetRect() override;
+    RECT GetRect() override { return RECT{0, 0, 0, 0}; }
     int GetItemKey() override { return 0; }
+
+    // The line under the client point, or null.
+    Graphic* FindGraphicAt(POINT client) override { return FindAt(client); }
+    // Routes the lines afresh and draws them, clipped to the cell area.
+    void DrawOverlay(const DRAWITEMSTRUCT& item) override;
 
     IPlanView* GetView() const { return view_; }
 

@@ -1,11 +1,23 @@
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
 
 #include "controls/PopupMenuCommand.h"
+#include "graphics/PlanConstraintGraphic.h"
 #include "graphics/SelectionGraphic.h"
+#include "graphics/TemplateConstraintGraphic.h"
 
 #include <memory>
 
 int DoRunDefaultPopupMenuCmd::VisitSelectionGraphic(SelectionGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic)
 {
     return Run(graphic->CreateDefaultMenuCommand());
 }

@@ -144,19 +144,31 @@ TEST_F(ActivityViewBehaviourTest, EmployeeWithoutAssignmentsInTheViewRedrawsNoth
     EXPECT_TRUE(redraws.Taken().empty());
 }
 
+// A constraint line that covers the area it is given, whatever bars the view shows.
+class PlacedLine : public PlanConstraintGraphic
+{
+public:
+    PlacedLine(IPlanView* view, const RECT& rect) : PlanConstraintGraphic(view, nullptr), rect_(rect) {}
+    RECT GetRect() override { return rect_; }
+    void Place(const RECT& rect) { rect_ = rect; }
+
+private:
+    RECT rect_;
+};
+
 // Moves a constraint line as its activities move.
 class MoveLine : public Command
 {
 public:
-    MoveLine(PlanConstraintGraphic* line, const RECT& to) : Command(0), line_(line), to_(to) {}
+    MoveLine(PlacedLine* line, const RECT& to) : Command(0), line_(line), to_(to) {}
     int Do() override
     {
-        line_->SetRect(to_);
+        line_->Place(to_);
         return 1;
     }
 
 private:
-    PlanConstraintGraphic* line_;
+    PlacedLine* line_;
     RECT to_;
 };
 
@@ -209,11 +221,9 @@ TEST_F(ActivityViewBehaviourTest, ProjectMoveRepaintsTheOldAndNewLinesOfItsOwnPl
     CountingPlanView& mine = NewView();
     CountingPlanView& theirs = NewView();
     const RECT before{1440, 20, 2880, 130}, after{4320, 120, 5760, 180}, elsewhere{100, 210, 700, 290};
-    auto* line = new PlanConstraintGraphic(&mine, nullptr);
-    line->SetRect(before);
+    auto* line = new PlacedLine(&mine, before);
     mine.AddToPicture(line);
-    auto* otherLine = new PlanConstraintGraphic(&theirs, nullptr);
-    otherLine->SetRect(elsewhere);
+    auto* otherLine = new PlacedLine(&theirs, elsewhere);
     theirs.AddToPicture(otherLine);
     TestActivityBehaviour myBehaviour(&mine, plan.Instance());
     TestActivityBehaviour theirBehaviour(&theirs, other.Instance());

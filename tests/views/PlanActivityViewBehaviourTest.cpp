@@ -6,6 +6,7 @@
 #include "commands/MovePlanProjectActivityAbeEvent.h"
 #include "commands/PlanAddConstraintEvent.h"
 #include "commands/PlanAddProjectActivityEvent.h"
+#include "commands/PlanEditConstraintEvent.h"
 #include "commands/PlanRemoveConstraintEvent.h"
 #include "commands/PlanRemoveProjectActivityEvent.h"
 #include "commands/ProjectActivityAbe.h"
@@ -26,7 +27,6 @@
 #include "graphics/PlanAddDecisionPointEvent.h"
 #include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanDecisionPointGraphic.h"
-#include "graphics/PlanEditConstraintEvent.h"
 #include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanProjectsChangedEvent.h"
@@ -312,6 +312,9 @@ TEST_F(PlanActivityViewBehaviourTest, ConstraintLinesExistOnlyForThePertProject)
     Project<Time> notShown(&plan.plan, &plan.plan.GetProjectList());
     ProjectActivity<Time>* d = NewActivity(notShown, 0, {12});
     ProjectActivity<Time>* e = NewActivity(notShown, 1, {13});
+    // The bars the lines run between.
+    for (ProjectActivity<Time>* activity : {a, b, c})
+        PublishEvent(new PlanAddProjectActivityEvent(TaskOfRow(activity), activity));
     GetPlanProjectModeManager();
     PublishEvent(new ProjectSelectedEvent(&project));
     PublishEvent(new TogglePertModeEvent);
@@ -341,10 +344,9 @@ TEST_F(PlanActivityViewBehaviourTest, ConstraintLinesExistOnlyForThePertProject)
     for (Graphic* g : FindIn<ConstraintPicture>(pane.GetPicture())->GetChildren())
         if (auto* l = dynamic_cast<PlanConstraintGraphic*>(g); l->GetConstraint() == added) line = l;
     ASSERT_NE(line, nullptr);
-    // Plan x is in minutes: the second to the fourth day of the plan, in the first row.
-    const LONG start = PlanStart.ToMinutes();
-    const RECT area{start + 1440, 10, start + 4320, 90};
-    line->SetRect(area);
+    // The area of the line's two bars.
+    const RECT area = line->GetRect();
+    ASSERT_FALSE(IsRectEmpty(&area));
     const RECT device = DeviceArea(pane, area);
     for (Event* event : {static_cast<Event*>(new PlanEditConstraintEvent(added)),
                          static_cast<Event*>(new PlanRemoveConstraintEvent(added))}) {

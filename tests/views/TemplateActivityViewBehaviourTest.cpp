@@ -4,6 +4,7 @@
 #include "app/settings/Options.h"
 #include "commands/TemplateAddConstraintEvent.h"
 #include "commands/TemplateAddProjectActivityEvent.h"
+#include "commands/TemplateEditConstraintEvent.h"
 #include "commands/TemplateRemoveConstraintEvent.h"
 #include "commands/TemplateRemoveProjectActivityEvent.h"
 #include "core/DecisionPoint.h"
@@ -19,7 +20,6 @@
 #include "graphics/TemplateAddDecisionPointEvent.h"
 #include "graphics/TemplateConstraintGraphic.h"
 #include "graphics/TemplateDecisionPointGraphic.h"
-#include "graphics/TemplateEditConstraintEvent.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
 #include "interaction/DragProjectDropTargetImpl.h"
@@ -122,6 +122,8 @@ TEST_F(TemplateActivityViewBehaviourTest, ConstraintLinesStayInTheWindowOfTheirT
     ProjectActivity<TimeSpan>* a = NewActivity(own, 0, {1});
     ProjectActivity<TimeSpan>* b = NewActivity(own, 1, {3});
     ProjectActivity<TimeSpan>* c = NewActivity(own, 0, {5});
+    // The bars the lines run between.
+    Rebuild(mine);
     Project<TimeSpan>* project = own.plan.GetProject();
     // Added before PERT mode: no line until PERT mode builds the lines from the project.
     auto* early = new RelativeConstraint<TimeSpan>(0, a, b, 0, 5);
@@ -144,8 +146,9 @@ TEST_F(TemplateActivityViewBehaviourTest, ConstraintLinesStayInTheWindowOfTheirT
     for (Graphic* g : FindIn<ConstraintPicture>(mine.GetPicture())->GetChildren())
         if (auto* l = dynamic_cast<TemplateConstraintGraphic*>(g); l->GetConstraint() == added) line = l;
     ASSERT_NE(line, nullptr);
-    const RECT area{1440, 10, 4320, 90};
-    line->SetRect(area);
+    // The area of the line's two bars.
+    const RECT area = line->GetRect();
+    ASSERT_FALSE(IsRectEmpty(&area));
     const RECT device = DeviceArea(mine, area);
     for (Event* event : {static_cast<Event*>(new TemplateEditConstraintEvent(added)),
                          static_cast<Event*>(new TemplateRemoveConstraintEvent(added))}) {

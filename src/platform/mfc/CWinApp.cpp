@@ -157,3 +157,5 @@ void CWinApp::OnAppExit()
 {
     if (m_pMainWnd) m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
 }
+
+void CWinApp::WinHelp(DWORD_PTR, UINT) {}

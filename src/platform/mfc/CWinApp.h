@@ -38,6 +38,10 @@ public:
     void AddToRecentFileList(LPCSTR path);
     const std::vector<std::string>& RecentFiles() const { return recent_; }
 
+    // Help on a topic of the program's help (command 8 asks for the topic's own page). The layer
+    // has no help of its own: the program's application object shows its pages.
+    virtual void WinHelp(DWORD_PTR data, UINT command);
+
     HICON LoadIcon(UINT id) const;
     HCURSOR LoadCursor(UINT id) const;
     HCURSOR LoadStandardCursor(LPCSTR name) const;
