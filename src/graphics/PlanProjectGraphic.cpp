@@ -3,9 +3,11 @@
 #include "app/settings/ProjectOptions.h"
 #include "core/DecisionWindowState.h"
 #include "core/PlanSchemaRow.h"
+#include "core/ProgressManager.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "graphics/FlagVisitors.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
 
 #include <new>
 
@@ -93,6 +95,8 @@ void PlanProjectGraphic::UpdateFlags()
     KeepFlag(this, activity->MaterialStatusRef().Check(activity->GetDayRange()) != 0, &HasMaterialFlag,
              &RemoveMaterialFlag,
              [&] { return new (std::nothrow) ProjectActivityMaterialFlagGraphic(this, activity); });
+    KeepFlag(this, GetProgressManager().ShowsProgress(*activity), &HasProgressGraphic, &RemoveProgressGraphic,
+             [&] { return new (std::nothrow) PlanProjectActivityProgressGraphic(&activity->ProgressRef()); });
 }
 
 PlanProjectGraphic* NewPlanProjectGraphic(ProjectActivity<Time>* object)

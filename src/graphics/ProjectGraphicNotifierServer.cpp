@@ -8,6 +8,7 @@
 #include "core/PlanItem.h"
 #include "core/PlanRemoveTaskEvent.h"
 #include "core/ProgressChangedEvent.h"
+#include "core/ProgressManager.h"
 #include "core/Project.h"
 #include "core/ProjectPlanChangedEvent.h"
 #include "core/TypedOnEventEntry.h"
@@ -18,6 +19,7 @@
 #include "graphics/ProjectActivityTextEvent.h"
 #include "graphics/ProjectGraphicNotifierClient.h"
 #include "graphics/TaskRowChangedEvent.h"
+#include "views/ProjectSelectedEvent.h"
 
 #include <algorithm>
 #include <set>
@@ -45,6 +47,7 @@ ProjectGraphicNotifierServer::ProjectGraphicNotifierServer()
     AddEntry(new TypedOnEventEntry<Self, ProjectPlanChangedEvent>(this, &Self::OnProjectPlanChanged));
     AddEntry(new TypedOnEventEntry<Self, ProgressChangedEvent>(this, &Self::OnProgressChanged));
     AddEntry(new TypedOnEventEntry<Self, TaskRowChangedEvent>(this, &Self::OnTaskRowChanged));
+    AddEntry(new TypedOnEventEntry<Self, ProjectSelectedEvent>(this, &Self::OnProjectSelected));
 }
 
 void ProjectGraphicNotifierServer::Register(ProjectGraphicNotifierClient* client)
@@ -104,6 +107,14 @@ void ProjectGraphicNotifierServer::OnProgressChanged(ProgressChangedEvent* event
 void ProjectGraphicNotifierServer::OnTaskRowChanged(TaskRowChangedEvent* event)
 {
     RowChanged(event->GetTask());
+}
+
+void ProjectGraphicNotifierServer::OnProjectSelected(ProjectSelectedEvent* event)
+{
+    const ProgressManager::Selection selection = GetProgressManager().OnProjectSelected(event->GetProject());
+    if (selection.everyBar) PublishEvent(new ProjectPlanChangedEvent);
+    if (selection.previous) PublishEvent(new PlanProjectChangedEvent(selection.previous));
+    if (selection.next) PublishEvent(new PlanProjectChangedEvent(selection.next));
 }
 
 void ProjectGraphicNotifierServer::ActivityChanged(ProjectActivity<Time>* activity)

@@ -15,6 +15,7 @@ class PlanProjectChangedEvent;
 class ProjectPlanChangedEvent;
 class ProgressChangedEvent;
 class TaskRowChangedEvent;
+class ProjectSelectedEvent;
 class ProjectGraphicNotifierClient;
 
 // Turns the model events that change what a plan project bar shows into refresh marks on the
@@ -40,6 +41,8 @@ private:
     void OnProjectPlanChanged(ProjectPlanChangedEvent* event);
     void OnProgressChanged(ProgressChangedEvent* event);
     void OnTaskRowChanged(TaskRowChangedEvent* event);
+    // The progress display follows the project list's selection while it is restricted.
+    void OnProjectSelected(ProjectSelectedEvent* event);
 
     void ActivityChanged(ProjectActivity<Time>* activity);
     void ProjectChanged(Project<Time>* project);
