@@ -5,6 +5,8 @@
 #include "graphics/ProjectGraphicNotifierClient.h"
 #include "graphics/Visitor.h"
 
+#include <ostream>
+
 // The bar of a project activity of the plan. It owns the activity's flag row and keeps its flags
 // and progress in step with the model: when it is made, and at the drawing after the notifier
 // has marked it.
@@ -31,9 +33,16 @@ public:
 
     // Adds the flags whose condition has begun and removes those whose condition has ended.
     void UpdateFlags();
+    // A blank and the initials of each employee assigned to the activity, separated by ",".
+    void WriteAssigneeInitials(std::ostream& stream);
+    // The initials inside the bar, in white on dark project colours and black on light ones.
+    void DrawAssigneeLabel(CDC& dc);
 
 private:
     int refresh_ = 0;
 };
+
+// The lightness of the colour on a scale of 0 to 255: the mean of its smallest and largest part.
+int ColourLightness(COLORREF colour);
 
 PlanProjectGraphic* NewPlanProjectGraphic(ProjectActivity<Time>* activity);

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -68,7 +69,11 @@ private:
 class FlagGeometryTest : public ::testing::Test
 {
 protected:
-    FlagGeometryTest() : canvas(120, 40), area(RECT{40, 20, 100, 32}), projects(nullptr), project(nullptr, &projects), activity(&project) {}
+    FlagGeometryTest()
+        : canvas(120, 40), area(RECT{40, 20, 100, 32}), projects(nullptr), project(nullptr, &projects),
+          activity(&project)
+    {
+    }
 
     test_graphics::Canvas canvas;
     Area area;
@@ -260,5 +265,50 @@ TEST_F(WarningFlagsTest, EachFlagFollowsItsConditionAtTheNextPaintAfterItsEvent)
         EXPECT_FALSE(c.has(bar));
         EXPECT_NE(Pixel(c.sample), c.colour);
     }
+}
+} // namespace
+
+namespace
+{
+TEST(ColourLightnessTest, IsTheMeanOfTheSmallestAndLargestPart)
+{
+    EXPECT_EQ(ColourLightness(RGB(0, 0, 0)), 0);
+    EXPECT_EQ(ColourLightness(RGB(255, 255, 255)), 255);
+    EXPECT_EQ(ColourLightness(RGB(0, 160, 0)), 80);
+    EXPECT_EQ(ColourLightness(RGB(0, 0, 255)), 127);
+    EXPECT_EQ(ColourLightness(RGB(1, 200, 255)), 128);
+}
+
+// With the setting on, the initials of the activity's assignees are written inside the bar: in
+// white on a dark project colour, in black on a light one (128 counts as light).
+TEST_F(WarningFlagsTest, TheAssigneeLabelIsWhiteOnDarkAndBlackOnLightColours)
+{
+    auto* item = walls->PlanItemsRef().begin()->second;
+    model.Staff(item, 0, 0, item->GetPeriod());
+    std::ostringstream initials;
+    bar->WriteAssigneeInitials(initials);
+    EXPECT_EQ(initials.str(), " EA");
+    const RECT r = bar->GetBarRect();
+    // Pixels of the bar's inside much lighter, or much darker, than the bar's colour.
+    const auto count = [&](COLORREF bar, int sign) {
+        int n = 0;
+        for (LONG x = r.left + 2; x < r.right - 2; ++x)
+            for (LONG y = r.top + 2; y < r.bottom - 2; ++y)
+                n += sign * (ColourLightness(Pixel(POINT{x, y})) - ColourLightness(bar)) > 60;
+        return n;
+    };
+    EXPECT_EQ(count(RGB(0, 160, 0), 1), 0) << "no label while the setting is off";
+    GetProjectOptions().SetShowAssignments(1);
+    struct Case {
+        COLORREF project;
+        int sign;
+    };
+    for (const Case& c : {Case{RGB(0, 160, 0), 1}, Case{RGB(1, 200, 255), -1}}) {
+        project->ColorRef() = static_cast<int>(c.project);
+        Draw();
+        EXPECT_GT(count(c.project, c.sign), 5);
+        EXPECT_EQ(count(c.project, -c.sign), 0);
+    }
+    GetProjectOptions().SetShowAssignments(0);
 }
 } // namespace
