@@ -15,6 +15,7 @@
 #include "core/PlanSchemaRow.h"
 #include "core/PlanServiceHooks.h"
 #include "core/ProgressImp.h"
+#include "core/ProgressManager.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/TemplatePlan.h"
@@ -23,6 +24,7 @@
 #include "db/ProjectLoading.h"
 #include "db/ProjectTemplateStorage.h"
 #include "db/TemplateSaveResult.h"
+#include "db/WorkSheetProgress.h"
 #include "db/WorkSheetStorage.h"
 
 namespace
@@ -102,4 +104,7 @@ void InstallPlanServices()
     });
     ProgressImp::Install();
     ProgressImp::SetWorkSheetSource(&OpenPlanWorkSheets);
+    GetProgressManager().SetRegistrar([](ActualPlan& plan, const Time& from, const Time& to) {
+        RegisterReportedProgress(plan, plan.GetProjectList(), Range<Time>(from, to));
+    });
 }

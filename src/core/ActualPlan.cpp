@@ -40,12 +40,12 @@ ActualPlan::~ActualPlan()
 void ActualPlan::Load()
 {
     if (auto& load = GetPlanServiceHooks().loadPlan) load(*this);
-    GetProgressManager().AttachPlan(this);
+    GetProgressManager().OnPlanOpened(this);
 }
 
 void ActualPlan::Unload()
 {
-    if (GetProgressManager().GetPlan() == this) GetProgressManager().DetachPlan();
+    if (GetProgressManager().GetPlan() == this) GetProgressManager().OnPlanClosed();
 }
 
 bool ActualPlan::Save()

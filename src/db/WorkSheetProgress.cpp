@@ -37,6 +37,23 @@ void ApplyWorkSheetProgress(const Plan<Time>& plan, const ProjectList<Time>& pro
     }
 }
 
+void RegisterReportedProgress(const Plan<Time>& plan, const ProjectList<Time>& projects,
+                              const Range<Time>& period)
+{
+    WorkSheetList sheets;
+    LoadWorkSheets(&plan, &projects, period, sheets);
+    std::vector<ProjectActivity<Time>*> order;
+    std::map<ProjectActivity<Time>*, std::vector<Range<Time>>> byActivity;
+    for (const auto& sheet : sheets) {
+        if (!sheet->activity) continue;
+        auto& periods = byActivity[sheet->activity];
+        if (periods.empty()) order.push_back(sheet->activity);
+        periods.push_back(sheet->period);
+    }
+    for (ProjectActivity<Time>* activity : order)
+        if (ProgressImp* imp = ImpOf(*activity)) imp->ApplyWorkSheets(byActivity[activity]);
+}
+
 void InstallWorkSheetProgressSource(const Plan<Time>* plan, const ProjectList<Time>* projects)
 {
     if (!plan || !projects) {

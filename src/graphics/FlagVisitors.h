@@ -103,3 +103,61 @@ using HasMaterialWarningFlagVisitor = HasFlagVisitor<ProjectActivityMaterialFlag
 using RemoveMaterialWarningFlagVisitor = RemoveFlagVisitor<ProjectActivityMaterialFlagGraphic>;
 using HasAbsoluteConstraintFlagVisitor = HasFlagVisitor<PlanAbsoluteConstraintGraphic>;
 using RemoveAbsoluteConstraintFlagVisitor = RemoveFlagVisitor<PlanAbsoluteConstraintGraphic>;
+
+// The test and removal operations of the bar's flag upkeep, one pair per kind.
+inline bool HasConstraintViolatedFlag(Graphic* bar)
+{
+    return HasFlag<PlanConstraintViolatedFlagGraphic>(bar);
+}
+inline void RemoveConstraintViolatedFlag(Graphic* bar)
+{
+    RemoveFlag<PlanConstraintViolatedFlagGraphic>(bar);
+}
+inline bool HasAllocationWarningFlag(Graphic* bar)
+{
+    return HasFlag<PlanAllocationWarningFlagGraphic>(bar);
+}
+inline void RemoveAllocationWarningFlag(Graphic* bar)
+{
+    RemoveFlag<PlanAllocationWarningFlagGraphic>(bar);
+}
+inline bool HasDecisionWarningFlag(Graphic* bar)
+{
+    return HasFlag<PlanDecisionWarningFlagGraphic>(bar);
+}
+inline void RemoveDecisionWarningFlag(Graphic* bar)
+{
+    RemoveFlag<PlanDecisionWarningFlagGraphic>(bar);
+}
+inline bool HasNoteFlag(Graphic* bar)
+{
+    return HasFlag<PlanProjectActivityNoteFlagGraphic>(bar);
+}
+inline void RemoveNoteFlag(Graphic* bar)
+{
+    RemoveFlag<PlanProjectActivityNoteFlagGraphic>(bar);
+}
+inline bool HasFixedFlag(Graphic* bar)
+{
+    return HasFlag<ProjectActivityFixedFlagGraphic>(bar);
+}
+inline void RemoveFixedFlag(Graphic* bar)
+{
+    RemoveFlag<ProjectActivityFixedFlagGraphic>(bar);
+}
+inline bool HasMaterialFlag(Graphic* bar)
+{
+    return HasFlag<ProjectActivityMaterialFlagGraphic>(bar);
+}
+inline void RemoveMaterialFlag(Graphic* bar)
+{
+    RemoveFlag<ProjectActivityMaterialFlagGraphic>(bar);
+}
+inline bool HasAbsoluteConstraintFlag(Graphic* bar)
+{
+    return HasFlag<PlanAbsoluteConstraintGraphic>(bar);
+}
+inline void RemoveAbsoluteConstraintFlag(Graphic* bar)
+{
+    RemoveFlag<PlanAbsoluteConstraintGraphic>(bar);
+}

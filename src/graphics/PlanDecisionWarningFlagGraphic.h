@@ -1,11 +1,31 @@
 #pragma once
 
-#include "graphics/RectangleGraphic.h"
+#include "core/ModelForward.h"
+#include "graphics/DecisionPointServer.h"
 #include "graphics/Visitor.h"
+#include "graphics/WarningFlagGraphic.h"
 
-// The decision warning flag in the flag row of a project activity bar.
-class PlanDecisionWarningFlagGraphic : public RectangleGraphic
+// The warning triangle of an activity one of whose decision windows has begun: yellow while it is
+// open, red once it has passed.
+class PlanDecisionWarningFlagGraphic : public WarningFlagGraphic
 {
 public:
+    static constexpr int Key = 5;
+
+    PlanDecisionWarningFlagGraphic(FlagSpaceProvider* provider, DecisionPointServer<Time>* held);
     int Accept(Visitor* visitor) override { return visitor->VisitPlanDecisionWarningFlagGraphic(this); }
+    DecisionPointServer<Time>* GetServer() const { return held_; }
+    // The triangle's polygon; no rectangle meets it.
+    bool ContainsPoint(POINT point) override;
+    bool IntersectsRect(const RECT&) override { return false; }
+
+protected:
+    void LayOut(CDC& dc, const Place& place) override;
+    void Paint(CDC& dc) override;
+
+private:
+    DecisionPointServer<Time>* held_; // not owned
+    POINT points_[4]{};
+    POINT stemTop_{};
+    POINT stemFoot_{};
 };

@@ -1,11 +1,26 @@
 #pragma once
 
-#include "graphics/RectangleGraphic.h"
+#include "core/ModelForward.h"
 #include "graphics/Visitor.h"
+#include "graphics/WarningFlagGraphic.h"
 
-// The note flag in the flag row of a project activity bar.
-class PlanProjectActivityNoteFlagGraphic : public RectangleGraphic
+// The yellow sheet of an activity that has notes.
+class PlanProjectActivityNoteFlagGraphic : public WarningFlagGraphic
 {
 public:
+    static constexpr int Key = 2;
+
+    PlanProjectActivityNoteFlagGraphic(FlagSpaceProvider* provider, ProjectActivity<Time>* held);
     int Accept(Visitor* visitor) override { return visitor->VisitPlanProjectActivityNoteFlagGraphic(this); }
+    ProjectActivity<Time>* GetActivity() const { return held_; }
+
+protected:
+    void LayOut(CDC& dc, const Place& place) override;
+    void Paint(CDC& dc) override;
+
+private:
+    ProjectActivity<Time>* held_; // not owned
+    RECT sheet_{};
+    POINT poleTop_{};
+    POINT poleFoot_{};
 };

@@ -1,6 +1,189 @@
 #include "graphics/PlanProjectGraphic.h"
 
+#include "app/settings/ProjectOptions.h"
+#include "core/DecisionWindowState.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProgressManager.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "graphics/FlagVisitors.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
+
+#include "core/Assignment.h"
+#include "core/PlanItem.h"
+#include "core/Requirement.h"
+#include "core/Resource.h"
+#include "graphics/ScrollRepaintStrip.h"
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CFont.h"
+#include "platform/win/ColorRef.h"
+#include "platform/win/GdiConstants.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+// Adds the flag made by make when the condition holds and the bar has none; removes it when the
+// condition does not hold.
+template <class Make>
+void KeepFlag(Graphic* bar, bool condition, bool (*has)(Graphic*), void (*remove)(Graphic*), Make make)
+{
+    if (!condition) {
+        remove(bar);
+        return;
+    }
+    if (has(bar)) return;
+    if (Graphic* flag = make()) bar->AddChild(flag);
+}
+} // namespace
+
+PlanProjectGraphic::PlanProjectGraphic(ProjectActivity<Time>* activity) : ProjectGraphic<Time>(activity)
+{
+    UpdateFlags();
+}
+
+void PlanProjectGraphic::DrawSelf(CDC& dc)
+{
+    if (refresh_) UpdateFlags();
+    refresh_ = 0;
+    ProjectGraphic<Time>::DrawSelf(dc);
+    if (GetProjectOptions().GetShowAssignments()) DrawAssigneeLabel(dc);
+}
+
+void PlanProjectGraphic::WriteAssigneeInitials(std::ostream& stream)
+{
+    std::vector<Resource*> assignees;
+    for (const auto& entry : GetActivity()->PlanItemsRef())
+        for (const auto* requirement : entry.second->GetRequirements())
+            for (const auto& piece : requirement->GetAssignments()) {
+                const auto* partner = piece.second->GetPartner();
+                if (!partner) continue;
+                Resource* employee = partner->GetRequirement()->GetPlanItem()->GetRow()->GetItem();
+                if (std::find(assignees.begin(), assignees.end(), employee) == assignees.end())
+                    assignees.push_back(employee);
+            }
+    for (std::size_t i = 0; i < assignees.size(); ++i)
+        stream << (i ? "," : "") << " " << assignees[i]->GetShortName();
+}
+
+void PlanProjectGraphic::DrawAssigneeLabel(CDC& dc)
+{
+    std::ostringstream label;
+    WriteAssigneeInitials(label);
+    const std::string text = label.str();
+    if (text.empty()) return;
+    RECT r = GetBarRect();
+    r.left += 2;
+    r.top += 2;
+    r.right -= 2;
+    r.bottom -= 2;
+    dc.DPtoLP(&r);
+    RECT clip{};
+    dc.GetClipBox(&clip);
+    if (!(r.left < clip.right && clip.left < r.right && r.top < clip.bottom && clip.top < r.bottom)) return;
+    const LONG x0 = dc.GetWindowOrg().x;
+    if (r.left < x0 && x0 < r.right) r.left = x0;
+    const COLORREF colour = GetColour().ToColorRef();
+    RECT strip{};
+    if (ScrollRepaintStripActive(&strip)) {
+        if (r.left >= strip.left && r.left < strip.right && r.top >= strip.top && r.top < strip.bottom)
+            FillBar(dc, r, GetColour());
+        return;
+    }
+    // The text is set in device units, the caption's height, so that its width does not follow
+    // the row's scale of minutes.
+    SIZE height{0, 6};
+    dc.LPtoDP(&height);
+    RECT device = r;
+    dc.LPtoDP(&device);
+    LOGFONT logFont{};
+    logFont.lfHeight = -std::abs(height.cy);
+    std::strcpy(logFont.lfFaceName, "MS Sans Serif");
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    const int saved = dc.SaveDC();
+    dc.SetMapMode(MM_TEXT);
+    dc.SetWindowOrg(0, 0);
+    dc.SetViewportOrg(0, 0);
+    dc.SelectObject(&font);
+    dc.SetBkColor(colour);
+    dc.SetTextColor(ColourLightness(colour) < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    dc.DrawText(text, &device, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    dc.RestoreDC(saved);
+}
+
+int ColourLightness(COLORREF colour)
+{
+    const int r = GetRValue(colour);
+    const int g = GetGValue(colour);
+    const int b = GetBValue(colour);
+    return (std::min({r, g, b}) + std::max({r, g, b})) / 2;
+}
+
+Scenario* PlanProjectGraphic::StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    return StartDrag(flags, point, view, press);
+}
+
+RECT& PlanProjectGraphic::GetFlagArea(RECT& area)
+{
+    area = GetBarRect();
+    return area;
+}
+
+Task* PlanProjectGraphic::GetRowTask()
+{
+    auto* row = GetActivity()->GetRow();
+    return row ? row->GetItem() : nullptr;
+}
+
+bool PlanProjectGraphic::BelongsToProject(Project<Time>* project)
+{
+    return GetActivity()->GetProject() == project;
+}
+
+bool PlanProjectGraphic::ShowsActivity(ProjectActivity<Time>* activity)
+{
+    return GetActivity() == activity;
+}
+
+void PlanProjectGraphic::UpdateFlags()
+{
+    const ProjectOptions& options = GetProjectOptions();
+    ProjectActivity<Time>* activity = GetActivity();
+    auto* absolute = activity->GetAbsoluteConstraint();
+    KeepFlag(this, options.GetAbsoluteConstraintIndicator() && absolute, &HasAbsoluteConstraintFlag,
+             &RemoveAbsoluteConstraintFlag,
+             [&] { return new (std::nothrow) PlanAbsoluteConstraintGraphic(absolute); });
+    int deviation = 0;
+    KeepFlag(this, options.GetRelativeConstraintWarning() && activity->ConstraintViolation(deviation),
+             &HasConstraintViolatedFlag, &RemoveConstraintViolatedFlag,
+             [&] { return new (std::nothrow) PlanConstraintViolatedFlagGraphic(this, activity); });
+    KeepFlag(this, DecisionWindowState(*activity, Day<Time>(Time::Now())) != 0, &HasDecisionWarningFlag,
+             &RemoveDecisionWarningFlag,
+             [&] { return new (std::nothrow) PlanDecisionWarningFlagGraphic(this, this); });
+    KeepFlag(this, options.GetNoteIndicator() && activity->HasNotes(), &HasNoteFlag, &RemoveNoteFlag,
+             [&] { return new (std::nothrow) PlanProjectActivityNoteFlagGraphic(this, activity); });
+    // The staffing is recomputed first; the partly-staffed and out-of-sync answers read it.
+    bool unstaffed = false;
+    if (options.GetAllocationWarning())
+        unstaffed = !activity->UpdateStaffing() &&
+                    !(activity->IsPartlyStaffed(nullptr) && activity->RequirementsOutOfSync());
+    KeepFlag(this, unstaffed, &HasAllocationWarningFlag, &RemoveAllocationWarningFlag,
+             [&] { return new (std::nothrow) PlanAllocationWarningFlagGraphic(this, activity); });
+    KeepFlag(this, activity->FixedRef() != 0, &HasFixedFlag, &RemoveFixedFlag,
+             [&] { return new (std::nothrow) ProjectActivityFixedFlagGraphic(this, activity); });
+    KeepFlag(this, activity->MaterialStatusRef().Check(activity->GetDayRange()) != 0, &HasMaterialFlag,
+             &RemoveMaterialFlag,
+             [&] { return new (std::nothrow) ProjectActivityMaterialFlagGraphic(this, activity); });
+    KeepFlag(this, GetProgressManager().ShowsProgress(*activity), &HasProgressGraphic, &RemoveProgressGraphic,
+             [&] { return new (std::nothrow) PlanProjectActivityProgressGraphic(&activity->ProgressRef()); });
+}
 
 PlanProjectGraphic* NewPlanProjectGraphic(ProjectActivity<Time>* object)
 {

@@ -1,11 +1,26 @@
 #pragma once
 
-#include "graphics/RectangleGraphic.h"
+#include "core/ModelForward.h"
 #include "graphics/Visitor.h"
+#include "graphics/WarningFlagGraphic.h"
 
-// The fixed flag in the flag row of a project activity bar.
-class ProjectActivityFixedFlagGraphic : public RectangleGraphic
+// The black pin of a fixed activity.
+class ProjectActivityFixedFlagGraphic : public WarningFlagGraphic
 {
 public:
+    static constexpr int Key = 6;
+
+    ProjectActivityFixedFlagGraphic(FlagSpaceProvider* provider, ProjectActivity<Time>* held);
     int Accept(Visitor* visitor) override { return visitor->VisitProjectActivityFixedFlagGraphic(this); }
+    ProjectActivity<Time>* GetActivity() const { return held_; }
+
+protected:
+    void LayOut(CDC& dc, const Place& place) override;
+    void Paint(CDC& dc) override;
+
+private:
+    ProjectActivity<Time>* held_; // not owned
+    POINT pin_[4]{};
+    POINT stemTop_{};
+    POINT stemFoot_{};
 };

@@ -8,6 +8,6 @@
 
 void ToggleProgressMenuCommand::Execute()
 {
-    GetProgressManager().ToggleProgressDate(column_->GetDate());
+    GetProgressManager().SetProgressDate(column_->GetDate());
     PublishEvent(new RedrawColHeaderEvent(column_->GetView()->GetWindow(), column_->GetColumn()));
 }

@@ -67,3 +67,39 @@ TEST_F(ProgressStorageTest, EnteredProgressIsStoredAndReportedProgressComesFromW
     EXPECT_EQ(second.To(), Date(2024, 3, 12));
     EXPECT_EQ(second.EnteredProgress().valid, 0);
 }
+
+// The progress date registers the sheets whose end lies after the period's start and whose start
+// lies before the progress day: a sheet ending at the start or starting at the day is left out.
+TEST_F(ProgressStorageTest, RegisteringUpToADayCountsOnlyTheSheetsInsideThePeriod)
+{
+    {
+        StoredPlan stored;
+        auto* project = new Project<Time>(&stored.plan, &stored.plan.projects);
+        stored.plan.projects.Append(project);
+        auto* activity = new ProjectActivity<Time>(project);
+        project->AddActivity(activity);
+        stored.AddActivity(Period(Date(2024, 3, 11), Date(2024, 3, 12)))->SetProjectActivity(activity);
+        stored.taskRow->SetFlag(1);
+        stored.Save();
+        WorkSheetList sheets;
+        const auto sheet = [&](const Time& from, const Time& to) {
+            sheets.push_back(
+                std::make_unique<WorkSheet>(activity, stored.resource, 0, from, to, TimeSpan(0, 4, 0, 0)));
+        };
+        sheet(Date(2024, 3, 3, 20), Date(2024, 3, 4));
+        sheet(Date(2024, 3, 11, 8), Date(2024, 3, 11, 12));
+        sheet(Date(2024, 3, 13), Date(2024, 3, 13, 4));
+        SaveWorkSheets(sheets);
+    }
+    StoredPlan loaded;
+    loaded.Load(loaded.window);
+    Project<Time>* project = loaded.plan.projects.Front();
+    IProgress& progress = project->GetActivities().At(0)->ProgressRef();
+    RegisterReportedProgress(loaded.plan, loaded.plan.projects,
+                             Range<Time>(Date(2024, 3, 4), Date(2024, 3, 13)));
+    EXPECT_TRUE(progress.HasProgress());
+    EXPECT_EQ(progress.From(), Date(2024, 3, 11));
+    EXPECT_EQ(progress.To(), Date(2024, 3, 12));
+    EXPECT_EQ(progress.Date(), Date(2024, 3, 11));
+    EXPECT_EQ(progress.Percent(), 50) << "one sheet against two person-days";
+}

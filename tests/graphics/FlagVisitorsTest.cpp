@@ -27,16 +27,18 @@ template <class Flag> Kind KindOf(const char* name, std::function<Graphic*()> ma
 std::vector<Kind> Kinds()
 {
     return {
-        KindOf<PlanConstraintViolatedFlagGraphic>("violated",
-                                                  [] { return new PlanConstraintViolatedFlagGraphic; }),
-        KindOf<PlanAllocationWarningFlagGraphic>("allocation",
-                                                 [] { return new PlanAllocationWarningFlagGraphic; }),
-        KindOf<PlanDecisionWarningFlagGraphic>("decision", [] { return new PlanDecisionWarningFlagGraphic; }),
-        KindOf<PlanProjectActivityNoteFlagGraphic>("note",
-                                                   [] { return new PlanProjectActivityNoteFlagGraphic; }),
-        KindOf<ProjectActivityFixedFlagGraphic>("fixed", [] { return new ProjectActivityFixedFlagGraphic; }),
-        KindOf<ProjectActivityMaterialFlagGraphic>("material",
-                                                   [] { return new ProjectActivityMaterialFlagGraphic; }),
+        KindOf<PlanConstraintViolatedFlagGraphic>(
+            "violated", [] { return new PlanConstraintViolatedFlagGraphic(nullptr, nullptr); }),
+        KindOf<PlanAllocationWarningFlagGraphic>(
+            "allocation", [] { return new PlanAllocationWarningFlagGraphic(nullptr, nullptr); }),
+        KindOf<PlanDecisionWarningFlagGraphic>(
+            "decision", [] { return new PlanDecisionWarningFlagGraphic(nullptr, nullptr); }),
+        KindOf<PlanProjectActivityNoteFlagGraphic>(
+            "note", [] { return new PlanProjectActivityNoteFlagGraphic(nullptr, nullptr); }),
+        KindOf<ProjectActivityFixedFlagGraphic>(
+            "fixed", [] { return new ProjectActivityFixedFlagGraphic(nullptr, nullptr); }),
+        KindOf<ProjectActivityMaterialFlagGraphic>(
+            "material", [] { return new ProjectActivityMaterialFlagGraphic(nullptr, nullptr); }),
         KindOf<PlanAbsoluteConstraintGraphic>("absolute",
                                               [] { return new PlanAbsoluteConstraintGraphic(nullptr); }),
     };

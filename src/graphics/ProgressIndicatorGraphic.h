@@ -1,0 +1,28 @@
+#pragma once
+
+#include "graphics/Graphic.h"
+#include "platform/mfc/CFont.h"
+
+class IProgress;
+
+// The balloon with the progress's percentage whose pointer marks the end of the progress date.
+class ProgressIndicatorGraphic : public Graphic
+{
+public:
+    explicit ProgressIndicatorGraphic(IProgress* progress);
+
+    int Accept(Visitor* visitor) override;
+    RECT GetRect() override;
+    // The balloon as last drawn.
+    bool ContainsPoint(POINT point) override;
+    bool IntersectsRect(const RECT& rect) override;
+    int GetItemKey() override;
+    void DrawSelf(CDC& dc) override;
+
+    const RECT& GetBalloon() const { return balloon_; }
+
+private:
+    IProgress* progress_; // not owned
+    CFont font_;
+    RECT balloon_{};
+};

@@ -1,0 +1,86 @@
+#include "graphics/WarningFlagGraphic.h"
+
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CRgn.h"
+#include "platform/win/GdiConstants.h"
+
+WarningFlagGraphic::WarningFlagGraphic(FlagSpaceProvider* provider, int key)
+    : FlagSpaceCustomer(provider, key)
+{
+}
+
+int WarningFlagGraphic::GetWidth()
+{
+    RECT area{};
+    GetProviderRect(area);
+    return static_cast<int>(area.bottom - area.top);
+}
+
+int WarningFlagGraphic::GetItemKey()
+{
+    Graphic* container = GetParent() ? GetParentContainer() : nullptr;
+    return container ? container->GetItemKey() : 0;
+}
+
+bool WarningFlagGraphic::ContainsPoint(POINT point)
+{
+    return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
+}
+
+bool WarningFlagGraphic::IntersectsRect(const RECT& rect)
+{
+    return rect.left < rect_.right && rect_.left < rect.right && rect.top < rect_.bottom &&
+           rect_.top < rect.bottom;
+}
+
+void WarningFlagGraphic::DrawSelf(CDC& dc)
+{
+    RECT area{};
+    GetProviderRect(area);
+    const LONG h = area.bottom - area.top;
+    LayOut(dc, Place{area.right - GetOffset(), area.top, h});
+    Paint(dc);
+}
+
+RECT WarningFlagGraphic::BodyRect(const Place& place)
+{
+    const LONG x = place.x0 + place.Twelfths(1);
+    return RECT{x, place.y0 - place.Twelfths(10), x + place.Twelfths(7) + place.Twelfths(1),
+                place.y0 - place.Twelfths(2)};
+}
+
+bool WarningFlagGraphic::PolygonContains(const POINT* points, int count, POINT point)
+{
+    CRgn region;
+    if (!region.CreatePolygonRgn(points, count, WINDING)) return false;
+    return region.PtInRegion(point.x, point.y) != FALSE;
+}
+
+void WarningFlagGraphic::ToLogical(CDC& dc, POINT* points, int count)
+{
+    dc.DPtoLP(points, count);
+}
+
+void WarningFlagGraphic::ToLogical(CDC& dc, RECT& rect)
+{
+    dc.DPtoLP(&rect);
+}
+
+WarningFlagGraphic::Tools::Tools(CDC& dc, COLORREF brush, bool stockPen) : dc_(dc), brush_(brush)
+{
+    oldBrush_ = dc_.SelectObject(&brush_);
+    if (stockPen) {
+        oldPen_ = dc_.SelectStockObject(BLACK_PEN);
+    } else {
+        pen_.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+        oldPen_ = dc_.SelectObject(static_cast<HGDIOBJ>(static_cast<HPEN>(pen_)));
+    }
+    oldMode_ = dc_.SetPolyFillMode(WINDING);
+}
+
+WarningFlagGraphic::Tools::~Tools()
+{
+    dc_.SetPolyFillMode(oldMode_);
+    if (oldPen_) dc_.SelectObject(oldPen_);
+    dc_.SelectObject(oldBrush_);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/FlagSpaceCustomer.h"
+#include "graphics/Graphic.h"
+
+#include "platform/mfc/CBrush.h"
+#include "platform/mfc/CPen.h"
+
+class CDC;
+
+// A warning flag on the upper edge of a project bar: it takes a square place of the bar's height
+// in the bar's flag row and rises above the bar's top edge. Its shape is laid out again at every
+// drawing, in device units, and kept in the row's logical units for the hit tests.
+class WarningFlagGraphic : public Graphic, public FlagSpaceCustomer
+{
+public:
+    WarningFlagGraphic(FlagSpaceProvider* provider, int key);
+
+    // The height of the provider's flag area.
+    int GetWidth() override;
+    int GetItemKey() override;
+    RECT GetRect() override { return rect_; }
+    // The rectangle, left and top inclusive.
+    bool ContainsPoint(POINT point) override;
+    bool IntersectsRect(const RECT& rect) override;
+    void DrawSelf(CDC& dc) override;
+
+protected:
+    // The flag's place in device units: its left edge, the bar's top edge and the place's size.
+    struct Place {
+        LONG x0;
+        LONG y0;
+        LONG h;
+        // n twelfths of the place's size.
+        LONG Twelfths(LONG n) const { return (n * h) / 12; }
+    };
+    // Computes the shape in device units and stores it in logical units.
+    virtual void LayOut(CDC& dc, const Place& place) = 0;
+    virtual void Paint(CDC& dc) = 0;
+
+    // The body rectangle that the allocation, fixed and material flags share, in device units.
+    static RECT BodyRect(const Place& place);
+    // Whether the logical point lies in the closed polygon, filled with the winding rule.
+    static bool PolygonContains(const POINT* points, int count, POINT point);
+    void SetRect(const RECT& rect) { rect_ = rect; }
+    // Converts device points and rectangles to logical ones in place.
+    static void ToLogical(CDC& dc, POINT* points, int count);
+    static void ToLogical(CDC& dc, RECT& rect);
+
+    // Selects a solid brush of the colour, a black pen one unit wide (the stock one when asked)
+    // and the winding fill mode for as long as it lives.
+    class Tools
+    {
+    public:
+        Tools(CDC& dc, COLORREF brush, bool stockPen);
+        Tools(const Tools&) = delete;
+        Tools& operator=(const Tools&) = delete;
+        ~Tools();
+
+    private:
+        CDC& dc_;
+        CBrush brush_;
+        CPen pen_;
+        CBrush* oldBrush_;
+        HGDIOBJ oldPen_;
+        int oldMode_;
+    };
+
+private:
+    RECT rect_{};
+};
