@@ -5,11 +5,14 @@
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
+#include "graphics/PlanProjectAbeGraphic.h"
+#include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 
@@ -20,6 +23,24 @@ int ConfigurePopupMenu::VisitSelectionGraphic(SelectionGraphic* graphic)
 }
 
 int ConfigurePopupMenu::VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
     return 1;

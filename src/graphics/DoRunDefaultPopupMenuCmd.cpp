@@ -1,11 +1,23 @@
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
 
 #include "controls/PopupMenuCommand.h"
+#include "graphics/PlanProjectGraphic.h"
 #include "graphics/SelectionGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
 
 #include <memory>
 
 int DoRunDefaultPopupMenuCmd::VisitSelectionGraphic(SelectionGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
 {
     return Run(graphic->CreateDefaultMenuCommand());
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/ModelForward.h"
+#include "graphics/DecisionPointServer.h"
 #include "graphics/ProjectGraphicBase.h"
 #include "graphics/TextProvider.h"
 
 // The bar of a project activity, in the project's colour over the activity's days, its caption
 // the first child.
 template <class TimeT>
-class ProjectGraphic : public ObjectGraphic<ProjectActivity<TimeT>, ProjectGraphicBase>, public TextProvider
+class ProjectGraphic : public ObjectGraphic<ProjectActivity<TimeT>, ProjectGraphicBase>,
+                       public TextProvider,
+                       public DecisionPointServer<TimeT>
 {
 public:
     explicit ProjectGraphic(ProjectActivity<TimeT>* activity);
@@ -21,8 +24,9 @@ public:
 
     ProjectActivity<TimeT>* GetActivity() const { return this->GetObject(); }
     // Whether the bar shows its decision points; the bar's own, neither saved nor undone.
-    int ShowsDecisionPoints() const { return showDecisionPoints_; }
-    void ToggleDecisionPoints() { showDecisionPoints_ = !showDecisionPoints_; }
+    int ShowsDecisionPoints() const override { return showDecisionPoints_; }
+    void ToggleDecisionPoints() override { showDecisionPoints_ = !showDecisionPoints_; }
+    ProjectActivity<TimeT>* GetProjectActivity() const override { return GetActivity(); }
 
 private:
     int showDecisionPoints_ = 0;
