@@ -5,9 +5,11 @@
 #include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
 #include "core/AbsoluteConstraint.h"
+#include "core/CommandStack.h"
 #include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
+#include "core/ProgressRecord.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
@@ -25,6 +27,7 @@
 #include "graphics/PlanRemoveDecisionPointEvent.h"
 #include "graphics/RequestObjectExtensionEvent.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ using namespace plan_pane;
 using menu_answer::MenuAnswer;
 
 constexpr LONG RowHeight = 120;
+using DayRange = Range<::Day<Time>>;
 
 // The kinds of events the entries publish, in the order they came.
 class EventLog : public EventSubscriber
@@ -129,18 +133,9 @@ protected:
             texts.push_back(shown.text);
         return texts;
     }
+    DayRange Window(int from, int to) const { return DayRange(::Day<Time>(Day(from)), ::Day<Time>(Day(to))); }
     PopupMenuRegistry& Registry() { return pane->GetPopupMenuRegistry(); }
-    std::size_t HistoryDepth()
-    {
-        std::size_t n = 0;
-        while (GetUndoRegistry().CanUndo(model.Instance())) {
-            GetUndoRegistry().Undo(model.Instance());
-            ++n;
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            GetUndoRegistry().Redo(model.Instance());
-        return n;
-    }
+    std::size_t HistoryDepth() { return GetUndoRegistry().Lookup(model.Instance())->DoneCount(); }
     void UndoStep()
     {
         ASSERT_TRUE(GetUndoRegistry().CanUndo(model.Instance()));
@@ -235,5 +230,178 @@ TEST_F(ActivityMenuTest, TheBarMenuHasItsPositionsAndConditionalGaps)
         EXPECT_EQ(Registry().Find(3018) != nullptr, !c.singleDay);
         EXPECT_EQ(Registry().Find(3021) != nullptr, c.loaded);
     }
+}
+
+// What the entries change of the activity.
+struct State {
+    std::string title, site, notes;
+    int fixed = 0;
+    ProgressRecord progress;
+    std::vector<std::string> points;
+    bool absolute = false;
+    DayRange window;
+    bool operator==(const State& o) const
+    {
+        return title == o.title && site == o.site && notes == o.notes && fixed == o.fixed &&
+               progress.from == o.progress.from && progress.to == o.progress.to &&
+               progress.percent == o.progress.percent && progress.date == o.progress.date &&
+               points == o.points && absolute == o.absolute && window == o.window;
+    }
+};
+
+State Snap(ProjectActivity<Time>& activity)
+{
+    State state{activity.Title(), activity.Site(), activity.NotesRef().GetText().Chars()};
+    state.fixed = activity.IsFixed();
+    state.progress = activity.ProgressRef().EnteredProgress();
+    for (DecisionPoint<Time>* point : activity.DecisionPointsRef())
+        state.points.push_back(point->GetText());
+    if (AbsoluteConstraint<Time>* c = activity.GetAbsoluteConstraint()) {
+        state.absolute = true;
+        state.window = *c;
+    }
+    return state;
+}
+
+// Each entry that edits the activity does it through its dialog as one undo step: Undo gives back
+// the state before, Redo the state after, each with the events the bars and views follow.
+TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
+{
+    ShowBar();
+    std::vector<std::string> seen;
+    InputDialog2::Set([&](const std::string& caption, const std::string& first, const std::string& second,
+                          std::string& title, std::string& site) {
+        seen = {caption, first, second, title, site};
+        title = "Caissons";
+        site = "North quay";
+        return 1;
+    });
+    ProjectActivityNoteDialog::Set([&](std::string& text, const std::string& caption) {
+        seen = {caption, text};
+        text = "Soil report due";
+        return 1;
+    });
+    EditProgressDialog::Set([&](IProgress&, ProgressRecord& record) {
+        seen = {record.from.IsSet() ? "preset" : "empty"};
+        record.from = Day(1);
+        record.to = Day(3);
+        record.percent = 40;
+        record.date = Day(2);
+        return 1;
+    });
+    PlanEditDecisionPointDialog::Set([&](DecisionPoint<Time>* point) {
+        seen = {point->GetText()};
+        point->TextRef() = SimpleString("Order piles");
+        return 1;
+    });
+    EditAbsoluteConstraintDialog::Set([&](AbsoluteConstraint<Time>* c) {
+        static_cast<DayRange&>(*c) = Window(3, 5);
+        return 1;
+    });
+
+    struct Case {
+        const char* entry;
+        std::vector<std::string> dialog;
+        std::function<void(State&)> change;
+        std::vector<std::string> doEvents, undoEvents;
+    };
+    const std::vector<std::string> changed{"changed"};
+    const Case cases[] = {
+        {"Title...",
+         {"Projectactivity", "Title", "Site", "Piles", ""},
+         [](State& s) {
+             s.title = "Caissons";
+             s.site = "North quay";
+         },
+         {},
+         {}},
+        {"Notes...",
+         {"P1 Bridge.Caissons", ""},
+         [](State& s) { s.notes = "Soil report due"; },
+         changed,
+         changed},
+        {"Set fixed", {}, [](State& s) { s.fixed = 1; }, changed, changed},
+        {"Progress...",
+         {"empty"},
+         [this](State& s) {
+             s.progress.from = Day(1);
+             s.progress.to = Day(3);
+             s.progress.percent = 40;
+             s.progress.date = Day(2);
+         },
+         {},
+         {}},
+        {"Create decision point...",
+         {""},
+         [](State& s) { s.points = {"Order piles"}; },
+         {"add point", "changed"},
+         {"remove point", "changed"}},
+        {"Add absolute constraint...",
+         {},
+         [this](State& s) {
+             s.absolute = true;
+             s.window = Window(3, 5);
+         },
+         {"add absolute"},
+         {"remove absolute"}},
+    };
+    std::size_t depth = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        seen.clear();
+        const State before = Snap(*activity);
+        State after = before;
+        c.change(after);
+        events.Take();
+        ASSERT_FALSE(Menu(c.entry).empty());
+        EXPECT_EQ(seen, c.dialog);
+        EXPECT_EQ(Snap(*activity), after);
+        EXPECT_EQ(events.Take(), c.doEvents);
+        EXPECT_EQ(HistoryDepth(), ++depth);
+        UndoStep();
+        EXPECT_EQ(Snap(*activity), before);
+        EXPECT_EQ(events.Take(), c.undoEvents);
+        RedoStep();
+        EXPECT_EQ(Snap(*activity), after);
+        EXPECT_EQ(events.Take(), c.doEvents);
+    }
+    EXPECT_EQ(Menu(), [] {
+        auto texts = FullMenu;
+        texts[12] = "Release fixed";
+        texts[15] = "Hide decision points";
+        return texts;
+    }()) << "the fixed state and the shown points are those of the moment";
+
+    // With a constraint there the entry edits it, and that edit is undoable too.
+    EditAbsoluteConstraintDialog::Set([&](AbsoluteConstraint<Time>* c) {
+        static_cast<DayRange&>(*c) = Window(6, 9);
+        return 1;
+    });
+    AbsoluteConstraint<Time>* constraint = activity->GetAbsoluteConstraint();
+    const State before = Snap(*activity);
+    Menu("Add absolute constraint...");
+    EXPECT_EQ(activity->GetAbsoluteConstraint(), constraint) << "the same constraint, edited";
+    EXPECT_EQ(Snap(*activity).window, Window(6, 9));
+    EXPECT_EQ(events.Take(), changed);
+    EXPECT_EQ(HistoryDepth(), ++depth);
+    UndoStep();
+    EXPECT_EQ(Snap(*activity), before);
+}
+
+// A cancelled dialog changes nothing and records nothing; "Create decision point..." still leaves
+// the points shown.
+TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
+{
+    ShowBar();
+    const State before = Snap(*activity);
+    for (const char* entry :
+         {"Title...", "Notes...", "Progress...", "Create decision point...", "Add absolute constraint..."}) {
+        SCOPED_TRACE(entry);
+        Menu(entry);
+        EXPECT_EQ(Snap(*activity), before);
+        EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
+    }
+    EXPECT_EQ(bar->ShowsDecisionPoints(), 1);
+    EXPECT_TRUE(events.Take().empty()) << "the activity has no points to show";
 }
 } // namespace
