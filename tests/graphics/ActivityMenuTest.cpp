@@ -2,6 +2,7 @@
 #include "PlanPaneFixture.h"
 
 #include "commands/PlanProjectActivityChangedEvent.h"
+#include "commands/ProjectActivityAbe.h"
 #include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
 #include "core/AbsoluteConstraint.h"
@@ -14,18 +15,26 @@
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
+#include "dialogs/ActivityRequirementsDialog.h"
 #include "dialogs/EditAbsoluteConstraintDialog.h"
 #include "dialogs/EditProgressDialog.h"
 #include "dialogs/InputDialog2.h"
 #include "dialogs/PlanEditDecisionPointDialog.h"
 #include "dialogs/ProjectActivityNoteDialog.h"
 #include "graphics/Decorator.h"
+#include "graphics/IndicateProjectActivityEvent.h"
+#include "graphics/ObjectExtensionCommandEvent.h"
 #include "graphics/PlanAddAbsoluteConstraintEvent.h"
 #include "graphics/PlanAddDecisionPointEvent.h"
+#include "graphics/PlanMaterialEditorProtocol.h"
+#include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/RequestAssignOvertimeEvent.h"
 #include "graphics/RequestObjectExtensionEvent.h"
+#include "graphics/RequestSplitPlanProjectActivityEvent.h"
+#include "graphics/ShowGraphicPopupMenu.h"
 
 #include <functional>
 #include <string>
@@ -403,5 +412,85 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
     }
     EXPECT_EQ(bar->ShowsDecisionPoints(), 1);
     EXPECT_TRUE(events.Take().empty()) << "the activity has no points to show";
+}
+
+// Counts the events of one kind.
+template <class E> class Count : public EventSubscriber
+{
+public:
+    Count() { AddEntry(new TypedOnEventEntry<Count, E>(this, &Count::On)); }
+    void On(E*) { ++n; }
+    int n = 0;
+};
+
+// The entries that hand over to the views, the duty plan, the extension host and the requirements
+// dialog, and the double click that shows the assignments.
+TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
+{
+    ShowBar();
+    ExtensionHost host(true);
+    Count<IndicateProjectActivityEvent> indicate;
+    Count<RequestSplitPlanProjectActivityEvent> split;
+    Count<RequestAssignOvertimeEvent> overtime;
+    Count<ObjectExtensionCommandEvent> materials;
+    std::string caption;
+    ActivityRequirementsDialog::Set([&](const std::string& text) {
+        caption = text;
+        return 1;
+    });
+
+    Menu("Show assignments");
+    EXPECT_EQ(indicate.n, 1);
+    Menu("Split activity");
+    EXPECT_EQ(split.n, 1);
+    Menu("Materials...");
+    EXPECT_EQ(materials.n, 1);
+    EXPECT_EQ(PlanMaterialEditorProtocol::Instance().GetActivity(), activity);
+    Menu("Competence requirements...");
+    EXPECT_EQ(caption, "P1 Bridge - Piles competence requirements");
+    for (auto* item : items)
+        model.Staff(item, 0, 0, item->GetPeriod());
+    Menu("Assign overtime");
+    EXPECT_EQ(overtime.n, 1);
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance())) << "none of them is an undo step";
+
+    Mouse(WM_LBUTTONDBLCLK, At(0, 1, RowHeight * 60 / 100));
+    RunPendingMessages();
+    EXPECT_EQ(indicate.n, 2) << "the double click shows the assignments";
+    ActivityRequirementsDialog::Set({});
+}
+
+// "Delete activity" takes the activity out of its project without asking; Undo brings it back.
+TEST_F(ActivityMenuTest, DeleteActivityIsAnUndoStep)
+{
+    ShowBar();
+    Menu("Delete activity");
+    EXPECT_TRUE(project->GetActivities().IsEmpty());
+    GetUndoRegistry().Undo(model.Instance());
+    ASSERT_EQ(project->GetActivities().Count(), 1u);
+    EXPECT_EQ(*project->GetActivities().begin(), activity);
+}
+
+// The bar of an Abe offers "Split activity" only while the Abe spans several days, and "Delete
+// activity".
+TEST_F(ActivityMenuTest, AnAbeBarOffersSplitAndDeleteAlone)
+{
+    ShowBar();
+    ProjectActivityAbe<Time> abe(activity, model.TaskRow(1));
+    PlanProjectAbeGraphic abeBar(&abe);
+    for (int days : {3, 1}) {
+        SCOPED_TRACE(days);
+        abe.SetRange(DayRange(::Day<Time>(Day(10)), ::Day<Time>(Day(10 + days))));
+        PopupMenuRegistry registry(&frame);
+        MenuAnswer answer("Cancel");
+        ShowGraphicPopupMenu(&abeBar, POINT{10, 10}, registry);
+        RunPendingMessages();
+        std::vector<std::string> texts;
+        for (const auto& shown : answer.shown)
+            texts.push_back(shown.text);
+        EXPECT_EQ(texts, days > 1 ? (std::vector<std::string>{"Split activity", "Delete activity"})
+                                  : (std::vector<std::string>{"Delete activity"}));
+        EXPECT_NE(registry.Find(3001), nullptr);
+    }
 }
 } // namespace
