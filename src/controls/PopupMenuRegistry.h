@@ -31,6 +31,12 @@ public:
 
     CWnd* GetOwner() const { return owner_; }
     int GetCount() const { return static_cast<int>(commands_.size()); }
+    // The command registered under the id; none for an unknown id.
+    PopupMenuCommand* Find(UINT id) const
+    {
+        auto it = commands_.find(id);
+        return it == commands_.end() ? nullptr : it->second;
+    }
 
 private:
     CWnd* owner_;

@@ -87,6 +87,8 @@ public:
     virtual bool ConstraintViolation(int& days) const;
     // Stores the pointer; the previous constraint is neither deleted nor returned.
     virtual void SetAbsoluteConstraint(AbsoluteT* constraint);
+    // Detaches the constraint without deleting it: the caller owns it now.
+    virtual AbsoluteT* ReleaseAbsoluteConstraint() { return absolute_.release(); }
     virtual RowT* GetRow();
     virtual const RowT* GetRow() const;
     virtual SchemaT* GetSchema();

@@ -54,6 +54,7 @@ public:
     bool IsPartlyStaffed(int* percent) const override { return wrapped_->IsPartlyStaffed(percent); }
     int RequirementsOutOfSync() const override { return wrapped_->RequirementsOutOfSync(); }
     bool ConstraintViolation(int& days) const override { return wrapped_->ConstraintViolation(days); }
+    AbsoluteT* ReleaseAbsoluteConstraint() override { return wrapped_->ReleaseAbsoluteConstraint(); }
     void SetAbsoluteConstraint(AbsoluteT* constraint) override
     {
         wrapped_->SetAbsoluteConstraint(constraint);

@@ -6,12 +6,15 @@
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
+#include "graphics/PlanProjectAbeGraphic.h"
+#include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
 #include "graphics/TemplateConstraintGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 
@@ -33,7 +36,25 @@ int ConfigurePopupMenu::VisitTemplateConstraintGraphic(TemplateConstraintGraphic
     return 1;
 }
 
+int ConfigurePopupMenu::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
 int ConfigurePopupMenu::VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
     return 1;

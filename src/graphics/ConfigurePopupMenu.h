@@ -14,6 +14,9 @@ public:
 
     int VisitSelectionGraphic(SelectionGraphic* graphic) override;
     int VisitPlanNotDisposibleGraphic(PlanNotDisposibleGraphic* graphic) override;
+    int VisitPlanProjectGraphic(PlanProjectGraphic* graphic) override;
+    int VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* graphic) override;
+    int VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic) override;
     // An empty menu: the click does nothing else.
     int VisitAssignOvertimeGraphic(AssignOvertimeGraphic*) override { return 1; }
     int VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic) override;

@@ -2,8 +2,10 @@
 
 #include "controls/PopupMenuCommand.h"
 #include "graphics/PlanConstraintGraphic.h"
+#include "graphics/PlanProjectGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateConstraintGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
 
 #include <memory>
 
@@ -17,7 +19,17 @@ int DoRunDefaultPopupMenuCmd::VisitTemplateConstraintGraphic(TemplateConstraintG
     return Run(graphic->CreateDefaultMenuCommand());
 }
 
+int DoRunDefaultPopupMenuCmd::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
 int DoRunDefaultPopupMenuCmd::VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
 {
     return Run(graphic->CreateDefaultMenuCommand());
 }

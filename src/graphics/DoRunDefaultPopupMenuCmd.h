@@ -4,9 +4,9 @@
 
 class PopupMenuCommand;
 
-// Takes the default entry of the visited graphic's kind, runs it and frees it. Of the kinds drawn
-// so far the multi-selection and the constraint lines have one; bars and unavailable stretches
-// have none.
+// Takes the default entry of the visited graphic's kind, runs it and frees it: the multi-selection,
+// the constraint lines and the project-activity bars have one; the other bars and unavailable
+// stretches have none.
 class DoRunDefaultPopupMenuCmd : public Visitor
 {
 public:
@@ -15,6 +15,8 @@ public:
     int VisitSelectionGraphic(SelectionGraphic* graphic) override;
     int VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic) override;
     int VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic) override;
+    int VisitPlanProjectGraphic(PlanProjectGraphic* graphic) override;
+    int VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic) override;
 
 protected:
     // Runs and frees the entry; 1 when there was one.

@@ -1,6 +1,18 @@
 #include "graphics/PlanProjectAbeGraphic.h"
 
+#include "commands/ProjectActivityAbe.h"
+#include "controls/PopupMenuClient.h"
+#include "graphics/MenuDeleteProjectActivityCommand.h"
+#include "graphics/MenuSplitProjectActivityCommand.h"
+
 #include <new>
+
+void PlanProjectAbeGraphic::AddMenuEntries(PopupMenuClient& client)
+{
+    ProjectActivityAbe<Time>* abe = GetAbe();
+    if (abe->GetDayRange().Days() > 1) client.Add(new MenuSplitProjectActivityCommand<Time>(abe, 0));
+    client.Add(new MenuDeleteProjectActivityCommand<Time>(abe, 1));
+}
 
 PlanProjectAbeGraphic* NewPlanProjectAbeGraphic(ProjectActivityAbe<Time>* object)
 {

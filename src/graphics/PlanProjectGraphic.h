@@ -7,6 +7,9 @@
 
 #include <ostream>
 
+class PopupMenuClient;
+class PopupMenuCommand;
+
 // The bar of a project activity of the plan. It owns the activity's flag row and keeps its flags
 // and progress in step with the model: when it is made, and at the drawing after the notifier
 // has marked it.
@@ -37,6 +40,11 @@ public:
     void WriteAssigneeInitials(std::ostream& stream);
     // The initials inside the bar, in white on dark project colours and black on light ones.
     void DrawAssigneeLabel(CDC& dc);
+
+    // The context menu, built afresh from the activity's state at each click.
+    void AddMenuEntries(PopupMenuClient& client);
+    // "Show assignments", for the double click.
+    PopupMenuCommand* CreateDefaultMenuCommand();
 
 private:
     int refresh_ = 0;

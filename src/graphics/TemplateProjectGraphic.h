@@ -3,6 +3,9 @@
 #include "graphics/ProjectGraphic.h"
 #include "graphics/Visitor.h"
 
+class PopupMenuClient;
+class PopupMenuCommand;
+
 // The bar of a project activity of a project template; black, whatever the project's colour.
 class TemplateProjectGraphic : public ProjectGraphic<TimeSpan>
 {
@@ -10,6 +13,11 @@ public:
     using ProjectGraphic::ProjectGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateProjectGraphic(this); }
     ColourValue GetColour() override { return ColourValue{}; }
+
+    // The template's shorter context menu, built afresh at each click.
+    void AddMenuEntries(PopupMenuClient& client);
+    // "Title...", for the double click.
+    PopupMenuCommand* CreateDefaultMenuCommand();
 };
 
 TemplateProjectGraphic* NewTemplateProjectGraphic(ProjectActivity<TimeSpan>* activity);

@@ -1,4 +1,4 @@
-#include "MenuClick.h"
+#include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
 #include "commands/SetSelectionEvent.h"
@@ -20,45 +20,8 @@ namespace
 {
 using namespace plan_pane;
 
-struct Shown {
-    std::string text;
-    bool bold;
-    bool operator==(const Shown&) const = default;
-};
-
-// While it lives, the first popup menu shown is read and answered once its loop runs.
-class MenuAnswer : public QObject
-{
-public:
-    explicit MenuAnswer(QString choose) : choose_(std::move(choose)) { qApp->installEventFilter(this); }
-    ~MenuAnswer() override { qApp->removeEventFilter(this); }
-
-    std::vector<Shown> shown;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* menu = qobject_cast<QMenu*>(object);
-        if (menu && event->type() == QEvent::Show && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, menu, [this, menu] { Answer(menu); });
-        }
-        return false;
-    }
-
-private:
-    void Answer(QMenu* menu)
-    {
-        for (QAction* action : menu->actions())
-            shown.push_back({action->text().toStdString(), action->font().bold()});
-        for (QAction* action : menu->actions())
-            if (action->text() == choose_) return ClickMenuAction(menu, action);
-        menu->close();
-    }
-
-    QString choose_;
-    bool seen_ = false;
-};
+using menu_answer::MenuAnswer;
+using menu_answer::Shown;
 
 class GraphicMenuTest : public PlanPaneTest
 {

@@ -1,0 +1,6 @@
+#include "dialogs/PlanEditDecisionPointDialog.h"
+
+int RunPlanDecisionPointDialog(DecisionPoint<Time>* point)
+{
+    return PlanEditDecisionPointDialog::Run(point);
+}

@@ -1,0 +1,6 @@
+#include "graphics/CreateDeleteActivityAssignmentsCommand.h"
+
+Command* CreateDeleteActivityAssignmentsCommand(ProjectActivity<Time>*)
+{
+    return nullptr;
+}

@@ -1,0 +1,39 @@
+#include "graphics/DecisionPointEvents.h"
+
+#include "core/DecisionPoint.h"
+#include "core/EventBus.h"
+#include "core/ProjectActivity.h"
+#include "graphics/DecisionPointServer.h"
+#include "graphics/PlanAddDecisionPointEvent.h"
+#include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/TemplateAddDecisionPointEvent.h"
+#include "graphics/TemplateRemoveDecisionPointEvent.h"
+
+#include <type_traits>
+
+template <class TimeT> void PublishDecisionPointShown(DecisionPoint<TimeT>* point, int shown)
+{
+    if constexpr (std::is_same_v<TimeT, Time>) {
+        if (shown)
+            PublishEvent(new PlanAddDecisionPointEvent(point));
+        else
+            PublishEvent(new PlanRemoveDecisionPointEvent(point));
+    } else {
+        if (shown)
+            PublishEvent(new TemplateAddDecisionPointEvent(point));
+        else
+            PublishEvent(new TemplateRemoveDecisionPointEvent(point));
+    }
+}
+
+template <class TimeT> void PublishDecisionPointsShown(DecisionPointServer<TimeT>& server)
+{
+    const int shown = server.ShowsDecisionPoints();
+    for (DecisionPoint<TimeT>* point : server.GetProjectActivity()->DecisionPointsRef())
+        PublishDecisionPointShown(point, shown);
+}
+
+template void PublishDecisionPointShown(DecisionPoint<Time>*, int);
+template void PublishDecisionPointShown(DecisionPoint<TimeSpan>*, int);
+template void PublishDecisionPointsShown(DecisionPointServer<Time>&);
+template void PublishDecisionPointsShown(DecisionPointServer<TimeSpan>&);

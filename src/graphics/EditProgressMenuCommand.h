@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/PopupMenuCommand.h"
+#include "core/ModelForward.h"
+
+template <class TimeT> class Progress;
+
+// "Progress..." on a progress marker: the progress dialog of the activity.
+class EditProgressMenuCommand : public PopupMenuCommand
+{
+public:
+    explicit EditProgressMenuCommand(Progress<Time>* target);
+    void Execute() override;
+
+private:
+    Progress<Time>* target_; // not owned
+};

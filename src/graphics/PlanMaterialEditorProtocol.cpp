@@ -1,0 +1,7 @@
+#include "graphics/PlanMaterialEditorProtocol.h"
+
+PlanMaterialEditorProtocol& PlanMaterialEditorProtocol::Instance()
+{
+    static PlanMaterialEditorProtocol instance;
+    return instance;
+}

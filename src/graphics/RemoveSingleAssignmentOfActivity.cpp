@@ -1,0 +1,3 @@
+#include "graphics/RemoveSingleAssignmentOfActivity.h"
+
+void RemoveSingleAssignmentOfActivity(ProjectActivity<Time>*) {}

@@ -1,0 +1,31 @@
+#include "graphics/TemplateMaterialEditorProtocol.h"
+
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+
+#include <cstring>
+
+TemplateMaterialEditorProtocol& TemplateMaterialEditorProtocol::Instance()
+{
+    static TemplateMaterialEditorProtocol instance;
+    return instance;
+}
+
+void TemplateMaterialEditorProtocol::SetActivity(ProjectActivity<TimeSpan>* activity)
+{
+    activity_ = activity;
+    record_.projectId = activity->GetProject()->GetId();
+    record_.activityId = activity->GetId();
+    record_.start = activity->Start().GetMinutes();
+    record_.end = activity->End().GetMinutes();
+    const char* own = activity->Title();
+    const bool untitled = own[0] == '\0' || std::strcmp(own, " ") == 0;
+    record_.title = untitled ? activity->GetProject()->Title().Chars() : own;
+}
+
+TemplateMaterialEditorProtocol* GetTemplateMaterialEditorProtocol(ProjectActivity<TimeSpan>* activity)
+{
+    TemplateMaterialEditorProtocol& protocol = TemplateMaterialEditorProtocol::Instance();
+    protocol.SetActivity(activity);
+    return &protocol;
+}

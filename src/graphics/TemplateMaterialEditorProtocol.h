@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "graphics/ObjectExtensionProtocol.h"
+#include "graphics/TemplateMaterialEditorRecord.h"
+
+// The one protocol object of the template material editor: pointed at a template activity, it
+// holds the record the extension is handed.
+class TemplateMaterialEditorProtocol : public ObjectExtensionProtocol
+{
+public:
+    static TemplateMaterialEditorProtocol& Instance();
+
+    // Rewrites every value of the record from the activity.
+    void SetActivity(ProjectActivity<TimeSpan>* activity);
+    ProjectActivity<TimeSpan>* GetActivity() const { return activity_; }
+    const TemplateMaterialEditorRecord& GetRecord() const { return record_; }
+
+private:
+    TemplateMaterialEditorProtocol() = default;
+
+    ProjectActivity<TimeSpan>* activity_ = nullptr; // not owned
+    TemplateMaterialEditorRecord record_;
+};
+
+// The instance, pointed at the activity.
+TemplateMaterialEditorProtocol* GetTemplateMaterialEditorProtocol(ProjectActivity<TimeSpan>* activity);
