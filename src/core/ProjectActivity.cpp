@@ -182,8 +182,10 @@ template <class TimeT> bool ProjectActivity<TimeT>::ConstraintViolation(int& day
 
 template <class TimeT> void ProjectActivity<TimeT>::SetAbsoluteConstraint(AbsoluteT* constraint)
 {
-    // The previous constraint belongs to the caller now.
-    static_cast<void>(absolute_.release());
+    if (constraint == absolute_.get()) return;
+    // Removing hands the constraint to the caller, the undo record that keeps it; replacing
+    // deletes the old one, so that it is not lost and its row goes at the next save.
+    if (!constraint) static_cast<void>(absolute_.release());
     absolute_.reset(constraint);
 }
 

@@ -85,7 +85,8 @@ public:
     virtual int RequirementsOutOfSync() const { return outOfSync_; }
     // The violation of the outgoing constraints with the largest magnitude, negative on a tie.
     virtual bool ConstraintViolation(int& days) const;
-    // Stores the pointer; the previous constraint is neither deleted nor returned.
+    // Another constraint replaces the present one, which is deleted; none releases the present one
+    // to the caller.
     virtual void SetAbsoluteConstraint(AbsoluteT* constraint);
     // Detaches the constraint without deleting it: the caller owns it now.
     virtual AbsoluteT* ReleaseAbsoluteConstraint() { return absolute_.release(); }

@@ -92,3 +92,8 @@ void ProjectTextGraphic::DrawSelf(CDC& dc)
     }
     dc.SelectObject(previousFont);
 }
+
+std::string ProjectTextGraphic::GetText() const
+{
+    return provider_ ? provider_->GetText() : std::string();
+}

@@ -3,6 +3,8 @@
 #include "graphics/Graphic.h"
 #include "platform/mfc/CFont.h"
 
+#include <string>
+
 class TextProvider;
 
 // The caption of a project bar in small type above it; never hit, so a click on it reaches what
@@ -21,6 +23,8 @@ public:
     int GetCursorId(POINT) override { return 0; }
     Scenario* OnButtonDown(UINT, POINT, IPlanView*, ScenarioActivated*) override { return nullptr; }
     void DrawSelf(CDC& dc) override;
+    // What the bar gives it to show.
+    std::string GetText() const;
 
 private:
     TextProvider* provider_; // the bar that owns the caption

@@ -1,5 +1,6 @@
 #include "graphics/ToolTipFactoryVisitor.h"
 
+#include "controls/EnhancedTextFactory.h"
 #include "controls/ToolTipFactory.h"
 #include "graphics/Graphic.h"
 
@@ -8,6 +9,13 @@
 ToolTipFactoryVisitor::~ToolTipFactoryVisitor()
 {
     delete factory_;
+}
+
+int ToolTipFactoryVisitor::VisitProjectTextGraphic(ProjectTextGraphic*)
+{
+    delete factory_;
+    factory_ = new EnhancedTextFactory;
+    return 1;
 }
 
 ToolTipFactory* ToolTipFactoryVisitor::TakeFactory()

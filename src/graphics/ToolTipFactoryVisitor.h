@@ -5,8 +5,8 @@
 class Graphic;
 class ToolTipFactory;
 
-// Chooses how a graphic's tooltip is shown. No graphic asks for a window of its own yet, so every
-// tooltip uses the default tooltip window.
+// Chooses how a graphic's tooltip is shown: a bar label's tip is drawn as text, every other graphic
+// uses the default tooltip window.
 class ToolTipFactoryVisitor : public Visitor
 {
 public:
@@ -14,6 +14,8 @@ public:
     ToolTipFactoryVisitor(const ToolTipFactoryVisitor&) = delete;
     ToolTipFactoryVisitor& operator=(const ToolTipFactoryVisitor&) = delete;
     ~ToolTipFactoryVisitor() override;
+
+    int VisitProjectTextGraphic(ProjectTextGraphic* label) override;
 
     // The caller owns it; null for the default window.
     ToolTipFactory* TakeFactory();

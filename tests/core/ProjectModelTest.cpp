@@ -391,3 +391,26 @@ TEST_F(ProjectModel, DecoratorsForwardAndOwnTheActivityWhileSwappedIn)
     extra->TakeOver();
     delete project.RemoveActivity(extra).release();
 }
+
+TEST_F(ProjectModel, ReplacingTheAbsoluteConstraintDeletesTheOldOneButRemovingHandsItOver)
+{
+    auto* stored = new Project<Time>(&year.plan, &year.plan.projects, 60, "", "T", "", 0, 0, 0, 0);
+    year.plan.projects.Append(stored);
+    auto* a = new ProjectActivity<Time>(stored);
+    stored->AddActivity(a);
+    auto& deleted = year.plan.projects.GetDeletedAbsoluteConstraintIds();
+    auto* first = new AbsoluteConstraint<Time>(70, a, Date(2024, 6, 3), Date(2024, 6, 4));
+    a->SetAbsoluteConstraint(first);
+    a->SetAbsoluteConstraint(first);
+    EXPECT_TRUE(deleted.empty());
+
+    a->SetAbsoluteConstraint(new AbsoluteConstraint<Time>(71, a, Date(2024, 6, 5), Date(2024, 6, 6)));
+    EXPECT_EQ(deleted, IdList{70});
+
+    AbsoluteConstraint<Time>* second = a->GetAbsoluteConstraint();
+    a->SetAbsoluteConstraint(nullptr);
+    EXPECT_EQ(a->GetAbsoluteConstraint(), nullptr);
+    EXPECT_EQ(deleted, IdList{70});
+    delete second;
+    EXPECT_EQ(deleted, (IdList{70, 71}));
+}
