@@ -176,7 +176,7 @@ void Check(const std::vector<Case>& cases)
 template <class Flag> Graphic* OnBar(ProjectActivity<Time>* activity)
 {
     auto* bar = NewPlanProjectGraphic(activity);
-    bar->AddChild(new Flag);
+    bar->AddChild(new Flag(bar, activity));
     return bar;
 }
 
@@ -294,8 +294,9 @@ TEST_F(ToolTipTextTest, FlagsTellTheStateBehindThemBelowTheCursor)
     EXPECT_EQ(FlagTip(*allocation).text, "Partly allocated 40%");
 
     // The decision-warning and fixed flags have none.
-    for (Graphic* flag : {static_cast<Graphic*>(new PlanDecisionWarningFlagGraphic),
-                          static_cast<Graphic*>(new ProjectActivityFixedFlagGraphic)}) {
+    auto* notesBar = static_cast<PlanProjectGraphic*>(notes.get());
+    for (Graphic* flag : {static_cast<Graphic*>(new PlanDecisionWarningFlagGraphic(notesBar, notesBar)),
+                          static_cast<Graphic*>(new ProjectActivityFixedFlagGraphic(notesBar, walls))}) {
         notes->AddChild(flag);
         EXPECT_EQ(FlagTip(*notes).shown, 0);
     }
