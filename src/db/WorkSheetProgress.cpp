@@ -14,44 +14,47 @@ ProgressImp* ImpOf(ProjectActivity<Time>& activity)
 {
     return dynamic_cast<ProgressImp*>(activity.ProgressRef().Implementation());
 }
+
+// The stored work sheets of the period, grouped by activity in the order the activities first occur.
+struct SheetsByActivity {
+    std::vector<ProjectActivity<Time>*> order;
+    std::map<ProjectActivity<Time>*, std::vector<Range<Time>>> periods;
+};
+
+SheetsByActivity LoadSheetsByActivity(const Plan<Time>& plan, const ProjectList<Time>& projects,
+                                      const Range<Time>& period)
+{
+    WorkSheetList sheets;
+    LoadWorkSheets(&plan, &projects, period, sheets);
+    SheetsByActivity grouped;
+    for (const auto& sheet : sheets) {
+        if (!sheet->activity) continue;
+        auto& periods = grouped.periods[sheet->activity];
+        if (periods.empty()) grouped.order.push_back(sheet->activity);
+        periods.push_back(sheet->period);
+    }
+    return grouped;
+}
 } // namespace
 
 void ApplyWorkSheetProgress(const Plan<Time>& plan, const ProjectList<Time>& projects,
                             const Range<Time>& period)
 {
-    WorkSheetList sheets;
-    LoadWorkSheets(&plan, &projects, period, sheets);
-    std::vector<ProjectActivity<Time>*> order;
-    std::map<ProjectActivity<Time>*, std::vector<Range<Time>>> byActivity;
-    for (const auto& sheet : sheets) {
-        if (!sheet->activity) continue;
-        auto& periods = byActivity[sheet->activity];
-        if (periods.empty()) order.push_back(sheet->activity);
-        periods.push_back(sheet->period);
-    }
-    for (ProjectActivity<Time>* activity : order) {
+    SheetsByActivity grouped = LoadSheetsByActivity(plan, projects, period);
+    for (ProjectActivity<Time>* activity : grouped.order) {
         ProgressImp* imp = ImpOf(*activity);
         if (!imp || imp->Percent() != 0) continue;
         imp->ReportedProgress();
-        imp->ApplyWorkSheets(byActivity[activity]);
+        imp->ApplyWorkSheets(grouped.periods[activity]);
     }
 }
 
 void RegisterReportedProgress(const Plan<Time>& plan, const ProjectList<Time>& projects,
                               const Range<Time>& period)
 {
-    WorkSheetList sheets;
-    LoadWorkSheets(&plan, &projects, period, sheets);
-    std::vector<ProjectActivity<Time>*> order;
-    std::map<ProjectActivity<Time>*, std::vector<Range<Time>>> byActivity;
-    for (const auto& sheet : sheets) {
-        if (!sheet->activity) continue;
-        auto& periods = byActivity[sheet->activity];
-        if (periods.empty()) order.push_back(sheet->activity);
-        periods.push_back(sheet->period);
-    }
-    for (ProjectActivity<Time>* activity : order)
-        if (ProgressImp* imp = ImpOf(*activity)) imp->ApplyWorkSheets(byActivity[activity]);
+    SheetsByActivity grouped = LoadSheetsByActivity(plan, projects, period);
+    for (ProjectActivity<Time>* activity : grouped.order)
+        if (ProgressImp* imp = ImpOf(*activity)) imp->ApplyWorkSheets(grouped.periods[activity]);
 }
 
 void InstallWorkSheetProgressSource(const Plan<Time>* plan, const ProjectList<Time>* projects)
