@@ -35,11 +35,6 @@ template <class D> bool Counts(const D& day, int ignoreWeekends)
     return ignoreWeekends || IsWorkDay(day);
 }
 
-template <class D> bool Holds(const Range<D>& period, const D& day)
-{
-    return period.From() <= day && day < period.To();
-}
-
 // Both ends shifted by the neighbour's movement, forward when it moved, backward when not.
 template <class D> Range<D> RigidShift(Range<D> range, int len, int ignoreWeekends)
 {

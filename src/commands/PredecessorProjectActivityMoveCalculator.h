@@ -57,11 +57,11 @@ public:
                 count += Counts(r.To(), ignore);
                 r.ToRef() = MoveDays(r.To(), 1);
             }
-        while (count < length && Holds(period, MoveDays(r.From(), -1))) {
+        while (count < length && period.ContainsTime(MoveDays(r.From(), -1))) {
             r.FromRef() = MoveDays(r.From(), -1);
             count += Counts(r.From(), ignore);
         }
-        while (count < length && Holds(period, MoveDays(r.To(), 1))) {
+        while (count < length && period.ContainsTime(MoveDays(r.To(), 1))) {
             count += Counts(r.To(), ignore);
             r.ToRef() = MoveDays(r.To(), 1);
         }

@@ -43,6 +43,5 @@ void PopupMenuRegistry::TrackOwned(POINT client)
 
 void PopupMenuRegistry::RunCommand(UINT id)
 {
-    const auto found = commands_.find(id);
-    if (found != commands_.end()) found->second->Execute();
+    if (PopupMenuCommand* command = Find(id)) command->Execute();
 }

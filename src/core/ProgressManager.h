@@ -25,7 +25,6 @@ public:
 
     // A progress date is set and is the date.
     bool IsProgressDate(const Time& date) const { return progressDate_.IsSet() && progressDate_ == date; }
-    bool HasProgressDate() const { return progressDate_.IsSet(); }
     const Time& GetProgressDate() const { return progressDate_; }
     // Clears the progress date when it is the date, else sets it and registers the reported
     // progress up to it; then every bar is asked again.
@@ -33,8 +32,6 @@ public:
     // The restriction to the project; announced to the bars while a progress date is set.
     void SetProjectRestriction(int on, Project<Time>* project);
     bool HasRestrictingProject() const { return restrictingProject_ != nullptr; }
-    Project<Time>* GetRestrictingProject() const { return restrictingProject_; }
-    int IsRestrictionOn() const { return restrictionOn_; }
     bool ShowsProgress(ProjectActivity<Time>& activity) const;
 
     // What the project list's new selection changes: the projects whose bars must be asked

@@ -1,5 +1,6 @@
 #include "dragdrop/VagtTypeDrop.h"
 
+#include "commands/ActivityDays.h"
 #include "commands/AddPlanItemCommand.h"
 #include "core/Person.h"
 #include "core/PlanSchemaRow.h"
@@ -27,25 +28,6 @@ TimeSpan DayStart(int day, const TimeSpan*)
     return TimeSpan(day, 0, 0, 0);
 }
 
-Time StartOf(const Day<Time>& day)
-{
-    return day.AsTime();
-}
-
-TimeSpan StartOf(const Day<TimeSpan>& day)
-{
-    return day.AsTimeSpan();
-}
-
-Time Shifted(const Time& day, const TimeSpan& offset)
-{
-    return day.Plus(offset);
-}
-
-TimeSpan Shifted(TimeSpan day, const TimeSpan& offset)
-{
-    return day += offset;
-}
 } // namespace
 
 template <class Row, class Other, class TimeT>
@@ -55,11 +37,11 @@ int VagtTypeDrop::Collect(PlanPicture<Row, Other, TimeT>* picture)
         auto* row = picture->GetRow();
         if (!row || !row->GetItem() || !dutyType_) return 1;
         const TimeT day = DayStart(FloorDays(minutes_), static_cast<const TimeT*>(nullptr));
-        const Range<TimeT> period(Shifted(day, dutyType_->GetPeriod().From()),
-                                  Shifted(day, dutyType_->GetPeriod().To()));
+        const Range<TimeT> period(day.Plus(dutyType_->GetPeriod().From()),
+                                  day.Plus(dutyType_->GetPeriod().To()));
         const Range<Day<TimeT>>& shown = row->GetPeriod();
-        if (!(period.From() < period.To()) || day < StartOf(shown.From()) || !(day < StartOf(shown.To())) ||
-            row->Find(period.From()) || !row->CanPlace(period))
+        if (!(period.From() < period.To()) || day < activity_days::StartOf(shown.From()) ||
+            !(day < activity_days::StartOf(shown.To())) || row->Find(period.From()) || !row->CanPlace(period))
             return 1;
         canDrop_ = 1;
         if (build_)
