@@ -248,8 +248,7 @@ std::string TemplateConstraintText(const RelativeConstraint<TimeSpan>& constrain
         << " days";
     int gap = 0;
     constraint.CountGapDays(gap);
-    if (gap < 0) out << "\nEnds " << -gap << " days too late";
-    if (gap > 0) out << "\nEnds " << gap << " days too early";
+    out << DaysOutsideText(-gap);
     return out.str();
 }
 

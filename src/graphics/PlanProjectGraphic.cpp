@@ -19,9 +19,6 @@
 #include "platform/win/ColorRef.h"
 #include "platform/win/GdiConstants.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include "controls/PopupMenuClient.h"
 #include "core/ProjectActivity.h"
 #include "graphics/MenuAbsoluteConstraintCommand.h"
@@ -40,6 +37,9 @@
 #include "graphics/MenuSplitProjectActivityCommand.h"
 #include "graphics/MenuToggleShowDecisionPointsCommand.h"
 #include "graphics/ObjectExtensionKinds.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include <new>
 #include <sstream>
@@ -92,10 +92,6 @@ void PlanProjectGraphic::WriteAssigneeInitials(std::ostream& stream)
 
 void PlanProjectGraphic::DrawAssigneeLabel(CDC& dc)
 {
-    std::ostringstream label;
-    WriteAssigneeInitials(label);
-    const std::string text = label.str();
-    if (text.empty()) return;
     RECT r = GetBarRect();
     r.left += 2;
     r.top += 2;
@@ -105,6 +101,11 @@ void PlanProjectGraphic::DrawAssigneeLabel(CDC& dc)
     RECT clip{};
     dc.GetClipBox(&clip);
     if (!(r.left < clip.right && clip.left < r.right && r.top < clip.bottom && clip.top < r.bottom)) return;
+    // The walk over the activity's pieces only for bars that are painted.
+    std::ostringstream label;
+    WriteAssigneeInitials(label);
+    const std::string text = label.str();
+    if (text.empty()) return;
     const LONG x0 = dc.GetWindowOrg().x;
     if (r.left < x0 && x0 < r.right) r.left = x0;
     const COLORREF colour = GetColour().ToColorRef();

@@ -3,12 +3,12 @@
 #include "app/settings/Options.h"
 #include "controls/PlanGridMessages.h"
 #include "platform/win/WinMessages.h"
+#include "views/PlanPaneOptions.h"
 
 namespace
 {
 constexpr DWORD templateGridStyle =
     PGS_HORZLINES | PGS_OWNERCOLHDR | PGS_OWNERROWHDR | PGS_HSCROLL | PGS_VSCROLL;
-constexpr int columnLinesAbove = 42;
 } // namespace
 
 BEGIN_MESSAGE_MAP(TemplateChildWindow, PlanView<CPlanGridWnd>)
@@ -19,9 +19,7 @@ END_MESSAGE_MAP()
 void TemplateChildWindow::InitTemplateGrid(int rowLevelWidth, int rowHeight)
 {
     const Options& options = GetOptions();
-    DWORD style = templateGridStyle;
-    if (options.GetColHeaderWidth() > columnLinesAbove) style |= PGS_VERTLINES;
-    SetGridStyle(style);
+    SetGridStyle(PlanPaneGridStyle(templateGridStyle));
     SetColumnHeaderHeight(options.GetColHeaderHeight());
     SetColumnWidth(options.GetColHeaderWidth());
     SetRowLevelWidth(rowLevelWidth);

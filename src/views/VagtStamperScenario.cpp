@@ -1,13 +1,14 @@
 #include "views/VagtStamperScenario.h"
 
 #include "core/EventBus.h"
+#include "dragdrop/PlanItemRep.h"
 #include "views/VagtStamperModeEvent.h"
 #include "views/VagtStamperState.h"
 
 VagtStamperScenario::VagtStamperScenario(IPlanView* view, VagtStamperState* state)
     : StamperScenario(view), state_(state)
 {
-    SetRecord(StampRecord{dutyTypeKind, state->GetVagtType()});
+    SetRecord(StampRecord{PlanItemRep::dutyTypeKind, state->GetVagtType()});
     PublishEvent(new VagtStamperModeEvent(&GetProtocol(), state->GetVagtType()));
     state_->SetStamper(this);
 }

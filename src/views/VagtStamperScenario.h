@@ -9,8 +9,6 @@ class VagtStamperState;
 class VagtStamperScenario : public StamperScenario
 {
 public:
-    static constexpr int dutyTypeKind = 5;
-
     // Takes the state; tells the catalogue that the mode started.
     VagtStamperScenario(IPlanView* view, VagtStamperState* state);
     ~VagtStamperScenario() override;
