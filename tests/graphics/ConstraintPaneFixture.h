@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UseResolution.h"
 #include "../core/ModelFixture.h"
 #include "../views/PlanViewFixture.h"
 
@@ -101,9 +102,7 @@ class ConstraintPaneTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResolutionManager& resolutions = ResolutionManager::Instance();
-        for (Resolution* resolution : resolutions.GetResolutions())
-            if (resolution->GetDays() == 1) resolutions.SetResolution(resolution);
+        UseResolution(1);
         SetUndoDepth(10);
         RegisterPlanGridClass(GetModuleHandle(nullptr));
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 760, 560, nullptr, nullptr));

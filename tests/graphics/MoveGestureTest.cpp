@@ -1,3 +1,4 @@
+#include "UseResolution.h"
 #include "../core/ModelFixture.h"
 #include "../core/PieceDump.h"
 #include "../views/PlanViewFixture.h"
@@ -109,9 +110,7 @@ protected:
 
     void SetUp() override
     {
-        ResolutionManager& resolutions = ResolutionManager::Instance();
-        for (Resolution* resolution : resolutions.GetResolutions())
-            if (resolution->GetDays() == 1) resolutions.SetResolution(resolution);
+        UseResolution(1);
         GetOptions().SetTimeSlice(15);
         SetUndoDepth(10);
         auto& tasks = plan.GetActivitySchema().GetStructure();

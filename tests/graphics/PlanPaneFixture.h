@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UseResolution.h"
 #include "../core/ModelFixture.h"
 #include "../views/PlanViewFixture.h"
 
@@ -153,9 +154,7 @@ protected:
 
     void SetUp() override
     {
-        ResolutionManager& resolutions = ResolutionManager::Instance();
-        for (Resolution* resolution : resolutions.GetResolutions())
-            if (resolution->GetDays() == 1) resolutions.SetResolution(resolution);
+        UseResolution(1);
         SetUndoDepth(10);
         RegisterPlanGridClass(GetModuleHandle(nullptr));
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 700, 400, nullptr, nullptr));

@@ -1,3 +1,4 @@
+#include "UseResolution.h"
 #include "../core/ModelFixture.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
@@ -39,9 +40,7 @@ constexpr int kDays = 4; // the canvas shows the plan's first four days, 100 pix
 
 void UseResolution(int days)
 {
-    ResolutionManager& resolutions = ResolutionManager::Instance();
-    for (Resolution* resolution : resolutions.GetResolutions())
-        if (resolution->GetDays() == days) resolutions.SetResolution(resolution);
+    ::UseResolution(days);
     ASSERT_EQ(CurrentResolutionDays(), days);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogues/DeselectVagtTypeEvent.h"
 #include "catalogues/SelectVagtTypeEvent.h"
 #include "core/EventBus.h"
+#include "dragdrop/PlanItemRep.h"
 #include "interaction/ProtocolSubscriber.h"
 #include "interaction/StampProtocol.h"
 #include "interaction/StampRecord.h"
@@ -116,7 +117,7 @@ TEST_F(DutyStampingTest, PressesWhereNoDutyCanGoStampNothing)
     PublishEvent(new SelectVagtTypeEvent(&early, &catalogue.source));
     RECT cells{};
     view.GetCellAreaRect(cells);
-    const StampRecord record{VagtStamperScenario::dutyTypeKind, &early};
+    const StampRecord record{PlanItemRep::dutyTypeKind, &early};
     const POINT header{cells.left + 40, 3};
     const POINT belowRows{cells.left + 40, cells.top + 150};
     const POINT rowHeaders{cells.left - 20, view.At(0, 0).y};

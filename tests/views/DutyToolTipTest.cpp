@@ -3,6 +3,7 @@
 #include "controls/CursorToolTip.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
+#include "dragdrop/PlanItemRep.h"
 #include "interaction/StampRecord.h"
 #include "platform/win/Window.h"
 #include "views/PlanViewOnToolTipTimeOut.h"
@@ -96,7 +97,7 @@ TEST_F(DutyToolTipTest, TheStampTooltipEndsOffTheViewsRows)
 // only then; leaving the view ends it.
 TEST_F(DutyToolTipTest, StampingRestartsTheCursorTooltipOnlyOnAnotherRow)
 {
-    const StampRecord record{VagtStamperScenario::dutyTypeKind, &early};
+    const StampRecord record{PlanItemRep::dutyTypeKind, &early};
     PlanViewStampTarget& target = view.GetStampTarget();
     CursorToolTip& tooltip = CursorToolTip::Instance();
     const POINT first = view.At(0, 2);

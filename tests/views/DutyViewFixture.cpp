@@ -1,5 +1,7 @@
 #include "DutyViewFixture.h"
 
+#include "UseResolution.h"
+
 #include "app/ResolutionManager.h"
 #include "core/ResourceRequirement.h"
 #include "core/Task.h"
@@ -122,9 +124,7 @@ void DutyViewFixture::SetUp()
 {
     InstallSchemaCommands();
     SetUndoDepth(20);
-    ResolutionManager& resolutions = ResolutionManager::Instance();
-    for (Resolution* resolution : resolutions.GetResolutions())
-        if (resolution->GetDays() == 1) resolutions.SetResolution(resolution);
+    UseResolution(1);
     anna->GetRequirements().front()->GetAccepted().push_back(&welder);
     auto& tasks = plan.GetActivitySchema().GetStructure();
     tasks.Append(new Task(&tasks, tasks, team.get(), window));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../core/ModelFixture.h"
+#include "ActivityViewFixture.h"
 #include "TempFolder.h"
 
 #include "commands/InstallSchemaCommands.h"
@@ -60,14 +61,7 @@ protected:
 };
 
 // The rows whose redraw was asked for, with the window that was asked.
-class DutyRedraws : public EventSubscriber
-{
-public:
-    DutyRedraws() { AddEntry(new TypedOnEventEntry<DutyRedraws, RedrawItemEvent>(this, &DutyRedraws::On)); }
-    void On(RedrawItemEvent* event) { entries.emplace_back(event->GetView(), event->GetRowKey()); }
-    std::vector<std::pair<CWnd*, int>> Taken() { return std::exchange(entries, {}); }
-    std::vector<std::pair<CWnd*, int>> entries;
-};
+using DutyRedraws = activity_view::RedrawLog;
 
 // The open plan of June 2024 with a task of each of two work teams and the employees Anna (first
 // competence "Welder") and Bo, and a one-week duty template with the same two employees, each in a

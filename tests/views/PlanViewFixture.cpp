@@ -1,5 +1,7 @@
 #include "PlanViewFixture.h"
 
+#include "UseResolution.h"
+
 #include "app/ResolutionManager.h"
 #include "controls/PlanGrid.h"
 #include "core/EventBus.h"
@@ -91,9 +93,7 @@ void PlanViewFixture::TearDownTestSuite()
 
 void PlanViewFixture::UseResolution(int days)
 {
-    ResolutionManager& resolutions = ResolutionManager::Instance();
-    for (Resolution* resolution : resolutions.GetResolutions())
-        if (resolution->GetDays() == days) resolutions.SetResolution(resolution);
+    ::UseResolution(days);
     ASSERT_EQ(CurrentResolutionDays(), days);
 }
 

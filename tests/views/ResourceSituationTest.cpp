@@ -1,3 +1,4 @@
+#include "UseResolution.h"
 #include "../app/PlanDatabase.h"
 #include "../core/ModelFixture.h"
 
@@ -62,8 +63,7 @@ protected:
 
     static void Use(int days)
     {
-        for (Resolution* r : ResolutionManager::Instance().GetResolutions())
-            if (r->GetDays() == days) ResolutionManager::Instance().SetResolution(r);
+        UseResolution(days);
     }
 
     void Activity(const Time& from, const Time& to)

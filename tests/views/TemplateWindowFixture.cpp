@@ -1,5 +1,7 @@
 #include "TemplateWindowFixture.h"
 
+#include "UseResolution.h"
+
 #include "../core/ModelFixture.h"
 
 #include "app/ResolutionManager.h"
@@ -106,8 +108,7 @@ void TemplateWindowTest::SetUp()
         return answer;
     });
     SetUndoDepth(10);
-    for (Resolution* resolution : ResolutionManager::Instance().GetResolutions())
-        if (resolution->GetDays() == 1) ResolutionManager::Instance().SetResolution(resolution);
+    UseResolution(1);
     RegisterPlanGridClass(GetModuleHandle(nullptr));
     RegisterProjectTemplateWindowClass();
     RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
