@@ -1,13 +1,8 @@
 #include "graphics/AddDecisionPointCommand.h"
 
-#include "commands/PlanProjectActivityChangedEvent.h"
 #include "core/DecisionPoint.h"
-#include "core/EventBus.h"
 #include "core/ProjectActivity.h"
 #include "graphics/DecisionPointEvents.h"
-#include "graphics/TemplateProjectActivityChangedEvent.h"
-
-#include <type_traits>
 
 template <class TimeT>
 AddDecisionPointCommand<TimeT>::AddDecisionPointCommand(DecisionPoint<TimeT>* point)
@@ -20,17 +15,6 @@ template <class TimeT> AddDecisionPointCommand<TimeT>::~AddDecisionPointCommand(
 {
     if (!done_) delete point_;
 }
-
-namespace
-{
-template <class TimeT> void PublishActivityChanged(ProjectActivity<TimeT>* activity)
-{
-    if constexpr (std::is_same_v<TimeT, Time>)
-        PublishEvent(new PlanProjectActivityChangedEvent(activity));
-    else
-        PublishEvent(new TemplateProjectActivityChangedEvent(activity));
-}
-} // namespace
 
 template <class TimeT> int AddDecisionPointCommand<TimeT>::Do()
 {

@@ -10,3 +10,5 @@ template <class TimeT> class DecisionPointServer;
 template <class TimeT> void PublishDecisionPointShown(DecisionPoint<TimeT>* point, int shown);
 // The same for every decision point of the bar's activity, in list order, by the bar's state.
 template <class TimeT> void PublishDecisionPointsShown(DecisionPointServer<TimeT>& server);
+// Tells the bars of the activity that something they show of it changed.
+template <class TimeT> void PublishActivityChanged(ProjectActivity<TimeT>* activity);

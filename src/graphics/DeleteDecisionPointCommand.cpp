@@ -1,0 +1,39 @@
+#include "graphics/DeleteDecisionPointCommand.h"
+
+#include "core/DecisionPoint.h"
+#include "core/ProjectActivity.h"
+#include "graphics/DecisionPointEvents.h"
+
+template <class TimeT>
+DeleteDecisionPointCommand<TimeT>::DeleteDecisionPointCommand(DecisionPoint<TimeT>* point)
+    : Command(PlanKeyOf(point->GetPlanInstance())), dirty_(*point->GetActivity()), point_(point)
+{
+}
+
+template <class TimeT> DeleteDecisionPointCommand<TimeT>::~DeleteDecisionPointCommand()
+{
+    if (done_) delete point_;
+}
+
+template <class TimeT> int DeleteDecisionPointCommand<TimeT>::Do()
+{
+    // Every occurrence leaves the list; the command owns the point from now on.
+    static_cast<void>(point_->GetActivity()->DecisionPointsRef().Remove(point_).release());
+    PublishDecisionPointShown(point_, 0);
+    PublishActivityChanged(point_->GetActivity());
+    dirty_.Mark();
+    done_ = 1;
+    return 1;
+}
+
+template <class TimeT> void DeleteDecisionPointCommand<TimeT>::Undo()
+{
+    point_->GetActivity()->DecisionPointsRef().Append(point_);
+    PublishDecisionPointShown(point_, 1);
+    PublishActivityChanged(point_->GetActivity());
+    done_ = 0;
+    dirty_.Restore();
+}
+
+template class DeleteDecisionPointCommand<Time>;
+template class DeleteDecisionPointCommand<TimeSpan>;
