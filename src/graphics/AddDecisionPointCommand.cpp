@@ -18,9 +18,7 @@ template <class TimeT> AddDecisionPointCommand<TimeT>::~AddDecisionPointCommand(
 
 template <class TimeT> int AddDecisionPointCommand<TimeT>::Do()
 {
-    point_->GetActivity()->DecisionPointsRef().Append(point_);
-    PublishDecisionPointShown(point_, 1);
-    PublishActivityChanged(point_->GetActivity());
+    AttachDecisionPoint(point_);
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -28,10 +26,8 @@ template <class TimeT> int AddDecisionPointCommand<TimeT>::Do()
 
 template <class TimeT> void AddDecisionPointCommand<TimeT>::Undo()
 {
-    // Every occurrence leaves the list; the command owns the point again.
-    static_cast<void>(point_->GetActivity()->DecisionPointsRef().Remove(point_).release());
-    PublishDecisionPointShown(point_, 0);
-    PublishActivityChanged(point_->GetActivity());
+    // The command owns the point again.
+    DetachDecisionPoint(point_);
     done_ = 0;
     dirty_.Restore();
 }

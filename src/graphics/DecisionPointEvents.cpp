@@ -43,9 +43,27 @@ template <class TimeT> void PublishActivityChanged(ProjectActivity<TimeT>* activ
         PublishEvent(new TemplateProjectActivityChangedEvent(activity));
 }
 
+template <class TimeT> void AttachDecisionPoint(DecisionPoint<TimeT>* point)
+{
+    point->GetActivity()->DecisionPointsRef().Append(point);
+    PublishDecisionPointShown(point, 1);
+    PublishActivityChanged(point->GetActivity());
+}
+
+template <class TimeT> void DetachDecisionPoint(DecisionPoint<TimeT>* point)
+{
+    static_cast<void>(point->GetActivity()->DecisionPointsRef().Remove(point).release());
+    PublishDecisionPointShown(point, 0);
+    PublishActivityChanged(point->GetActivity());
+}
+
 template void PublishDecisionPointShown(DecisionPoint<Time>*, int);
 template void PublishDecisionPointShown(DecisionPoint<TimeSpan>*, int);
 template void PublishDecisionPointsShown(DecisionPointServer<Time>&);
 template void PublishDecisionPointsShown(DecisionPointServer<TimeSpan>&);
 template void PublishActivityChanged(ProjectActivity<Time>*);
 template void PublishActivityChanged(ProjectActivity<TimeSpan>*);
+template void AttachDecisionPoint(DecisionPoint<Time>*);
+template void AttachDecisionPoint(DecisionPoint<TimeSpan>*);
+template void DetachDecisionPoint(DecisionPoint<Time>*);
+template void DetachDecisionPoint(DecisionPoint<TimeSpan>*);

@@ -17,10 +17,8 @@ template <class TimeT> DeleteDecisionPointCommand<TimeT>::~DeleteDecisionPointCo
 
 template <class TimeT> int DeleteDecisionPointCommand<TimeT>::Do()
 {
-    // Every occurrence leaves the list; the command owns the point from now on.
-    static_cast<void>(point_->GetActivity()->DecisionPointsRef().Remove(point_).release());
-    PublishDecisionPointShown(point_, 0);
-    PublishActivityChanged(point_->GetActivity());
+    // The command owns the point from now on.
+    DetachDecisionPoint(point_);
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -28,9 +26,7 @@ template <class TimeT> int DeleteDecisionPointCommand<TimeT>::Do()
 
 template <class TimeT> void DeleteDecisionPointCommand<TimeT>::Undo()
 {
-    point_->GetActivity()->DecisionPointsRef().Append(point_);
-    PublishDecisionPointShown(point_, 1);
-    PublishActivityChanged(point_->GetActivity());
+    AttachDecisionPoint(point_);
     done_ = 0;
     dirty_.Restore();
 }
