@@ -8,9 +8,14 @@
 int DecisionWindowState(const ProjectActivity<Time>& activity, const Day<Time>& day)
 {
     int state = 0;
-    for (const DecisionPoint<Time>* point : activity.DecisionPointsRef()) {
-        const Range<Day<Time>> window = point->DecisionPeriod();
-        if (!(day < window.From())) state = std::max(state, day < window.To() ? 1 : 2);
-    }
+    for (const DecisionPoint<Time>* point : activity.DecisionPointsRef())
+        state = std::max(state, DecisionWindowState(*point, day));
     return state;
+}
+
+int DecisionWindowState(const DecisionPoint<Time>& point, const Day<Time>& day)
+{
+    const Range<Day<Time>> window = point.DecisionPeriod();
+    if (day < window.From()) return 0;
+    return day < window.To() ? 1 : 2;
 }

@@ -1,13 +1,8 @@
 #include "graphics/AddDecisionPointCommand.h"
 
-#include "commands/PlanProjectActivityChangedEvent.h"
 #include "core/DecisionPoint.h"
-#include "core/EventBus.h"
 #include "core/ProjectActivity.h"
 #include "graphics/DecisionPointEvents.h"
-#include "graphics/TemplateProjectActivityChangedEvent.h"
-
-#include <type_traits>
 
 template <class TimeT>
 AddDecisionPointCommand<TimeT>::AddDecisionPointCommand(DecisionPoint<TimeT>* point)
@@ -21,22 +16,9 @@ template <class TimeT> AddDecisionPointCommand<TimeT>::~AddDecisionPointCommand(
     if (!done_) delete point_;
 }
 
-namespace
-{
-template <class TimeT> void PublishActivityChanged(ProjectActivity<TimeT>* activity)
-{
-    if constexpr (std::is_same_v<TimeT, Time>)
-        PublishEvent(new PlanProjectActivityChangedEvent(activity));
-    else
-        PublishEvent(new TemplateProjectActivityChangedEvent(activity));
-}
-} // namespace
-
 template <class TimeT> int AddDecisionPointCommand<TimeT>::Do()
 {
-    point_->GetActivity()->DecisionPointsRef().Append(point_);
-    PublishDecisionPointShown(point_, 1);
-    PublishActivityChanged(point_->GetActivity());
+    AttachDecisionPoint(point_);
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -44,10 +26,8 @@ template <class TimeT> int AddDecisionPointCommand<TimeT>::Do()
 
 template <class TimeT> void AddDecisionPointCommand<TimeT>::Undo()
 {
-    // Every occurrence leaves the list; the command owns the point again.
-    static_cast<void>(point_->GetActivity()->DecisionPointsRef().Remove(point_).release());
-    PublishDecisionPointShown(point_, 0);
-    PublishActivityChanged(point_->GetActivity());
+    // The command owns the point again.
+    DetachDecisionPoint(point_);
     done_ = 0;
     dirty_.Restore();
 }

@@ -5,7 +5,8 @@
 
 template <class TimeT> class DecisionPoint;
 
-// Puts the marker of a decision point on the plain bar of its plan activity.
+// Puts the marker of a decision point on the plain bar of its plan activity, when that bar
+// shows its decision points.
 class AddPlanDecisionPointGraphic : public Visitor
 {
 public:

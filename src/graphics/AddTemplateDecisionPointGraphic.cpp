@@ -8,7 +8,8 @@
 int AddTemplateDecisionPointGraphic::VisitTemplateProjectGraphic(TemplateProjectGraphic* bar)
 {
     if (bar->GetActivity() != point_->GetActivity()) return 0;
-    bar->AddChild(new TemplateDecisionPointGraphic(point_));
+    // The bar of the activity ends the walk, with a marker only while it shows its points.
+    if (bar->ShowsDecisionPoints()) bar->AddChild(new TemplateDecisionPointGraphic(point_));
     return 1;
 }
 

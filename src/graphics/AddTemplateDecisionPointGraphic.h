@@ -5,7 +5,8 @@
 
 template <class TimeT> class DecisionPoint;
 
-// Puts the marker of a decision point on the plain bar of its template activity.
+// Puts the marker of a decision point on the plain bar of its template activity, when that bar
+// shows its decision points.
 class AddTemplateDecisionPointGraphic : public Visitor
 {
 public:

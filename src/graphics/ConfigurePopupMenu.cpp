@@ -5,6 +5,7 @@
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanConstraintGraphic.h"
+#include "graphics/PlanDecisionPointGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
 #include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
@@ -14,6 +15,7 @@
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
 #include "graphics/TemplateConstraintGraphic.h"
+#include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
@@ -55,6 +57,18 @@ int ConfigurePopupMenu::VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* graphi
 }
 
 int ConfigurePopupMenu::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
     return 1;

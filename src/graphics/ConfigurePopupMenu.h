@@ -22,6 +22,10 @@ public:
     int VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic) override;
     int VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic) override;
 
+    // The decision-point markers: edit and remove.
+    int VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic) override;
+    int VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic) override;
+
     // The item, duty and piece bars offer "Remove" alone.
     int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic) override;
     int VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic) override;

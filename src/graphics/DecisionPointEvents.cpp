@@ -1,5 +1,6 @@
 #include "graphics/DecisionPointEvents.h"
 
+#include "commands/PlanProjectActivityChangedEvent.h"
 #include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/ProjectActivity.h"
@@ -7,6 +8,7 @@
 #include "graphics/PlanAddDecisionPointEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
+#include "graphics/TemplateProjectActivityChangedEvent.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
 
 #include <type_traits>
@@ -33,7 +35,35 @@ template <class TimeT> void PublishDecisionPointsShown(DecisionPointServer<TimeT
         PublishDecisionPointShown(point, shown);
 }
 
+template <class TimeT> void PublishActivityChanged(ProjectActivity<TimeT>* activity)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        PublishEvent(new PlanProjectActivityChangedEvent(activity));
+    else
+        PublishEvent(new TemplateProjectActivityChangedEvent(activity));
+}
+
+template <class TimeT> void AttachDecisionPoint(DecisionPoint<TimeT>* point)
+{
+    point->GetActivity()->DecisionPointsRef().Append(point);
+    PublishDecisionPointShown(point, 1);
+    PublishActivityChanged(point->GetActivity());
+}
+
+template <class TimeT> void DetachDecisionPoint(DecisionPoint<TimeT>* point)
+{
+    static_cast<void>(point->GetActivity()->DecisionPointsRef().Remove(point).release());
+    PublishDecisionPointShown(point, 0);
+    PublishActivityChanged(point->GetActivity());
+}
+
 template void PublishDecisionPointShown(DecisionPoint<Time>*, int);
 template void PublishDecisionPointShown(DecisionPoint<TimeSpan>*, int);
 template void PublishDecisionPointsShown(DecisionPointServer<Time>&);
 template void PublishDecisionPointsShown(DecisionPointServer<TimeSpan>&);
+template void PublishActivityChanged(ProjectActivity<Time>*);
+template void PublishActivityChanged(ProjectActivity<TimeSpan>*);
+template void AttachDecisionPoint(DecisionPoint<Time>*);
+template void AttachDecisionPoint(DecisionPoint<TimeSpan>*);
+template void DetachDecisionPoint(DecisionPoint<Time>*);
+template void DetachDecisionPoint(DecisionPoint<TimeSpan>*);

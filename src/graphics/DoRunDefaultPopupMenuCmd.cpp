@@ -2,9 +2,11 @@
 
 #include "controls/PopupMenuCommand.h"
 #include "graphics/PlanConstraintGraphic.h"
+#include "graphics/PlanDecisionPointGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateConstraintGraphic.h"
+#include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 
 #include <memory>
@@ -30,6 +32,16 @@ int DoRunDefaultPopupMenuCmd::VisitPlanConstraintGraphic(PlanConstraintGraphic* 
 }
 
 int DoRunDefaultPopupMenuCmd::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic)
 {
     return Run(graphic->CreateDefaultMenuCommand());
 }

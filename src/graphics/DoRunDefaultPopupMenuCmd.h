@@ -17,6 +17,9 @@ public:
     int VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic) override;
     int VisitPlanProjectGraphic(PlanProjectGraphic* graphic) override;
     int VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic) override;
+    // A decision-point marker opens its edit dialog.
+    int VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic) override;
+    int VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic) override;
 
 protected:
     // Runs and frees the entry; 1 when there was one.

@@ -311,12 +311,12 @@ int GetToolTipTextVisitor::VisitPlanConstraintViolatedFlagGraphic(PlanConstraint
 
 int GetToolTipTextVisitor::VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* marker)
 {
-    return Answer(marker->GetObject()->GetText(), true);
+    return Answer(marker->GetDecisionPoint()->GetText(), true);
 }
 
 int GetToolTipTextVisitor::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* marker)
 {
-    return Answer(marker->GetObject()->GetText(), true);
+    return Answer(marker->GetDecisionPoint()->GetText(), true);
 }
 
 int GetToolTipTextVisitor::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* marker)

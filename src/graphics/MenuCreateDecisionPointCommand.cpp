@@ -2,13 +2,10 @@
 
 #include "core/DecisionPoint.h"
 #include "core/UndoRegistry.h"
-#include "dialogs/PlanEditDecisionPointDialog.h"
-#include "dialogs/TemplateEditDecisionPointDialog.h"
 #include "graphics/AddDecisionPointCommand.h"
 #include "graphics/DecisionPointEvents.h"
 #include "graphics/DecisionPointServer.h"
-
-#include <type_traits>
+#include "graphics/RunDecisionPointDialog.h"
 
 template <class TimeT>
 MenuCreateDecisionPointCommand<TimeT>::MenuCreateDecisionPointCommand(DecisionPointServer<TimeT>* target,
@@ -25,12 +22,7 @@ template <class TimeT> void MenuCreateDecisionPointCommand<TimeT>::Execute()
         PublishDecisionPointsShown(*target_);
     }
     auto point = DecisionPoint<TimeT>::DecisionPointEmpty(target_->GetProjectActivity());
-    int ok = 0;
-    if constexpr (std::is_same_v<TimeT, Time>)
-        ok = RunPlanDecisionPointDialog(point.get());
-    else
-        ok = RunTemplateDecisionPointDialog(point.get());
-    if (ok) DoCommand(new AddDecisionPointCommand<TimeT>(point.release()));
+    if (RunDecisionPointDialog(point.get())) DoCommand(new AddDecisionPointCommand<TimeT>(point.release()));
 }
 
 template class MenuCreateDecisionPointCommand<Time>;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/DecisionPointGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class TimeT> class DecisionPoint;
-
-// The marker of a decision point on the bar of its plan activity.
-class PlanDecisionPointGraphic : public ObjectGraphic<DecisionPoint<Time>, RectangleGraphic>
+// The marker of a decision point of the plan, coloured by today's place in its decision period:
+// green while the period lies ahead, yellow while it runs, red once it has passed.
+class PlanDecisionPointGraphic : public DecisionPointGraphic<Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using DecisionPointGraphic::DecisionPointGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanDecisionPointGraphic(this); }
+
+protected:
+    COLORREF MarkerColour() override;
 };

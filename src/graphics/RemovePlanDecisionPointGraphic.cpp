@@ -4,7 +4,7 @@
 
 int RemovePlanDecisionPointGraphic::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* marker)
 {
-    if (marker->GetObject() != point_) return 0;
+    if (marker->GetDecisionPoint() != point_) return 0;
     marker->Delete();
     return 1;
 }

@@ -5,7 +5,7 @@
 int RemoveTemplateDecisionPointGraphic::VisitTemplateDecisionPointGraphic(
     TemplateDecisionPointGraphic* marker)
 {
-    if (marker->GetObject() != point_) return 0;
+    if (marker->GetDecisionPoint() != point_) return 0;
     marker->Delete();
     return 1;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/DecisionPointGraphic.h"
 #include "graphics/Visitor.h"
+#include "platform/win/ColorRef.h"
 
-template <class TimeT> class DecisionPoint;
-
-// The marker of a decision point on the bar of its template activity.
-class TemplateDecisionPointGraphic : public ObjectGraphic<DecisionPoint<TimeSpan>, RectangleGraphic>
+// The marker of a decision point of a template: a template has no dates, so it is always green.
+class TemplateDecisionPointGraphic : public DecisionPointGraphic<TimeSpan>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using DecisionPointGraphic::DecisionPointGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateDecisionPointGraphic(this); }
+
+protected:
+    COLORREF MarkerColour() override { return RGB(0, 255, 0); }
 };

@@ -1,8 +1,6 @@
 #include "graphics/WarningFlagGraphic.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/mfc/CRgn.h"
-#include "platform/win/GdiConstants.h"
 
 WarningFlagGraphic::WarningFlagGraphic(FlagSpaceProvider* provider, int key)
     : FlagSpaceCustomer(provider, key)
@@ -49,13 +47,6 @@ RECT WarningFlagGraphic::BodyRect(const Place& place)
                 place.y0 - place.Twelfths(2)};
 }
 
-bool WarningFlagGraphic::PolygonContains(const POINT* points, int count, POINT point)
-{
-    CRgn region;
-    if (!region.CreatePolygonRgn(points, count, WINDING)) return false;
-    return region.PtInRegion(point.x, point.y) != FALSE;
-}
-
 void WarningFlagGraphic::ToLogical(CDC& dc, POINT* points, int count)
 {
     dc.DPtoLP(points, count);
@@ -64,23 +55,4 @@ void WarningFlagGraphic::ToLogical(CDC& dc, POINT* points, int count)
 void WarningFlagGraphic::ToLogical(CDC& dc, RECT& rect)
 {
     dc.DPtoLP(&rect);
-}
-
-WarningFlagGraphic::Tools::Tools(CDC& dc, COLORREF brush, bool stockPen) : dc_(dc), brush_(brush)
-{
-    oldBrush_ = dc_.SelectObject(&brush_);
-    if (stockPen) {
-        oldPen_ = dc_.SelectStockObject(BLACK_PEN);
-    } else {
-        pen_.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-        oldPen_ = dc_.SelectObject(static_cast<HGDIOBJ>(static_cast<HPEN>(pen_)));
-    }
-    oldMode_ = dc_.SetPolyFillMode(WINDING);
-}
-
-WarningFlagGraphic::Tools::~Tools()
-{
-    dc_.SetPolyFillMode(oldMode_);
-    if (oldPen_) dc_.SelectObject(oldPen_);
-    dc_.SelectObject(oldBrush_);
 }

@@ -3,8 +3,7 @@
 #include "core/FlagSpaceCustomer.h"
 #include "graphics/Graphic.h"
 
-#include "platform/mfc/CBrush.h"
-#include "platform/mfc/CPen.h"
+#include "graphics/PolygonTools.h"
 
 class CDC;
 
@@ -41,30 +40,17 @@ protected:
     // The body rectangle that the allocation, fixed and material flags share, in device units.
     static RECT BodyRect(const Place& place);
     // Whether the logical point lies in the closed polygon, filled with the winding rule.
-    static bool PolygonContains(const POINT* points, int count, POINT point);
+    static bool PolygonContains(const POINT* points, int count, POINT point)
+    {
+        return ::PolygonContains(points, count, point);
+    }
     void SetRect(const RECT& rect) { rect_ = rect; }
     // Converts device points and rectangles to logical ones in place.
     static void ToLogical(CDC& dc, POINT* points, int count);
     static void ToLogical(CDC& dc, RECT& rect);
 
-    // Selects a solid brush of the colour, a black pen one unit wide (the stock one when asked)
-    // and the winding fill mode for as long as it lives.
-    class Tools
-    {
-    public:
-        Tools(CDC& dc, COLORREF brush, bool stockPen);
-        Tools(const Tools&) = delete;
-        Tools& operator=(const Tools&) = delete;
-        ~Tools();
-
-    private:
-        CDC& dc_;
-        CBrush brush_;
-        CPen pen_;
-        CBrush* oldBrush_;
-        HGDIOBJ oldPen_;
-        int oldMode_;
-    };
+    // The brush, pen and fill mode of a flag for as long as it lives.
+    using Tools = PolygonTools;
 
 private:
     RECT rect_{};

@@ -104,7 +104,8 @@ TEST_F(AddProjectActivityGraphicTest, AddsTheBarAndRemovesThePlainBarOnly)
     EXPECT_TRUE(templateRow->GetChildren().empty());
 }
 
-// Markers go on the plain bar; the Abe bar of the activity met first ends the walk without one.
+// Markers go on the plain bar, a decision point's only while the bar shows them; the Abe bar of
+// the activity met first ends the walk without one.
 TEST_F(AddProjectActivityGraphicTest, MarkersGoOnThePlainBarUnlessTheAbeBarComesFirst)
 {
     for (const bool abeFirst : {false, true}) {
@@ -113,6 +114,10 @@ TEST_F(AddProjectActivityGraphicTest, MarkersGoOnThePlainBarUnlessTheAbeBarComes
         DecisionPoint<Time> point(0, &activity, Range<Day<TimeSpan>>());
         AbsoluteConstraint<Time> constraint(0, &activity, Date(2024, 3, 1), Date(2024, 3, 8));
         AddPlanDecisionPointGraphic addPoint(&point);
+        EXPECT_EQ(view->GetPicture()->AcceptAll(&addPoint), 1)
+            << "the bar with its points hidden ends the walk";
+        EXPECT_TRUE(Markers(plain).empty());
+        plain->ToggleDecisionPoints();
         AddAbsoluteConstraintGraphic addConstraint(&constraint);
         EXPECT_EQ(view->GetPicture()->AcceptAll(&addPoint), 1);
         EXPECT_EQ(view->GetPicture()->AcceptAll(&addConstraint), 1);
@@ -122,7 +127,7 @@ TEST_F(AddProjectActivityGraphicTest, MarkersGoOnThePlainBarUnlessTheAbeBarComes
             continue;
         }
         ASSERT_EQ(Markers(plain).size(), 2u);
-        EXPECT_EQ(dynamic_cast<PlanDecisionPointGraphic*>(Markers(plain)[0])->GetObject(), &point);
+        EXPECT_EQ(dynamic_cast<PlanDecisionPointGraphic*>(Markers(plain)[0])->GetDecisionPoint(), &point);
         EXPECT_EQ(dynamic_cast<PlanAbsoluteConstraintGraphic*>(Markers(plain)[1])->GetObject(), &constraint);
         RemovePlanDecisionPointGraphic removePoint(&point);
         RemoveAbsoluteConstraintGraphic removeConstraint(&constraint);
@@ -143,6 +148,9 @@ TEST_F(AddProjectActivityGraphicTest, TemplateDecisionPointGoesOnTheTemplateBar)
     templateRow->AddChild(bar);
     DecisionPoint<TimeSpan> point(0, &templateActivity, Range<Day<TimeSpan>>());
     AddTemplateDecisionPointGraphic add(&point);
+    EXPECT_EQ(view->GetPicture()->AcceptAll(&add), 1);
+    EXPECT_TRUE(Markers(bar).empty()) << "the bar does not show its points";
+    bar->ToggleDecisionPoints();
     EXPECT_EQ(view->GetPicture()->AcceptAll(&add), 1);
     ASSERT_NE(Only<TemplateDecisionPointGraphic>(bar), nullptr);
     RemoveTemplateDecisionPointGraphic remove(&point);

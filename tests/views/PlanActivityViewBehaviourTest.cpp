@@ -279,6 +279,12 @@ TEST_F(PlanActivityViewBehaviourTest, MarkersAndGesturesGoOnTheActivitysBar)
     AbsoluteConstraint<Time> absolute(0, activity, Date(2024, 1, 4), Date(2024, 1, 9));
     const Entries row1{{&pane, pane.RowKey(1)}};
 
+    // Markers appear only on a bar that shows its decision points.
+    PublishEvent(new PlanAddDecisionPointEvent(&point));
+    EXPECT_EQ(CountIn<PlanDecisionPointGraphic>(pane.Row(1)), 0);
+    PublishEvent(new PlanRemoveDecisionPointEvent(&point));
+    (void)redraws.Taken();
+    FindIn<PlanProjectGraphic>(pane.Row(1))->ToggleDecisionPoints();
     PublishEvent(new PlanAddDecisionPointEvent(&point));
     EXPECT_EQ(CountIn<PlanDecisionPointGraphic>(pane.Row(1)), 1);
     PublishEvent(new PlanRemoveDecisionPointEvent(&point));

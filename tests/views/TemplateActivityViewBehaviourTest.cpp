@@ -212,6 +212,9 @@ TEST_F(TemplateActivityViewBehaviourTest, TemplateEventsChangeOnlyTheRowsOfTheir
              Step{new TemplateDropAssignmentEvent(item, nullptr), 0, 0, 0, row0},
          }) {
         PublishEvent(step.event);
+        // The bar shows its decision points, as after "Show decision points".
+        if (auto* bar = FindIn<TemplateProjectGraphic>(mine.Row(1)); bar && !bar->ShowsDecisionPoints())
+            bar->ToggleDecisionPoints();
         EXPECT_EQ(CountIn<TemplateProjectGraphic>(mine.Row(1)), step.bars);
         EXPECT_EQ(CountIn<TemplateDecisionPointGraphic>(mine.Row(1)), step.markers);
         EXPECT_EQ(CountIn<SplitTemplateProjectActivityGraphic>(mine.Row(1)), step.splits);
