@@ -10,12 +10,14 @@
 #include "core/CatalogueLists.h"
 #include "core/Person.h"
 #include "core/Vacance.h"
+#include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/SystemMetrics.h"
 #include "views/ResourceSituation.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -185,5 +187,96 @@ TEST_F(ChartExampleTest, ALowRowShowsOnlyTheFigures)
                        GetBValue(GetOptions().GetResourceDemandColor()))
                     .rgb());
     EXPECT_EQ(CellTexts().front(), "3 / 2 / 1!");
+}
+} // namespace
+
+namespace
+{
+// The row header on a memory context of the given height, the width of a pane's row header.
+class LegendCanvas
+{
+public:
+    explicit LegendCanvas(int height)
+        : height_(height), dc_(CreateCompatibleDC(nullptr)),
+          bitmap_(CreateCompatibleBitmap(dc_, 250, height)), old_(SelectObject(dc_, bitmap_))
+    {
+        SetBkColor(dc_, RGB(255, 255, 255));
+    }
+    ~LegendCanvas()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    LegendCanvas(const LegendCanvas&) = delete;
+    LegendCanvas& operator=(const LegendCanvas&) = delete;
+
+    int Draw()
+    {
+        DRAWITEMSTRUCT item{};
+        item.hDC = dc_;
+        item.rcItem = RECT{0, 0, 250, height_};
+        return DrawResourceSituationLegend(item);
+    }
+    bool InkInRows(int top, int bottom) const
+    {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 250; ++x)
+                if (GetPixel(dc_, x, y) != RGB(255, 255, 255)) return true;
+        return false;
+    }
+    HDC dc() const { return dc_; }
+
+private:
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+LONG TextHeight(HDC dc, const char* text, LONG weight = 0)
+{
+    LOGFONT description{};
+    description.lfWeight = weight;
+    std::strcpy(description.lfFaceName, "MS Sans Serif");
+    const HFONT font = weight ? CreateFontIndirect(&description) : nullptr;
+    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+    if (font) {
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    return size.cy;
+}
+
+// The legend lines go as the header gets lower, the last first; the title goes before the caption.
+TEST(ResourceSituationLegendTest, ALowerHeaderShowsFewerLines)
+{
+    LegendCanvas probe(10);
+    const LONG caption = TextHeight(probe.dc(), "Demand/Supply/Surplus pr day");
+    const LONG title = TextHeight(probe.dc(), "Resource situation", 700);
+    const LONG line = TextHeight(probe.dc(), "W") + 4;
+    // The header's border of 4, the caption and the title with 6 each under and over the lines.
+    const LONG frame = 8 + caption + 6 + title + 6;
+    struct Case {
+        LONG height;
+        int lines;
+    };
+    for (const Case c : {Case{frame + line, 0}, Case{frame + line + 1, 1}, Case{frame + 2 * line + 1, 2},
+                         Case{frame + 4 * line + 1, 4}, Case{frame + 10 * line, 4}}) {
+        SCOPED_TRACE(c.height);
+        LegendCanvas canvas(static_cast<int>(c.height));
+        EXPECT_EQ(canvas.Draw(), c.lines);
+    }
+
+    // Just the caption's and the title's height: only the caption, at the bottom.
+    LegendCanvas low(static_cast<int>(8 + caption + title));
+    low.Draw();
+    EXPECT_FALSE(low.InkInRows(4, static_cast<int>(4 + title)));
+    EXPECT_TRUE(low.InkInRows(static_cast<int>(4 + title), static_cast<int>(4 + title + caption)));
+    LegendCanvas titled(static_cast<int>(8 + caption + title + 1));
+    titled.Draw();
+    EXPECT_TRUE(titled.InkInRows(4, static_cast<int>(4 + title)));
 }
 } // namespace
