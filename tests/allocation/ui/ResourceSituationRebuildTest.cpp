@@ -5,7 +5,7 @@
 #include "allocation/ui/ResourceSituationGraphic.h"
 #include "app/ColorChangedEvent.h"
 #include "app/settings/Options.h"
-#include "commands/PlanChangedEvent.h"
+#include "commands/AddPlanItemCommand.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/Command.h"
@@ -33,31 +33,18 @@ namespace
 {
 using DutyItem = PlanItem<Resource, Task, Time>;
 
-// Marks a duty as over a vacancy, or no longer, as a change of the plan would, and announces it the
-// given number of times.
-class ToggleAbsenceCommand : public Command
+// Marks a duty as over a vacancy without announcing it, as a silent change of the plan would.
+class SilentAbsenceCommand : public Command
 {
 public:
-    ToggleAbsenceCommand(ActualPlan* plan, DutyItem* duty, int announcements)
-        : Command(PlanKeyOf(plan)), plan_(plan), duty_(duty), announcements_(announcements)
-    {
-    }
-    int Do() override { return Toggle(), 1; }
-    void Undo() override { Toggle(); }
-    void Redo() override { Toggle(); }
+    SilentAbsenceCommand(ActualPlan* plan, DutyItem* duty) : Command(PlanKeyOf(plan)), duty_(duty) {}
+    int Do() override { return duty_->SetVacancyConflict(1), 1; }
+    void Undo() override { duty_->SetVacancyConflict(0); }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 
 private:
-    void Toggle()
-    {
-        duty_->SetVacancyConflict(duty_->HasVacancyConflict() ? 0 : 1);
-        for (int i = 0; i < announcements_; ++i)
-            PublishEvent(new PlanChangedEvent(plan_));
-    }
-    ActualPlan* plan_;
     DutyItem* duty_;
-    int announcements_;
 };
 
 // Two weeks from Monday 4 March: on every day one activity asking for one person and one duty of
@@ -133,17 +120,20 @@ TEST_F(ResourceSituationRebuildTest, ThePaneFollowsCommandsThatAnnounceChanges)
     AnnasDuty(5)->SetVacancyConflict(1);
     PublishEvent(new ModifiedEvent);
     EXPECT_EQ(Supply(), 15) << "an announcement outside a command";
-    DoCommand(new ToggleAbsenceCommand(plan, AnnasDuty(6), 0));
+    DoCommand(new SilentAbsenceCommand(plan, AnnasDuty(6)));
     EXPECT_EQ(Supply(), 15) << "a command that announces nothing";
 
-    // All three changes show once a command announces one.
-    DoCommand(new ToggleAbsenceCommand(plan, AnnasDuty(7), 2));
-    EXPECT_EQ(Supply(), 12);
-    EXPECT_EQ(CellTexts().at(3), "1 / 0 / 1!");
+    // Mia takes a duty on Thursday 7; the two changes before show with it.
+    auto* mia = plan->GetDutySchema().At(2);
+    DoCommand(new AddPlanItemCommand<Resource, Task, Time>(mia, Range<Time>(March(7, 8), March(7, 16)),
+                                                           people[2]->GetRequirements(), nullptr));
+    EXPECT_EQ(Supply(), 14);
+    EXPECT_EQ(CellTexts().at(3), "1 / 2 / 1");
     GetUndoRegistry().Undo(plan);
     EXPECT_EQ(Supply(), 13);
+    EXPECT_EQ(CellTexts().at(3), "1 / 1 / 0");
     GetUndoRegistry().Redo(plan);
-    EXPECT_EQ(Supply(), 12);
+    EXPECT_EQ(Supply(), 14);
 }
 
 TEST_F(ResourceSituationRebuildTest, ANewVacancyRebuildsThePane)
