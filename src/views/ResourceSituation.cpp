@@ -57,10 +57,7 @@ void ResourceSituation::Compute()
     if (!plan || !plan->GetPlanPeriod()) return;
     const Range<Time>& period = *plan->GetPlanPeriod();
     const int days = CurrentResolutionDays();
-    Time day = DateOf(period.From());
-    if (days > 1)
-        while (day.Weekday() != 0)
-            day.AddDays(-1);
+    Time day = FirstColumnStart(period);
     const Time end = DateOf(period.To());
     for (; day < end; day.AddDays(days)) {
         Time next = day;
@@ -74,6 +71,41 @@ void ResourceSituation::Compute()
         totalDemand_ += figures->demand;
         totalSupply_ += figures->supply;
     }
+}
+
+Time ResourceSituation::FirstColumnStart(const Range<Time>& period)
+{
+    Time day = DateOf(period.From());
+    if (CurrentResolutionDays() > 1)
+        while (day.Weekday() != 0)
+            day.AddDays(-1);
+    return day;
+}
+
+int ResourceSituation::UtilisationPercent() const
+{
+    return totalSupply_ > 0 ? totalDemand_ * 100 / totalSupply_ : 0;
+}
+
+ResourceSituationFigures ResourceSituation::Find(const Time& columnStart) const
+{
+    const auto found = figures_.find(columnStart);
+    return found == figures_.end() ? ResourceSituationFigures{} : *found->second;
+}
+
+int ResourceSituation::DemandPercent(const Time& columnStart) const
+{
+    return PercentOfLargest(Find(columnStart).demand);
+}
+
+int ResourceSituation::SupplyPercent(const Time& columnStart) const
+{
+    return PercentOfLargest(Find(columnStart).supply);
+}
+
+int ResourceSituation::PercentOfLargest(int figure) const
+{
+    return largest_ > 0 ? figure * 100 / largest_ : 0;
 }
 
 int ResourceSituation::WorkingDaysPerColumn()

@@ -22,16 +22,31 @@ public:
     void Compute();
     // The days of a column that are worked; 1 at a resolution of one day.
     static int WorkingDaysPerColumn();
+    // The first day of the first column over the period: its first day, or the Monday on or before
+    // it when a column spans more than one day.
+    static Time FirstColumnStart(const Range<Time>& period);
 
     // Keyed by the first day of each column, at 00:00.
     const FiguresByColumn& GetFigures() const { return figures_; }
     int GetLargest() const { return largest_; }
     int GetTotalDemand() const { return totalDemand_; }
     int GetTotalSupply() const { return totalSupply_; }
+    int GetTotalSurplus() const { return totalSupply_ - totalDemand_; }
+    // The total demand as a percentage of the total supply; 0 without supply.
+    int UtilisationPercent() const;
+    bool HasData() const { return !figures_.empty(); }
+
+    // The figures of the column starting on that day; a day without a column asks for and offers
+    // nobody.
+    ResourceSituationFigures Find(const Time& columnStart) const;
+    // The column's demand or supply as a percentage of the largest figure; 0 while that is 0.
+    int DemandPercent(const Time& columnStart) const;
+    int SupplyPercent(const Time& columnStart) const;
 
 private:
     static int ColumnDemand(ActualPlan& plan, const Range<Time>& window);
     static int ColumnSupply(ActualPlan& plan, const Range<Time>& window);
+    int PercentOfLargest(int figure) const;
 
     FiguresByColumn figures_;
     int largest_ = 0;

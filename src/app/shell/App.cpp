@@ -1,11 +1,11 @@
 #include "app/shell/App.h"
 
+#include "allocation/ui/ResourceSituationView.h"
 #include "app/RegisteredMessages.h"
 #include "app/settings/Options.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/ResourceSituationView.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
 #include "controls/CPlanGridWnd.h"

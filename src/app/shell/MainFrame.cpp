@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 
+#include "allocation/ui/ResourceSituationView.h"
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
 #include "app/ToolBarEvents.h"
@@ -8,7 +9,6 @@
 #include "app/settings/RegistryValue.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
-#include "app/shell/ResourceSituationView.h"
 #include "app/shell/WebAddress.h"
 #include "core/ActualPlanPtr.h"
 #include "core/ClosePlanEvent.h"

@@ -1,7 +1,7 @@
 #include "MainFrameFixture.h"
 
+#include "allocation/ui/ResourceSituationView.h"
 #include "app/shell/AppResources.h"
-#include "app/shell/ResourceSituationView.h"
 #include "controls/PlanGrid.h"
 #include "controls/ToolTipWindow.h"
 #include "core/ActualPlanPtr.h"

@@ -1,9 +1,9 @@
 #include "MainFrameFixture.h"
 
+#include "allocation/ui/ResourceSituationView.h"
 #include "app/RegisteredMessages.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
-#include "app/shell/ResourceSituationView.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/Command.h"
