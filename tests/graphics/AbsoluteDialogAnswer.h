@@ -93,6 +93,9 @@ private:
         Pick(EarliestField, step.earliest);
         Pick(LatestField, step.latest);
         Click(GetDlgItem(dialog_, step.button));
+        // A button that does not close the dialog leaves it to the next step.
+        if (step.button != IDOK && step.button != IDCANCEL)
+            QTimer::singleShot(0, &alive_, [this] { Next(); });
     }
     // What the month calendar hands its field when a day is chosen.
     void Pick(int field, const Time& day)

@@ -23,9 +23,11 @@
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/win/Gdi.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -291,6 +293,27 @@ TEST_F(FlagMenusTest, ALatestDayBeforeTheEarliestKeepsTheDialogOpen)
         EXPECT_TRUE(answer.boxes.empty());
     }
     EXPECT_EQ(Window(), Window(6, 7));
+}
+
+// The dialog's Help button asks the application for topic 156 as a context help request.
+TEST_F(FlagMenusTest, TheDialogsHelpButtonAsksForItsTopic)
+{
+    struct HelpApp : CWinApp {
+        void WinHelp(DWORD_PTR data, UINT command) override { asked.emplace_back(data, command); }
+        std::vector<std::pair<DWORD_PTR, UINT>> asked;
+    } app;
+    ASSERT_EQ(AfxGetApp(), &app);
+    activity->SetAbsoluteConstraint(new AbsoluteConstraint<Time>(0, activity, Day(1), Day(11)));
+    ShowBar();
+    {
+        AbsoluteDialogAnswer answer(
+            {{Time(), Time(), EditAbsoluteConstraintDialog::HelpId}, {Day(3), Day(4), IDCANCEL}});
+        DoubleClick(OnMarker());
+        EXPECT_TRUE(answer.opened);
+    }
+    EXPECT_EQ(app.asked, (std::vector<std::pair<DWORD_PTR, UINT>>{{156, 8}}));
+    EXPECT_EQ(Window(), Window(1, 11)) << "Cancel leaves the window as it was";
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
 }
 
 // "Remove absolute constraint" takes the constraint off as one step, Undo puts the same one back
