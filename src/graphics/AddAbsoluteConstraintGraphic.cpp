@@ -8,7 +8,7 @@
 int AddAbsoluteConstraintGraphic::VisitPlanProjectGraphic(PlanProjectGraphic* bar)
 {
     if (bar->GetActivity() != constraint_->GetActivity()) return 0;
-    bar->AddChild(new PlanAbsoluteConstraintGraphic(constraint_));
+    bar->AddChild(new PlanAbsoluteConstraintGraphic(bar, constraint_));
     return 1;
 }
 

@@ -20,6 +20,15 @@
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
+
+#include "graphics/EditProgressMenuCommand.h"
+#include "graphics/PlanDecisionWarningFlagGraphic.h"
+#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
+#include "graphics/ProgressIndicatorGraphic.h"
+#include "graphics/ProjectActivityFixedFlagGraphic.h"
+
 int ConfigurePopupMenu::VisitSelectionGraphic(SelectionGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);
@@ -111,4 +120,36 @@ int ConfigurePopupMenu::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmen
 int ConfigurePopupMenu::VisitPlanActivityGraphic(PlanActivityGraphic* graphic)
 {
     return AddRemove(graphic);
+}
+
+int ConfigurePopupMenu::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+
+int ConfigurePopupMenu::VisitPlanProjectActivityNoteFlagGraphic(PlanProjectActivityNoteFlagGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+int ConfigurePopupMenu::VisitPlanDecisionWarningFlagGraphic(PlanDecisionWarningFlagGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+int ConfigurePopupMenu::VisitProjectActivityFixedFlagGraphic(ProjectActivityFixedFlagGraphic* graphic)
+{
+    graphic->AddMenuEntries(*client_);
+    return 1;
+}
+int ConfigurePopupMenu::VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic)
+{
+    client_->Add(NewEditProgressMenuCommand(graphic->GetProgress()));
+    return 1;
+}
+int ConfigurePopupMenu::VisitPlanProjectActivityProgressGraphic(PlanProjectActivityProgressGraphic* graphic)
+{
+    client_->Add(NewEditProgressMenuCommand(graphic->GetProgress()));
+    return 1;
 }

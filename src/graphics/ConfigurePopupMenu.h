@@ -26,6 +26,16 @@ public:
     int VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic) override;
     int VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic) override;
 
+    // The absolute-constraint marker: edit and remove.
+    int VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic) override;
+
+    // The flags with a menu, and the two progress markers with "Progress...".
+    int VisitPlanProjectActivityNoteFlagGraphic(PlanProjectActivityNoteFlagGraphic* graphic) override;
+    int VisitPlanDecisionWarningFlagGraphic(PlanDecisionWarningFlagGraphic* graphic) override;
+    int VisitProjectActivityFixedFlagGraphic(ProjectActivityFixedFlagGraphic* graphic) override;
+    int VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic) override;
+    int VisitPlanProjectActivityProgressGraphic(PlanProjectActivityProgressGraphic* graphic) override;
+
     // The item, duty and piece bars offer "Remove" alone.
     int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic) override;
     int VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic) override;

@@ -9,6 +9,14 @@
 #include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
+
+#include "graphics/EditProgressMenuCommand.h"
+#include "graphics/PlanDecisionWarningFlagGraphic.h"
+#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
+#include "graphics/ProgressIndicatorGraphic.h"
+
 #include <memory>
 
 int DoRunDefaultPopupMenuCmd::VisitSelectionGraphic(SelectionGraphic* graphic)
@@ -52,4 +60,28 @@ int DoRunDefaultPopupMenuCmd::Run(PopupMenuCommand* command)
     if (!entry) return 0;
     entry->Execute();
     return 1;
+}
+
+int DoRunDefaultPopupMenuCmd::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+
+int DoRunDefaultPopupMenuCmd::VisitPlanProjectActivityNoteFlagGraphic(
+    PlanProjectActivityNoteFlagGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+int DoRunDefaultPopupMenuCmd::VisitPlanDecisionWarningFlagGraphic(PlanDecisionWarningFlagGraphic* graphic)
+{
+    return Run(graphic->CreateDefaultMenuCommand());
+}
+int DoRunDefaultPopupMenuCmd::VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic)
+{
+    return Run(NewEditProgressMenuCommand(graphic->GetProgress()));
+}
+int DoRunDefaultPopupMenuCmd::VisitPlanProjectActivityProgressGraphic(
+    PlanProjectActivityProgressGraphic* graphic)
+{
+    return Run(NewEditProgressMenuCommand(graphic->GetProgress()));
 }

@@ -21,6 +21,15 @@ public:
     int VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic) override;
     int VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic) override;
 
+    // The absolute-constraint marker edits its constraint.
+    int VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic) override;
+
+    // The note and decision flags and the progress markers; the fixed flag has no default.
+    int VisitPlanProjectActivityNoteFlagGraphic(PlanProjectActivityNoteFlagGraphic* graphic) override;
+    int VisitPlanDecisionWarningFlagGraphic(PlanDecisionWarningFlagGraphic* graphic) override;
+    int VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic) override;
+    int VisitPlanProjectActivityProgressGraphic(PlanProjectActivityProgressGraphic* graphic) override;
+
 protected:
     // Runs and frees the entry; 1 when there was one.
     static int Run(PopupMenuCommand* command);

@@ -1,5 +1,6 @@
 #include "graphics/EditProgressMenuCommand.h"
 
+#include "core/Progress.h"
 #include "graphics/EditActivityProgress.h"
 
 EditProgressMenuCommand::EditProgressMenuCommand(Progress<Time>* target)
@@ -10,4 +11,9 @@ EditProgressMenuCommand::EditProgressMenuCommand(Progress<Time>* target)
 void EditProgressMenuCommand::Execute()
 {
     EditActivityProgress(target_);
+}
+
+EditProgressMenuCommand* NewEditProgressMenuCommand(IProgress* progress)
+{
+    return new EditProgressMenuCommand(dynamic_cast<Progress<Time>*>(progress));
 }

@@ -15,3 +15,8 @@ public:
 private:
     Progress<Time>* target_; // not owned
 };
+
+class IProgress;
+
+// The entry for the progress a progress marker shows.
+EditProgressMenuCommand* NewEditProgressMenuCommand(IProgress* progress);

@@ -5,7 +5,7 @@
 #include "core/UndoRegistry.h"
 #include "dialogs/EditAbsoluteConstraintDialog.h"
 #include "graphics/AddAbsoluteConstraintCommand.h"
-#include "graphics/EditAbsoluteConstraintCommand.h"
+#include "graphics/MenuEditAbsoluteConstraintCommand.h"
 
 template <class TimeT>
 MenuAbsoluteConstraintCommand<TimeT>::MenuAbsoluteConstraintCommand(ProjectActivity<TimeT>* target,
@@ -17,11 +17,8 @@ MenuAbsoluteConstraintCommand<TimeT>::MenuAbsoluteConstraintCommand(ProjectActiv
 template <class TimeT> void MenuAbsoluteConstraintCommand<TimeT>::Execute()
 {
     if (AbsoluteConstraint<TimeT>* existing = target_->GetAbsoluteConstraint()) {
-        // An edit of the constraint there, recorded like the marker's own edit, so that it can be
-        // undone and the marker follows it.
-        const Range<Day<TimeT>> old = *existing;
-        if (RunAbsoluteConstraintDialog(existing))
-            DoCommand(new EditAbsoluteConstraintCommand(existing, old));
+        // The marker's own edit, so that it can be undone and the marker follows it.
+        MenuEditAbsoluteConstraintCommand::Edit(existing);
         return;
     }
     auto created = AbsoluteConstraint<TimeT>::AbsoluteConstraintDefault(target_);

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/AbsoluteConstraintGraphic.h"
 #include "graphics/Visitor.h"
 
-template <class TimeT> class AbsoluteConstraint;
+class PopupMenuClient;
+class PopupMenuCommand;
 
-// The flag of an absolute constraint in the flag row of its activity's bar.
-class PlanAbsoluteConstraintGraphic : public ObjectGraphic<AbsoluteConstraint<Time>, RectangleGraphic>
+// The absolute-constraint marker of a plan bar, with its menu: edit and remove.
+class PlanAbsoluteConstraintGraphic : public AbsoluteConstraintGraphic<Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    PlanAbsoluteConstraintGraphic(FlagSpaceProvider* provider, AbsoluteConstraint<Time>* constraint);
     int Accept(Visitor* visitor) override { return visitor->VisitPlanAbsoluteConstraintGraphic(this); }
+
+    void AddMenuEntries(PopupMenuClient& client);
+    // "Edit absolute constraint...", for the double click.
+    PopupMenuCommand* CreateDefaultMenuCommand();
 };

@@ -1,9 +1,13 @@
 #include "graphics/PlanDecisionWarningFlagGraphic.h"
 
+#include "controls/PopupMenuClient.h"
 #include "core/DecisionWindowState.h"
 #include "core/ProjectActivity.h"
+#include "graphics/MenuToggleShowDecisionPointsCommand.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
+
+#include <new>
 
 PlanDecisionWarningFlagGraphic::PlanDecisionWarningFlagGraphic(FlagSpaceProvider* provider,
                                                                DecisionPointServer<Time>* held)
@@ -39,4 +43,14 @@ void PlanDecisionWarningFlagGraphic::Paint(CDC& dc)
     dc.Polygon(points_, 4);
     dc.MoveTo(stemTop_);
     dc.LineTo(stemFoot_);
+}
+
+void PlanDecisionWarningFlagGraphic::AddMenuEntries(PopupMenuClient& client)
+{
+    client.Add(new MenuToggleShowDecisionPointsCommand<Time>(held_, 0));
+}
+
+PopupMenuCommand* PlanDecisionWarningFlagGraphic::CreateDefaultMenuCommand()
+{
+    return new (std::nothrow) MenuToggleShowDecisionPointsCommand<Time>(held_, 0);
 }

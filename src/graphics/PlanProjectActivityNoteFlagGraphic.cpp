@@ -1,7 +1,12 @@
 #include "graphics/PlanProjectActivityNoteFlagGraphic.h"
 
+#include "controls/PopupMenuClient.h"
+#include "graphics/MenuDeleteNotesCommand.h"
+#include "graphics/MenuEditNotesCommand.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
+
+#include <new>
 
 PlanProjectActivityNoteFlagGraphic::PlanProjectActivityNoteFlagGraphic(FlagSpaceProvider* provider,
                                                                        ProjectActivity<Time>* held)
@@ -28,4 +33,15 @@ void PlanProjectActivityNoteFlagGraphic::Paint(CDC& dc)
     dc.Rectangle(&sheet_);
     dc.MoveTo(poleTop_);
     dc.LineTo(poleFoot_);
+}
+
+void PlanProjectActivityNoteFlagGraphic::AddMenuEntries(PopupMenuClient& client)
+{
+    client.Add(new MenuEditNotesCommand(held_, 0));
+    client.Add(new MenuDeleteNotesCommand(held_, 1));
+}
+
+PopupMenuCommand* PlanProjectActivityNoteFlagGraphic::CreateDefaultMenuCommand()
+{
+    return new (std::nothrow) MenuEditNotesCommand(held_, 0);
 }

@@ -4,6 +4,9 @@
 #include "graphics/Visitor.h"
 #include "graphics/WarningFlagGraphic.h"
 
+class PopupMenuClient;
+class PopupMenuCommand;
+
 // The yellow sheet of an activity that has notes.
 class PlanProjectActivityNoteFlagGraphic : public WarningFlagGraphic
 {
@@ -13,6 +16,10 @@ public:
     PlanProjectActivityNoteFlagGraphic(FlagSpaceProvider* provider, ProjectActivity<Time>* held);
     int Accept(Visitor* visitor) override { return visitor->VisitPlanProjectActivityNoteFlagGraphic(this); }
     ProjectActivity<Time>* GetActivity() const { return held_; }
+    // "Edit..." and "Delete notes".
+    void AddMenuEntries(PopupMenuClient& client);
+    // "Edit...", for the double click.
+    PopupMenuCommand* CreateDefaultMenuCommand();
 
 protected:
     void LayOut(CDC& dc, const Place& place) override;

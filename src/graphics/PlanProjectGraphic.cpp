@@ -179,7 +179,7 @@ void PlanProjectGraphic::UpdateFlags()
     auto* absolute = activity->GetAbsoluteConstraint();
     KeepFlag(this, options.GetAbsoluteConstraintIndicator() && absolute, &HasAbsoluteConstraintFlag,
              &RemoveAbsoluteConstraintFlag,
-             [&] { return new (std::nothrow) PlanAbsoluteConstraintGraphic(absolute); });
+             [&] { return new (std::nothrow) PlanAbsoluteConstraintGraphic(this, absolute); });
     int deviation = 0;
     KeepFlag(this, options.GetRelativeConstraintWarning() && activity->ConstraintViolation(deviation),
              &HasConstraintViolatedFlag, &RemoveConstraintViolatedFlag,

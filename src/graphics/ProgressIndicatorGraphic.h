@@ -20,6 +20,7 @@ public:
     void DrawSelf(CDC& dc) override;
 
     const RECT& GetBalloon() const { return balloon_; }
+    IProgress* GetProgress() const { return progress_; }
 
 private:
     IProgress* progress_; // not owned

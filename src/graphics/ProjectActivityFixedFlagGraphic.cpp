@@ -1,5 +1,7 @@
 #include "graphics/ProjectActivityFixedFlagGraphic.h"
 
+#include "controls/PopupMenuClient.h"
+#include "graphics/MenuRemoveFixedCommand.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 
@@ -32,4 +34,9 @@ void ProjectActivityFixedFlagGraphic::Paint(CDC& dc)
     dc.Polygon(pin_, 4);
     dc.MoveTo(stemTop_);
     dc.LineTo(stemFoot_);
+}
+
+void ProjectActivityFixedFlagGraphic::AddMenuEntries(PopupMenuClient& client)
+{
+    client.Add(new MenuRemoveFixedCommand(held_, 0));
 }

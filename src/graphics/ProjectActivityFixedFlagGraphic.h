@@ -4,6 +4,8 @@
 #include "graphics/Visitor.h"
 #include "graphics/WarningFlagGraphic.h"
 
+class PopupMenuClient;
+
 // The black pin of a fixed activity.
 class ProjectActivityFixedFlagGraphic : public WarningFlagGraphic
 {
@@ -13,6 +15,8 @@ public:
     ProjectActivityFixedFlagGraphic(FlagSpaceProvider* provider, ProjectActivity<Time>* held);
     int Accept(Visitor* visitor) override { return visitor->VisitProjectActivityFixedFlagGraphic(this); }
     ProjectActivity<Time>* GetActivity() const { return held_; }
+    // "Remove fixed"; there is no default entry.
+    void AddMenuEntries(PopupMenuClient& client);
 
 protected:
     void LayOut(CDC& dc, const Place& place) override;

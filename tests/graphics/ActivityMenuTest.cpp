@@ -1,3 +1,4 @@
+#include "AbsoluteDialogAnswer.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
@@ -16,7 +17,6 @@
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ActivityRequirementsDialog.h"
-#include "dialogs/EditAbsoluteConstraintDialog.h"
 #include "dialogs/EditProgressDialog.h"
 #include "dialogs/InputDialog2.h"
 #include "dialogs/PlanEditDecisionPointDialog.h"
@@ -43,6 +43,8 @@
 namespace
 {
 using namespace plan_pane;
+using absolute_answer::AbsoluteDialogAnswer;
+using absolute_answer::Shown;
 using menu_answer::MenuAnswer;
 
 constexpr LONG RowHeight = 120;
@@ -114,7 +116,6 @@ protected:
         ProjectActivityNoteDialog::Set({});
         EditProgressDialog::Set({});
         InputDialog2::Set({});
-        EditAbsoluteConstraintDialog::Set({});
         PlanEditDecisionPointDialog::Set({});
         if (pane) pane->DetachPlan();
         PlanPaneTest::TearDown();
@@ -303,10 +304,6 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
         point->TextRef() = SimpleString("Order piles");
         return 1;
     });
-    EditAbsoluteConstraintDialog::Set([&](AbsoluteConstraint<Time>* c) {
-        static_cast<DayRange&>(*c) = Window(3, 5);
-        return 1;
-    });
 
     struct Case {
         const char* entry;
@@ -346,7 +343,7 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
          {"add point", "changed"},
          {"remove point", "changed"}},
         {"Add absolute constraint...",
-         {},
+         {"Absolute constraint", Shown(Day(3)), Shown(Day(3))},
          [this](State& s) {
              s.absolute = true;
              s.window = Window(3, 5);
@@ -362,7 +359,13 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
         State after = before;
         c.change(after);
         events.Take();
+        // The window of days 3 and 4, picked in the fields' calendars.
+        std::unique_ptr<AbsoluteDialogAnswer> absolute;
+        if (std::string(c.entry) == "Add absolute constraint...")
+            absolute = std::make_unique<AbsoluteDialogAnswer>(
+                std::vector<AbsoluteDialogAnswer::Step>{{Day(3), Day(4), IDOK}});
         ASSERT_FALSE(Menu(c.entry).empty());
+        if (absolute) seen = {absolute->caption, absolute->shownEarliest, absolute->shownLatest};
         EXPECT_EQ(seen, c.dialog);
         EXPECT_EQ(Snap(*activity), after);
         EXPECT_EQ(events.Take(), c.doEvents);
@@ -382,13 +385,13 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
     }()) << "the fixed state and the shown points are those of the moment";
 
     // With a constraint there the entry edits it, and that edit is undoable too.
-    EditAbsoluteConstraintDialog::Set([&](AbsoluteConstraint<Time>* c) {
-        static_cast<DayRange&>(*c) = Window(6, 9);
-        return 1;
-    });
     AbsoluteConstraint<Time>* constraint = activity->GetAbsoluteConstraint();
     const State before = Snap(*activity);
-    Menu("Add absolute constraint...");
+    {
+        AbsoluteDialogAnswer answer({{Day(6), Day(8), IDOK}});
+        Menu("Add absolute constraint...");
+        EXPECT_EQ(answer.shownLatest, Shown(Day(4))) << "the last allowed day, not the window's end";
+    }
     EXPECT_EQ(activity->GetAbsoluteConstraint(), constraint) << "the same constraint, edited";
     EXPECT_EQ(Snap(*activity).window, Window(6, 9));
     EXPECT_EQ(events.Take(), changed);
@@ -406,6 +409,7 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
     for (const char* entry :
          {"Title...", "Notes...", "Progress...", "Create decision point...", "Add absolute constraint..."}) {
         SCOPED_TRACE(entry);
+        AbsoluteDialogAnswer absolute({{Time(), Time(), IDCANCEL}});
         Menu(entry);
         EXPECT_EQ(Snap(*activity), before);
         EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));

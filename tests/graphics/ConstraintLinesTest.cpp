@@ -1,5 +1,9 @@
 #include "ConstraintPaneFixture.h"
 
+#include "app/settings/ProjectOptions.h"
+#include "commands/PlanProjectActivityChangedEvent.h"
+#include "core/AbsoluteConstraint.h"
+#include "core/EventBus.h"
 #include "graphics/DoRemoveConstraintPicture.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/Rect.h"
@@ -139,16 +143,33 @@ TEST_F(ConstraintLinesTest, PertModePicture)
 {
     const char* file = std::getenv("ORIBAST_PERT_SCREENSHOT");
     if (!file) GTEST_SKIP() << "ORIBAST_PERT_SCREENSHOT names the picture to save";
+    ProjectOptions& options = GetProjectOptions();
+    const int notes = options.GetNoteIndicator(), absolute = options.GetAbsoluteConstraintIndicator();
+    options.SetNoteIndicator(1);
+    options.SetAbsoluteConstraintIndicator(1);
+    // Rows tall enough for the flags to be seen.
+    pane.SetRowHeight(44);
     ProjectActivity<Time>* s = Bar(Predecessor);
     Constrain(s, Bar({200, 240, 900, 275}));
-    Constrain(s, Bar({2500, 340, 3400, 375}));
-    Constrain(s, Bar({2600, 540, 3600, 575}));
+    ProjectActivity<Time>* fixed = Bar({2500, 340, 3400, 375});
+    Constrain(s, fixed);
+    ProjectActivity<Time>* bounded = Bar({2600, 540, 3600, 575});
+    Constrain(s, bounded);
     RelativeConstraint<Time>* late = Constrain(s, Bar({1500, 740, 2600, 775}), 5, 5);
     int gap = 0;
     ASSERT_TRUE(late->CountGapDays(gap));
+    // A note, a fixed activity and an absolute constraint, each with its flag.
+    s->NotesRef().SetText("Check the soil report");
+    fixed->FixedRef() = 1;
+    bounded->SetAbsoluteConstraint(
+        new AbsoluteConstraint<Time>(0, bounded, Date(2024, 3, 4), Date(2024, 3, 8)));
+    for (ProjectActivity<Time>* activity : {s, fixed, bounded})
+        PublishEvent(new PlanProjectActivityChangedEvent(activity));
     ShowLines();
     Paint();
+    options.SetNoteIndicator(notes);
+    options.SetAbsoluteConstraintIndicator(absolute);
     QWidget* widget = WindowTable::Instance().Find(pane.m_hWnd)->widget;
-    EXPECT_TRUE(widget->grab(QRect(0, 0, 650, 185)).toImage().save(file));
+    EXPECT_TRUE(widget->grab(QRect(0, 0, 650, 380)).toImage().save(file));
 }
 } // namespace

@@ -39,8 +39,8 @@ std::vector<Kind> Kinds()
             "fixed", [] { return new ProjectActivityFixedFlagGraphic(nullptr, nullptr); }),
         KindOf<ProjectActivityMaterialFlagGraphic>(
             "material", [] { return new ProjectActivityMaterialFlagGraphic(nullptr, nullptr); }),
-        KindOf<PlanAbsoluteConstraintGraphic>("absolute",
-                                              [] { return new PlanAbsoluteConstraintGraphic(nullptr); }),
+        KindOf<PlanAbsoluteConstraintGraphic>(
+            "absolute", [] { return new PlanAbsoluteConstraintGraphic(nullptr, nullptr); }),
     };
 }
 } // namespace

@@ -1,14 +1,21 @@
+#include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 #include "TestGraphics.h"
 
 #include "app/settings/ProjectOptions.h"
+#include "controls/PopupMenuClient.h"
+#include "core/CommandStack.h"
 #include "core/EventBus.h"
 #include "core/ProgressImp.h"
 #include "core/ProgressManager.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "core/UndoRegistry.h"
+#include "dialogs/EditProgressDialog.h"
+#include "graphics/ConfigurePopupMenu.h"
 #include "graphics/Decorator.h"
+#include "graphics/DoRunDefaultPopupMenuCmd.h"
 #include "graphics/PlanProjectActivityProgressGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/ProgressIndicatorGraphic.h"
@@ -252,5 +259,48 @@ TEST(ProgressBalloonTest, TheBalloonHoldsEveryDigitOfThePercentage)
     EXPECT_EQ(canvas.At(b.left + 2, (b.top + b.bottom) / 2), Yellow) << "reported progress";
     EXPECT_EQ(canvas.At(1440, 78), Yellow) << "the pointer reaches down to the progress bar";
     EXPECT_EQ(canvas.At(1440, 82), RGB(255, 255, 255));
+}
+} // namespace
+
+namespace
+{
+// Both progress markers offer "Progress..." alone, bold, and a double click runs it: the progress
+// dialog opens on the activity's progress.
+TEST_F(ProgressDisplayTest, TheProgressMarkersOpenTheProgressDialog)
+{
+    Enter(walls, 1, 2, 50, 1);
+    GetProgressManager().SetProgressDate(Day(2));
+    Draw();
+    ASSERT_TRUE(HasProgressGraphic(wallsBar));
+    std::vector<IProgress*> opened;
+    EditProgressDialog::Set([&](IProgress& progress, ProgressRecord&) {
+        opened.push_back(&progress);
+        return 0;
+    });
+    {
+        menu_answer::MenuAnswer answer("Progress...");
+        Mouse(WM_RBUTTONDOWN, InRow(1, 88));
+        Mouse(WM_RBUTTONUP, InRow(1, 88));
+        RunPendingMessages();
+        EXPECT_EQ(answer.shown, (std::vector<menu_answer::Shown>{{"Progress...", true}}));
+    }
+    Mouse(WM_LBUTTONDBLCLK, InRow(1, 88));
+    RunPendingMessages();
+
+    // The balloon, reached by the same visits; the marker chosen above is selected no more.
+    ClearSelection();
+    PlanProjectActivityProgressGraphic* bar = nullptr;
+    for (Graphic* child : wallsBar->GetChildren())
+        if (auto* found = dynamic_cast<PlanProjectActivityProgressGraphic*>(child)) bar = found;
+    ASSERT_NE(bar, nullptr);
+    Graphic* balloon = bar->GetChildren().front();
+    PopupMenuClient client(nullptr);
+    ConfigurePopupMenu configure(&client);
+    EXPECT_EQ(balloon->Accept(&configure), 1);
+    DoRunDefaultPopupMenuCmd run;
+    EXPECT_EQ(balloon->Accept(&run), 1);
+    EditProgressDialog::Set({});
+    EXPECT_EQ(opened, (std::vector<IProgress*>(3, &walls->ProgressRef())));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance())) << "cancelled, so nothing recorded";
 }
 } // namespace

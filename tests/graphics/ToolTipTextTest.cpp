@@ -351,7 +351,7 @@ TEST_F(ToolTipTextTest, AbsoluteConstraintShowsItsDaysAndHowFarTheEndIsOutside)
         SCOPED_TRACE(w.earliest);
         // The window's end is exclusive: the last allowed day is the one before it.
         AbsoluteConstraint<Time> constraint(0, walls, Date(2024, 3, w.earliest), Date(2024, 3, w.latest + 1));
-        PlanAbsoluteConstraintGraphic marker(&constraint);
+        PlanAbsoluteConstraintGraphic marker(nullptr, &constraint);
         const Tip tip = TipOf(marker);
         EXPECT_EQ(tip.text, "Absolute constraint\nEarliest :" + ShortDate(2024, 3, w.earliest) +
                                 "\nLatest :" + ShortDate(2024, 3, w.latest) + w.tail);

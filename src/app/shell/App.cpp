@@ -8,6 +8,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
+#include "app/shell/WebAddress.h"
 #include "controls/CPlanGridWnd.h"
 #include "controls/PlanGrid.h"
 #include "controls/TimeEdit.h"
@@ -217,4 +218,9 @@ LRESULT App::ProcessWndProcException(const std::exception* e, const MSG* msg)
     MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, "ProcessWndProcException", m_strAppName.c_str(),
                MB_OK);
     return CWinApp::ProcessWndProcException(e, msg);
+}
+
+void App::WinHelp(DWORD_PTR data, UINT)
+{
+    OpenWebAddress(HelpAddress(static_cast<int>(data)));
 }

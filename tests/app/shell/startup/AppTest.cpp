@@ -6,6 +6,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
+#include "app/shell/WebAddress.h"
 #include "core/DBObjectChangedEvent.h"
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
@@ -18,6 +19,7 @@
 #include "platform/win/KeyState.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Messages.h"
+#include "platform/win/ShellExecute.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -240,6 +242,26 @@ TEST_F(AppTest, SecondStartTellsTheRunningOneWhichComesToTheFront)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         EXPECT_FALSE(frame->IsIconic());
     });
+}
+
+// A dialog's Help button asks the application for its topic: the program opens the topic's help
+// page in the browser, as its help menu opens the contents.
+TEST_F(AppTest, HelpOnATopicOpensItsPage)
+{
+    std::vector<std::string> opened;
+    const ShellExecuteAnswerer previous = SetShellExecuteAnswerer([&](LPCSTR verb, LPCSTR file, int show) {
+        opened.push_back(std::string(verb) + " " + file + " " + std::to_string(show));
+        return 33;
+    });
+    App app;
+    ASSERT_EQ(AfxGetApp(), &app);
+    AfxGetApp()->WinHelp(156, 8);
+    AfxGetApp()->WinHelp(0, 8);
+    SetShellExecuteAnswerer(previous);
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"open " + HelpAddress(156) + " " + std::to_string(SW_SHOWNORMAL),
+                                        "open " + HelpAddress(0) + " " + std::to_string(SW_SHOWNORMAL)}));
+    EXPECT_NE(HelpAddress(156), HelpAddress(0));
 }
 
 TEST_F(AppTest, QueuedChangesArePublishedOnePerIdleCallInOrder)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/mfc/CButton.h"
+#include "platform/win/WinMessages.h"
+
+// Posted by the month calendar to its date field: wParam the year, lParam (month) * 100 + day - 1.
+inline constexpr UINT WM_YMD_DATESELECTED = WM_USER + 50;
+// Sent when the calendar closes without a choice.
+inline constexpr UINT WM_YMD_CANCELLED = WM_USER + 51;
+
+// The date field of the dialogs: an owner-drawn button that shows one date as text with a drop-down
+// arrow at its right end. It starts at today's date.
+class CYMDSelector : public CButton
+{
+public:
+    CYMDSelector();
+
+    // Day 1 to 31, month 1 to 12; shows the date without telling anyone.
+    void SetDate(int day, int month, int year);
+    int GetYear() const { return year_; }
+    int GetMonth() const { return month_ + 1; }
+    int GetDay() const { return day_ + 1; }
+    int IsSet() const { return set_; }
+    const char* GetMonthName() const;
+
+    void PreSubclassWindow() override;
+    void DrawItem(DRAWITEMSTRUCT* item) override;
+
+protected:
+    // A date chosen in the calendar; nothing here.
+    virtual void OnDateSelected() {}
+    LRESULT OnDateSelectedMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCancelled(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UpdateText();
+
+    int month_ = 0;
+    int year_ = 0;
+    int day_ = 0;
+    int set_ = 1;
+};
+
+// "March 5, 2006": the month name, the day and the year.
+std::string FormatDate(int day, const char* monthName, int year);

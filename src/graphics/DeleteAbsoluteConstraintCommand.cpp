@@ -1,0 +1,39 @@
+#include "graphics/DeleteAbsoluteConstraintCommand.h"
+
+#include "core/AbsoluteConstraint.h"
+#include "core/EventBus.h"
+#include "core/ProjectActivity.h"
+#include "graphics/PlanAddAbsoluteConstraintEvent.h"
+#include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
+
+template <class TimeT>
+DeleteAbsoluteConstraintCommand<TimeT>::DeleteAbsoluteConstraintCommand(AbsoluteConstraint<TimeT>* constraint)
+    : Command(PlanKeyOf(constraint->GetActivity()->GetPlanInstance())), dirty_(*constraint->GetActivity()),
+      constraint_(constraint)
+{
+}
+
+// A removed constraint is this command's; one still on its activity is the activity's.
+template <class TimeT> DeleteAbsoluteConstraintCommand<TimeT>::~DeleteAbsoluteConstraintCommand()
+{
+    if (done_) delete constraint_;
+}
+
+template <class TimeT> int DeleteAbsoluteConstraintCommand<TimeT>::Do()
+{
+    static_cast<void>(constraint_->GetActivity()->ReleaseAbsoluteConstraint());
+    PublishEvent(new PlanRemoveAbsoluteConstraintEvent(constraint_));
+    dirty_.Mark();
+    done_ = 1;
+    return 1;
+}
+
+template <class TimeT> void DeleteAbsoluteConstraintCommand<TimeT>::Undo()
+{
+    constraint_->GetActivity()->SetAbsoluteConstraint(constraint_);
+    PublishEvent(new PlanAddAbsoluteConstraintEvent(constraint_));
+    done_ = 0;
+    dirty_.Restore();
+}
+
+template class DeleteAbsoluteConstraintCommand<Time>;

@@ -1,0 +1,24 @@
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
+
+#include "controls/PopupMenuClient.h"
+#include "graphics/MenuDeleteAbsoluteConstraintCommand.h"
+#include "graphics/MenuEditAbsoluteConstraintCommand.h"
+
+#include <new>
+
+PlanAbsoluteConstraintGraphic::PlanAbsoluteConstraintGraphic(FlagSpaceProvider* provider,
+                                                             AbsoluteConstraint<Time>* constraint)
+    : AbsoluteConstraintGraphic<Time>(provider, constraint)
+{
+}
+
+void PlanAbsoluteConstraintGraphic::AddMenuEntries(PopupMenuClient& client)
+{
+    client.Add(new MenuEditAbsoluteConstraintCommand(GetConstraint(), 0));
+    client.Add(new MenuDeleteAbsoluteConstraintCommand(GetConstraint(), 1));
+}
+
+PopupMenuCommand* PlanAbsoluteConstraintGraphic::CreateDefaultMenuCommand()
+{
+    return new (std::nothrow) MenuEditAbsoluteConstraintCommand(GetConstraint(), 0);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/Time.h"
+#include "dialogs/CYMDSelector.h"
+#include "dialogs/EditAbsoluteConstraintDialog.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Rect.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowTable.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace absolute_answer
+{
+// The text of a date field that shows the day.
+inline std::string Shown(const Time& day)
+{
+    int d = 0, m = 0, y = 0;
+    y = day.GetDate(d, m, y);
+    CYMDSelector field;
+    field.SetDate(d, m, y);
+    return FormatDate(d, field.GetMonthName(), y);
+}
+
+// While it lives, answers the absolute-constraint dialog as a person would: reads the two dates it
+// shows, picks the days of each step in the fields' calendars (a day not set keeps the field) and
+// clicks the step's button. A message box is read and closed, and the next step follows in the
+// same dialog.
+class AbsoluteDialogAnswer
+{
+public:
+    static constexpr int EarliestField = EditAbsoluteConstraintDialog::EarliestId;
+    static constexpr int LatestField = EditAbsoluteConstraintDialog::LatestId;
+
+    struct Step {
+        Time earliest;
+        Time latest;
+        int button;
+    };
+
+    explicit AbsoluteDialogAnswer(std::vector<Step> steps) : steps_(std::move(steps))
+    {
+        previous_ = SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT) {
+            boxes.emplace_back(text);
+            QTimer::singleShot(0, &alive_, [this] { Next(); });
+            return IDOK;
+        });
+        CheckForDialog();
+    }
+    ~AbsoluteDialogAnswer() { SetMessageBoxAnswerer(previous_); }
+    AbsoluteDialogAnswer(const AbsoluteDialogAnswer&) = delete;
+    AbsoluteDialogAnswer& operator=(const AbsoluteDialogAnswer&) = delete;
+
+    std::vector<std::string> boxes;
+    std::string caption;
+    std::string shownEarliest;
+    std::string shownLatest;
+    bool opened = false;
+
+private:
+    // The dialog opens inside a later message.
+    void CheckForDialog()
+    {
+        QTimer::singleShot(0, &alive_, [this] {
+            const std::vector<HWND> all = WindowTable::Instance().All();
+            const auto found = std::find_if(all.begin(), all.end(), [](HWND window) {
+                return IsWindowVisible(window) && GetDlgItem(window, EarliestField) &&
+                       GetDlgItem(window, LatestField);
+            });
+            if (found == all.end()) return CheckForDialog();
+            opened = true;
+            dialog_ = *found;
+            caption = Text(dialog_);
+            shownEarliest = Text(GetDlgItem(dialog_, EarliestField));
+            shownLatest = Text(GetDlgItem(dialog_, LatestField));
+            Next();
+        });
+    }
+    void Next()
+    {
+        if (next_ >= steps_.size()) return;
+        const Step& step = steps_[next_++];
+        Pick(EarliestField, step.earliest);
+        Pick(LatestField, step.latest);
+        Click(GetDlgItem(dialog_, step.button));
+        // A button that does not close the dialog leaves it to the next step.
+        if (step.button != IDOK && step.button != IDCANCEL)
+            QTimer::singleShot(0, &alive_, [this] { Next(); });
+    }
+    // What the month calendar hands its field when a day is chosen.
+    void Pick(int field, const Time& day)
+    {
+        if (!day.IsSet()) return;
+        int d = 0, m = 0, y = 0;
+        y = day.GetDate(d, m, y);
+        SendMessage(GetDlgItem(dialog_, field), WM_YMD_DATESELECTED, static_cast<WPARAM>(y),
+                    static_cast<LPARAM>(m * 100 + d - 1));
+    }
+    static void Click(HWND button)
+    {
+        RECT r{};
+        GetClientRect(button, &r);
+        const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        SimulateMouse(button, WM_LBUTTONDOWN, middle);
+        SimulateMouse(button, WM_LBUTTONUP, middle);
+    }
+    static std::string Text(HWND window)
+    {
+        char text[64] = {};
+        GetWindowText(window, text, sizeof text);
+        return text;
+    }
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    HWND dialog_ = nullptr;
+    MessageBoxAnswerer previous_;
+    // Ends the pending looks for the dialog with the answer.
+    QObject alive_;
+};
+} // namespace absolute_answer
