@@ -11,6 +11,7 @@
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
 #include "controls/CColourPopup.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/MessageBox.h"
@@ -374,4 +375,37 @@ TEST_F(OptionsDialogTest, WeekLayoutAndPagesNeverShown)
     EXPECT_EQ(Stored("Options", "WeekProfile"), "64");
     EXPECT_EQ(Stored("ProjectOptions", "threshold"), "55");
     ReopenOnMisc();
+}
+
+namespace
+{
+// Records the help requests the dialog makes of the application.
+class HelpRecorder : public CWinApp
+{
+public:
+    std::vector<std::pair<DWORD_PTR, UINT>> requests;
+    void WinHelp(DWORD_PTR data, UINT command) override { requests.emplace_back(data, command); }
+};
+} // namespace
+
+TEST_F(OptionsDialogTest, HelpOpensTheTopicOfTheActivePageAsAPopup)
+{
+    ReopenOnMisc();
+    HelpRecorder app;
+    RunOptionsDialog({[](OptionsDialog& d) {
+        for (int page = 0; page < OptionsDialog::PageCount; ++page) {
+            ShowPage(d, page);
+            Click(d.GetSafeHwnd(), OptionsDialog::HelpId);
+        }
+        ShowPage(d, Misc);
+        Click(d.GetSafeHwnd(), IDCANCEL);
+    }});
+    constexpr UINT popup = 8;
+    EXPECT_EQ(app.requests, (std::vector<std::pair<DWORD_PTR, UINT>>{{169, popup},
+                                                                     {171, popup},
+                                                                     {172, popup},
+                                                                     {173, popup},
+                                                                     {174, popup},
+                                                                     {179, popup},
+                                                                     {176, popup}}));
 }
