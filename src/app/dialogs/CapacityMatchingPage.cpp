@@ -27,20 +27,11 @@ const DialogTemplate matching{
      {CapacityMatchingPage::ThresholdId, "EDIT", "", Number | WS_GROUP, 90, 50, 40, 12},
      {-1, "STATIC", "%", Label, 134, 52, 10, 8}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(CapacityMatchingPage::TemplateId), &matching);
-        return true;
-    }();
-    (void)registered;
-    return &matching;
-}
 } // namespace
 
 CapacityMatchingPage::CapacityMatchingPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), threshold_(GetProjectOptions().GetMatchingThreshold()),
-      update_(this)
+    : CPropertyPage(RegisteredPage(CapacityMatchingPage::TemplateId, matching), captionId),
+      threshold_(GetProjectOptions().GetMatchingThreshold()), update_(this)
 {
     *update = &update_;
 }

@@ -34,15 +34,6 @@ const DialogTemplate colors{Page,
                              {-1, "STATIC", "Resource demand", Label, 7, 93, 80, 8},
                              {ColorPage::PickerIds[5], "BUTTON", "", Picker, 90, 90, 40, 14}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(ColorPage::TemplateId), &colors);
-        return true;
-    }();
-    (void)registered;
-    return &colors;
-}
 } // namespace
 
 void ShowStandardColourEntries(CColourPicker& picker)
@@ -52,7 +43,7 @@ void ShowStandardColourEntries(CColourPicker& picker)
 }
 
 ColorPage::ColorPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), update_(this)
+    : CPropertyPage(RegisteredPage(ColorPage::TemplateId, colors), captionId), update_(this)
 {
     const Options& o = GetOptions();
     colours_ = {o.GetPlanColor(),       o.GetSkabelonColor(), o.GetItemColor(),

@@ -26,20 +26,12 @@ const DialogTemplate misc{
      {MiscPage::ShowGenerateDialogId, "BUTTON", "&Show templates when generation", Check, 7, 47, 200, 10},
      {MiscPage::ShowScheduleWarningId, "BUTTON", "Show &employee schedule warning.", Check, 7, 62, 200, 10}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(MiscPage::TemplateId), &misc);
-        return true;
-    }();
-    (void)registered;
-    return &misc;
-}
 } // namespace
 
 MiscPage::MiscPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), timeSlice_(GetOptions().GetTimeSlice()),
-      undoLevel_(GetOptions().GetUndoLevel()), showGenerateDialog_(GetOptions().GetShowGenerateDialog()),
+    : CPropertyPage(RegisteredPage(MiscPage::TemplateId, misc), captionId),
+      timeSlice_(GetOptions().GetTimeSlice()), undoLevel_(GetOptions().GetUndoLevel()),
+      showGenerateDialog_(GetOptions().GetShowGenerateDialog()),
       showEmployeeScheduleWarning_(GetOptions().GetShowEmployeeScheduleWarning()), update_(this)
 {
     *update = &update_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
 #include "platform/win/WinStyles.h"
 
 // The control styles the options pages' templates share.
@@ -15,3 +16,10 @@ inline constexpr DWORD Picker = Tab | BS_OWNERDRAW;
 inline constexpr DWORD Push = Tab | BS_PUSHBUTTON;
 inline constexpr DWORD Group = WS_VISIBLE | BS_GROUPBOX;
 } // namespace OptionPageStyles
+
+// The page's template under its number, for whoever opens it by number; answers the template.
+inline const DialogTemplate* RegisteredPage(UINT id, const DialogTemplate& page)
+{
+    RegisterDialogTemplate(static_cast<int>(id), &page);
+    return &page;
+}

@@ -35,19 +35,11 @@ const DialogTemplate projectOptions{
      {-1, "STATIC", "Default color", Label, 7, 118, 80, 8},
      {Ids::DefaultColorId, "BUTTON", "", Picker, 90, 115, 40, 14}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(ProjectOptionsPage::TemplateId), &projectOptions);
-        return true;
-    }();
-    (void)registered;
-    return &projectOptions;
-}
 } // namespace
 
 ProjectOptionsPage::ProjectOptionsPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), assignmentsColor_(GetProjectOptions().GetAssignmentsColor()),
+    : CPropertyPage(RegisteredPage(ProjectOptionsPage::TemplateId, projectOptions), captionId),
+      assignmentsColor_(GetProjectOptions().GetAssignmentsColor()),
       defaultColor_(GetProjectOptions().GetDefaultColor()), update_(this)
 {
     const ProjectOptions& o = GetProjectOptions();

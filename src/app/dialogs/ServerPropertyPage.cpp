@@ -31,20 +31,11 @@ const DialogTemplate webserver{
      {ServerPropertyPage::StartId, "BUTTON", "S&tart", Push, 60, 45, 50, 14},
      {ServerPropertyPage::StopId, "BUTTON", "St&op", Push, 114, 45, 50, 14}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(ServerPropertyPage::TemplateId), &webserver);
-        return true;
-    }();
-    (void)registered;
-    return &webserver;
-}
 } // namespace
 
 ServerPropertyPage::ServerPropertyPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), address_(GetOptions().GetServerAddress()),
-      port_(GetOptions().GetServerPort()), update_(this)
+    : CPropertyPage(RegisteredPage(ServerPropertyPage::TemplateId, webserver), captionId),
+      address_(GetOptions().GetServerAddress()), port_(GetOptions().GetServerPort()), update_(this)
 {
     *update = &update_;
 }

@@ -47,16 +47,6 @@ const DialogTemplate specialDays{
      {Ids::DeleteId, "BUTTON", "&Delete", Push, 130, 88, 50, 14},
      {Ids::SortId, "BUTTON", "&Sort", Push, 130, 106, 50, 14}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(SpecialDayPage::TemplateId), &specialDays);
-        return true;
-    }();
-    (void)registered;
-    return &specialDays;
-}
-
 void WriteDate(ZQDate* date, char* buffer, int size)
 {
     if (date) FormatShortDate(*date, buffer, size);
@@ -75,7 +65,8 @@ SpecialDayPage::DateBox::DateBox(CWnd* owner) : ObjectListBox<ZQDate>(owner, Lis
 }
 
 SpecialDayPage::SpecialDayPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), list_(this), currentDate_(Today()), update_(this)
+    : CPropertyPage(RegisteredPage(SpecialDayPage::TemplateId, specialDays), captionId), list_(this),
+      currentDate_(Today()), update_(this)
 {
     LoadYears();
     *update = &update_;

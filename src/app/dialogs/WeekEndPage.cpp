@@ -39,19 +39,11 @@ const DialogTemplate weekEnd{
      {WeekEndPage::MondayId + 5, "BUTTON", "", Check, 160, 50, 12, 10},
      {WeekEndPage::MondayId + 6, "BUTTON", "", Check, 190, 50, 12, 10}}};
 
-const DialogTemplate* Registered()
-{
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(WeekEndPage::TemplateId), &weekEnd);
-        return true;
-    }();
-    (void)registered;
-    return &weekEnd;
-}
 } // namespace
 
 WeekEndPage::WeekEndPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(Registered(), captionId), hasWeekEnd_(GetOptions().GetHasWeekEnd()), update_(this)
+    : CPropertyPage(RegisteredPage(WeekEndPage::TemplateId, weekEnd), captionId),
+      hasWeekEnd_(GetOptions().GetHasWeekEnd()), update_(this)
 {
     const int profile = GetOptions().GetWeekProfile();
     for (int day = 0; day < 7; ++day)
