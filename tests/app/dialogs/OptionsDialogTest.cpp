@@ -17,6 +17,9 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Window.h"
+#include "service/ServerUse.h"
+
+#include "FreePort.h"
 
 #include <string>
 #include <vector>
@@ -408,4 +411,46 @@ TEST_F(OptionsDialogTest, HelpOpensTheTopicOfTheActivePageAsAPopup)
                                                                      {174, popup},
                                                                      {179, popup},
                                                                      {176, popup}}));
+}
+
+// Start and Stop act at once; OK stores whether the server runs. An address the server cannot use
+// is said so, and the server stays stopped.
+TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
+{
+    ReopenOnMisc();
+    const std::string port = std::to_string(FreePort());
+    int runningAfterStart = -1, stopEnabled = -1;
+    ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
+                  ShowPage(d, Webserver);
+                  const HWND page = PageWindow(d, Webserver);
+                  Type(page, ServerPropertyPage::AddressId, "no address");
+                  Click(page, ServerPropertyPage::StartId);
+                  Type(page, ServerPropertyPage::AddressId, "127.0.0.1");
+                  Type(page, ServerPropertyPage::PortId, port.c_str());
+                  Click(page, ServerPropertyPage::StartId);
+                  runningAfterStart = IsServerRunning();
+                  stopEnabled = IsEnabled(page, ServerPropertyPage::StopId);
+                  ShowPage(d, Misc);
+                  Click(d.GetSafeHwnd(), IDOK);
+              }}),
+              IDOK);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"The server could not start on address no address, port 8081."});
+    EXPECT_EQ(runningAfterStart, 1);
+    EXPECT_EQ(stopEnabled, 1);
+    EXPECT_EQ(Stored("Server", "Running"), "1");
+    EXPECT_EQ(Stored("Server", "Port"), port);
+
+    int startEnabled = -1;
+    ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
+                  ShowPage(d, Webserver);
+                  Click(PageWindow(d, Webserver), ServerPropertyPage::StopId);
+                  startEnabled = IsEnabled(PageWindow(d, Webserver), ServerPropertyPage::StartId);
+                  ShowPage(d, Misc);
+                  Click(d.GetSafeHwnd(), IDOK);
+              }}),
+              IDOK);
+    EXPECT_EQ(IsServerRunning(), 0);
+    EXPECT_EQ(startEnabled, 1);
+    EXPECT_EQ(Stored("Server", "Running"), "0");
 }
