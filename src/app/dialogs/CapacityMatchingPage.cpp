@@ -14,7 +14,7 @@ const DialogTemplate matching{
     "Work Team Matching",
     0,
     0,
-    250,
+    345,
     120,
     "MS Sans Serif",
     8,

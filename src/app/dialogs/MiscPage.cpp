@@ -15,7 +15,7 @@ const DialogTemplate misc{
     "Misc",
     0,
     0,
-    250,
+    345,
     120,
     "MS Sans Serif",
     8,

@@ -23,14 +23,14 @@ const DialogTemplate options{WS_POPUP | WS_CAPTION | WS_SYSMENU,
                              "Options",
                              0,
                              0,
-                             262,
-                             190,
+                             372,
+                             204,
                              "MS Sans Serif",
                              8,
-                             {{OptionsDialog::PlaceholderId, "STATIC", "", WS_DISABLED, 3, 3, 256, 160},
-                              {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 97, 170, 50, 14},
-                              {IDCANCEL, "BUTTON", "Cancel", tab, 151, 170, 50, 14},
-                              {OptionsDialog::HelpId, "BUTTON", "Help", tab, 205, 170, 50, 14}}};
+                             {{OptionsDialog::PlaceholderId, "STATIC", "", WS_DISABLED, 3, 3, 366, 176},
+                              {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 207, 184, 50, 14},
+                              {IDCANCEL, "BUTTON", "Cancel", tab, 261, 184, 50, 14},
+                              {OptionsDialog::HelpId, "BUTTON", "Help", tab, 315, 184, 50, 14}}};
 
 const DialogTemplate* Registered()
 {

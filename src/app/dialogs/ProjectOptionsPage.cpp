@@ -19,7 +19,7 @@ const DialogTemplate projectOptions{
     "Project options",
     0,
     0,
-    250,
+    345,
     140,
     "MS Sans Serif",
     8,

@@ -20,7 +20,7 @@ const DialogTemplate webserver{
     "Webserver",
     0,
     0,
-    250,
+    345,
     120,
     "MS Sans Serif",
     8,

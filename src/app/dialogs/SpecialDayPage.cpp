@@ -28,7 +28,7 @@ const DialogTemplate specialDays{
     "Special days",
     0,
     0,
-    250,
+    345,
     140,
     "MS Sans Serif",
     8,

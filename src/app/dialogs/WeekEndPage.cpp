@@ -17,7 +17,7 @@ const DialogTemplate weekEnd{
     "Weekend",
     0,
     0,
-    250,
+    345,
     120,
     "MS Sans Serif",
     8,
