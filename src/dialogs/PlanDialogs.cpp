@@ -11,8 +11,6 @@ void RunWorkSheetDialog() {}
 
 void RunAboutDialog() {}
 
-void ShowOptionsDialog() {}
-
 void ShowSetupWizard() {}
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)

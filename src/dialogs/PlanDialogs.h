@@ -11,7 +11,6 @@ int ShowOpenPlanDialog();
 void RunOpenProjectTemplateDialog();
 void RunWorkSheetDialog();
 void RunAboutDialog();
-void ShowOptionsDialog();
 void ShowSetupWizard();
 // The floating project list; 1 when its window was created.
 int CreateProjectListDialog(FloatingDialogServerBase& server, const FloatingDialogRequest& request);

@@ -8,6 +8,7 @@
 #include "app/DocumentServices.h"
 #include "app/DutyTemplateWindowRegistry.h"
 #include "app/TemplateWindowRegistry.h"
+#include "app/dialogs/OptionsDialog.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/WebAddress.h"
