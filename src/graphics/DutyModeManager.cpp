@@ -1,6 +1,27 @@
 #include "graphics/DutyModeManager.h"
 
+#include "catalogues/DutyPlanEditModeEvent.h"
+#include "core/ClosePlanEvent.h"
+#include "core/TypedOnEventEntry.h"
 #include "views/PlanProjectModeManager.h"
+
+DutyModeManager::DutyModeManager()
+{
+    using M = DutyModeManager;
+    AddEntry(new TypedOnEventEntry<M, DutyPlanEditModeEvent>(this, &M::OnDutyPlanEditMode));
+    AddEntry(new TypedOnEventEntry<M, ClosePlanEvent>(this, &M::OnClosePlan));
+}
+
+void DutyModeManager::OnDutyPlanEditMode(DutyPlanEditModeEvent* event)
+{
+    penMode_ = event->GetPen();
+    dutyType_ = event->GetVagtType();
+}
+
+void DutyModeManager::OnClosePlan(ClosePlanEvent*)
+{
+    penMode_ = 0;
+}
 
 DutyModeManager& GetDutyModeManager()
 {
@@ -10,12 +31,12 @@ DutyModeManager& GetDutyModeManager()
 
 bool IsDutyPenModeOn()
 {
-    return GetDutyModeManager().IsPenOn();
+    return GetDutyModeManager().GetPenMode() != 0;
 }
 
 VagtType* GetDutyPenType()
 {
-    return GetDutyModeManager().GetPenType();
+    return GetDutyModeManager().GetDutyType();
 }
 
 bool IsPenModeOn()

@@ -1,27 +1,33 @@
 #pragma once
 
+#include "core/EventSubscriber.h"
 #include "core/Singelton.h"
 
+class ClosePlanEvent;
+class DutyPlanEditModeEvent;
 class VagtType;
 
-// The duty pen: whether drawing on a duty row creates duties, and of which duty type.
-class DutyModeManager : public Singelton<DutyModeManager>
+// The duty pen: whether drawing on an employee row creates duties, and of which duty type. The
+// duty type catalogue announces every change; closing the plan puts the pen down but keeps the
+// duty type for the next time it is taken up.
+class DutyModeManager : public Singelton<DutyModeManager>, public EventSubscriber
 {
 public:
-    bool IsPenOn() const { return penOn_; }
-    VagtType* GetPenType() const { return penType_; }
-    // As the duty type catalogue's edit-mode check box says; closing the plan turns it off.
-    void SetPen(bool on, VagtType* type)
-    {
-        penOn_ = on;
-        penType_ = type;
-    }
+    DutyModeManager();
+
+    int GetPenMode() const { return penMode_; }
+    // None while the catalogue has no selection.
+    VagtType* GetDutyType() const { return dutyType_; }
+
+    void OnDutyPlanEditMode(DutyPlanEditModeEvent* event);
+    void OnClosePlan(ClosePlanEvent* event);
 
 private:
-    bool penOn_ = false;
-    VagtType* penType_ = nullptr; // not owned
+    int penMode_ = 0;
+    VagtType* dutyType_ = nullptr; // not owned
 };
 
+// Built on first use: the first time an employee row asks.
 DutyModeManager& GetDutyModeManager();
 bool IsDutyPenModeOn();
 VagtType* GetDutyPenType();

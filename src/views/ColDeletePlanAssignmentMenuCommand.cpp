@@ -1,6 +1,6 @@
 #include "views/ColDeletePlanAssignmentMenuCommand.h"
 
-#include "app/DeleteAssignmentsInRange.h"
+#include "app/AssignmentDeleting.h"
 #include "app/ResolutionManager.h"
 #include "core/ActualPlanPtr.h"
 
@@ -8,5 +8,5 @@ void ColDeletePlanAssignmentMenuCommand::Execute()
 {
     Time end = date_;
     end.AddDays(CurrentResolutionDays());
-    DeleteAssignmentsInRange(GetActualPlan(), Range<Time>(date_, end));
+    RunDeleteColumnAssignments(GetActualPlan(), Range<Time>(date_, end));
 }

@@ -1,11 +1,8 @@
 #include "views/DeletePlanActivityAssignmentMenuCommand.h"
 
-#include "commands/DeleteAssignmentsCommand.h"
-#include "core/Plan.h"
-#include "core/UndoRegistry.h"
+#include "app/AssignmentDeleting.h"
 
 void DeletePlanActivityAssignmentMenuCommand::Execute()
 {
-    DoCommand(new DeleteAssignmentsCommand<Task, Resource, Time>(&plan_->GetActivitySchema(),
-                                                                 &plan_->GetDutySchema(), task_));
+    RunDeleteTaskAssignments(plan_, task_);
 }

@@ -1,11 +1,8 @@
 #include "views/DeleteTemplateActivityAssignmentMenuCommand.h"
 
-#include "commands/DeleteAssignmentsCommand.h"
-#include "core/Plan.h"
-#include "core/UndoRegistry.h"
+#include "app/AssignmentDeleting.h"
 
 void DeleteTemplateActivityAssignmentMenuCommand::Execute()
 {
-    DoCommand(new DeleteAssignmentsCommand<Task, Resource, TimeSpan>(&plan_->GetActivitySchema(),
-                                                                     &plan_->GetDutySchema(), task_));
+    RunDeleteTemplateTaskAssignments(plan_, task_);
 }

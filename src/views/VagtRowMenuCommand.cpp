@@ -1,9 +1,11 @@
 #include "views/VagtRowMenuCommand.h"
 
-#include "commands/DeleteAssignmentsCommand.h"
+#include "app/AssignmentDeleting.h"
 #include "core/Plan.h"
 #include "core/UndoRegistry.h"
 #include "views/DeletePlanItemsCommand.h"
+
+#include <type_traits>
 
 template <class TimeT>
 VagtRowMenuCommand<TimeT>::VagtRowMenuCommand(Kind kind, Plan<TimeT>* plan, Resource* resource)
@@ -15,11 +17,14 @@ VagtRowMenuCommand<TimeT>::VagtRowMenuCommand(Kind kind, Plan<TimeT>* plan, Reso
 
 template <class TimeT> void VagtRowMenuCommand<TimeT>::Execute()
 {
-    if (kind_ == RemoveAssignments)
-        DoCommand(new DeleteAssignmentsCommand<Resource, Task, TimeT>(
-            &plan_->GetDutySchema(), &plan_->GetActivitySchema(), resource_));
-    else
+    if (kind_ == RemoveAssignments) {
+        if constexpr (std::is_same_v<TimeT, Time>)
+            RunDeleteResourceAssignments(plan_, resource_);
+        else
+            RunDeleteTemplateResourceAssignments(plan_, resource_);
+    } else {
         DoCommand(new DeletePlanItemsCommand<Resource, Task, TimeT>(&plan_->GetDutySchema(), resource_));
+    }
 }
 
 template class VagtRowMenuCommand<Time>;

@@ -2,6 +2,7 @@
 
 #include "allocation/CreateAllocateCommand.h"
 #include "allocation/GenerateFromTemplates.h"
+#include "allocation/ui/GenerateDialog.h"
 #include "app/AssignmentDeleting.h"
 #include "app/AutoSave.h"
 #include "app/CatalogueEvents.h"
@@ -286,6 +287,7 @@ void Doc::OnAutomaticAllocation()
 
 void Doc::OnGenerateDuties()
 {
+    GetGenerateFromTemplatesUi().dialog = &ChooseGenerateTemplates;
     GenerateFromTemplates();
 }
 

@@ -1,0 +1,158 @@
+#include "../PlanDatabase.h"
+
+#include "../../core/ModelFixture.h"
+
+#include "app/dialogs/SaveProjectAsTemplateCommand.h"
+#include "app/settings/Options.h"
+#include "core/CatalogueLists.h"
+#include "core/DecisionPoint.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
+#include "core/Task.h"
+#include "core/TaskType.h"
+#include "core/TemplatePlan.h"
+#include "db/ProjectTemplateRegister.h"
+#include "dialogs/InputDialog.h"
+#include "platform/win/ColorRef.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using model_fixture::Date;
+using PlanActivity = ProjectActivity<Time>;
+
+// The project "Harbour" at the site "Quay" of a plan over 2024: "Walls" on Thursday, Friday and
+// Monday 7, 8 and 11 March, "Roof" on Thursday the 14th, a constraint between them and a
+// decision point on the walls. Saturdays and Sundays are not worked.
+class SaveProjectAsTemplateCommandTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanDatabaseTest::SetUp();
+        GetOptions().SetHasWeekEnd(1);
+        GetOptions().SetWeekProfile((1 << 5) | (1 << 6));
+        team = model_fixture::WorkTeam(1, 7).release();
+        TaskTypeList->Insert(Row<TaskType>(7, 0), team);
+        plan = std::make_unique<model_fixture::ModelPlan<Time>>(&window, window);
+        auto& tasks = plan->GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, team, window));
+        plan->GetActivitySchema().CreateRows();
+        project = new Project<Time>(plan.get(), &plan->projects);
+        plan->projects.Append(project);
+        project->TitleRef().AssignChars("Harbour");
+        project->SiteRef().AssignChars("Quay");
+        walls = Add("Walls", {7, 8, 11});
+        roof = Add("Roof", {14});
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, walls, roof, 2, 0));
+        auto* order = new DecisionPoint<Time>(
+            0, walls,
+            Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)), Day<TimeSpan>(TimeSpan(1, 0, 0, 0))));
+        order->TextRef().AssignChars("Order stone");
+        walls->DecisionPointsRef().Append(order);
+        previous = InputDialog::Set([this](const char* caption, const char* label, SimpleString& value) {
+            prompts.push_back(std::string(caption) + "|" + label + "|" + value.Chars());
+            if (!answer) return 0;
+            value.AssignChars(answer);
+            return 1;
+        });
+    }
+    void TearDown() override
+    {
+        InputDialog::Set(previous);
+        plan.reset();
+        PlanDatabaseTest::TearDown();
+    }
+
+    PlanActivity* Add(const char* title, std::vector<int> days)
+    {
+        auto* activity = new PlanActivity(project, team->GetRequirements());
+        activity->TitleRef().AssignChars(title);
+        project->AddActivity(activity);
+        auto* row = plan->GetActivitySchema().Front();
+        for (int day : days) {
+            const Range<Time> period(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+            auto* item = new PlanItem<Task, Resource, Time>(row, period, activity->RequirementsRef());
+            row->Insert(period.From(), item).reset();
+            item->SetProjectActivity(activity);
+        }
+        return activity;
+    }
+    static std::vector<std::unique_ptr<ProjectTemplateID>> Headers()
+    {
+        std::vector<std::unique_ptr<ProjectTemplateID>> headers;
+        LoadProjectTemplateIDs(headers);
+        return headers;
+    }
+
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    TaskType* team = nullptr;
+    std::unique_ptr<model_fixture::ModelPlan<Time>> plan;
+    Project<Time>* project = nullptr;
+    PlanActivity* walls = nullptr;
+    PlanActivity* roof = nullptr;
+    const char* answer = nullptr;
+    std::vector<std::string> prompts;
+    InputDialog::Function previous;
+};
+
+TEST_F(SaveProjectAsTemplateCommandTest, CancellingTheTitlePromptStoresNothing)
+{
+    RunSaveProjectAsTemplate(project);
+    EXPECT_EQ(prompts, std::vector<std::string>{"Save project as template|Title|Harbour"});
+    EXPECT_TRUE(Headers().empty());
+}
+
+TEST_F(SaveProjectAsTemplateCommandTest, TheTemplateIsStoredUnderTheTitleTypedAndReadsBackAsTheCopy)
+{
+    answer = "Harbour wall";
+    RunSaveProjectAsTemplate(project);
+    const auto headers = Headers();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_STREQ(headers[0]->title.Chars(), "Harbour wall");
+    EXPECT_STREQ(headers[0]->site.Chars(), "Quay");
+    // The roof starts 7 days after the walls, so the copy ends with day 8: two weeks.
+    EXPECT_EQ(headers[0]->weeks, 2);
+    EXPECT_TRUE(messages.empty());
+
+    TemplatePlan loaded(*headers[0]);
+    loaded.Load();
+    Project<TimeSpan>* copy = loaded.GetProject();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetColor(), static_cast<int>(RGB(255, 0, 0)));
+    ASSERT_EQ(copy->GetActivities().Count(), 2u);
+    EXPECT_STREQ(copy->GetActivities().At(0)->Title(), "Walls");
+    ASSERT_EQ(loaded.GetActivitySchema().Count(), 1u);
+    std::vector<int> days;
+    for (const auto& entry : *loaded.GetActivitySchema().Front())
+        days.push_back(entry.first.Days());
+    EXPECT_EQ(days, (std::vector<int>{0, 1, 2, 7}));
+    ASSERT_EQ(copy->GetRelativeConstraints().Count(), 1u);
+    EXPECT_EQ(copy->GetRelativeConstraints().At(0)->GetEarliest(), 2);
+    ASSERT_EQ(copy->GetActivities().At(0)->DecisionPointsRef().Count(), 1u);
+    EXPECT_STREQ(copy->GetActivities().At(0)->DecisionPointsRef().At(0)->GetText(), "Order stone");
+}
+
+TEST_F(SaveProjectAsTemplateCommandTest, AFailedSaveLeavesNoHeaderBehind)
+{
+    answer = "Harbour wall";
+    {
+        // Makes the template tables.
+        ProjectTemplateID scratch;
+        TemplatePlan(scratch).Load();
+    }
+    RunSql("CREATE TRIGGER NoActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
+           "'read-only'); END");
+    RunSaveProjectAsTemplate(project);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The template could not be saved.\n", 0), 0u) << messages[0];
+    EXPECT_TRUE(Headers().empty());
+}
+} // namespace
