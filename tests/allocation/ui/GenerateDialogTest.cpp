@@ -35,11 +35,16 @@
 
 namespace
 {
-HWND createdDialog = nullptr;
-
-void NoteDialog(HWND window, const CREATESTRUCT& create)
+// The dialog a person sees: the one holding the keyboard focus. Found by looking, not by a
+// creation hook, so no hook of the window layer is replaced while the test runs.
+HWND FocusedDialog()
 {
-    if (create.lpszClass && std::strcmp(create.lpszClass, DialogClassName) == 0) createdDialog = window;
+    for (HWND window = GetFocus(); window; window = GetParent(window)) {
+        char name[32] = {};
+        GetClassName(window, name, sizeof name);
+        if (std::strcmp(name, DialogClassName) == 0) return window;
+    }
+    return nullptr;
 }
 
 // What a person does in the open dialog: the rows to click in the check column, whether to tick
@@ -51,11 +56,8 @@ public:
     DialogPerson(std::vector<int> rowsToClick, bool tickDoNotDisplay, int endWith)
         : rows_(std::move(rowsToClick)), tick_(tickDoNotDisplay), end_(endWith)
     {
-        createdDialog = nullptr;
-        previous_ = SetWindowCreateHook(&NoteDialog);
         Look();
     }
-    ~DialogPerson() { SetWindowCreateHook(previous_); }
     DialogPerson(const DialogPerson&) = delete;
     DialogPerson& operator=(const DialogPerson&) = delete;
 
@@ -69,10 +71,10 @@ private:
     void Look()
     {
         QTimer::singleShot(0, [this] {
-            HWND list = createdDialog ? GetDlgItem(createdDialog, GenerateDialog::ListId) : nullptr;
-            if (!list || !IsWindowVisible(createdDialog) || SendMessage(list, LB_GETCOUNT, 0, 0) <= 0)
-                return Look();
-            Act(createdDialog, list);
+            HWND dialog = FocusedDialog();
+            HWND list = dialog ? GetDlgItem(dialog, GenerateDialog::ListId) : nullptr;
+            if (!list || !IsWindowVisible(dialog) || SendMessage(list, LB_GETCOUNT, 0, 0) <= 0) return Look();
+            Act(dialog, list);
         });
     }
     void Act(HWND dialog, HWND list)
@@ -115,7 +117,6 @@ private:
     std::vector<int> rows_;
     bool tick_;
     int end_;
-    WindowCreateHook previous_ = nullptr;
 };
 
 // The open fortnight from Monday 2024-06-03 with Anna, and two stored duty templates that cover
