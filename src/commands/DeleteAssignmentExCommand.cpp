@@ -7,15 +7,9 @@
 template <class Row, class Other, class TimeT>
 DeleteAssignmentExCommand<Row, Other, TimeT>::DeleteAssignmentExCommand(
     Assignment<Row, Other, TimeT>* assignment)
-    : Command(PlanKeyOf(assignment->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(assignment->GetPlanInstance()))
 {
     AddAssignmentDeletions(children_, assignment);
-}
-
-template <class Row, class Other, class TimeT> int DeleteAssignmentExCommand<Row, Other, TimeT>::Do()
-{
-    children_.DoAll();
-    return 1;
 }
 
 template class DeleteAssignmentExCommand<Task, Resource, Time>;

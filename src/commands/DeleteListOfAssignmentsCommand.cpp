@@ -10,7 +10,7 @@
 template <class Row, class Other, class TimeT>
 DeleteListOfAssignmentsCommand<Row, Other, TimeT>::DeleteListOfAssignmentsCommand(
     SchemaT* schema, const std::vector<ItemT*>& items)
-    : Command(PlanKeyOf(schema->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(schema->GetPlanInstance()))
 {
     for (ItemT* item : items)
         for (auto* requirement : item->GetRequirements())

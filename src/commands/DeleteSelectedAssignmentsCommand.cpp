@@ -9,7 +9,7 @@
 
 DeleteSelectedAssignmentsCommand::DeleteSelectedAssignmentsCommand(ProjectActivity<Time>* activity,
                                                                    Resource* employee)
-    : Command(PlanKeyOf(activity->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(activity->GetPlanInstance()))
 {
     for (const auto& [start, item] : activity->PlanItemsRef())
         for (auto* requirement : item->GetRequirements())
