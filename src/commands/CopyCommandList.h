@@ -6,7 +6,8 @@
 class IPlanView;
 
 // The copies of a selection: the view's selection follows the copies after Do and Redo and goes
-// back to the originals after Undo.
+// back to the originals after Undo. When no copy could be made the selection is left alone, as
+// there is nothing to select.
 class CopyCommandList : public CommandList
 {
 public:
@@ -16,7 +17,10 @@ public:
     }
 
 private:
-    void AfterDo() override { Move(1); }
+    void AfterDo() override
+    {
+        if (!GetCommands().empty()) Move(1);
+    }
     void AfterUndo() override { Move(-1); }
     void AfterRedo() override { Move(1); }
     void Move(int direction);

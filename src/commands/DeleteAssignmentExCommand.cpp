@@ -1,24 +1,15 @@
 #include "commands/DeleteAssignmentExCommand.h"
 
-#include "commands/DeleteAssignmentCommand.h"
+#include "commands/AssignmentDeletions.h"
 #include "core/Resource.h"
 #include "core/Task.h"
-
-#include <memory>
 
 template <class Row, class Other, class TimeT>
 DeleteAssignmentExCommand<Row, Other, TimeT>::DeleteAssignmentExCommand(
     Assignment<Row, Other, TimeT>* assignment)
-    : Command(PlanKeyOf(assignment->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(assignment->GetPlanInstance()))
 {
-    children_.Add(std::make_unique<DeleteAssignmentCommand<Row, Other, TimeT>>(assignment));
-    children_.Add(std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(assignment->GetPartner()));
-}
-
-template <class Row, class Other, class TimeT> int DeleteAssignmentExCommand<Row, Other, TimeT>::Do()
-{
-    children_.DoAll();
-    return 1;
+    AddAssignmentDeletions(children_, assignment);
 }
 
 template class DeleteAssignmentExCommand<Task, Resource, Time>;

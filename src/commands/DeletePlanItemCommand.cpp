@@ -11,19 +11,13 @@
 
 template <class Row, class Other, class TimeT>
 DeletePlanItemCommand<Row, Other, TimeT>::DeletePlanItemCommand(PlanItem<Row, Other, TimeT>* item, int quiet)
-    : Command(PlanKeyOf(item->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(item->GetPlanInstance()))
 {
     for (const auto* requirement : item->GetRequirements())
         for (const auto& entry : requirement->GetAssignments())
             if (auto* partner = entry.second->GetPartner())
                 children_.Add(std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(partner));
     children_.Add(std::make_unique<DeletePlanItemSimpleCommand<Row, Other, TimeT>>(item, quiet));
-}
-
-template <class Row, class Other, class TimeT> int DeletePlanItemCommand<Row, Other, TimeT>::Do()
-{
-    children_.DoAll();
-    return 1;
 }
 
 template class DeletePlanItemCommand<Task, Resource, Time>;

@@ -11,18 +11,12 @@
 template <class Row, class Other, class TimeT>
 DeleteRequirementExCommand<Row, Other, TimeT>::DeleteRequirementExCommand(
     Requirement<Row, Other, TimeT>* requirement)
-    : Command(PlanKeyOf(requirement->GetPlanInstance()))
+    : ChildListCommand(PlanKeyOf(requirement->GetPlanInstance()))
 {
     for (const auto& entry : requirement->GetAssignments())
         if (auto* partner = entry.second->GetPartner())
             children_.Add(std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(partner));
     children_.Add(std::make_unique<DeleteRequirementCommand<Row, Other, TimeT>>(requirement));
-}
-
-template <class Row, class Other, class TimeT> int DeleteRequirementExCommand<Row, Other, TimeT>::Do()
-{
-    children_.DoAll();
-    return 1;
 }
 
 template class DeleteRequirementExCommand<Task, Resource, Time>;

@@ -1,7 +1,7 @@
 #include "graphics/MenuDeleteProjectActivityAssignmentsCommand.h"
 
+#include "commands/NewDeleteListOfAssignmentsCommand.h"
 #include "core/UndoRegistry.h"
-#include "graphics/CreateDeleteActivityAssignmentsCommand.h"
 
 template <class TimeT>
 MenuDeleteProjectActivityAssignmentsCommand<TimeT>::MenuDeleteProjectActivityAssignmentsCommand(
@@ -12,7 +12,7 @@ MenuDeleteProjectActivityAssignmentsCommand<TimeT>::MenuDeleteProjectActivityAss
 
 template <class TimeT> void MenuDeleteProjectActivityAssignmentsCommand<TimeT>::Execute()
 {
-    if (Command* command = CreateDeleteActivityAssignmentsCommand(target_)) DoCommand(command);
+    if (Command* command = NewDeleteListOfAssignmentsCommand(target_)) DoCommand(command);
 }
 
 template class MenuDeleteProjectActivityAssignmentsCommand<Time>;

@@ -1,7 +1,6 @@
 #include "graphics/MenuRemovePlanIndisposibleCommand.h"
 
-#include "commands/RemoveMarkIndisposibleCommand.h"
-#include "core/UndoRegistry.h"
+#include "commands/RunRemoveMarkIndisposibleCommand.h"
 
 MenuRemovePlanIndisposibleCommand::MenuRemovePlanIndisposibleCommand(PlanInstance* plan, Task* task,
                                                                      PlanPeriode* period, int position)
@@ -12,5 +11,5 @@ MenuRemovePlanIndisposibleCommand::MenuRemovePlanIndisposibleCommand(PlanInstanc
 
 void MenuRemovePlanIndisposibleCommand::Execute()
 {
-    DoCommand(new RemoveMarkIndisposibleCommand(plan_, task_, period_));
+    RunRemoveMarkIndisposibleCommand(plan_, task_, period_);
 }

@@ -1,3 +1,17 @@
 #include "graphics/RemoveSingleAssignmentOfActivity.h"
 
-void RemoveSingleAssignmentOfActivity(ProjectActivity<Time>*) {}
+#include "commands/CollectAssignedEmployees.h"
+#include "commands/DeleteSelectedAssignmentsCommand.h"
+#include "core/UndoRegistry.h"
+#include "dialogs/DeleteAssignmentDialog.h"
+
+#include <vector>
+
+void RemoveSingleAssignmentOfActivity(ProjectActivity<Time>* activity)
+{
+    std::vector<Resource*> employees;
+    CollectAssignedEmployees(activity, employees);
+    Resource* chosen = nullptr;
+    if (RunDeleteAssignmentDialog(employees, chosen))
+        DoCommand(new DeleteSelectedAssignmentsCommand(activity, chosen));
+}

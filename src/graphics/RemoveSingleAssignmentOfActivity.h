@@ -2,7 +2,6 @@
 
 #include "core/ModelForward.h"
 
-// Lets the user pick one of the employees assigned to the activity and frees that employee's
-// assignments there. The choosing dialog comes with the assignment dialogs: until then nothing
-// is chosen and nothing changes.
+// Asks which of the employees assigned to the activity to take off it, and frees every piece of
+// that employee there, on both sides, as one undo step. Cancelling changes and records nothing.
 void RemoveSingleAssignmentOfActivity(ProjectActivity<Time>* activity);

@@ -1,6 +1,0 @@
-#include "graphics/CreateDeleteActivityAssignmentsCommand.h"
-
-Command* CreateDeleteActivityAssignmentsCommand(ProjectActivity<Time>*)
-{
-    return nullptr;
-}
