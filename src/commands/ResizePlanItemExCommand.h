@@ -27,7 +27,7 @@ public:
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 
-    const ResizePlanItemSimpleCommand<Row, Other, TimeT>& GetChild() const { return *child_; }
+    ResizePlanItemSimpleCommand<Row, Other, TimeT>& GetChild() { return *child_; }
 
 private:
     std::unique_ptr<ResizePlanItemSimpleCommand<Row, Other, TimeT>> child_;
