@@ -6,6 +6,7 @@
 #include "interaction/CalculateResizeLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/MoveScenarioBase.h"
+#include "interaction/RowFeedback.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
@@ -87,11 +88,7 @@ std::string ResizeScenarioBase::InfoText(int edge, int offset, int startMinute, 
 
 POINT ResizeScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)
 {
-    POINT origin{0, 0};
-    GetView()->RowToClient(rowKey_, origin);
-    POINT point{x - origin.x, y - origin.y};
-    itemDC.GetDC().DPtoLP(&point);
-    return point;
+    return ClientToItem(GetView(), rowKey_, itemDC, x, y);
 }
 
 void ResizeScenarioBase::Prepare(int x, int y)
@@ -147,18 +144,7 @@ RECT ResizeScenarioBase::Resized(int offset) const
 
 void ResizeScenarioBase::DrawOutline()
 {
-    IPlanView* view = GetView();
-    MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
-    CDC& dc = gridDC.GetDC();
-    const HGDIOBJ pen = dc.SelectStockObject(WHITE_PEN);
-    const HGDIOBJ brush = dc.SelectStockObject(NULL_BRUSH);
-    const int rop = dc.SetROP2(R2_XORPEN);
-    RECT outline = Resized(drawnOffset_);
-    view->RowRectToPlan(rowKey_, outline);
-    dc.Rectangle(&outline);
-    dc.SetROP2(rop);
-    if (brush) dc.SelectObject(brush);
-    if (pen) dc.SelectObject(pen);
+    XorOutline(GetView(), rowKey_, Resized(drawnOffset_));
 }
 
 void ResizeScenarioBase::MouseMove(UINT, int x, int y)

@@ -56,6 +56,25 @@ struct PairedDay {
     PlanItem<Resource, Task, Time>* duty = nullptr;
     Assignment<Task, Resource, Time>* piece = nullptr;
 };
+// A week's project template with one task whose row holds an open item on day 1, 08:00-16:00.
+struct TemplateDay {
+    TemplateDay()
+    {
+        auto& tasks = week.GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, team.get(), window));
+        week.GetActivitySchema().CreateRows();
+        row = week.GetActivitySchema().Front();
+        item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
+        (void)row->Insert(period.From(), item);
+    }
+
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
+    model_fixture::ModelPlan<TimeSpan> week{&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0))};
+    const Range<TimeSpan> period{TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0)};
+    PlanSchemaRow<Task, Resource, TimeSpan>* row = nullptr;
+    PlanItem<Task, Resource, TimeSpan>* item = nullptr;
+};
 } // namespace
 
 // The piece moves inside its requirement, which keeps its period; undo puts back the very pieces
@@ -186,16 +205,10 @@ TEST(MoveAssignmentCommandsTest, PushedPairsMoveInTheSameStepAsTheirItem)
 // A template item is a span from the template's start: a move to the left lowers it.
 TEST(MoveAssignmentCommandsTest, ATemplateItemMovesByItsOffsetFromTheTemplatesStart)
 {
-    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
-    auto team = model_fixture::WorkTeam(1);
-    model_fixture::ModelPlan<TimeSpan> week(&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)));
-    auto& tasks = week.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team.get(), window));
-    week.GetActivitySchema().CreateRows();
-    auto* row = week.GetActivitySchema().Front();
-    const Range<TimeSpan> period(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
-    auto* item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
-    (void)row->Insert(period.From(), item);
+    TemplateDay day;
+    auto* row = day.row;
+    auto* item = day.item;
+    const Range<TimeSpan> period = day.period;
     MovePlanItemCommand<Task, Resource, TimeSpan> move(item, -150);
     move.Do();
     EXPECT_EQ(Range<TimeSpan>(TimeSpan(1, 5, 30, 0), TimeSpan(1, 13, 30, 0)), item->GetPeriod());
@@ -231,16 +244,10 @@ TEST(MoveAssignmentCommandsTest, AResizedItemRefillsItsOpenTimeToItsNewPeriod)
 // A template item's start moved earlier files it under the lower offset.
 TEST(MoveAssignmentCommandsTest, ATemplateItemResizedEarlierIsFiledUnderItsNewStart)
 {
-    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
-    auto team = model_fixture::WorkTeam(1);
-    model_fixture::ModelPlan<TimeSpan> week(&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)));
-    auto& tasks = week.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team.get(), window));
-    week.GetActivitySchema().CreateRows();
-    auto* row = week.GetActivitySchema().Front();
-    const Range<TimeSpan> period(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
-    auto* item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
-    (void)row->Insert(period.From(), item);
+    TemplateDay day;
+    auto* row = day.row;
+    auto* item = day.item;
+    const Range<TimeSpan> period = day.period;
     EventLog events;
     ResizePlanItemExCommand<Task, Resource, TimeSpan> resize(
         item, Range<TimeSpan>(TimeSpan(0, 23, 0, 0), period.To()));
