@@ -10,6 +10,7 @@
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
 #include "platform/win/Rect.h"
 #include "views/DCSetup.h"
 #include "views/IPlanView.h"
@@ -147,9 +148,19 @@ void ResizeScenarioBase::DrawOutline()
     XorOutline(GetView(), rowKey_, Resized(drawnOffset_));
 }
 
+bool ResizeScenarioBase::HasLostCapture()
+{
+    CWnd* window = GetView()->GetWindow();
+    return !window || GetCapture() != window->m_hWnd;
+}
+
 void ResizeScenarioBase::MouseMove(UINT, int x, int y)
 {
     if (cancelled_ || !begun_) return;
+    if (HasLostCapture()) {
+        Cancel();
+        return;
+    }
     IPlanView* view = GetView();
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
     travel_ = ToItem(itemDC, x, y).x - press_.x;
@@ -178,6 +189,10 @@ void ResizeScenarioBase::End()
 void ResizeScenarioBase::ButtonUp(UINT, int, int)
 {
     if (cancelled_ || !begun_) return;
+    if (HasLostCapture()) {
+        Cancel();
+        return;
+    }
     End();
     begun_ = 0;
     const int offset = Clamp(MoveScenarioBase::SnapToSlice(Clamp(travel_), GetOptions().GetTimeSlice()));
@@ -193,4 +208,6 @@ void ResizeScenarioBase::Cancel()
     if (cancelled_) return;
     cancelled_ = 1;
     if (begun_ && limits_) End();
+    // The cursor is free again at once, not only when the frame goes.
+    clip_.reset();
 }

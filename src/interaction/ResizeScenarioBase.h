@@ -16,7 +16,8 @@ class RectangleGraphic;
 // frames its reach and keeps the cursor on it. The outline follows the mouse, the info box (which
 // the owner sets) shows the new edge, the length and the offset; at the release the offset is
 // rounded to the time slice and kept within the limits, never leaving less than one slice of
-// the bar, and a non-zero offset goes to Commit.
+// the bar, and a non-zero offset goes to Commit. A gesture whose view loses the mouse capture ends
+// as a cancel.
 class ResizeScenarioBase : public Scenario
 {
 public:
@@ -59,6 +60,7 @@ private:
     RECT Resized(int offset) const;
     void DrawOutline();
     void End();
+    bool HasLostCapture();
 
     RectangleGraphic* graphic_; // not owned
     int rowKey_;

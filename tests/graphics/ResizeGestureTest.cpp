@@ -127,10 +127,32 @@ TEST_F(ResizeGestureTest, AnItemKeepsOneTimeSlice)
     EXPECT_EQ(Range<Time>(At(21, 15), At(21, 30)), shortItem->GetPeriod());
 }
 
-// Escape, or a drag that rounds to nothing, changes nothing; the mouse and the cursor are free.
+// Escape, before or after the first move, a lost capture, or a drag that rounds to nothing,
+// changes nothing; the mouse and the cursor are free.
 TEST_F(ResizeGestureTest, EscapeOrNoOffsetChangesNothing)
 {
     const auto before = Pieces(*Own());
+    POINT edge = OnActivity(At(16));
+    edge.x -= 2;
+    Mouse(WM_LBUTTONDOWN, edge);
+    ASSERT_NE(nullptr, Resize());
+    EXPECT_NE(nullptr, GetCapture()) << "held from the press";
+    SimulateKey(activityView->m_hWnd, VK_ESCAPE, true);
+    RunPendingMessages();
+    SimulateKey(activityView->m_hWnd, VK_ESCAPE, false);
+    EXPECT_EQ(nullptr, Resize());
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_TRUE(CursorFree());
+    Mouse(WM_LBUTTONUP, edge);
+
+    GrabAndDrag(false, 3);
+    ASSERT_NE(nullptr, Resize());
+    ReleaseCapture();
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 1, last_.y});
+    EXPECT_TRUE(Resize()->GetInner()->IsCancelled());
+    EXPECT_TRUE(CursorFree());
+    Release();
+
     GrabAndDrag(false, 3);
     ASSERT_NE(nullptr, Resize());
     EXPECT_FALSE(CursorFree());
