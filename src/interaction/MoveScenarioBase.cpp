@@ -128,16 +128,10 @@ void MoveScenarioBase::DrawOutline()
     XorOutline(GetView(), rowKey_, current_);
 }
 
-bool MoveScenarioBase::HasLostCapture()
-{
-    CWnd* window = GetView()->GetWindow();
-    return !window || GetCapture() != window->m_hWnd;
-}
-
 void MoveScenarioBase::MouseMove(UINT, int x, int y)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }
@@ -170,13 +164,13 @@ void MoveScenarioBase::End()
     info_.End();
     limits_->Reset();
     clip_.reset();
-    if (!HasLostCapture()) view->ReleaseMouse();
+    if (!ViewLostCapture(GetView())) view->ReleaseMouse();
 }
 
 void MoveScenarioBase::ButtonUp(UINT, int, int)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }

@@ -53,7 +53,6 @@ private:
     void DrawOutline();
     // Takes the feedback away and gives the mouse back.
     void End();
-    bool HasLostCapture();
 
     std::unique_ptr<LimitsImp> limits_;
     RectangleGraphic* graphic_; // not owned

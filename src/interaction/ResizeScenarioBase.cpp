@@ -148,16 +148,10 @@ void ResizeScenarioBase::DrawOutline()
     XorOutline(GetView(), rowKey_, Resized(drawnOffset_));
 }
 
-bool ResizeScenarioBase::HasLostCapture()
-{
-    CWnd* window = GetView()->GetWindow();
-    return !window || GetCapture() != window->m_hWnd;
-}
-
 void ResizeScenarioBase::MouseMove(UINT, int x, int y)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }
@@ -189,7 +183,7 @@ void ResizeScenarioBase::End()
 void ResizeScenarioBase::ButtonUp(UINT, int, int)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }

@@ -60,7 +60,6 @@ private:
     RECT Resized(int offset) const;
     void DrawOutline();
     void End();
-    bool HasLostCapture();
 
     RectangleGraphic* graphic_; // not owned
     int rowKey_;

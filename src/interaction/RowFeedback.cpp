@@ -1,7 +1,9 @@
 #include "interaction/RowFeedback.h"
 
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
 #include "views/DCSetup.h"
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
@@ -27,4 +29,10 @@ void XorOutline(IPlanView* view, int rowKey, RECT outline)
     dc.SetROP2(rop);
     if (brush) dc.SelectObject(brush);
     if (pen) dc.SelectObject(pen);
+}
+
+bool ViewLostCapture(IPlanView* view)
+{
+    CWnd* window = view->GetWindow();
+    return !window || GetCapture() != window->m_hWnd;
 }
