@@ -10,6 +10,7 @@
 #include "graphics/MoveAssignmentScenario.h"
 #include "graphics/RectangleGraphic.h"
 #include "graphics/RowMinutes.h"
+#include "interaction/CollectResizeScenario.h"
 
 #include <string>
 
@@ -45,6 +46,12 @@ public:
         if (IsAssigned())
             return new MoveAssignmentScenario<Row, Other, TimeT>(view, activation, this, piece_);
         return CollectMoveScenario(view, activation, this).Result();
+    }
+    // An open piece's edge resizes its whole plan item.
+    Scenario* StartResize(UINT, POINT point, IPlanView* view, ScenarioActivated* activation) override
+    {
+        if (CanResize()) return nullptr;
+        return CollectResizeScenario(view, activation, this, point).Result();
     }
     // Any piece, open or assigned, is dragged as itself; the drop target decides what it means.
     Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override

@@ -6,6 +6,12 @@
 #include "graphics/TemplateVagtGraphic.h"
 #include "interaction/MovePlanItemScenario.h"
 
+CollectMoveScenario::CollectMoveScenario(IPlanView* view, ScenarioActivated* activation, Graphic* graphic)
+    : view_(view), activation_(activation)
+{
+    graphic->Accept(this);
+}
+
 namespace
 {
 template <class Row, class Other, class TimeT>
@@ -16,73 +22,24 @@ Scenario* MoveOf(IPlanView* view, ScenarioActivated* activation, RectangleGraphi
 }
 } // namespace
 
-CollectMoveScenario::CollectMoveScenario(IPlanView* view, ScenarioActivated* activation, Graphic* graphic)
-    : view_(view), activation_(activation)
+template <class Bar> Scenario* CollectMoveScenario::Make(Bar* bar)
 {
-    graphic->Accept(this);
+    return MoveOf(view_, activation_, bar, bar->GetItem());
 }
 
-int CollectMoveScenario::Climb(Graphic* graphic)
-{
-    Graphic* container = graphic->GetParent() ? graphic->GetParentContainer() : nullptr;
-    return container ? container->Accept(this) : 0;
-}
-
-template <class Bar> int CollectMoveScenario::Make(Bar* bar)
-{
-    result_ = MoveOf(view_, activation_, bar, bar->GetItem());
-    return 1;
-}
-
-int CollectMoveScenario::VisitReserved3(Graphic* graphic)
-{
-    return Climb(graphic);
-}
-int CollectMoveScenario::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitTemplateVagtRequirementGraphic(TemplateVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
+Scenario* CollectMoveScenario::Reach(TemplateVagtGraphic* bar)
 {
     return Make(bar);
 }
-int CollectMoveScenario::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitTemplateActivityRequirementGraphic(TemplateActivityRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
+Scenario* CollectMoveScenario::Reach(TemplateActivityGraphic* bar)
 {
     return Make(bar);
 }
-int CollectMoveScenario::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitPlanVagtRequirementGraphic(PlanVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
+Scenario* CollectMoveScenario::Reach(PlanVagtGraphic* bar)
 {
     return Make(bar);
 }
-int CollectMoveScenario::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitPlanActivityRequirementGraphic(PlanActivityRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CollectMoveScenario::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
+Scenario* CollectMoveScenario::Reach(PlanActivityGraphic* bar)
 {
     return Make(bar);
 }

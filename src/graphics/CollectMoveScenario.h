@@ -1,41 +1,27 @@
 #pragma once
 
-#include "graphics/Visitor.h"
+#include "graphics/PlanItemClimb.h"
 
 class IPlanView;
-class Scenario;
 class ScenarioActivated;
 
 // Climbs from a pressed piece or requirement bar to its item bar and makes the move of that whole
 // plan item. The made scenario, if any, belongs to the caller, and with it the activation object.
-class CollectMoveScenario : public Visitor
+class CollectMoveScenario : public PlanItemClimb
 {
 public:
     // Visits the graphic at once.
     CollectMoveScenario(IPlanView* view, ScenarioActivated* activation, Graphic* graphic);
 
-    // Null when the climb reached no item bar.
-    Scenario* Result() const { return result_; }
-
-    int VisitReserved3(Graphic* graphic) override;
-    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar) override;
-    int VisitTemplateVagtRequirementGraphic(TemplateVagtRequirementGraphic* bar) override;
-    int VisitTemplateVagtGraphic(TemplateVagtGraphic* bar) override;
-    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* bar) override;
-    int VisitTemplateActivityRequirementGraphic(TemplateActivityRequirementGraphic* bar) override;
-    int VisitTemplateActivityGraphic(TemplateActivityGraphic* bar) override;
-    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar) override;
-    int VisitPlanVagtRequirementGraphic(PlanVagtRequirementGraphic* bar) override;
-    int VisitPlanVagtGraphic(PlanVagtGraphic* bar) override;
-    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar) override;
-    int VisitPlanActivityRequirementGraphic(PlanActivityRequirementGraphic* bar) override;
-    int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override;
+protected:
+    Scenario* Reach(TemplateVagtGraphic* bar) override;
+    Scenario* Reach(TemplateActivityGraphic* bar) override;
+    Scenario* Reach(PlanVagtGraphic* bar) override;
+    Scenario* Reach(PlanActivityGraphic* bar) override;
 
 private:
-    int Climb(Graphic* graphic);
-    template <class Bar> int Make(Bar* bar);
+    template <class Bar> Scenario* Make(Bar* bar);
 
-    Scenario* result_ = nullptr;
     IPlanView* view_;
     ScenarioActivated* activation_;
 };

@@ -4,6 +4,7 @@
 #include "graphics/RectangleGraphic.h"
 #include "interaction/CalculateMoveLimits.h"
 #include "interaction/ClippedFocusRect.h"
+#include "interaction/RowFeedback.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
@@ -68,11 +69,7 @@ std::string MoveScenarioBase::InfoText(int offset, int startMinute)
 
 POINT MoveScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)
 {
-    POINT origin{0, 0};
-    GetView()->RowToClient(rowKey_, origin);
-    POINT point{x - origin.x, y - origin.y};
-    itemDC.GetDC().DPtoLP(&point);
-    return point;
+    return ClientToItem(GetView(), rowKey_, itemDC, x, y);
 }
 
 int MoveScenarioBase::Begin(UINT, int x, int y)
@@ -126,30 +123,15 @@ std::unique_ptr<ClippedFocusRect> MoveScenarioBase::MakeClip(POINT point, const 
     return std::make_unique<ClippedFocusRect>(window, focus, clip);
 }
 
-void MoveScenarioBase::DrawOutline(const MappedWindowDC& gridDC)
+void MoveScenarioBase::DrawOutline()
 {
-    CDC& dc = gridDC.GetDC();
-    const HGDIOBJ pen = dc.SelectStockObject(WHITE_PEN);
-    const HGDIOBJ brush = dc.SelectStockObject(NULL_BRUSH);
-    const int rop = dc.SetROP2(R2_XORPEN);
-    RECT outline = current_;
-    GetView()->RowRectToPlan(rowKey_, outline);
-    dc.Rectangle(&outline);
-    dc.SetROP2(rop);
-    if (brush) dc.SelectObject(brush);
-    if (pen) dc.SelectObject(pen);
-}
-
-bool MoveScenarioBase::HasLostCapture()
-{
-    CWnd* window = GetView()->GetWindow();
-    return !window || GetCapture() != window->m_hWnd;
+    XorOutline(GetView(), rowKey_, current_);
 }
 
 void MoveScenarioBase::MouseMove(UINT, int x, int y)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }
@@ -157,11 +139,10 @@ void MoveScenarioBase::MouseMove(UINT, int x, int y)
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
     const POINT point = ToItem(itemDC, x, y);
     {
-        MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
-        if (drawn_) DrawOutline(gridDC);
+        if (drawn_) DrawOutline();
         drawn_ = 1;
         OffsetRect(&current_, point.x - previous_.x, 0);
-        DrawOutline(gridDC);
+        DrawOutline();
     }
     const int offset = ComputeOffset();
     info_.SetText(InfoText(offset, limits_->GetStartMinute()));
@@ -177,20 +158,19 @@ void MoveScenarioBase::End()
 {
     IPlanView* view = GetView();
     if (drawn_) {
-        MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
-        DrawOutline(gridDC);
+        DrawOutline();
         drawn_ = 0;
     }
     info_.End();
     limits_->Reset();
     clip_.reset();
-    if (!HasLostCapture()) view->ReleaseMouse();
+    if (!ViewLostCapture(GetView())) view->ReleaseMouse();
 }
 
 void MoveScenarioBase::ButtonUp(UINT, int, int)
 {
     if (cancelled_ || !begun_) return;
-    if (HasLostCapture()) {
+    if (ViewLostCapture(GetView())) {
         Cancel();
         return;
     }

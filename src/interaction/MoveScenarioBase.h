@@ -50,10 +50,9 @@ private:
     // The client point in the bar's row, in item coordinates.
     POINT ToItem(const MappedWindowDC& itemDC, int x, int y);
     std::unique_ptr<ClippedFocusRect> MakeClip(POINT point, const MappedWindowDC& itemDC);
-    void DrawOutline(const MappedWindowDC& gridDC);
+    void DrawOutline();
     // Takes the feedback away and gives the mouse back.
     void End();
-    bool HasLostCapture();
 
     std::unique_ptr<LimitsImp> limits_;
     RectangleGraphic* graphic_; // not owned

@@ -8,6 +8,8 @@
 #include "commands/MovePlanItemCommand.h"
 #include "commands/PlanMoveActivityEvent.h"
 #include "commands/PlanMoveVagtEvent.h"
+#include "commands/ResizePlanItemExCommand.h"
+#include "commands/TemplateMoveActivityEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,25 @@ struct PairedDay {
     PlanItem<Task, Resource, Time>* activity = nullptr;
     PlanItem<Resource, Task, Time>* duty = nullptr;
     Assignment<Task, Resource, Time>* piece = nullptr;
+};
+// A week's project template with one task whose row holds an open item on day 1, 08:00-16:00.
+struct TemplateDay {
+    TemplateDay()
+    {
+        auto& tasks = week.GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, team.get(), window));
+        week.GetActivitySchema().CreateRows();
+        row = week.GetActivitySchema().Front();
+        item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
+        (void)row->Insert(period.From(), item);
+    }
+
+    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
+    model_fixture::ModelPlan<TimeSpan> week{&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0))};
+    const Range<TimeSpan> period{TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0)};
+    PlanSchemaRow<Task, Resource, TimeSpan>* row = nullptr;
+    PlanItem<Task, Resource, TimeSpan>* item = nullptr;
 };
 } // namespace
 
@@ -184,20 +205,57 @@ TEST(MoveAssignmentCommandsTest, PushedPairsMoveInTheSameStepAsTheirItem)
 // A template item is a span from the template's start: a move to the left lowers it.
 TEST(MoveAssignmentCommandsTest, ATemplateItemMovesByItsOffsetFromTheTemplatesStart)
 {
-    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
-    auto team = model_fixture::WorkTeam(1);
-    model_fixture::ModelPlan<TimeSpan> week(&window, Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)));
-    auto& tasks = week.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team.get(), window));
-    week.GetActivitySchema().CreateRows();
-    auto* row = week.GetActivitySchema().Front();
-    const Range<TimeSpan> period(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
-    auto* item = new PlanItem<Task, Resource, TimeSpan>(row, period, row->GetItem()->GetTypeEntries());
-    (void)row->Insert(period.From(), item);
+    TemplateDay day;
+    auto* row = day.row;
+    auto* item = day.item;
+    const Range<TimeSpan> period = day.period;
     MovePlanItemCommand<Task, Resource, TimeSpan> move(item, -150);
     move.Do();
     EXPECT_EQ(Range<TimeSpan>(TimeSpan(1, 5, 30, 0), TimeSpan(1, 13, 30, 0)), item->GetPeriod());
     EXPECT_EQ(item, row->Find(TimeSpan(1, 5, 30, 0)));
     move.Undo();
     EXPECT_EQ(period, item->GetPeriod());
+}
+
+// A resized duty gets its open time rebuilt up to the new end, here past midnight into the next
+// day, around its assigned piece; the recorded command is one step over a child that is never
+// recorded alone, and each step publishes one move event.
+TEST(MoveAssignmentCommandsTest, AResizedItemRefillsItsOpenTimeToItsNewPeriod)
+{
+    PairedDay day(Period(At(8), At(16)), Period(At(8), At(20)), Period(At(8), At(9)));
+    const auto before = Pieces(*day.Other());
+    const auto pieces = Objects(*day.Other());
+    ResizePlanItemExCommand<Resource, Task, Time> resize(day.duty, Period(At(8), At(26)));
+    EXPECT_EQ(1, resize.IsUndoable());
+    EXPECT_EQ(1, resize.HasEffect());
+    EXPECT_EQ(0, resize.GetChild().IsUndoable()) << "run only inside its container";
+    EventLog events;
+    EXPECT_EQ(1, resize.Do());
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 09:00*", "4 09:00-5 02:00"}), Pieces(*day.Other()));
+    resize.Undo();
+    EXPECT_EQ(before, Pieces(*day.Other()));
+    EXPECT_EQ(pieces, Objects(*day.Other())) << "the very pieces";
+    resize.Redo();
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 09:00*", "4 09:00-5 02:00"}), Pieces(*day.Other()));
+    EXPECT_EQ(3, events.Count<PlanMoveVagtEvent>());
+    EXPECT_EQ(3u, events.Take().size());
+}
+
+// A template item's start moved earlier files it under the lower offset.
+TEST(MoveAssignmentCommandsTest, ATemplateItemResizedEarlierIsFiledUnderItsNewStart)
+{
+    TemplateDay day;
+    auto* row = day.row;
+    auto* item = day.item;
+    const Range<TimeSpan> period = day.period;
+    EventLog events;
+    ResizePlanItemExCommand<Task, Resource, TimeSpan> resize(
+        item, Range<TimeSpan>(TimeSpan(0, 23, 0, 0), period.To()));
+    resize.Do();
+    EXPECT_EQ(item, row->Find(TimeSpan(0, 23, 0, 0)));
+    EXPECT_EQ(nullptr, row->Find(period.From()));
+    resize.Undo();
+    EXPECT_EQ(item, row->Find(period.From()));
+    EXPECT_EQ(period, item->GetPeriod());
+    EXPECT_EQ(2, events.Count<TemplateMoveActivityEvent>());
 }

@@ -1,226 +1,16 @@
-#include "UseResolution.h"
-#include "../core/ModelFixture.h"
-#include "../core/PieceDump.h"
-#include "../views/PlanViewFixture.h"
+#include "PlanGestureFixture.h"
 
-#include "app/ResolutionManager.h"
-#include "app/settings/Options.h"
-#include "commands/PlanMoveActivityEvent.h"
-#include "commands/PlanMoveVagtEvent.h"
-#include "controls/PlanGrid.h"
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
-#include "core/UndoClient.h"
-#include "core/UndoRegistry.h"
-#include "graphics/RowPictureBuilders.h"
-#include "interaction/ClippedFocusRect.h"
-#include "interaction/MoveScenarioBase.h"
-#include "platform/win/Input.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include "graphics/DragDropScenarioBase.h"
+#include "graphics/OffsetFrame.h"
 
 namespace
 {
-using model_fixture::Date;
+using namespace plan_gesture;
 using model_fixture::Pieces;
 
-// One pixel of the grid is ten minutes: a day is 144 pixels wide.
-constexpr int kDayWidth = 144;
-constexpr int kUnclipped = 1 << 30;
-
-Time At(int hour, int minute = 0)
+class MoveGestureTest : public PlanGestureFixture
 {
-    return Date(2024, 3, 4).Plus(TimeSpan(0, hour, minute, 0));
-}
-
-// A plan of one week whose history the undo registry keeps.
-class WeekPlan : public model_fixture::ModelPlan<Time>, public UndoClient
-{
-public:
-    explicit WeekPlan(const Range<Time>* window) : ModelPlan<Time>(window, Range<Time>(At(0), At(7 * 24))) {}
 };
-
-// A plan view over one side of the plan: one grid row per task or employee with its real picture.
-class SideView : public PlanView<CPlanGridWnd>
-{
-public:
-    PlanInstance* plan = nullptr;
-    int originMinutes = 0;
-    std::function<void(SideView&, PlanItemRep*, int)> buildRow;
-    int rowCount = 0;
-    std::vector<PlanItemRep*> reps;
-
-    const char* GetDragHint() override { return ""; }
-    const char* GetResizeHint() override { return ""; }
-    const char* GetMoveHint() override { return ""; }
-
-protected:
-    PlanViewBehaviour* CreateViewBehaviour() override
-    {
-        auto* behaviour = new TestViewBehaviour(this, plan);
-        behaviour->originMinutes = originMinutes;
-        for (int c = 0; c < 7; ++c)
-            AddColumn(0);
-        for (int i = 0; i < rowCount; ++i) {
-            auto* rep = new PlanItemRep(this);
-            rep->SetBehaviour(new TestRowBehaviour(this, rep, 0));
-            rep->SetRow(AddRow(0, reinterpret_cast<LPARAM>(rep)));
-            reps.push_back(rep);
-            buildRow(*this, rep, i);
-        }
-        return behaviour;
-    }
-    void OnPlanAttached() override {}
-    void InitGrid() override {}
-    LRESULT OnGetAddItemData(LPARAM payload) override { return payload; }
-    void OnReleaseAddItemData(LPARAM) override {}
-};
-
-// The move events in the order they were published.
-class MoveLog : public EventSubscriber
-{
-public:
-    MoveLog()
-    {
-        AddEntry(new TypedOnEventEntry<MoveLog, PlanMoveActivityEvent>(this, &MoveLog::OnActivity));
-        AddEntry(new TypedOnEventEntry<MoveLog, PlanMoveVagtEvent>(this, &MoveLog::OnDuty));
-    }
-    void OnActivity(PlanMoveActivityEvent*) { events.push_back("activity"); }
-    void OnDuty(PlanMoveVagtEvent*) { events.push_back("duty"); }
-    std::vector<std::string> Take() { return std::exchange(events, {}); }
-    std::vector<std::string> events;
-};
-
-// The activity and the duty side of a week plan with one task and one employee, side by side
-// in one frame; the task's activity on Monday is staffed by the employee's duty for a stretch.
-class MoveGestureTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite() { folders_ = std::make_unique<ScopedUserFolders>(); }
-    static void TearDownTestSuite() { folders_.reset(); }
-
-    void SetUp() override
-    {
-        UseResolution(1);
-        GetOptions().SetTimeSlice(15);
-        SetUndoDepth(10);
-        auto& tasks = plan.GetActivitySchema().GetStructure();
-        tasks.Append(new Task(&tasks, tasks, team.get(), window));
-        plan.GetActivitySchema().CreateRows();
-        auto& resources = plan.GetDutySchema().GetStructure();
-        resources.Append(new Resource(&resources, 1, 1, &person, window));
-        plan.GetDutySchema().CreateRows();
-        RegisterPlanGridClass(GetModuleHandle(nullptr));
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 900, 400, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        frame.DestroyWindow();
-        RunPendingMessages();
-        ResetKeyStates();
-        GetUndoRegistry().Clear(&plan);
-        SetUndoDepth(0);
-    }
-
-    // Staffs the activity from..to by a duty of the same period as the activity, and as much more
-    // of it as is given.
-    void Build(const Range<Time>& item, const Range<Time>& staffed, const std::vector<Range<Time>>& more = {})
-    {
-        auto* taskRow = plan.GetActivitySchema().Front();
-        activity = new PlanItem<Task, Resource, Time>(taskRow, item, taskRow->GetItem()->GetTypeEntries());
-        (void)taskRow->Insert(item.From(), activity);
-        auto* dutyRow = plan.GetDutySchema().Front();
-        duty = new PlanItem<Resource, Task, Time>(dutyRow, item, person.GetRequirements());
-        (void)dutyRow->Insert(item.From(), duty);
-        model_fixture::Pair(*Own(), *Other(), staffed);
-        for (const Range<Time>& also : more)
-            model_fixture::Pair(*Own(), *Other(), also);
-        Show(*activityView, 0, [this](SideView& view, PlanItemRep* rep, int) {
-            BuildPlanActivityPicture(&view, rep, &plan, plan.GetActivitySchema().Front()->GetItem());
-        });
-        Show(dutyView, 450, [this](SideView& view, PlanItemRep* rep, int) {
-            BuildPlanVagtPicture(&view, rep, &plan, plan.GetDutySchema().Front()->GetItem());
-        });
-    }
-    void Show(SideView& view, int left, std::function<void(SideView&, PlanItemRep*, int)> buildRow)
-    {
-        view.plan = &plan;
-        view.originMinutes = At(0).ToMinutes();
-        view.rowCount = 1;
-        view.buildRow = std::move(buildRow);
-        ASSERT_TRUE(view.CreateInParent(&frame));
-        view.MoveWindow(left, 0, 400, 300);
-        view.SetColumnWidth(kDayWidth);
-        view.AttachPlan();
-        view.UpdateWindow();
-    }
-
-    Requirement<Task, Resource, Time>* Own() { return activity->GetRequirements().Front(); }
-    Requirement<Resource, Task, Time>* Other() { return duty->GetRequirements().Front(); }
-    Assignment<Task, Resource, Time>* Staffed()
-    {
-        for (const auto& entry : Own()->GetAssignments())
-            if (entry.second->GetPartner()) return entry.second.get();
-        return nullptr;
-    }
-
-    // The client point of the activity row at the time on Monday.
-    POINT OnActivity(const Time& t)
-    {
-        POINT point{Time::Difference(t, At(0)).GetMinutes() / 10, 8};
-        EXPECT_TRUE(activityView->RowToClient(activityView->reps.at(0)->GetRow(), point));
-        return point;
-    }
-    void Mouse(UINT message, POINT point, bool shift = true)
-    {
-        SimulateMouse(activityView->m_hWnd, message, point, shift);
-        RunPendingMessages();
-    }
-    // Presses with Shift at the time and drags the given pixels to the right, button held.
-    void PressAndDrag(const Time& t, int pixels)
-    {
-        const POINT at = OnActivity(t);
-        Mouse(WM_LBUTTONDOWN, at);
-        Mouse(WM_MOUSEMOVE, POINT{at.x + pixels, at.y});
-        last_ = POINT{at.x + pixels, at.y};
-    }
-    void Release() { Mouse(WM_LBUTTONUP, last_); }
-    MoveScenarioBase* Gesture()
-    {
-        return dynamic_cast<MoveScenarioBase*>(activityView->GetScenarioHandler().GetScenario());
-    }
-    static bool CursorFree()
-    {
-        RECT clip{};
-        GetClipCursor(&clip);
-        return clip.left <= -kUnclipped && clip.right >= kUnclipped;
-    }
-
-    Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
-    std::unique_ptr<TaskType> team = model_fixture::WorkTeam(1);
-    Person person{10, "Anna Berg", "AB", 0};
-    WeekPlan plan{&window};
-    PlanItem<Task, Resource, Time>* activity = nullptr;
-    PlanItem<Resource, Task, Time>* duty = nullptr;
-    CWnd frame;
-    std::unique_ptr<SideView> activityView = std::make_unique<SideView>();
-    SideView dutyView;
-    POINT last_{};
-
-private:
-    static std::unique_ptr<ScopedUserFolders> folders_;
-};
-
-std::unique_ptr<ScopedUserFolders> MoveGestureTest::folders_;
 } // namespace
 
 // Shift and a drag of 40 minutes on an assigned piece: the piece and its counterpart move 45
@@ -386,4 +176,126 @@ TEST_F(MoveGestureTest, LosingTheMouseOrTheViewCancelsTheGesture)
     RunPendingMessages();
     EXPECT_TRUE(CursorFree());
     EXPECT_EQ(before, Pieces(*Own()));
+}
+
+namespace
+{
+// How many graphics of the class the graphic and everything below it hold.
+template <class G> int CountIn(Graphic* graphic)
+{
+    int count = dynamic_cast<G*>(graphic) ? 1 : 0;
+    for (Graphic* child : graphic->GetChildren())
+        count += CountIn<G>(child);
+    return count;
+}
+} // namespace
+
+// An open piece dragged with Shift moves its whole item by the drag rounded to the time slice
+// (past a third of a slice it goes on to the next one); the assigned piece inside keeps its time.
+TEST_F(MoveGestureTest, AnOpenPieceMovesItsItemByTheRoundedDrag)
+{
+    struct Case {
+        int pixels;
+        const char* info;
+        std::vector<std::string> pieces;
+    };
+    const std::vector<Case> cases{
+        {4, "Begin: 08:45  Moved: 0:45", {"4 08:45-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 16:45"}},
+        {5, "Begin: 09:00  Moved: 1:00", {"4 09:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 17:00"}},
+        {1, "Begin: 08:15  Moved: 0:15", {"4 08:15-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 16:15"}},
+        {-4, "Begin: 07:15  Moved: -0:45", {"4 07:15-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 15:15"}},
+    };
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    const auto before = Pieces(*Own());
+    for (const Case& c : cases) {
+        PressAndDrag(At(14), c.pixels);
+        ASSERT_NE(nullptr, Gesture()) << c.pixels;
+        EXPECT_EQ(c.info, Gesture()->GetInfoBox().GetText()) << c.pixels;
+        Release();
+        EXPECT_EQ(c.pieces, Pieces(*Own())) << c.pixels;
+        EXPECT_EQ(before, Pieces(*Other())) << "the duty stays, " << c.pixels;
+        EXPECT_EQ(activity, plan.GetActivitySchema().Front()->Find(activity->GetPeriod().From())) << c.pixels;
+        GetUndoRegistry().Undo(&plan);
+        EXPECT_EQ(before, Pieces(*Own())) << c.pixels;
+        EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << "one step, " << c.pixels;
+    }
+}
+
+// An item stops at the next item of its row; earlier it goes only as far as the pair it pushes
+// has open time, and that pair moves with it in the same step.
+TEST_F(MoveGestureTest, AnItemMoveIsClampedByItsNeighbourAndByThePairsItPushes)
+{
+    auto* taskRow = plan.GetActivitySchema().Front();
+    auto* neighbour = new PlanItem<Task, Resource, Time>(taskRow, Range<Time>(At(17), At(20)),
+                                                         taskRow->GetItem()->GetTypeEntries());
+    (void)taskRow->Insert(At(17), neighbour);
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+
+    PressAndDrag(At(14), 20);
+    ASSERT_NE(nullptr, Gesture());
+    EXPECT_EQ(60, Gesture()->GetLimits()->GetMaxForward());
+    Release();
+    EXPECT_EQ(Range<Time>(At(9), At(17)), activity->GetPeriod());
+    EXPECT_EQ(Range<Time>(At(17), At(20)), neighbour->GetPeriod());
+    GetUndoRegistry().Undo(&plan);
+
+    // 4 hours of slack before the pair, then the 2 open hours before the duty's piece.
+    PressAndDrag(At(14), -60);
+    ASSERT_NE(nullptr, Gesture());
+    EXPECT_EQ(360, Gesture()->GetLimits()->GetMaxBackward());
+    Release();
+    EXPECT_EQ(std::vector<std::string>({"4 02:00-4 08:00", "4 08:00-4 10:00*"}), Pieces(*Own()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:00*", "4 10:00-4 16:00"}), Pieces(*Other()));
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 16:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
+}
+
+// While an assigned piece is dragged the duty view frames its counterpart in red; the frames go
+// with the release, and both sides have moved.
+TEST_F(MoveGestureTest, DraggingAnAssignedPieceFramesItsCounterpartOnTheDutyView)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    EXPECT_EQ(0, CountIn<OffsetFrame>(dutyView.GetPicture()));
+    PressAndDrag(At(11), 4);
+    ASSERT_NE(nullptr, Gesture());
+    ASSERT_EQ(1, CountIn<OffsetFrame>(dutyView.GetPicture()));
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 2, last_.y});
+    EXPECT_EQ(1, CountIn<OffsetFrame>(dutyView.GetPicture())) << "the same frames follow";
+    last_.x += 2;
+    Release();
+    EXPECT_EQ(0, CountIn<OffsetFrame>(dutyView.GetPicture()));
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 11:00", "4 11:00-4 13:00*", "4 13:00-4 16:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
+}
+
+// Without Shift a press on any piece arms the drag of that piece; a release without moving
+// deletes it and changes nothing, and a move runs the drag loop and ends the gesture with it.
+TEST_F(MoveGestureTest, APressWithoutShiftArmsTheDragOfThePiece)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    const auto before = Pieces(*Own());
+    for (const Time& at : {At(11), At(14)}) {
+        const POINT point = OnActivity(at);
+        Mouse(WM_LBUTTONDOWN, point, false);
+        auto* drag = dynamic_cast<DragDropScenarioBase*>(activityView->GetScenarioHandler().GetScenario());
+        ASSERT_NE(nullptr, drag);
+        EXPECT_EQ(1, drag->GetKind());
+        void* piece = nullptr;
+        for (const auto& entry : Own()->GetAssignments())
+            if (!(at < entry.second->From()) && at < entry.second->To()) piece = entry.second.get();
+        EXPECT_EQ(piece, drag->GetPayload());
+        Mouse(WM_LBUTTONUP, point, false);
+        EXPECT_EQ(nullptr, activityView->GetScenarioHandler().GetScenario());
+    }
+    const POINT point = OnActivity(At(14));
+    Mouse(WM_LBUTTONDOWN, point, false);
+    Mouse(WM_MOUSEMOVE, POINT{point.x + 5, point.y}, false);
+    EXPECT_EQ(nullptr, activityView->GetScenarioHandler().GetScenario()) << "the loop ended the gesture";
+    Mouse(WM_LBUTTONUP, POINT{point.x + 5, point.y}, false);
+    EXPECT_EQ(before, Pieces(*Own()));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
 }

@@ -1,0 +1,207 @@
+#include "interaction/ResizeScenarioBase.h"
+
+#include "app/settings/Options.h"
+#include "dragdrop/InfoDragCursor.h"
+#include "graphics/RectangleGraphic.h"
+#include "interaction/CalculateResizeLimits.h"
+#include "interaction/ClippedFocusRect.h"
+#include "interaction/MoveScenarioBase.h"
+#include "interaction/RowFeedback.h"
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
+#include "platform/win/Rect.h"
+#include "views/DCSetup.h"
+#include "views/IPlanView.h"
+#include "views/MappedWindowDC.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr int kZoneUnits = 4;
+
+int EdgeZoneAt(const RectangleGraphic& graphic, POINT point)
+{
+    const RECT& bar = graphic.GetDeviceRect();
+    return point.x >= bar.left && point.x < bar.left + kZoneUnits && point.y >= bar.top &&
+                   point.y < bar.bottom
+               ? ResizeScenarioBase::kStartEdge
+               : ResizeScenarioBase::kEndEdge;
+}
+
+std::string HoursMinutes(int minutes)
+{
+    const int rest = std::abs(minutes % 60);
+    const char* sign = minutes < 0 && minutes / 60 == 0 ? "-" : "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d:%s%d", sign, minutes / 60, rest <= 9 ? "0" : "", rest);
+    return text;
+}
+} // namespace
+
+ResizeScenarioBase::ResizeScenarioBase(IPlanView* view, ScenarioActivated* activation,
+                                       RectangleGraphic* graphic, int x, int y)
+    : Scenario(view, activation), graphic_(graphic), rowKey_(graphic->GetItemKey()),
+      rect_(graphic->GetRect()), edge_(EdgeZoneAt(*graphic, POINT{x, y}))
+{
+}
+
+ResizeScenarioBase::~ResizeScenarioBase()
+{
+    // Deleted in the middle of a gesture, it ends as a cancel.
+    if (begun_ && !cancelled_) Cancel();
+}
+
+void ResizeScenarioBase::SetupLimits(std::unique_ptr<LimitsImp>& limits, int edge)
+{
+    CalculateResizeLimits calculate(limits, edge);
+    graphic_->Accept(&calculate);
+}
+
+int ResizeScenarioBase::Clamp(int minutes) const
+{
+    if (!limits_) return 0;
+    // The shrinking side leaves one time slice of the bar.
+    const int keep = std::max(0, limits_->GetDuration() - std::max(1, GetOptions().GetTimeSlice()));
+    const int later =
+        edge_ == kStartEdge ? std::min(limits_->GetMaxForward(), keep) : limits_->GetMaxForward();
+    const int earlier =
+        edge_ == kEndEdge ? std::min(limits_->GetMaxBackward(), keep) : limits_->GetMaxBackward();
+    return std::clamp(minutes, -earlier, later);
+}
+
+std::string ResizeScenarioBase::InfoText(int edge, int offset, int startMinute, int duration)
+{
+    const bool start = edge == kStartEdge;
+    const int at = start ? startMinute + offset : startMinute + duration + offset;
+    const int clock = (at % 1440 + 1440) % 1440;
+    const int length = start ? duration - offset : duration + offset;
+    char text[128];
+    std::snprintf(text, sizeof text, "%s%02d:%02d  Duration: %s  Moved: %s",
+                  start ? "Begin: " : "End: ", clock / 60, clock % 60, HoursMinutes(length).c_str(),
+                  HoursMinutes(offset).c_str());
+    return text;
+}
+
+POINT ResizeScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)
+{
+    return ClientToItem(GetView(), rowKey_, itemDC, x, y);
+}
+
+void ResizeScenarioBase::Prepare(int x, int y)
+{
+    SetupLimits(limits_, edge_ == kStartEdge ? 1 : 0);
+    if (!limits_) return;
+    IPlanView* view = GetView();
+    CWnd* window = view->GetWindow();
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), window);
+    const CDC& dc = itemDC.GetDC();
+    const int edgeX = edge_ == kStartEdge ? rect_.left : rect_.right;
+    const int earlier = -Clamp(-(1 << 30));
+    const int later = Clamp(1 << 30);
+
+    RECT extent{};
+    view->GetRowLineExtent(rowKey_, extent);
+    RECT focus{edgeX - earlier, rect_.top, edgeX + later, rect_.bottom};
+    dc.LPtoDP(&focus);
+    focus.left = std::max(focus.left, extent.left);
+    focus.right = std::min(focus.right, extent.right);
+    view->RowToClientRect(rowKey_, focus);
+    window->ClientToScreen(&focus);
+    InflateRect(&focus, 0, 1);
+
+    const POINT at = ToItem(itemDC, x, y);
+    POINT ends[2] = {{at.x - earlier, at.y}, {at.x + later, at.y}};
+    dc.LPtoDP(ends, 2);
+    RECT clip{std::max(ends[0].x, extent.left), y, std::min(ends[1].x, extent.right), y + 1};
+    POINT origin{0, 0};
+    view->RowToClient(rowKey_, origin);
+    clip.left += origin.x;
+    clip.right += origin.x + 1;
+    window->ClientToScreen(&clip);
+    clip_ = std::make_unique<ClippedFocusRect>(window, focus, clip);
+}
+
+int ResizeScenarioBase::Begin(UINT, int x, int y)
+{
+    if (!limits_) return 0;
+    IPlanView* view = GetView();
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
+    press_ = ToItem(itemDC, x, y);
+    begun_ = 1;
+    return 1;
+}
+
+RECT ResizeScenarioBase::Resized(int offset) const
+{
+    RECT bar = rect_;
+    (edge_ == kStartEdge ? bar.left : bar.right) += offset;
+    return bar;
+}
+
+void ResizeScenarioBase::DrawOutline()
+{
+    XorOutline(GetView(), rowKey_, Resized(drawnOffset_));
+}
+
+void ResizeScenarioBase::MouseMove(UINT, int x, int y)
+{
+    if (cancelled_ || !begun_) return;
+    if (ViewLostCapture(GetView())) {
+        Cancel();
+        return;
+    }
+    IPlanView* view = GetView();
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
+    travel_ = ToItem(itemDC, x, y).x - press_.x;
+    const int offset = Clamp(travel_);
+    if (drawn_) DrawOutline();
+    drawnOffset_ = offset;
+    DrawOutline();
+    drawn_ = 1;
+    if (info_) {
+        info_->SetText(InfoText(edge_, offset, limits_->GetStartMinute(), limits_->GetDuration()));
+        POINT corner{rect_.left, rect_.top};
+        itemDC.GetDC().LPtoDP(&corner);
+        view->RowToClient(rowKey_, corner);
+        info_->MoveTo(view->GetWindow(), POINT{x + 24, corner.y - 14});
+    }
+    limits_->Preview(offset);
+}
+
+void ResizeScenarioBase::End()
+{
+    if (drawn_) DrawOutline();
+    drawn_ = 0;
+    limits_->Reset();
+}
+
+void ResizeScenarioBase::ButtonUp(UINT, int, int)
+{
+    if (cancelled_ || !begun_) return;
+    if (ViewLostCapture(GetView())) {
+        Cancel();
+        return;
+    }
+    End();
+    begun_ = 0;
+    const int offset = Clamp(MoveScenarioBase::SnapToSlice(Clamp(travel_), GetOptions().GetTimeSlice()));
+    if (offset == 0) return;
+    if (edge_ == kStartEdge)
+        Commit(offset, 0);
+    else
+        Commit(0, offset);
+}
+
+void ResizeScenarioBase::Cancel()
+{
+    if (cancelled_) return;
+    cancelled_ = 1;
+    if (begun_ && limits_) End();
+    // The cursor is free again at once, not only when the frame goes.
+    clip_.reset();
+}

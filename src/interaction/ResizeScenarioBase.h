@@ -1,0 +1,77 @@
+#pragma once
+
+#include "interaction/LimitsImp.h"
+#include "interaction/Scenario.h"
+
+#include <memory>
+#include <string>
+
+class ClippedFocusRect;
+class InfoDragCursor;
+class MappedWindowDC;
+class RectangleGraphic;
+
+// The gesture that drags one edge of a bar: a press in the 4-pixel strip at the bar's left side
+// grabs the start, any other press the end. Prepare, run at the press, builds the edge's limits,
+// frames its reach and keeps the cursor on it. The outline follows the mouse, the info box (which
+// the owner sets) shows the new edge, the length and the offset; at the release the offset is
+// rounded to the time slice and kept within the limits, never leaving less than one slice of
+// the bar, and a non-zero offset goes to Commit. A gesture whose view loses the mouse capture ends
+// as a cancel.
+class ResizeScenarioBase : public Scenario
+{
+public:
+    static constexpr int kStartEdge = 3;
+    static constexpr int kEndEdge = 1;
+
+    // The press point in the view window's client coordinates.
+    ResizeScenarioBase(IPlanView* view, ScenarioActivated* activation, RectangleGraphic* graphic, int x,
+                       int y);
+    ~ResizeScenarioBase() override;
+
+    int WantsStartDelay() override { return 1; }
+    int Begin(UINT flags, int x, int y) override;
+    void MouseMove(UINT flags, int x, int y) override;
+    void ButtonUp(UINT flags, int x, int y) override;
+    void Cancel() override;
+
+    void Prepare(int x, int y);
+    void SetInfoBox(InfoDragCursor* info) { info_ = info; }
+
+    // The travel clamped to the edge's reach.
+    int Clamp(int minutes) const;
+    // "Begin: hh:mm" or "End: hh:mm", the new length and the offset.
+    static std::string InfoText(int edge, int offset, int startMinute, int duration);
+
+    int GetEdge() const { return edge_; }
+    LimitsImp* GetLimits() const { return limits_.get(); }
+    const ClippedFocusRect* GetClip() const { return clip_.get(); }
+    int IsCancelled() const { return cancelled_; }
+
+protected:
+    // The offsets in minutes, one of them 0.
+    virtual void Commit(int startOffset, int endOffset) = 0;
+    // Edge 1 the start, 0 the end.
+    virtual void SetupLimits(std::unique_ptr<LimitsImp>& limits, int edge);
+
+private:
+    POINT ToItem(const MappedWindowDC& itemDC, int x, int y);
+    // The bar as the offset would leave it, in row coordinates.
+    RECT Resized(int offset) const;
+    void DrawOutline();
+    void End();
+
+    RectangleGraphic* graphic_; // not owned
+    int rowKey_;
+    RECT rect_;
+    int edge_;
+    std::unique_ptr<LimitsImp> limits_;
+    std::unique_ptr<ClippedFocusRect> clip_;
+    InfoDragCursor* info_ = nullptr; // not owned
+    POINT press_{};
+    int travel_ = 0;
+    int drawnOffset_ = 0;
+    int drawn_ = 0;
+    int begun_ = 0;
+    int cancelled_ = 0;
+};
