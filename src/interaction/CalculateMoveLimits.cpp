@@ -1,13 +1,11 @@
 #include "interaction/CalculateMoveLimits.h"
 
-#include "core/Plan.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
 #include "interaction/AssignmentLimits.h"
+#include "interaction/OwnerPeriod.h"
 #include "interaction/PlanItemLimits.h"
 
 namespace
@@ -18,12 +16,10 @@ std::unique_ptr<LimitsImp> PieceLimits(Assignment<Row, Other, TimeT>* piece)
     return std::make_unique<AssignmentLimits<Row, Other, TimeT>>(piece);
 }
 
-// Within the period of the plan or template that owns the item's row.
 template <class Row, class Other, class TimeT>
 std::unique_ptr<LimitsImp> ItemLimits(PlanItem<Row, Other, TimeT>* item)
 {
-    const auto* plan = item->GetRow()->GetSchema()->GetPlan();
-    const Range<TimeT> period = plan ? plan->GetPeriod() : item->GetPeriod();
+    const Range<TimeT> period = OwnerPeriod(*item);
     return std::make_unique<PlanItemLimits<Row, Other, TimeT>>(item, period.From(), period.To());
 }
 } // namespace
