@@ -37,11 +37,10 @@ ResizeDrawingWnd::ResizeDrawingWnd(IPlanView* view)
 
 ResizeDrawingWnd::~ResizeDrawingWnd()
 {
+    // Giving the mouse back at the end is not a loss the view has to hear of.
+    closing_ = 1;
     ::ReleaseCapture();
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        closing_ = 1;
-        SendMessage(WM_CLOSE);
-    }
+    if (m_hWnd && ::IsWindow(m_hWnd)) SendMessage(WM_CLOSE);
 }
 
 LRESULT ResizeDrawingWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -59,6 +58,18 @@ LRESULT ResizeDrawingWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                           MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
                                      static_cast<WORD>(static_cast<short>(y))));
         return 0;
+    }
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED: {
+        // The gesture runs in the view: a modal box or the mouse taken away ends it there, and the
+        // gesture may delete this window on the way.
+        const HWND self = m_hWnd;
+        const HWND parent = ::GetParent(self);
+        if (!closing_ && parent && reinterpret_cast<HWND>(lParam) != self) {
+            ::SendMessage(parent, message, wParam, lParam);
+            if (!::IsWindow(self)) return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
     }
     case WM_CLOSE:
         if (closing_) DestroyWindow();

@@ -16,11 +16,10 @@ std::unique_ptr<LimitsImp> PieceLimits(Assignment<Row, Other, TimeT>* piece)
     return std::make_unique<AssignmentLimits<Row, Other, TimeT>>(piece);
 }
 
-// Within the period of the plan or template that owns the item's row.
 template <class Row, class Other, class TimeT>
 std::unique_ptr<LimitsImp> ItemLimits(PlanItem<Row, Other, TimeT>* item)
 {
-    const Range<TimeT> period = OwnerPeriodOf(*item);
+    const Range<TimeT> period = OwnerPeriod(*item);
     return std::make_unique<PlanItemLimits<Row, Other, TimeT>>(item, period.From(), period.To());
 }
 } // namespace

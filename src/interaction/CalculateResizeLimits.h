@@ -6,20 +6,25 @@
 
 class LimitsImp;
 
-// Makes the limits of dragging one edge of the grabbed bar (edge 1 the start, 0 the end). A plan
-// item bar gets its reach within its row and its open time; other graphics make none and leave
-// the holder empty.
+// Makes the limits of dragging one edge of the grabbed bar: a plan item's or an assigned piece's,
+// of its side and time type. Other graphics make none and leave the holder empty.
 class CalculateResizeLimits : public Visitor
 {
 public:
+    // edge: 1 the start (left) edge, 0 the end (right) edge.
     CalculateResizeLimits(std::unique_ptr<LimitsImp>& limits, int edge) : limits_(limits), edge_(edge) {}
 
+    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar) override;
     int VisitTemplateVagtGraphic(TemplateVagtGraphic* bar) override;
+    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* bar) override;
     int VisitTemplateActivityGraphic(TemplateActivityGraphic* bar) override;
+    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar) override;
     int VisitPlanVagtGraphic(PlanVagtGraphic* bar) override;
+    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar) override;
     int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override;
 
 private:
+    template <class Bar> int Piece(Bar* bar);
     template <class Bar> int Item(Bar* bar);
 
     std::unique_ptr<LimitsImp>& limits_;

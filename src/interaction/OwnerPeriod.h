@@ -4,10 +4,12 @@
 #include "core/PlanItem.h"
 #include "core/PlanSchema.h"
 #include "core/PlanSchemaRow.h"
+#include "core/Range.h"
 
-// The period of the plan or template that owns the item's row; the item's own without one.
+// The period a bar of the item may travel in: that of the plan or template whose schema holds
+// the item's row.
 template <class Row, class Other, class TimeT>
-Range<TimeT> OwnerPeriodOf(const PlanItem<Row, Other, TimeT>& item)
+Range<TimeT> OwnerPeriod(const PlanItem<Row, Other, TimeT>& item)
 {
     const auto* plan = item.GetRow()->GetSchema()->GetPlan();
     return plan ? plan->GetPeriod() : item.GetPeriod();

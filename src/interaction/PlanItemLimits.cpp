@@ -11,23 +11,48 @@
 
 namespace
 {
-// Where the next item of the row starts, or the period's end after the last one.
+// As far as the cut into an item's open time may reach when nothing stops it.
+const TimeSpan FarAway(3000, 0, 0, 0);
+
+// The free time after the item up to the next item of its row, or up to the period's end.
 template <class Row, class Other, class TimeT>
-TimeT NextStart(const PlanItem<Row, Other, TimeT>& item, const TimeT& periodEnd)
+TimeSpan GapAfter(const PlanItem<Row, Other, TimeT>& item, const TimeT& periodEnd)
 {
+    const Range<TimeT> period = item.GetPeriod();
     const auto* row = item.GetRow();
-    auto it = row->LowerBound(item.GetPeriod().From());
-    return it != row->end() && std::next(it) != row->end() ? std::next(it)->second->GetPeriod().From()
-                                                           : periodEnd;
+    auto it = row->LowerBound(period.From());
+    const bool last = it == row->end() || std::next(it) == row->end();
+    return SpanBetween(last ? periodEnd : std::next(it)->second->GetPeriod().From(), period.To());
 }
 
-// Where the previous item of the row ends, or the period's start before the first one.
+// The free time before the item back to the previous item of its row, or to the period's start.
 template <class Row, class Other, class TimeT>
-TimeT PreviousEnd(const PlanItem<Row, Other, TimeT>& item, const TimeT& periodStart)
+TimeSpan GapBefore(const PlanItem<Row, Other, TimeT>& item, const TimeT& periodStart)
 {
+    const Range<TimeT> period = item.GetPeriod();
     const auto* row = item.GetRow();
-    auto it = row->LowerBound(item.GetPeriod().From());
-    return it != row->begin() ? std::prev(it)->second->GetPeriod().To() : periodStart;
+    auto it = row->LowerBound(period.From());
+    return SpanBetween(period.From(),
+                       it != row->begin() ? std::prev(it)->second->GetPeriod().To() : periodStart);
+}
+
+// How far an edge may cut into the item: no farther than the open piece at that end of each
+// requirement, and not at all where that piece is assigned.
+template <class Row, class Other, class TimeT>
+TimeSpan InnerCut(const PlanItem<Row, Other, TimeT>& item, int edge)
+{
+    const Range<TimeT> period = item.GetPeriod();
+    TimeSpan cut = FarAway;
+    for (auto* requirement : item.GetRequirements()) {
+        const auto& pieces = requirement->GetAssignments();
+        if (pieces.IsEmpty()) continue;
+        const auto* piece = edge == 1 ? pieces.begin()->second.get() : std::prev(pieces.end())->second.get();
+        const TimeSpan reach = piece->GetPartner() ? TimeSpan()
+                               : edge == 1         ? SpanBetween(piece->To(), period.From())
+                                                   : SpanBetween(period.To(), piece->From());
+        cut = std::min(cut, reach);
+    }
+    return cut;
 }
 } // namespace
 
@@ -41,39 +66,30 @@ PlanItemLimits<Row, Other, TimeT>::PlanItemLimits(PlanItem<Row, Other, TimeT>* i
                 this->AddTandem(std::make_unique<TandemItem<Row, Other, TimeT>>(counterpart));
 
     const Range<TimeT> period = item->GetPeriod();
-    const TimeT after = NextStart(*item, periodEnd);
-    const TimeT before = PreviousEnd(*item, periodStart);
-    this->LimitForward(period.From(), SpanBetween(after, period.To()));
-    this->LimitBackward(period.To(), SpanBetween(period.From(), before));
-    this->SetDuration(SpanBetween(period.To(), period.From()).GetMinutes());
-    this->SetStartMinute(MinuteOfDay(period.From()));
+    this->LimitForward(period.From(), GapAfter(*item, periodEnd));
+    this->LimitBackward(period.To(), GapBefore(*item, periodStart));
+    SetSize(*item);
 }
 
 template <class Row, class Other, class TimeT>
 PlanItemLimits<Row, Other, TimeT>::PlanItemLimits(PlanItem<Row, Other, TimeT>* item, const TimeT& periodStart,
                                                   const TimeT& periodEnd, int edge)
 {
-    // An item without requirements is bounded by its neighbours alone.
-    constexpr int kUnbounded = 3000 * 1440;
-    const Range<TimeT> period = item->GetPeriod();
-    int inwards = kUnbounded;
-    for (auto* requirement : item->GetRequirements()) {
-        const auto& pieces = requirement->GetAssignments();
-        if (pieces.begin() == pieces.end()) continue;
-        const auto& piece = edge ? *pieces.begin()->second : *std::prev(pieces.end())->second;
-        const int open = piece.GetPartner() ? 0
-                                            : (edge ? SpanBetween(piece.To(), period.From())
-                                                    : SpanBetween(period.To(), piece.From()))
-                                                  .GetMinutes();
-        inwards = std::min(inwards, open);
-    }
-    if (edge) {
-        this->SetMaxForward(inwards);
-        this->SetMaxBackward(SpanBetween(period.From(), PreviousEnd(*item, periodStart)).GetMinutes());
+    // A resize pushes nothing: it stops in front of assigned material.
+    if (edge == 1) {
+        this->SetMaxForward(InnerCut(*item, edge).GetMinutes());
+        this->SetMaxBackward(GapBefore(*item, periodStart).GetMinutes());
     } else {
-        this->SetMaxForward(SpanBetween(NextStart(*item, periodEnd), period.To()).GetMinutes());
-        this->SetMaxBackward(inwards);
+        this->SetMaxForward(GapAfter(*item, periodEnd).GetMinutes());
+        this->SetMaxBackward(InnerCut(*item, edge).GetMinutes());
     }
+    SetSize(*item);
+}
+
+template <class Row, class Other, class TimeT>
+void PlanItemLimits<Row, Other, TimeT>::SetSize(const PlanItem<Row, Other, TimeT>& item)
+{
+    const Range<TimeT> period = item.GetPeriod();
     this->SetDuration(SpanBetween(period.To(), period.From()).GetMinutes());
     this->SetStartMinute(MinuteOfDay(period.From()));
 }

@@ -10,16 +10,18 @@ template <class Row, class Other, class TimeT> class PlanItem;
 template <class Row, class Other, class TimeT> class PlanItemLimits : public TandemLimits<Row, Other, TimeT>
 {
 public:
-    // Gathers the item's pushed pieces and its limits within the period.
+    // A move: gathers the item's pushed pieces and its limits within the period.
     PlanItemLimits(PlanItem<Row, Other, TimeT>* item, const TimeT& periodStart, const TimeT& periodEnd);
-    // The reach of one edge (1 the start, 0 the end): outwards the free time to the neighbour or
-    // the period's bound, inwards the open time at that end of every requirement. A resize pushes
-    // nothing: it stops in front of assigned pieces.
+    // A drag of one edge (1 the start, 0 the end): outwards through the free time of the row,
+    // inwards through the open time at that end of every requirement; nothing is pushed.
     PlanItemLimits(PlanItem<Row, Other, TimeT>* item, const TimeT& periodStart, const TimeT& periodEnd,
                    int edge);
 
     // One move of each pushed pair that the offset reaches.
     void AddCommands(LimitsImp::CommandList& list, int minutes) override;
+
+private:
+    void SetSize(const PlanItem<Row, Other, TimeT>& item);
 };
 
 extern template class PlanItemLimits<Task, Resource, Time>;

@@ -1,5 +1,6 @@
 #include "interaction/Scenario.h"
 
+#include "interaction/ClippedFocusRect.h"
 #include "interaction/ScenarioActivated.h"
 
 Scenario::Scenario(IPlanView* view, ScenarioActivated* activation) : view_(view), activation_(activation) {}
@@ -7,4 +8,9 @@ Scenario::Scenario(IPlanView* view, ScenarioActivated* activation) : view_(view)
 Scenario::~Scenario()
 {
     delete activation_;
+}
+
+std::unique_ptr<ClippedFocusRect> Scenario::TakeProtocolResult()
+{
+    return nullptr;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/win/Geometry.h"
 #include "platform/win/WinTypes.h"
 
+#include <memory>
+
+class ClippedFocusRect;
 class IPlanView;
 class ScenarioActivated;
 
@@ -25,6 +29,10 @@ public:
     virtual int GetCursorId() { return 0; }
     // Nonzero: the gesture does not start within 80 ms of the press.
     virtual int WantsStartDelay() { return 0; }
+    // For a gesture that wraps resizes: whether the client point lies on this one's bar.
+    virtual int ProtocolQuery(POINT*) { return 0; }
+    // Hands over the gesture's focus rectangle, and with it the cursor clip; null for none.
+    virtual std::unique_ptr<ClippedFocusRect> TakeProtocolResult();
 
     // While set, a button release does not end the gesture.
     int IsSticky() const { return sticky_; }

@@ -151,6 +151,8 @@ template <class G> void PlanView<G>::CleanUpOnDestroy()
     // A posted command or event that will never be handled must not leave the plan busy.
     if (busy_ && behaviour_) behaviour_->SetCommandPending(0);
     busy_ = 0;
+    // A gesture still running ends as a cancel while its window is still there.
+    scenarioHandler_.OnEscape();
     detached_ = 1;
     EndStamper();
     if (toolTipWindow_) UnregisterToolTipClient(std::exchange(toolTipWindow_, nullptr));
@@ -818,6 +820,19 @@ template <class G> LRESULT PlanView<G>::OnKey(UINT message, WPARAM wParam, LPARA
     return this->Default();
 }
 
+template <class G> LRESULT PlanView<G>::OnCancelMode()
+{
+    scenarioHandler_.OnEscape();
+    return this->Default();
+}
+
+template <class G> LRESULT PlanView<G>::OnCaptureChanged(HWND newCapture)
+{
+    // Taking the capture again, or giving it up itself, does not end the gesture.
+    if (newCapture != this->m_hWnd) scenarioHandler_.OnEscape();
+    return this->Default();
+}
+
 template <class G> LRESULT PlanView<G>::OnExecuteCommand(WPARAM, LPARAM lParam)
 {
     std::unique_ptr<::Command> command = posted_.TakeCommand(lParam);
@@ -888,6 +903,13 @@ template <class G> const MessageMap* PlanView<G>::GetThisMessageMap()
         {WM_KEYUP,
          [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
              return static_cast<PlanView&>(w).OnKey(WM_KEYUP, wp, lp);
+         }},
+        // A gesture ends as a cancel when a modal box comes up or another window takes the mouse.
+        {WM_CANCELMODE,
+         [](CWnd& w, WPARAM, LPARAM) -> LRESULT { return static_cast<PlanView&>(w).OnCancelMode(); }},
+        {WM_CAPTURECHANGED,
+         [](CWnd& w, WPARAM, LPARAM lp) -> LRESULT {
+             return static_cast<PlanView&>(w).OnCaptureChanged(reinterpret_cast<HWND>(lp));
          }},
         ON_COMMAND_RANGE(firstPopupCommand, lastPopupCommand, OnPopupCommand)
             ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_EXECUTE_COMMAND, OnExecuteCommand)

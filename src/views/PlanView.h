@@ -166,6 +166,8 @@ protected:
     void OnLButtonDblClk(UINT flags, POINT point);
     LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnCancelMode();
+    LRESULT OnCaptureChanged(HWND newCapture);
     void OnPopupCommand(UINT id) { popupMenus_.RunCommand(id); }
     LRESULT OnExecuteCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnPostedEvent(WPARAM wParam, LPARAM lParam);

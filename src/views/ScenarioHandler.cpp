@@ -33,6 +33,19 @@ GestureStart& Gesture()
     return gesture;
 }
 
+// Counts a call into the gesture for as long as it runs.
+class InCall
+{
+public:
+    explicit InCall(int& depth) : depth_(depth) { ++depth_; }
+    InCall(const InCall&) = delete;
+    InCall& operator=(const InCall&) = delete;
+    ~InCall() { --depth_; }
+
+private:
+    int& depth_;
+};
+
 long long Milliseconds()
 {
     using namespace std::chrono;
@@ -47,14 +60,29 @@ ScenarioHandler::ScenarioHandler(IPlanView* view)
 
 ScenarioHandler::~ScenarioHandler()
 {
-    if (scenario_) scenario_->Cancel();
-    DeleteScenario();
+    if (scenario_) CancelScenario();
     delete std::exchange(press_, nullptr);
 }
 
 void ScenarioHandler::DeleteScenario()
 {
     delete std::exchange(scenario_, nullptr);
+    // Whatever the gesture did to the capture on its way out was its own.
+    cancelPending_ = 0;
+}
+
+void ScenarioHandler::CancelScenario()
+{
+    {
+        InCall call(calling_);
+        scenario_->Cancel();
+    }
+    DeleteScenario();
+}
+
+void ScenarioHandler::CancelIfPending()
+{
+    if (cancelPending_ && !calling_) OnEscape();
 }
 
 void ScenarioHandler::OnButtonDown(UINT flags, int x, int y, ScenarioActivated* press)
@@ -79,7 +107,12 @@ void ScenarioHandler::OnButtonDown(UINT flags, int x, int y, ScenarioActivated* 
     delete std::exchange(press_, press);
     pressFlags_ = flags;
     DeleteScenario();
-    scenario_ = GraphicBubbleButtonDown(graphic, flags, pressPoint_, view_, press_);
+    {
+        // A gesture that takes the mouse while it sets itself up does not cancel itself.
+        InCall call(calling_);
+        scenario_ = GraphicBubbleButtonDown(graphic, flags, pressPoint_, view_, press_);
+    }
+    cancelPending_ = 0;
     if (scenario_) press_ = nullptr;
     SelectionHandler::Instance().Select(view_->GetWindow(), graphic);
     GestureStart& gesture = Gesture();
@@ -96,13 +129,25 @@ void ScenarioHandler::OnMouseMove(UINT flags, int x, int y)
     if (gesture.startPending) {
         gesture.startPending = 0;
         gesture.started = 1;
-        if (!scenario_->Begin(pressFlags_, pressPoint_.x, pressPoint_.y)) {
+        int begun = 0;
+        {
+            InCall call(calling_);
+            begun = scenario_->Begin(pressFlags_, pressPoint_.x, pressPoint_.y);
+        }
+        if (!begun) {
             DeleteScenario();
             gesture.started = 0;
             return;
         }
+        CancelIfPending();
     }
-    if (gesture.started && scenario_) scenario_->MouseMove(flags, x, y);
+    if (gesture.started && scenario_) {
+        {
+            InCall call(calling_);
+            scenario_->MouseMove(flags, x, y);
+        }
+        CancelIfPending();
+    }
 }
 
 void ScenarioHandler::OnButtonUp(UINT flags, int x, int y)
@@ -110,7 +155,10 @@ void ScenarioHandler::OnButtonUp(UINT flags, int x, int y)
     GestureStart& gesture = Gesture();
     if (scenario_) {
         if (scenario_->IsSticky()) return;
-        if (gesture.started) scenario_->ButtonUp(flags, x, y);
+        if (gesture.started) {
+            InCall call(calling_);
+            scenario_->ButtonUp(flags, x, y);
+        }
         DeleteScenario();
         gesture.started = 0;
     }
@@ -120,10 +168,12 @@ void ScenarioHandler::OnButtonUp(UINT flags, int x, int y)
 
 void ScenarioHandler::OnEscape()
 {
-    if (scenario_) {
-        scenario_->Cancel();
-        DeleteScenario();
+    if (calling_) {
+        cancelPending_ = 1;
+        return;
     }
+    cancelPending_ = 0;
+    if (scenario_) CancelScenario();
     delete std::exchange(press_, nullptr);
 }
 

@@ -29,6 +29,8 @@ public:
     void OnButtonDown(UINT flags, int x, int y, ScenarioActivated* press);
     void OnMouseMove(UINT flags, int x, int y);
     void OnButtonUp(UINT flags, int x, int y);
+    // Escape, and also a lost mouse capture, a modal box or the view going: the gesture ends as a
+    // cancel. Inside a call to the gesture the cancel waits until the call is back.
     void OnEscape();
     void OnRButtonDown(UINT flags, int x, int y);
     void OnRButtonUp(UINT, int, int) {}
@@ -40,6 +42,9 @@ public:
 
 private:
     void DeleteScenario();
+    void CancelScenario();
+    // A cancel that came while the gesture was being called.
+    void CancelIfPending();
 
     Scenario* scenario_ = nullptr;
     IPlanView* view_; // not owned
@@ -48,4 +53,7 @@ private:
     ScenarioActivated* press_ = nullptr;
     Graphic* pressed_ = nullptr; // not owned
     UINT pressFlags_ = 0;
+    // Calls into the gesture on the stack; a scenario is never deleted under its own feet.
+    int calling_ = 0;
+    int cancelPending_ = 0;
 };

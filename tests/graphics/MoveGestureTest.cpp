@@ -2,6 +2,9 @@
 
 #include "graphics/DragDropScenarioBase.h"
 #include "graphics/OffsetFrame.h"
+#include "interaction/AssignmentLimits.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/MessageBox.h"
 
 namespace
 {
@@ -11,6 +14,15 @@ using model_fixture::Pieces;
 class MoveGestureTest : public PlanGestureFixture
 {
 };
+
+// The pieces of a requirement as objects, to tell the same pieces from equal new ones.
+template <class Row, class Other> std::vector<const void*> Objects(const Requirement<Row, Other, Time>& r)
+{
+    std::vector<const void*> objects;
+    for (const auto& entry : r.GetAssignments())
+        objects.push_back(entry.second.get());
+    return objects;
+}
 } // namespace
 
 // Shift and a drag of 40 minutes on an assigned piece: the piece and its counterpart move 45
@@ -22,6 +34,7 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
     auto* piece = Staffed();
     auto* counterpart = piece->GetPartner();
     const auto before = Pieces(*Own());
+    plan.SetFlag(0);
     PressAndDrag(At(11), 4);
     MoveScenarioBase* gesture = Gesture();
     ASSERT_NE(nullptr, gesture);
@@ -35,8 +48,10 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
               Pieces(*Own()));
     EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
     EXPECT_EQ(std::vector<std::string>({"activity", "duty"}), log.Take());
+    EXPECT_EQ(1, plan.IsDirty()) << "marked by the move's own dirty handlers";
 
     GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(0, plan.IsDirty());
     EXPECT_EQ(std::vector<std::string>({"activity", "duty"}), log.Take()) << "own piece first";
     EXPECT_EQ(before, Pieces(*Own()));
     EXPECT_EQ(before, Pieces(*Other()));
@@ -44,6 +59,22 @@ TEST_F(MoveGestureTest, AnAssignedPieceMovesWithItsCounterpartInOneUndoStep)
     EXPECT_EQ(counterpart, piece->GetPartner());
     EXPECT_EQ(piece, counterpart->GetPartner());
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << "one step";
+    const auto objects = Objects(*Own());
+    const auto otherObjects = Objects(*Other());
+
+    // Redo and Undo again hand back the very same pieces on both sides, still paired.
+    GetUndoRegistry().Redo(&plan);
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:45", "4 10:45-4 12:45*", "4 12:45-4 16:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
+    EXPECT_EQ(piece, Staffed());
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(before, Pieces(*Own()));
+    EXPECT_EQ(before, Pieces(*Other()));
+    EXPECT_EQ(objects, Objects(*Own()));
+    EXPECT_EQ(otherObjects, Objects(*Other()));
+    EXPECT_EQ(counterpart, piece->GetPartner());
+    EXPECT_EQ(piece, counterpart->GetPartner());
 }
 
 // Dragged far beyond the open time after it, the pair stops where its item and duty end: the cursor
@@ -154,7 +185,7 @@ TEST_F(MoveGestureTest, AnItemMovedClearOfItsPairsLeavesThemWhereTheyAre)
               Pieces(*Other()));
 }
 
-// The mouse taken away in the middle of a gesture, or the view going, ends it as a cancel.
+// The mouse taken away in the middle of a gesture, or the view going, ends it as a cancel at once.
 TEST_F(MoveGestureTest, LosingTheMouseOrTheViewCancelsTheGesture)
 {
     Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
@@ -162,9 +193,9 @@ TEST_F(MoveGestureTest, LosingTheMouseOrTheViewCancelsTheGesture)
     PressAndDrag(At(11), 6);
     ASSERT_NE(nullptr, Gesture());
     ReleaseCapture();
-    Mouse(WM_MOUSEMOVE, POINT{last_.x + 2, last_.y});
-    EXPECT_TRUE(Gesture()->IsCancelled());
+    EXPECT_EQ(nullptr, Gesture());
     EXPECT_TRUE(CursorFree());
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 2, last_.y});
     Release();
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
     EXPECT_EQ(before, Pieces(*Own()));
@@ -175,6 +206,7 @@ TEST_F(MoveGestureTest, LosingTheMouseOrTheViewCancelsTheGesture)
     activityView.reset();
     RunPendingMessages();
     EXPECT_TRUE(CursorFree());
+    EXPECT_EQ(nullptr, GetCapture());
     EXPECT_EQ(before, Pieces(*Own()));
 }
 
@@ -298,4 +330,53 @@ TEST_F(MoveGestureTest, APressWithoutShiftArmsTheDragOfThePiece)
     Mouse(WM_LBUTTONUP, POINT{point.x + 5, point.y}, false);
     EXPECT_EQ(before, Pieces(*Own()));
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
+}
+
+// A message box that comes up in the middle of a drag, or a cancel-mode message, ends the gesture
+// as a cancel there and then: the preview goes, the cursor and the mouse are free, and the release
+// that follows changes nothing.
+TEST_F(MoveGestureTest, AModalBoxOrACancelModeEndsTheGestureAsACancel)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    const auto before = Pieces(*Own());
+    const auto beforeOther = Pieces(*Other());
+    plan.SetFlag(0);
+    struct Case {
+        const char* name;
+        std::function<void(SideView&)> interrupt;
+    };
+    const std::vector<Case> cases = {
+        {"cancel mode", [](SideView& view) { SendMessage(view.m_hWnd, WM_CANCELMODE, 0, 0); }},
+        {"message box", [this](SideView&) { MessageBox(frame.m_hWnd, "Something else", "Oribast", MB_OK); }},
+    };
+    std::vector<std::string> boxes;
+    const MessageBoxAnswerer previous = SetMessageBoxAnswerer([&boxes](HWND, LPCSTR text, LPCSTR, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    for (const Case& c : cases) {
+        PressAndDrag(At(11), 6);
+        ASSERT_NE(nullptr, Gesture()) << c.name;
+        int previewed = 0;
+        dynamic_cast<AssignmentLimits<Task, Resource, Time>&>(*Gesture()->GetLimits())
+            .ForEach(
+                [&previewed](TandemItem<Task, Resource, Time>& t) { previewed += t.GetFrames() != nullptr; });
+        EXPECT_EQ(1, previewed) << c.name << ": the counterpart's preview is up";
+        ASSERT_FALSE(CursorFree()) << c.name;
+
+        MoveLog log;
+        c.interrupt(*activityView);
+        EXPECT_EQ(nullptr, Gesture()) << c.name;
+        EXPECT_TRUE(CursorFree()) << c.name;
+        EXPECT_EQ(nullptr, GetCapture()) << c.name;
+        Mouse(WM_MOUSEMOVE, POINT{last_.x + 3, last_.y});
+        Release();
+        EXPECT_TRUE(log.Take().empty()) << c.name;
+        EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << c.name;
+        EXPECT_EQ(before, Pieces(*Own())) << c.name;
+        EXPECT_EQ(beforeOther, Pieces(*Other())) << c.name;
+        EXPECT_EQ(0, plan.IsDirty()) << c.name;
+    }
+    SetMessageBoxAnswerer(previous);
+    EXPECT_EQ(std::vector<std::string>{"Something else"}, boxes);
 }

@@ -1,10 +1,13 @@
 #include "PlanPaneFixture.h"
 
 #include "graphics/ResizeDrawingWnd.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,12 +26,19 @@ class RecordingPane : public PlanPane
 public:
     using PlanPane::PlanPane;
     std::vector<MouseRecord> mouse;
+    // The cancel modes and lost captures handed on, and what the gesture does when it hears one.
+    int cancels = 0;
+    std::function<void()> onCancel;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
             mouse.push_back({message, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+        if (message == WM_CANCELMODE || message == WM_CAPTURECHANGED) {
+            ++cancels;
+            if (onCancel) onCancel();
+        }
         return PlanPane::WindowProc(message, wParam, lParam);
     }
 };
@@ -101,5 +111,26 @@ TEST_F(ResizeDrawingWndTest, CoversTheUsedCellsHoldsTheMouseAndHandsItOnInViewPo
     ASSERT_FALSE(Recording().mouse.empty());
     EXPECT_EQ(Recording().mouse.front().message, static_cast<UINT>(WM_LBUTTONDOWN));
     EXPECT_EQ(Recording().mouse.front().point.x, At(0, 1).x);
+}
+// A message box while the window holds the mouse reaches the view, whose gesture may delete the
+// window there and then; giving the mouse back at the end tells the view nothing.
+TEST_F(ResizeDrawingWndTest, AModalBoxReachesTheViewAndMayEndTheWindow)
+{
+    const MessageBoxAnswerer previous =
+        SetMessageBoxAnswerer([](HWND, LPCSTR, LPCSTR, UINT) { return IDOK; });
+    auto capture = std::make_unique<ResizeDrawingWnd>(pane.get());
+    const HWND window = capture->m_hWnd;
+    Recording().onCancel = [&capture] { capture.reset(); };
+    MessageBox(frame.m_hWnd, "Something else", "Oribast", MB_OK);
+    EXPECT_EQ(nullptr, capture);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(nullptr, GetCapture());
+
+    Recording().onCancel = nullptr;
+    Recording().cancels = 0;
+    capture = std::make_unique<ResizeDrawingWnd>(pane.get());
+    capture.reset();
+    EXPECT_EQ(0, Recording().cancels);
+    SetMessageBoxAnswerer(previous);
 }
 } // namespace

@@ -148,9 +148,9 @@ TEST_F(ResizeGestureTest, EscapeOrNoOffsetChangesNothing)
     GrabAndDrag(false, 3);
     ASSERT_NE(nullptr, Resize());
     ReleaseCapture();
-    Mouse(WM_MOUSEMOVE, POINT{last_.x + 1, last_.y});
-    EXPECT_TRUE(Resize()->GetInner()->IsCancelled());
+    EXPECT_EQ(nullptr, Resize()) << "cancelled as the mouse went";
     EXPECT_TRUE(CursorFree());
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 1, last_.y});
     Release();
 
     GrabAndDrag(false, 3);

@@ -4,6 +4,7 @@
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
 #include "interaction/AssignmentLimits.h"
+#include "interaction/AssignmentResizeLimits.h"
 #include "interaction/MoveScenarioBase.h"
 #include "interaction/PlanItemLimits.h"
 #include "interaction/PlanVagtOffsetFrameEvent.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -195,4 +197,118 @@ TEST(MoveLimitsTest, ThePreviewAsksForFramesOnceUntilItIsReset)
     limits.Reset();
     limits.Preview(15);
     EXPECT_EQ(2u, requests.pieces.size());
+}
+
+// Counterparts of one requirement pile up in front of the item: the second one is pushed only after
+// the first has crossed the open time between them.
+TEST(MoveLimitsTest, CounterpartsOfOneRequirementPileUp)
+{
+    YearPlan year;
+    auto* item = year.AddActivity(Period(At(9), At(13)));
+    auto* duty = year.AddDuty(Period(At(8), At(17)));
+    auto* own = item->GetRequirements().Front();
+    auto* far = duty->GetRequirements().Front();
+    model_fixture::Pair(*own, *far, Period(At(10), At(11)));
+    model_fixture::Pair(*own, *far, Period(At(11, 30), At(12)));
+    const Range<Time> plan = year.plan.GetPeriod();
+    PlanItemLimits<Task, Resource, Time> limits(item, plan.From(), plan.To());
+    std::vector<int> forward;
+    std::vector<int> backward;
+    limits.ForEach([&](TandemItem<Task, Resource, Time>& t) {
+        forward.push_back(t.GetForwardSlack().GetMinutes());
+        backward.push_back(t.GetBackwardSlack().GetMinutes());
+    });
+    EXPECT_EQ((std::vector<int>{60, 90}), forward);
+    EXPECT_EQ((std::vector<int>{90, 60}), backward) << "from the item's end at 13:00, the last one first";
+    // The first counterpart gives way only into the half hour open after it.
+    EXPECT_EQ(90, limits.GetMaxForward());
+}
+
+// How far an edge of a plan item may go: outwards through the free time of its row or the period,
+// inwards through the open time at that end of every requirement, never into assigned time.
+TEST(MoveLimitsTest, APlanItemsEdgeStopsAtItsNeighboursAndAtAssignedTime)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> firstPaired, secondPaired; // hours on the item's requirements
+        bool neighbours;
+        int edge, forward, backward;
+    };
+    YearPlan probe;
+    const Range<Time> plan = probe.plan.GetPeriod();
+    const int toPlanEnd = Time::Difference(plan.To(), At(14)).GetMinutes();
+    const int fromPlanStart = Time::Difference(At(9), plan.From()).GetMinutes();
+    const std::vector<Case> cases = {
+        {"alone, start edge", {}, {}, false, 1, 300, fromPlanStart},
+        {"alone, end edge", {}, {}, false, 0, toPlanEnd, 300},
+        {"between neighbours, start edge", {}, {}, true, 1, 300, 60},
+        {"between neighbours, end edge", {}, {}, true, 0, 120, 300},
+        {"starts assigned", {{9, 10}}, {}, true, 1, 0, 60},
+        {"open 2 hours and 1 hour first", {{11, 12}}, {{10, 11}}, true, 1, 60, 60},
+        {"ends assigned", {}, {{13, 14}}, true, 0, 120, 0},
+        {"open 1 hour and 3 hours last", {{12, 13}}, {{10, 11}}, true, 0, 120, 60},
+    };
+    for (const Case& c : cases) {
+        YearPlan year;
+        auto* item = year.AddActivity(Period(At(9), At(14)));
+        if (c.neighbours) {
+            year.AddActivity(Period(At(6), At(8)));
+            year.AddActivity(Period(At(16), At(17)));
+        }
+        auto* duty = year.AddDuty(Period(At(0), At(24)));
+        for (const auto& [from, to] : c.firstPaired)
+            model_fixture::Pair(*item->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                                Period(At(from), At(to)));
+        for (const auto& [from, to] : c.secondPaired)
+            model_fixture::Pair(*item->GetRequirements().Back(), *duty->GetRequirements().Front(),
+                                Period(At(from), At(to)));
+        PlanItemLimits<Task, Resource, Time> limits(item, plan.From(), plan.To(), c.edge);
+        EXPECT_EQ(c.forward, limits.GetMaxForward()) << c.name;
+        EXPECT_EQ(c.backward, limits.GetMaxBackward()) << c.name;
+        EXPECT_EQ(300, limits.GetDuration()) << c.name;
+        EXPECT_EQ(540, limits.GetStartMinute()) << c.name;
+        EXPECT_EQ(0u, limits.GroupCount()) << c.name << ": a resize pushes nothing";
+    }
+
+    // Without requirements nothing inside the item stops an edge.
+    YearPlan year;
+    auto* bare = new PlanItem<Task, Resource, Time>(year.taskRow, Period(At(9), At(14)), 0);
+    ASSERT_EQ(0u, bare->GetRequirements().Count());
+    year.taskRow->Insert(At(9), bare);
+    EXPECT_EQ(4320000,
+              (PlanItemLimits<Task, Resource, Time>(bare, plan.From(), plan.To(), 1).GetMaxForward()));
+    EXPECT_EQ(4320000,
+              (PlanItemLimits<Task, Resource, Time>(bare, plan.From(), plan.To(), 0).GetMaxBackward()));
+}
+
+// An edge of an assigned piece may shrink it to nothing, and grow it only into time that is open
+// on both sides of the pair.
+TEST(MoveLimitsTest, AnAssignedPiecesEdgeGrowsOnlyIntoTimeOpenOnBothSides)
+{
+    struct Case {
+        const char* name;
+        int dutyFrom, dutyTo; // hours of the duty that staffs 10-12 of the activity 8-16
+        int edge, forward, backward;
+    };
+    const std::vector<Case> cases = {
+        {"start edge, duty opens at 9", 9, 16, 1, 120, 60},
+        {"start edge, duty opens at 10", 10, 16, 1, 120, 0},
+        {"end edge, duty ends at 13", 8, 13, 0, 60, 120},
+        {"end edge, duty ends at 14", 8, 14, 0, 120, 120},
+    };
+    for (const Case& c : cases) {
+        YearPlan year;
+        auto* item = year.AddActivity(Period(At(8), At(16)));
+        auto* duty = year.AddDuty(Period(At(c.dutyFrom), At(c.dutyTo)));
+        model_fixture::Pair(*item->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                            Period(At(10), At(12)));
+        AssignmentResizeLimits<Task, Resource, Time> limits(PieceAt(item, At(10)), c.edge);
+        EXPECT_EQ(c.forward, limits.GetMaxForward()) << c.name;
+        EXPECT_EQ(c.backward, limits.GetMaxBackward()) << c.name;
+        EXPECT_EQ(120, limits.GetDuration()) << c.name;
+        EXPECT_EQ(600, limits.GetStartMinute()) << c.name;
+        LimitsImp::CommandList commands;
+        limits.AddCommands(commands, 30);
+        EXPECT_TRUE(commands.empty()) << c.name;
+    }
 }

@@ -182,4 +182,46 @@ TEST_F(ScenarioHandlerTest, ViewGoingDuringAGestureCancelsIt)
     EXPECT_EQ(std::vector<std::string>{"cancel"}, calls);
     EXPECT_EQ(0, IsToolTipPrevented());
 }
+// A cancel mode that comes while the gesture itself is being called, here a modal box it shows
+// while the mouse moves, ends the gesture as a cancel once the call is back, never under its feet.
+TEST_F(ScenarioHandlerTest, ACancelModeDuringACallEndsTheGestureAfterTheCall)
+{
+    class BoxScenario : public Scenario
+    {
+    public:
+        BoxScenario(IPlanView* v, ScenarioActivated* press, std::vector<std::string>& calls)
+            : Scenario(v, press), calls_(calls)
+        {
+        }
+        ~BoxScenario() override { calls_.push_back("deleted"); }
+        int Begin(UINT, int, int) override
+        {
+            GetView()->CaptureMouse();
+            calls_.push_back("begin");
+            return 1;
+        }
+        void MouseMove(UINT, int, int) override
+        {
+            SendMessage(GetView()->GetWindow()->m_hWnd, WM_CANCELMODE, 0, 0);
+            calls_.push_back("move done");
+        }
+        void Cancel() override { calls_.push_back("cancel"); }
+
+    private:
+        std::vector<std::string>& calls_;
+    };
+    view.bar->makeScenario = [this](IPlanView* v, ScenarioActivated* press) -> Scenario* {
+        return new BoxScenario(v, press, calls);
+    };
+    Mouse(WM_LBUTTONDOWN, onBar);
+    Mouse(WM_MOUSEMOVE, POINT{onBar.x + 6, onBar.y});
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<std::string>{"begin", "move done", "cancel", "deleted"}), calls);
+    EXPECT_EQ(nullptr, view.GetScenarioHandler().GetScenario());
+    EXPECT_EQ(0, IsToolTipPrevented()) << "the press object went with the gesture";
+    Mouse(WM_LBUTTONUP, POINT{onBar.x + 6, onBar.y});
+    RunPendingMessages();
+    EXPECT_EQ(4u, calls.size());
+    EXPECT_EQ(0, state);
+}
 } // namespace

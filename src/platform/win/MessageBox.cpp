@@ -1,6 +1,7 @@
 #include "platform/win/MessageBox.h"
 
 #include "platform/win/ControlStyles.h"
+#include "platform/win/InputState.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/WindowLayer.h"
 #include "platform/win/WindowTable.h"
@@ -57,6 +58,8 @@ QMessageBox::Icon Icon(UINT type)
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
+    // The box takes the input: running mouse modes end as a cancel first, answered or not.
+    InputState::Instance().CancelModes();
     if (Answerer()) return Answerer()(owner, text, caption, type);
     WindowLayer::Ensure();
     WindowRecord* record = WindowTable::Instance().Find(owner);
