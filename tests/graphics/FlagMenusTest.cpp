@@ -223,7 +223,8 @@ protected:
     EventLog events;
 };
 
-// The marker's menu edits the window through the dialog as one undo step, and the marker turns red
+// The marker's menu edits the window through the dialog, its fields clicked and their dates typed
+// into the date entry, as one undo step, and the marker turns red
 // at the next paint once the activity ends outside it; OK without a change is a step too; a double
 // click opens the same dialog.
 TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
@@ -243,6 +244,8 @@ TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
         EXPECT_EQ(answer.caption, "Absolute constraint");
         EXPECT_EQ(answer.shownEarliest, Shown(Day(1)));
         EXPECT_EQ(answer.shownLatest, Shown(Day(10))) << "the last allowed day";
+        EXPECT_EQ(answer.entries, (std::vector<std::string>{"5.3.2024", "14.3.2024"}))
+            << "each field's entry opens on the day it shows";
         EXPECT_TRUE(answer.boxes.empty());
     }
     EXPECT_EQ(Window(), Window(5, 9));
