@@ -8,6 +8,7 @@
 #include "core/AbsoluteConstraint.h"
 #include "core/CommandStack.h"
 #include "core/DecisionPoint.h"
+#include "core/Dirty.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/FlagSpaceProvider.h"
@@ -214,6 +215,14 @@ protected:
     }
     std::size_t HistoryDepth() { return GetUndoRegistry().Lookup(model.Instance())->DoneCount(); }
     DayRange Window() const { return *activity->GetAbsoluteConstraint(); }
+    // The modification flags from the constraint up through its project to the plan.
+    std::vector<int> Flags() const
+    {
+        std::vector<int> flags;
+        for (const Dirty* node = activity->GetAbsoluteConstraint(); node; node = node->GetNext())
+            flags.push_back(node->IsDirty());
+        return flags;
+    }
     DayRange Window(int from, int to) const { return DayRange(::Day<Time>(Day(from)), ::Day<Time>(Day(to))); }
 
     int saved[4]{};
@@ -236,6 +245,8 @@ TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
     EXPECT_EQ(Pixel(OnMarker()), Green);
     EXPECT_EQ(RightPress(OnMarker()),
               (Entries{{"Edit absolute constraint...", true}, {"Remove absolute constraint", false}}));
+    const std::vector<int> clean = Flags();
+    ASSERT_GE(clean.size(), 3u) << "the constraint, its activity and up to the plan";
 
     {
         AbsoluteDialogAnswer answer({{Day(5), Day(8), IDOK}});
@@ -251,12 +262,15 @@ TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
     EXPECT_EQ(Window(), Window(5, 9));
     EXPECT_EQ(events.Take(), std::vector<std::string>{"changed"});
     EXPECT_EQ(HistoryDepth(), 1u);
+    EXPECT_EQ(Flags(), std::vector<int>(clean.size(), 1));
     EXPECT_EQ(Pixel(OnMarker()), Green) << "not before the next paint";
     Draw();
     EXPECT_EQ(Pixel(OnMarker()), Red) << "the activity ends on day 2, before the window";
 
     GetUndoRegistry().Undo(model.Instance());
     EXPECT_EQ(Window(), Window(1, 11));
+    EXPECT_EQ(Flags(), clean) << "undo leaves the plan as it was, unmodified";
+    EXPECT_EQ(activity->IsDirty(), 0);
     EXPECT_EQ(events.Take(), std::vector<std::string>{"changed"});
     Draw();
     EXPECT_EQ(Pixel(OnMarker()), Green);
