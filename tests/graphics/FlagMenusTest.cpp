@@ -17,6 +17,7 @@
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ProjectActivityNoteDialog.h"
+#include "graphics/AddAbsoluteConstraintGraphic.h"
 #include "graphics/Decorator.h"
 #include "graphics/FlagVisitors.h"
 #include "graphics/PlanAddAbsoluteConstraintEvent.h"
@@ -24,6 +25,7 @@
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/RemoveAbsoluteConstraintGraphic.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/Gdi.h"
 
@@ -104,7 +106,7 @@ public:
     std::vector<std::string> names;
 };
 
-// The events the marker follows.
+// The events the marker follows; with a bar, it changes the bar's flags as the activity view does.
 class MarkerEvents : public EventSubscriber
 {
 public:
@@ -115,9 +117,20 @@ public:
         AddEntry(new TypedOnEventEntry<MarkerEvents, PlanRemoveAbsoluteConstraintEvent>(
             this, &MarkerEvents::Remove));
     }
-    void Add(PlanAddAbsoluteConstraintEvent*) { names.push_back("add"); }
-    void Remove(PlanRemoveAbsoluteConstraintEvent*) { names.push_back("remove"); }
+    void Add(PlanAddAbsoluteConstraintEvent* event)
+    {
+        names.push_back("add");
+        AddAbsoluteConstraintGraphic add(event->GetConstraint());
+        if (row) row->AcceptAll(&add);
+    }
+    void Remove(PlanRemoveAbsoluteConstraintEvent* event)
+    {
+        names.push_back("remove");
+        RemoveAbsoluteConstraintGraphic remove(event->GetConstraint());
+        if (row) row->AcceptAll(&remove);
+    }
     std::vector<std::string> names;
+    Graphic* row = nullptr;
 };
 
 // "P1 Bridge" with the activity "Piles" on days 1 and 2 of the first task, its bar drawn on tall
@@ -342,21 +355,28 @@ TEST_F(FlagMenusTest, RemovingTheConstraintIsOneStepThatOwnsItWhileDone)
     auto* stored = new AbsoluteConstraint<Time>(70, activity, Day(1), Day(11));
     activity->SetAbsoluteConstraint(stored);
     ShowBar();
+    log.row = bar;
     RightPress(OnMarker(), "Remove absolute constraint");
     EXPECT_EQ(activity->GetAbsoluteConstraint(), nullptr);
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(HistoryDepth(), 1u);
     EXPECT_EQ(activity->IsDirty(), 1);
     GetUndoRegistry().Undo(model.Instance());
     EXPECT_EQ(activity->GetAbsoluteConstraint(), stored);
+    EXPECT_TRUE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(activity->IsDirty(), 0);
     GetUndoRegistry().Redo(model.Instance());
     EXPECT_EQ(activity->GetAbsoluteConstraint(), nullptr);
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(log.names, (std::vector<std::string>{"remove", "add", "remove"}));
 
     IdList& deleted = model.plan.projects.GetDeletedAbsoluteConstraintIds();
     EXPECT_TRUE(deleted.empty());
     GetUndoRegistry().Clear(model.Instance());
     EXPECT_EQ(deleted, IdList{70}) << "freed with the command";
+    // No marker is left on the freed constraint to paint.
+    Draw();
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
 }
 
 // The note, decision and fixed flags have menus of their own; right presses show them with the
