@@ -22,9 +22,12 @@
 #include "graphics/FlagVisitors.h"
 #include "graphics/PlanAddAbsoluteConstraintEvent.h"
 #include "graphics/PlanAddDecisionPointEvent.h"
+#include "graphics/PlanAllocationWarningFlagGraphic.h"
+#include "graphics/PlanConstraintViolatedFlagGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/ProjectActivityMaterialFlagGraphic.h"
 #include "graphics/RemoveAbsoluteConstraintGraphic.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/Gdi.h"
@@ -377,6 +380,27 @@ TEST_F(FlagMenusTest, RemovingTheConstraintIsOneStepThatOwnsItWhileDone)
     // No marker is left on the freed constraint to paint.
     Draw();
     EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
+}
+
+// The allocation, constraint-violated and material flags only warn: a right press on one shows no
+// menu at all.
+TEST_F(FlagMenusTest, TheWarningFlagsShowNoMenu)
+{
+    ShowBar();
+    bar->AddChild(new PlanAllocationWarningFlagGraphic(bar, activity));
+    bar->AddChild(new PlanConstraintViolatedFlagGraphic(bar, activity));
+    bar->AddChild(new ProjectActivityMaterialFlagGraphic(bar, activity));
+    Draw();
+    ASSERT_TRUE(HasAllocationWarningFlag(bar) && HasConstraintViolatedFlag(bar) && HasMaterialFlag(bar));
+    // Places from the right by key: allocation (3), violated (4), material (7); the same places hold
+    // the flags with menus in the next test.
+    const struct {
+        const char* flag;
+        int place;
+        Entries entries;
+    } cases[] = {{"allocation", 1, {}}, {"violated", 2, {}}, {"material", 3, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RightPress(OnFlag(c.place)), c.entries) << c.flag;
 }
 
 // The note, decision and fixed flags have menus of their own; right presses show them with the
