@@ -1,6 +1,8 @@
 #include "dialogs/CYMDSelector.h"
 
 #include "core/Time.h"
+#include "dialogs/DateEntryDialog.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/FrameDrawing.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
@@ -23,6 +25,7 @@ std::string FormatDate(int day, const char* monthName, int year)
 }
 
 BEGIN_MESSAGE_MAP(CYMDSelector, CButton)
+ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
 ON_MESSAGE(WM_YMD_DATESELECTED, OnDateSelectedMessage)
 ON_MESSAGE(WM_YMD_CANCELLED, OnCancelled)
 END_MESSAGE_MAP()
@@ -58,6 +61,17 @@ void CYMDSelector::PreSubclassWindow()
 {
     CButton::PreSubclassWindow();
     UpdateText();
+}
+
+void CYMDSelector::OnClicked()
+{
+    Time date;
+    date.SetDate(GetYear(), GetMonth(), GetDay());
+    if (RunDateEntryDialog(GetParent(), date))
+        SendMessage(WM_YMD_DATESELECTED, static_cast<WPARAM>(date.Year()),
+                    static_cast<LPARAM>(date.Month() * 100 + date.Day() - 1));
+    else
+        SendMessage(WM_YMD_CANCELLED, 0, 0);
 }
 
 LRESULT CYMDSelector::OnDateSelectedMessage(WPARAM wParam, LPARAM lParam)

@@ -3,13 +3,15 @@
 #include "platform/mfc/CButton.h"
 #include "platform/win/WinMessages.h"
 
-// Posted by the month calendar to its date field: wParam the year, lParam (month) * 100 + day - 1.
+// Sent to a date field when a date was chosen for it: wParam the year, lParam (month) * 100 + day - 1.
 inline constexpr UINT WM_YMD_DATESELECTED = WM_USER + 50;
-// Sent when the calendar closes without a choice.
+// Sent when the choice closes without a date.
 inline constexpr UINT WM_YMD_CANCELLED = WM_USER + 51;
 
 // The date field of the dialogs: an owner-drawn button that shows one date as text with a drop-down
-// arrow at its right end. It starts at today's date.
+// arrow at its right end. It starts at today's date; a click (or Space or Enter while it has the
+// focus) opens the date entry on the shown date, and its answer comes back as one of the two
+// messages above.
 class CYMDSelector : public CButton
 {
 public:
@@ -27,8 +29,9 @@ public:
     void DrawItem(DRAWITEMSTRUCT* item) override;
 
 protected:
-    // A date chosen in the calendar; nothing here.
+    // A date chosen for the field; nothing here.
     virtual void OnDateSelected() {}
+    void OnClicked();
     LRESULT OnDateSelectedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCancelled(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()

@@ -1,7 +1,6 @@
 #include "dialogs/EditAbsoluteConstraintDialog.h"
 
 #include "core/AbsoluteConstraint.h"
-#include "core/DirtyHandler.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
@@ -86,7 +85,6 @@ void EditAbsoluteConstraintDialog::OnOK()
     EndDialog(IDOK);
     constraint_->FromRef() = Day<Time>(earliest_);
     constraint_->ToRef() = Day<Time>(Time(latest_).AddDays(1));
-    DirtyHandler(*constraint_).Mark();
 }
 
 // Topic 156 as a context help request, as the other dialogs' Help buttons.

@@ -9,7 +9,8 @@ template <class TimeT> class AbsoluteConstraint;
 
 // "Absolute constraint" (template 319): the earliest and the latest day on which the activity may
 // end. OK writes the window into the constraint once the latest day is not before the earliest;
-// otherwise the dialog says why and stays open.
+// otherwise the dialog says why and stays open. Marking the plan modified is left to the command
+// that records the edit, so that its undo can take the mark back.
 class EditAbsoluteConstraintDialog : public CDialog
 {
 public:

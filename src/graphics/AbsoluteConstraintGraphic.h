@@ -14,7 +14,6 @@ public:
 
     AbsoluteConstraintGraphic(FlagSpaceProvider* provider, AbsoluteConstraint<TimeT>* constraint);
 
-    AbsoluteConstraint<TimeT>* GetObject() const { return constraint_; }
     AbsoluteConstraint<TimeT>* GetConstraint() const { return constraint_; }
 
     // (14 H) / 12 device units, H the height of the flag area.

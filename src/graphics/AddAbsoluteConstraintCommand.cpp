@@ -1,10 +1,8 @@
 #include "graphics/AddAbsoluteConstraintCommand.h"
 
 #include "core/AbsoluteConstraint.h"
-#include "core/EventBus.h"
 #include "core/ProjectActivity.h"
-#include "graphics/PlanAddAbsoluteConstraintEvent.h"
-#include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
+#include "graphics/AbsoluteConstraintEvents.h"
 
 template <class TimeT>
 AddAbsoluteConstraintCommand<TimeT>::AddAbsoluteConstraintCommand(AbsoluteConstraint<TimeT>* constraint)
@@ -20,8 +18,7 @@ template <class TimeT> AddAbsoluteConstraintCommand<TimeT>::~AddAbsoluteConstrai
 
 template <class TimeT> int AddAbsoluteConstraintCommand<TimeT>::Do()
 {
-    constraint_->GetActivity()->SetAbsoluteConstraint(constraint_);
-    PublishEvent(new PlanAddAbsoluteConstraintEvent(constraint_));
+    AttachAbsoluteConstraint(constraint_);
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -29,8 +26,7 @@ template <class TimeT> int AddAbsoluteConstraintCommand<TimeT>::Do()
 
 template <class TimeT> void AddAbsoluteConstraintCommand<TimeT>::Undo()
 {
-    static_cast<void>(constraint_->GetActivity()->ReleaseAbsoluteConstraint());
-    PublishEvent(new PlanRemoveAbsoluteConstraintEvent(constraint_));
+    DetachAbsoluteConstraint(constraint_);
     done_ = 0;
     dirty_.Restore();
 }

@@ -2,15 +2,22 @@
 
 #include "controls/PopupMenuClient.h"
 #include "graphics/DeleteGraphicMenuCommand.h"
+#include "graphics/EditProgressMenuCommand.h"
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanDecisionPointGraphic.h"
+#include "graphics/PlanDecisionWarningFlagGraphic.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
 #include "graphics/PlanProjectAbeGraphic.h"
+#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtGraphic.h"
+#include "graphics/ProgressIndicatorGraphic.h"
+#include "graphics/ProjectActivityFixedFlagGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
 #include "graphics/TemplateActivityGraphic.h"
@@ -19,15 +26,6 @@
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtGraphic.h"
-
-#include "graphics/PlanAbsoluteConstraintGraphic.h"
-
-#include "graphics/EditProgressMenuCommand.h"
-#include "graphics/PlanDecisionWarningFlagGraphic.h"
-#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
-#include "graphics/PlanProjectActivityProgressGraphic.h"
-#include "graphics/ProgressIndicatorGraphic.h"
-#include "graphics/ProjectActivityFixedFlagGraphic.h"
 
 int ConfigurePopupMenu::VisitSelectionGraphic(SelectionGraphic* graphic)
 {

@@ -4,6 +4,7 @@
 #include "core/DecisionPoint.h"
 #include "graphics/MenuDeleteDecisionPointCommand.h"
 #include "graphics/MenuEditDecisionPointCommand.h"
+#include "graphics/ParentItemKey.h"
 #include "graphics/PolygonTools.h"
 #include "graphics/RowMinutes.h"
 #include "interaction/MoveDecisionPointScenario.h"
@@ -26,8 +27,7 @@ template <class TimeT> bool DecisionPointGraphic<TimeT>::ContainsPoint(POINT poi
 
 template <class TimeT> int DecisionPointGraphic<TimeT>::GetItemKey()
 {
-    Graphic* container = GetParent() ? GetParentContainer() : nullptr;
-    return container ? container->GetItemKey() : 0;
+    return ParentItemKey(*this);
 }
 
 template <class TimeT> void DecisionPointGraphic<TimeT>::DrawSelf(CDC& dc)

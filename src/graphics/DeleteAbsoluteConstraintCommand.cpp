@@ -1,10 +1,8 @@
 #include "graphics/DeleteAbsoluteConstraintCommand.h"
 
 #include "core/AbsoluteConstraint.h"
-#include "core/EventBus.h"
 #include "core/ProjectActivity.h"
-#include "graphics/PlanAddAbsoluteConstraintEvent.h"
-#include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
+#include "graphics/AbsoluteConstraintEvents.h"
 
 template <class TimeT>
 DeleteAbsoluteConstraintCommand<TimeT>::DeleteAbsoluteConstraintCommand(AbsoluteConstraint<TimeT>* constraint)
@@ -21,8 +19,7 @@ template <class TimeT> DeleteAbsoluteConstraintCommand<TimeT>::~DeleteAbsoluteCo
 
 template <class TimeT> int DeleteAbsoluteConstraintCommand<TimeT>::Do()
 {
-    static_cast<void>(constraint_->GetActivity()->ReleaseAbsoluteConstraint());
-    PublishEvent(new PlanRemoveAbsoluteConstraintEvent(constraint_));
+    DetachAbsoluteConstraint(constraint_);
     dirty_.Mark();
     done_ = 1;
     return 1;
@@ -30,8 +27,7 @@ template <class TimeT> int DeleteAbsoluteConstraintCommand<TimeT>::Do()
 
 template <class TimeT> void DeleteAbsoluteConstraintCommand<TimeT>::Undo()
 {
-    constraint_->GetActivity()->SetAbsoluteConstraint(constraint_);
-    PublishEvent(new PlanAddAbsoluteConstraintEvent(constraint_));
+    AttachAbsoluteConstraint(constraint_);
     done_ = 0;
     dirty_.Restore();
 }

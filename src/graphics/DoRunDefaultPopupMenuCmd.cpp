@@ -1,21 +1,19 @@
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
 
 #include "controls/PopupMenuCommand.h"
+#include "graphics/EditProgressMenuCommand.h"
+#include "graphics/PlanAbsoluteConstraintGraphic.h"
 #include "graphics/PlanConstraintGraphic.h"
 #include "graphics/PlanDecisionPointGraphic.h"
+#include "graphics/PlanDecisionWarningFlagGraphic.h"
+#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
+#include "graphics/PlanProjectActivityProgressGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
+#include "graphics/ProgressIndicatorGraphic.h"
 #include "graphics/SelectionGraphic.h"
 #include "graphics/TemplateConstraintGraphic.h"
 #include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
-
-#include "graphics/PlanAbsoluteConstraintGraphic.h"
-
-#include "graphics/EditProgressMenuCommand.h"
-#include "graphics/PlanDecisionWarningFlagGraphic.h"
-#include "graphics/PlanProjectActivityNoteFlagGraphic.h"
-#include "graphics/PlanProjectActivityProgressGraphic.h"
-#include "graphics/ProgressIndicatorGraphic.h"
 
 #include <memory>
 

@@ -15,5 +15,6 @@ void EditProgressMenuCommand::Execute()
 
 EditProgressMenuCommand* NewEditProgressMenuCommand(IProgress* progress)
 {
-    return new EditProgressMenuCommand(dynamic_cast<Progress<Time>*>(progress));
+    auto* activityProgress = dynamic_cast<Progress<Time>*>(progress);
+    return activityProgress ? new EditProgressMenuCommand(activityProgress) : nullptr;
 }

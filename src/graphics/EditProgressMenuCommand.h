@@ -18,5 +18,5 @@ private:
 
 class IProgress;
 
-// The entry for the progress a progress marker shows.
+// The entry for the progress a progress marker shows; null for a progress of no plan activity.
 EditProgressMenuCommand* NewEditProgressMenuCommand(IProgress* progress);

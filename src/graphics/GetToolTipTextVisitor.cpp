@@ -321,7 +321,7 @@ int GetToolTipTextVisitor::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphi
 
 int GetToolTipTextVisitor::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* marker)
 {
-    const AbsoluteConstraint<Time>& constraint = *marker->GetObject();
+    const AbsoluteConstraint<Time>& constraint = *marker->GetConstraint();
     std::ostringstream out;
     out << "Absolute constraint\nEarliest :";
     WriteDate(out, constraint.From());

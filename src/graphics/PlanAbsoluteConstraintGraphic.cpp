@@ -4,8 +4,6 @@
 #include "graphics/MenuDeleteAbsoluteConstraintCommand.h"
 #include "graphics/MenuEditAbsoluteConstraintCommand.h"
 
-#include <new>
-
 PlanAbsoluteConstraintGraphic::PlanAbsoluteConstraintGraphic(FlagSpaceProvider* provider,
                                                              AbsoluteConstraint<Time>* constraint)
     : AbsoluteConstraintGraphic<Time>(provider, constraint)
@@ -20,5 +18,5 @@ void PlanAbsoluteConstraintGraphic::AddMenuEntries(PopupMenuClient& client)
 
 PopupMenuCommand* PlanAbsoluteConstraintGraphic::CreateDefaultMenuCommand()
 {
-    return new (std::nothrow) MenuEditAbsoluteConstraintCommand(GetConstraint(), 0);
+    return new MenuEditAbsoluteConstraintCommand(GetConstraint(), 0);
 }

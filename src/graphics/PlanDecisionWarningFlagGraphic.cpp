@@ -7,8 +7,6 @@
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 
-#include <new>
-
 PlanDecisionWarningFlagGraphic::PlanDecisionWarningFlagGraphic(FlagSpaceProvider* provider,
                                                                DecisionPointServer<Time>* held)
     : WarningFlagGraphic(provider, Key), held_(held)
@@ -52,5 +50,5 @@ void PlanDecisionWarningFlagGraphic::AddMenuEntries(PopupMenuClient& client)
 
 PopupMenuCommand* PlanDecisionWarningFlagGraphic::CreateDefaultMenuCommand()
 {
-    return new (std::nothrow) MenuToggleShowDecisionPointsCommand<Time>(held_, 0);
+    return new MenuToggleShowDecisionPointsCommand<Time>(held_, 0);
 }

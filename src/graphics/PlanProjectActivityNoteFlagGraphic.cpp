@@ -6,8 +6,6 @@
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 
-#include <new>
-
 PlanProjectActivityNoteFlagGraphic::PlanProjectActivityNoteFlagGraphic(FlagSpaceProvider* provider,
                                                                        ProjectActivity<Time>* held)
     : WarningFlagGraphic(provider, Key), held_(held)
@@ -43,5 +41,5 @@ void PlanProjectActivityNoteFlagGraphic::AddMenuEntries(PopupMenuClient& client)
 
 PopupMenuCommand* PlanProjectActivityNoteFlagGraphic::CreateDefaultMenuCommand()
 {
-    return new (std::nothrow) MenuEditNotesCommand(held_, 0);
+    return new MenuEditNotesCommand(held_, 0);
 }

@@ -1,5 +1,6 @@
 #include "graphics/RectangleGraphic.h"
 
+#include "graphics/ParentItemKey.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/KeyState.h"
@@ -39,8 +40,7 @@ bool RectangleGraphic::IntersectsRect(const RECT& rect)
 
 int RectangleGraphic::GetItemKey()
 {
-    Graphic* container = GetParent() ? GetParentContainer() : nullptr;
-    return container ? container->GetItemKey() : 0;
+    return ParentItemKey(*this);
 }
 
 RECT RectangleGraphic::UpdateDeviceRect(CDC& dc)

@@ -4,7 +4,7 @@
 
 int RemoveAbsoluteConstraintGraphic::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* marker)
 {
-    if (marker->GetObject() != constraint_) return 0;
+    if (marker->GetConstraint() != constraint_) return 0;
     marker->Delete();
     return 1;
 }

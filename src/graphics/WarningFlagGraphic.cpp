@@ -1,5 +1,6 @@
 #include "graphics/WarningFlagGraphic.h"
 
+#include "graphics/ParentItemKey.h"
 #include "platform/mfc/CDC.h"
 
 WarningFlagGraphic::WarningFlagGraphic(FlagSpaceProvider* provider, int key)
@@ -16,8 +17,7 @@ int WarningFlagGraphic::GetWidth()
 
 int WarningFlagGraphic::GetItemKey()
 {
-    Graphic* container = GetParent() ? GetParentContainer() : nullptr;
-    return container ? container->GetItemKey() : 0;
+    return ParentItemKey(*this);
 }
 
 bool WarningFlagGraphic::ContainsPoint(POINT point)

@@ -2,6 +2,7 @@
 
 #include "core/Time.h"
 #include "dialogs/CYMDSelector.h"
+#include "dialogs/DateEntryDialog.h"
 #include "dialogs/EditAbsoluteConstraintDialog.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -15,7 +16,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +37,9 @@ inline std::string Shown(const Time& day)
 }
 
 // While it lives, answers the absolute-constraint dialog as a person would: reads the two dates it
-// shows, picks the days of each step in the fields' calendars (a day not set keeps the field) and
-// clicks the step's button. A message box is read and closed, and the next step follows in the
-// same dialog.
+// shows, clicks each field of a step's day and types the day into the date entry that opens (a day
+// not set keeps the field), and clicks the step's button. A message box is read and closed, and the next step
+// follows in the same dialog.
 class AbsoluteDialogAnswer
 {
 public:
@@ -66,6 +70,8 @@ public:
     std::string shownEarliest;
     std::string shownLatest;
     bool opened = false;
+    // Day.month.year as each date entry showed them when it opened.
+    std::vector<std::string> entries;
 
 private:
     // The dialog opens inside a later message.
@@ -86,25 +92,69 @@ private:
             Next();
         });
     }
+    // Each task answers true once done; one that is not yet done is tried again at the next turn of
+    // the event loop, as the clicks arrive through the queue.
+    using Task = std::function<bool()>;
     void Next()
     {
         if (next_ >= steps_.size()) return;
-        const Step& step = steps_[next_++];
+        const Step step = steps_[next_++];
+        tasks_.clear();
         Pick(EarliestField, step.earliest);
         Pick(LatestField, step.latest);
-        Click(GetDlgItem(dialog_, step.button));
-        // A button that does not close the dialog leaves it to the next step.
-        if (step.button != IDOK && step.button != IDCANCEL)
-            QTimer::singleShot(0, &alive_, [this] { Next(); });
+        tasks_.push_back([this, step] {
+            Click(GetDlgItem(dialog_, step.button));
+            // A button that does not close the dialog leaves it to the next step.
+            if (step.button != IDOK && step.button != IDCANCEL)
+                QTimer::singleShot(0, &alive_, [this] { Next(); });
+            return true;
+        });
+        Run(1000);
     }
-    // What the month calendar hands its field when a day is chosen.
+    void Run(int triesLeft)
+    {
+        while (!tasks_.empty() && tasks_.front()()) {
+            tasks_.erase(tasks_.begin());
+            triesLeft = 1000;
+        }
+        if (tasks_.empty()) return;
+        if (triesLeft == 0) {
+            ADD_FAILURE() << "no date entry opened";
+            tasks_.clear();
+            return;
+        }
+        QTimer::singleShot(0, &alive_, [this, triesLeft] { Run(triesLeft - 1); });
+    }
+    // Clicks the field, types the day into the date entry it opens and waits for the entry to close.
     void Pick(int field, const Time& day)
     {
         if (!day.IsSet()) return;
-        int d = 0, m = 0, y = 0;
-        y = day.GetDate(d, m, y);
-        SendMessage(GetDlgItem(dialog_, field), WM_YMD_DATESELECTED, static_cast<WPARAM>(y),
-                    static_cast<LPARAM>(m * 100 + d - 1));
+        tasks_.push_back([this, field] {
+            Click(GetDlgItem(dialog_, field));
+            return true;
+        });
+        tasks_.push_back([this, day] {
+            const HWND entry = Entry();
+            if (!entry) return false;
+            entries.push_back(Text(GetDlgItem(entry, DateEntryDialog::DayId)) + "." +
+                              Text(GetDlgItem(entry, DateEntryDialog::MonthId)) + "." +
+                              Text(GetDlgItem(entry, DateEntryDialog::YearId)));
+            SetWindowText(GetDlgItem(entry, DateEntryDialog::DayId), std::to_string(day.Day()).c_str());
+            SetWindowText(GetDlgItem(entry, DateEntryDialog::MonthId), std::to_string(day.Month()).c_str());
+            SetWindowText(GetDlgItem(entry, DateEntryDialog::YearId), std::to_string(day.Year()).c_str());
+            Click(GetDlgItem(entry, IDOK));
+            return true;
+        });
+        tasks_.push_back([] { return Entry() == nullptr; });
+    }
+    static HWND Entry()
+    {
+        const std::vector<HWND> all = WindowTable::Instance().All();
+        const auto found = std::find_if(all.begin(), all.end(), [](HWND window) {
+            return IsWindowVisible(window) && GetDlgItem(window, DateEntryDialog::DayId) &&
+                   GetDlgItem(window, DateEntryDialog::YearId);
+        });
+        return found == all.end() ? nullptr : *found;
     }
     static void Click(HWND button)
     {
@@ -123,6 +173,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
+    std::vector<Task> tasks_;
     HWND dialog_ = nullptr;
     MessageBoxAnswerer previous_;
     // Ends the pending looks for the dialog with the answer.

@@ -8,6 +8,7 @@
 #include "core/AbsoluteConstraint.h"
 #include "core/CommandStack.h"
 #include "core/DecisionPoint.h"
+#include "core/Dirty.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/FlagSpaceProvider.h"
@@ -16,13 +17,18 @@
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ProjectActivityNoteDialog.h"
+#include "graphics/AddAbsoluteConstraintGraphic.h"
 #include "graphics/Decorator.h"
 #include "graphics/FlagVisitors.h"
 #include "graphics/PlanAddAbsoluteConstraintEvent.h"
 #include "graphics/PlanAddDecisionPointEvent.h"
+#include "graphics/PlanAllocationWarningFlagGraphic.h"
+#include "graphics/PlanConstraintViolatedFlagGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanRemoveAbsoluteConstraintEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
+#include "graphics/ProjectActivityMaterialFlagGraphic.h"
+#include "graphics/RemoveAbsoluteConstraintGraphic.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/Gdi.h"
 
@@ -103,7 +109,7 @@ public:
     std::vector<std::string> names;
 };
 
-// The events the marker follows.
+// The events the marker follows; with a bar, it changes the bar's flags as the activity view does.
 class MarkerEvents : public EventSubscriber
 {
 public:
@@ -114,9 +120,20 @@ public:
         AddEntry(new TypedOnEventEntry<MarkerEvents, PlanRemoveAbsoluteConstraintEvent>(
             this, &MarkerEvents::Remove));
     }
-    void Add(PlanAddAbsoluteConstraintEvent*) { names.push_back("add"); }
-    void Remove(PlanRemoveAbsoluteConstraintEvent*) { names.push_back("remove"); }
+    void Add(PlanAddAbsoluteConstraintEvent* event)
+    {
+        names.push_back("add");
+        AddAbsoluteConstraintGraphic add(event->GetConstraint());
+        if (row) row->AcceptAll(&add);
+    }
+    void Remove(PlanRemoveAbsoluteConstraintEvent* event)
+    {
+        names.push_back("remove");
+        RemoveAbsoluteConstraintGraphic remove(event->GetConstraint());
+        if (row) row->AcceptAll(&remove);
+    }
     std::vector<std::string> names;
+    Graphic* row = nullptr;
 };
 
 // "P1 Bridge" with the activity "Piles" on days 1 and 2 of the first task, its bar drawn on tall
@@ -214,6 +231,14 @@ protected:
     }
     std::size_t HistoryDepth() { return GetUndoRegistry().Lookup(model.Instance())->DoneCount(); }
     DayRange Window() const { return *activity->GetAbsoluteConstraint(); }
+    // The modification flags from the constraint up through its project to the plan.
+    std::vector<int> Flags() const
+    {
+        std::vector<int> flags;
+        for (const Dirty* node = activity->GetAbsoluteConstraint(); node; node = node->GetNext())
+            flags.push_back(node->IsDirty());
+        return flags;
+    }
     DayRange Window(int from, int to) const { return DayRange(::Day<Time>(Day(from)), ::Day<Time>(Day(to))); }
 
     int saved[4]{};
@@ -223,7 +248,8 @@ protected:
     EventLog events;
 };
 
-// The marker's menu edits the window through the dialog as one undo step, and the marker turns red
+// The marker's menu edits the window through the dialog, its fields clicked and their dates typed
+// into the date entry, as one undo step, and the marker turns red
 // at the next paint once the activity ends outside it; OK without a change is a step too; a double
 // click opens the same dialog.
 TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
@@ -235,6 +261,8 @@ TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
     EXPECT_EQ(Pixel(OnMarker()), Green);
     EXPECT_EQ(RightPress(OnMarker()),
               (Entries{{"Edit absolute constraint...", true}, {"Remove absolute constraint", false}}));
+    const std::vector<int> clean = Flags();
+    ASSERT_GE(clean.size(), 3u) << "the constraint, its activity and up to the plan";
 
     {
         AbsoluteDialogAnswer answer({{Day(5), Day(8), IDOK}});
@@ -243,17 +271,22 @@ TEST_F(FlagMenusTest, TheMarkerEditsItsWindowThroughTheDialog)
         EXPECT_EQ(answer.caption, "Absolute constraint");
         EXPECT_EQ(answer.shownEarliest, Shown(Day(1)));
         EXPECT_EQ(answer.shownLatest, Shown(Day(10))) << "the last allowed day";
+        EXPECT_EQ(answer.entries, (std::vector<std::string>{"5.3.2024", "14.3.2024"}))
+            << "each field's entry opens on the day it shows";
         EXPECT_TRUE(answer.boxes.empty());
     }
     EXPECT_EQ(Window(), Window(5, 9));
     EXPECT_EQ(events.Take(), std::vector<std::string>{"changed"});
     EXPECT_EQ(HistoryDepth(), 1u);
+    EXPECT_EQ(Flags(), std::vector<int>(clean.size(), 1));
     EXPECT_EQ(Pixel(OnMarker()), Green) << "not before the next paint";
     Draw();
     EXPECT_EQ(Pixel(OnMarker()), Red) << "the activity ends on day 2, before the window";
 
     GetUndoRegistry().Undo(model.Instance());
     EXPECT_EQ(Window(), Window(1, 11));
+    EXPECT_EQ(Flags(), clean) << "undo leaves the plan as it was, unmodified";
+    EXPECT_EQ(activity->IsDirty(), 0);
     EXPECT_EQ(events.Take(), std::vector<std::string>{"changed"});
     Draw();
     EXPECT_EQ(Pixel(OnMarker()), Green);
@@ -325,21 +358,49 @@ TEST_F(FlagMenusTest, RemovingTheConstraintIsOneStepThatOwnsItWhileDone)
     auto* stored = new AbsoluteConstraint<Time>(70, activity, Day(1), Day(11));
     activity->SetAbsoluteConstraint(stored);
     ShowBar();
+    log.row = bar;
     RightPress(OnMarker(), "Remove absolute constraint");
     EXPECT_EQ(activity->GetAbsoluteConstraint(), nullptr);
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(HistoryDepth(), 1u);
     EXPECT_EQ(activity->IsDirty(), 1);
     GetUndoRegistry().Undo(model.Instance());
     EXPECT_EQ(activity->GetAbsoluteConstraint(), stored);
+    EXPECT_TRUE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(activity->IsDirty(), 0);
     GetUndoRegistry().Redo(model.Instance());
     EXPECT_EQ(activity->GetAbsoluteConstraint(), nullptr);
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
     EXPECT_EQ(log.names, (std::vector<std::string>{"remove", "add", "remove"}));
 
     IdList& deleted = model.plan.projects.GetDeletedAbsoluteConstraintIds();
     EXPECT_TRUE(deleted.empty());
     GetUndoRegistry().Clear(model.Instance());
     EXPECT_EQ(deleted, IdList{70}) << "freed with the command";
+    // No marker is left on the freed constraint to paint.
+    Draw();
+    EXPECT_FALSE(HasAbsoluteConstraintFlag(bar));
+}
+
+// The allocation, constraint-violated and material flags only warn: a right press on one shows no
+// menu at all.
+TEST_F(FlagMenusTest, TheWarningFlagsShowNoMenu)
+{
+    ShowBar();
+    bar->AddChild(new PlanAllocationWarningFlagGraphic(bar, activity));
+    bar->AddChild(new PlanConstraintViolatedFlagGraphic(bar, activity));
+    bar->AddChild(new ProjectActivityMaterialFlagGraphic(bar, activity));
+    Draw();
+    ASSERT_TRUE(HasAllocationWarningFlag(bar) && HasConstraintViolatedFlag(bar) && HasMaterialFlag(bar));
+    // Places from the right by key: allocation (3), violated (4), material (7); the same places hold
+    // the flags with menus in the next test.
+    const struct {
+        const char* flag;
+        int place;
+        Entries entries;
+    } cases[] = {{"allocation", 1, {}}, {"violated", 2, {}}, {"material", 3, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RightPress(OnFlag(c.place)), c.entries) << c.flag;
 }
 
 // The note, decision and fixed flags have menus of their own; right presses show them with the

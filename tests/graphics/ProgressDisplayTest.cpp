@@ -260,6 +260,19 @@ TEST(ProgressBalloonTest, TheBalloonHoldsEveryDigitOfThePercentage)
     EXPECT_EQ(canvas.At(1440, 78), Yellow) << "the pointer reaches down to the progress bar";
     EXPECT_EQ(canvas.At(1440, 82), RGB(255, 255, 255));
 }
+
+// A balloon over a progress that is no plan activity's has nothing to edit: no entry, no default.
+TEST(ProgressBalloonTest, AProgressOfNoPlanActivityOffersNoEntry)
+{
+    Fixed progress(40);
+    ProgressIndicatorGraphic balloon(&progress);
+    PopupMenuClient client(nullptr);
+    ConfigurePopupMenu configure(&client);
+    balloon.Accept(&configure);
+    EXPECT_EQ(client.GetCount(), 0);
+    DoRunDefaultPopupMenuCmd run;
+    EXPECT_EQ(balloon.Accept(&run), 0);
+}
 } // namespace
 
 namespace

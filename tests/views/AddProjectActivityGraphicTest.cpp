@@ -128,7 +128,8 @@ TEST_F(AddProjectActivityGraphicTest, MarkersGoOnThePlainBarUnlessTheAbeBarComes
         }
         ASSERT_EQ(Markers(plain).size(), 2u);
         EXPECT_EQ(dynamic_cast<PlanDecisionPointGraphic*>(Markers(plain)[0])->GetDecisionPoint(), &point);
-        EXPECT_EQ(dynamic_cast<PlanAbsoluteConstraintGraphic*>(Markers(plain)[1])->GetObject(), &constraint);
+        EXPECT_EQ(dynamic_cast<PlanAbsoluteConstraintGraphic*>(Markers(plain)[1])->GetConstraint(),
+                  &constraint);
         RemovePlanDecisionPointGraphic removePoint(&point);
         RemoveAbsoluteConstraintGraphic removeConstraint(&constraint);
         EXPECT_EQ(view->GetPicture()->AcceptAll(&removePoint), 1);

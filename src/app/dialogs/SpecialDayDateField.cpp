@@ -1,6 +1,6 @@
 #include "app/dialogs/SpecialDayDateField.h"
 
-#include "app/dialogs/DateEntryDialog.h"
+#include "dialogs/DateEntryDialog.h"
 #include "core/DateTexts.h"
 
 void SpecialDayDateField::SetDate(const Time& date)

@@ -1,6 +1,6 @@
 #include "OptionsSession.h"
 
-#include "app/dialogs/DateEntryDialog.h"
+#include "dialogs/DateEntryDialog.h"
 #include "app/dialogs/PropertyPageSheet.h"
 #include "controls/CColourPopup.h"
 #include "platform/mfc/CPropertyPage.h"

@@ -1,12 +1,17 @@
-#include "app/dialogs/DateEntryDialog.h"
+#include "dialogs/DateEntryDialog.h"
 
-#include "app/dialogs/OptionPageStyles.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
 #include "platform/win/MessageBox.h"
+#include "platform/win/WinStyles.h"
 
 namespace
 {
-using namespace OptionPageStyles;
+constexpr DWORD Tab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD Label = WS_VISIBLE | SS_LEFT;
+constexpr DWORD Number = Tab | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD Push = Tab | BS_PUSHBUTTON;
 
 const DialogTemplate dateEntry{WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                "Date",
