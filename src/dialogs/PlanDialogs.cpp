@@ -1,10 +1,5 @@
 #include "dialogs/PlanDialogs.h"
 
-int ShowOpenPlanDialog()
-{
-    return 0;
-}
-
 void RunOpenProjectTemplateDialog() {}
 
 void RunWorkSheetDialog() {}
@@ -12,8 +7,6 @@ void RunWorkSheetDialog() {}
 void RunAboutDialog() {}
 
 void ShowOptionsDialog() {}
-
-void ShowSetupWizard() {}
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {

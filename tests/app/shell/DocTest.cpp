@@ -1,3 +1,4 @@
+#include "DialogScript.h"
 #include "FreePort.h"
 #include "MainFrameFixture.h"
 
@@ -236,6 +237,12 @@ protected:
     }
 
     void Choose(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    // Open Plan, with its "Plans" dialog closed by its Close button once it shows.
+    void ChooseOpenPlan()
+    {
+        DialogScript close({{"Plans", [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); }}});
+        Choose(ID_FILE_OPEN);
+    }
 
     void Enter(State state)
     {
@@ -474,7 +481,7 @@ TEST_F(DocTest, TheSavePromptOfOpenPlanCancelsSavesOrDropsTheChanges)
         types.clear();
         answers = {c.answer};
         SaveLog log;
-        Choose(ID_FILE_OPEN);
+        ChooseOpenPlan();
         EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan"}) << c.answer;
         EXPECT_EQ(types, std::vector<UINT>{MB_YESNOCANCEL | MB_ICONQUESTION}) << c.answer;
         EXPECT_EQ(!IsNoPlanOpen(), c.planOpenAfter) << c.answer;
@@ -487,7 +494,7 @@ TEST_F(DocTest, TheSavePromptOfOpenPlanCancelsSavesOrDropsTheChanges)
     // Without changes nothing is asked.
     Enter(CleanPlan);
     asked.clear();
-    Choose(ID_FILE_OPEN);
+    ChooseOpenPlan();
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(IsNoPlanOpen());
 }
@@ -523,7 +530,7 @@ TEST_F(DocTest, TheTitleNamesThePlanAndItsDaysAfterItOpensAndTheEverydayTitleAft
     EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - " + title);
 
     // Open Plan cancelled in its dialog leaves no plan, and the old title until another plan opens.
-    Choose(ID_FILE_OPEN);
+    ChooseOpenPlan();
     EXPECT_TRUE(IsNoPlanOpen());
     EXPECT_EQ(document->GetTitle(), title);
 
