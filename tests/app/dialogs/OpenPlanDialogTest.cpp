@@ -217,25 +217,26 @@ TEST_F(OpenPlanDialogTest, TheButtonTheDoubleClickAndTheMenuOpenTheSelectedPlan)
         EXPECT_EQ(GetActualPlan()->GetPlanID(), GetPlanIDMap().Find(7));
         if (way == Menu) {
             EXPECT_EQ(menu.shown,
-                      (std::vector<std::pair<std::string, bool>>{{"&Open", true}, {"&Properties...", true}}));
+                      (std::vector<menu_answer::Shown>{{"&Open", true}, {"&Properties...", false}}));
+            EXPECT_EQ(menu.enabled, (std::vector<bool>{true, true}));
         }
         ClosePlan();
     }
 }
 
 // While a plan is open its row can be neither edited, deleted nor opened again: the buttons are
-// off, and so are the menu's entries, which do nothing when chosen. "&Properties..." on another
-// row edits that row.
+// off, and so are the menu's entries. "&Properties..." on another row edits that row.
 TEST_F(OpenPlanDialogTest, TheOpenPlansRowRefusesButtonsAndMenuAlike)
 {
     StoreThree();
     OpenPlan(*GetPlanIDMap().Find(5));
     ActualPlan* open = GetActualPlan();
     Buttons onOpenRow{true, true, true};
-    std::vector<std::pair<std::string, bool>> openRowMenu;
+    std::vector<menu_answer::Shown> openRowMenu;
+    std::vector<bool> openRowEnabled;
     std::string editedTitle;
     {
-        auto menu = std::make_unique<MenuAnswer>("&Open");
+        auto menu = std::make_unique<MenuAnswer>("none: both entries are off");
         DialogScript script({{"Plans", [](HWND dialog) { ClickRow(dialog, 1); }},
                              {"Plans",
                               [](HWND dialog) {
@@ -246,6 +247,7 @@ TEST_F(OpenPlanDialogTest, TheOpenPlansRowRefusesButtonsAndMenuAlike)
                               [&](HWND dialog) {
                                   onOpenRow = ButtonsOf(dialog);
                                   openRowMenu = menu->shown;
+                                  openRowEnabled = menu->enabled;
                                   menu = std::make_unique<MenuAnswer>("&Properties...");
                                   DialogScript::RightClickAt(GetDlgItem(dialog, PlanListBox::ControlId),
                                                              RowMiddle(dialog, 0));
@@ -260,8 +262,8 @@ TEST_F(OpenPlanDialogTest, TheOpenPlansRowRefusesButtonsAndMenuAlike)
         EXPECT_TRUE(script.Finished());
     }
     EXPECT_EQ(onOpenRow, (Buttons{false, false, false}));
-    EXPECT_EQ(openRowMenu,
-              (std::vector<std::pair<std::string, bool>>{{"&Open", false}, {"&Properties...", false}}));
+    EXPECT_EQ(openRowMenu, (std::vector<menu_answer::Shown>{{"&Open", true}, {"&Properties...", false}}));
+    EXPECT_EQ(openRowEnabled, (std::vector<bool>{false, false}));
     EXPECT_EQ(editedTitle, "March");
     EXPECT_EQ(GetActualPlan(), open) << "the open plan was not reopened";
     EXPECT_EQ(StoredPlans().size(), 3u);
@@ -289,7 +291,7 @@ TEST_F(OpenPlanDialogTest, OpeningOverAChangedPlanAsksWhetherToSaveIt)
             types.push_back(type);
             return c.answer;
         });
-        SaveCount count;
+        SaveLog count;
         std::vector<Step> steps{{"Plans", [](HWND dialog) { ClickRow(dialog, 2); }},
                                 {"Plans", [](HWND dialog) { DialogScript::Click(dialog, OpenButton); }}};
         if (c.answer == IDCANCEL)

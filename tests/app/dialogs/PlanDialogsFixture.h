@@ -1,24 +1,19 @@
 #pragma once
 
+#include "../../graphics/MenuAnswer.h"
 #include "../PlanDatabase.h"
 #include "DialogScript.h"
-#include "MenuClick.h"
+#include "SaveLog.h"
 
 #include "app/dialogs/PlanListBox.h"
 #include "core/DateTexts.h"
 #include "core/PlanID.h"
 #include "core/PlanIDMap.h"
-#include "core/StatusProgress.h"
 #include "db/PlanRegister.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/KeyState.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -75,55 +70,7 @@ inline std::vector<std::string> RowNames(HWND dialog)
     return names;
 }
 
-// While it lives, the next popup menu shown is read and the entry of the given text chosen; a
-// disabled entry or any other text closes the menu unchosen.
-class MenuAnswer : public QObject
-{
-public:
-    explicit MenuAnswer(QString choose) : choose_(std::move(choose)) { qApp->installEventFilter(this); }
-    ~MenuAnswer() override { qApp->removeEventFilter(this); }
-
-    // Each entry's text and whether it could be chosen.
-    std::vector<std::pair<std::string, bool>> shown;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* menu = qobject_cast<QMenu*>(object);
-        if (menu && event->type() == QEvent::Show && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, menu, [this, menu] {
-                for (QAction* action : menu->actions())
-                    shown.emplace_back(action->text().toStdString(), action->isEnabled());
-                for (QAction* action : menu->actions())
-                    if (action->text() == choose_ && action->isEnabled())
-                        return ClickMenuAction(menu, action);
-                menu->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    QString choose_;
-    bool seen_ = false;
-};
-
-// Counts the saves of the open plan by their progress caption.
-class SaveCount : public StatusProgressDisplay
-{
-public:
-    SaveCount() : previous_(GetThreadStatusProgressDisplay()) { SetThreadStatusProgressDisplay(this); }
-    ~SaveCount() override { SetThreadStatusProgressDisplay(previous_); }
-    void SetProgressText(const char* caption) override { saves += std::string(caption) == "Save plan"; }
-    void BeginProgress(int, int) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    int saves = 0;
-
-private:
-    StatusProgressDisplay* previous_;
-};
+using menu_answer::MenuAnswer;
 
 // A fresh database whose table Plan holds the rows a test stores, read into the plan records as
 // the document reads them when it starts.

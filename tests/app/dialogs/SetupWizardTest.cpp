@@ -112,7 +112,7 @@ TEST_F(SetupWizardTest, OpeningAPlanFromItsPlansDialogEndsBothAfterTheSavePrompt
             asked.emplace_back(text);
             return c.answer;
         });
-        SaveCount count;
+        SaveLog count;
         std::vector<Step> steps{OnWizard([](HWND dialog) { DialogScript::Click(dialog, PlansButton); }),
                                 {"Plans", [](HWND dialog) { ClickRow(dialog, 1); }},
                                 {"Plans", [](HWND dialog) { DialogScript::Click(dialog, OpenButton); }}};

@@ -1,6 +1,7 @@
 #include "DialogScript.h"
 #include "FreePort.h"
 #include "MainFrameFixture.h"
+#include "SaveLog.h"
 
 #include "app/CatalogueEvents.h"
 #include "app/DutyTemplateWindowRegistry.h"
@@ -160,22 +161,6 @@ public:
 
 private:
     ActualPlan& plan_;
-};
-
-// Counts the saves of the open plan by their progress caption, while it lives.
-class SaveLog : public StatusProgressDisplay
-{
-public:
-    SaveLog() : previous_(GetThreadStatusProgressDisplay()) { SetThreadStatusProgressDisplay(this); }
-    ~SaveLog() override { SetThreadStatusProgressDisplay(previous_); }
-    void SetProgressText(const char* caption) override { saves += std::string(caption) == "Save plan"; }
-    void BeginProgress(int, int) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    int saves = 0;
-
-private:
-    StatusProgressDisplay* previous_;
 };
 
 QWidget* WidgetOf(HWND window)
