@@ -45,3 +45,13 @@ class ActivateEmployeeCataloqueEvent : public CatalogueRequestEvent
 public:
     using CatalogueRequestEvent::CatalogueRequestEvent;
 };
+
+// Asks the competence catalogue window to show its expanded form.
+class ExpandCompetenceCataloqueEvent : public Event
+{
+};
+
+// Asks the work-hour profile catalogue window to show its expanded form.
+class ExpandWorkHourCataloqueEvent : public Event
+{
+};

@@ -23,7 +23,8 @@ PlanIDBroker::PlanIDBroker() : ObjectBroker<DBPlanID>("Plan")
     BindMember("fra", &DBPlanID::fra);
     BindMember("til", &DBPlanID::til);
     BindMember("tekst", &DBPlanID::tekst);
-    BindMember("changed", &DBPlanID::changed, 1);
+    // Not a key: an edit that sets the flag must still find its row by id.
+    BindMember("changed", &DBPlanID::changed);
     BindMember("changed_from", &DBPlanID::changed_from);
     BindMember("changed_to", &DBPlanID::changed_to);
 }

@@ -6,11 +6,8 @@ struct FloatingDialogRequest;
 // The project and plan dialogs that the document's commands run. The windows come later; until
 // then each changes nothing and answers as if it had been cancelled.
 
-// The "Plans" dialog; 1 when a plan was opened.
-int ShowOpenPlanDialog();
 void RunOpenProjectTemplateDialog();
 void RunWorkSheetDialog();
 void RunAboutDialog();
-void ShowSetupWizard();
 // The floating project list; 1 when its window was created.
 int CreateProjectListDialog(FloatingDialogServerBase& server, const FloatingDialogRequest& request);

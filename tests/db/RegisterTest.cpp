@@ -70,6 +70,12 @@ TEST_F(RegisterTest, PlanRowsFromBeforeTheChangeColumnsCanBeEdited)
     old->name.AssignChars("Renamed");
     EXPECT_EQ(UpdatePlanRecord(*old), 0);
     EXPECT_EQ(TextRows("SELECT tekst FROM Plan"), (std::vector<std::string>{"Renamed"}));
+    // An edit that extends the plan sets the flag, and the row is still found by its id.
+    old->changed = 1;
+    old->changedPeriod = Range<Time>(Date(2005, 2, 1), Date(2005, 3, 1));
+    EXPECT_EQ(UpdatePlanRecord(*old), 0);
+    EXPECT_EQ(TextRows("SELECT changed || '|' || changed_from FROM Plan"),
+              (std::vector<std::string>{"1|2005-02-01 00:00:00"}));
     EXPECT_EQ(DeletePlanRecord(*old), 0);
     EXPECT_TRUE(TextRows("SELECT tekst FROM Plan").empty());
     GetPlanIDMap().DeleteAll();

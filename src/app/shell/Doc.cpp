@@ -8,7 +8,10 @@
 #include "app/CatalogueEvents.h"
 #include "app/DocumentServices.h"
 #include "app/DutyTemplateWindowRegistry.h"
+#include "app/OpenPlanReplacing.h"
 #include "app/TemplateWindowRegistry.h"
+#include "app/dialogs/DialogSetupWizard.h"
+#include "app/dialogs/OpenPlanDialog.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
@@ -47,20 +50,6 @@ namespace
 constexpr const char* everydayTitle = "For everyday use";
 constexpr int helpGetStarted = 261;
 constexpr int helpLicense = 232;
-
-// The save prompt of the commands that replace, reload or roll the open plan: false when the
-// user cancelled. Without unsaved changes nothing is asked.
-bool SavePrompt(const char* text)
-{
-    if (!IsPlanModified()) return true;
-    const int answer = AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDCANCEL) return false;
-    if (answer == IDYES) {
-        CWaitCursor wait;
-        SaveOpenPlan();
-    }
-    return true;
-}
 
 bool PlanRule()
 {

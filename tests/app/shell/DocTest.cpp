@@ -1,5 +1,7 @@
+#include "DialogScript.h"
 #include "FreePort.h"
 #include "MainFrameFixture.h"
+#include "SaveLog.h"
 
 #include "app/CatalogueEvents.h"
 #include "app/DutyTemplateWindowRegistry.h"
@@ -161,22 +163,6 @@ private:
     ActualPlan& plan_;
 };
 
-// Counts the saves of the open plan by their progress caption, while it lives.
-class SaveLog : public StatusProgressDisplay
-{
-public:
-    SaveLog() : previous_(GetThreadStatusProgressDisplay()) { SetThreadStatusProgressDisplay(this); }
-    ~SaveLog() override { SetThreadStatusProgressDisplay(previous_); }
-    void SetProgressText(const char* caption) override { saves += std::string(caption) == "Save plan"; }
-    void BeginProgress(int, int) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    int saves = 0;
-
-private:
-    StatusProgressDisplay* previous_;
-};
-
 QWidget* WidgetOf(HWND window)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
@@ -236,6 +222,12 @@ protected:
     }
 
     void Choose(UINT id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    // Open Plan, with its "Plans" dialog closed by its Close button once it shows.
+    void ChooseOpenPlan()
+    {
+        DialogScript close({{"Plans", [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); }}});
+        Choose(ID_FILE_OPEN);
+    }
 
     void Enter(State state)
     {
@@ -474,7 +466,7 @@ TEST_F(DocTest, TheSavePromptOfOpenPlanCancelsSavesOrDropsTheChanges)
         types.clear();
         answers = {c.answer};
         SaveLog log;
-        Choose(ID_FILE_OPEN);
+        ChooseOpenPlan();
         EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan"}) << c.answer;
         EXPECT_EQ(types, std::vector<UINT>{MB_YESNOCANCEL | MB_ICONQUESTION}) << c.answer;
         EXPECT_EQ(!IsNoPlanOpen(), c.planOpenAfter) << c.answer;
@@ -487,7 +479,7 @@ TEST_F(DocTest, TheSavePromptOfOpenPlanCancelsSavesOrDropsTheChanges)
     // Without changes nothing is asked.
     Enter(CleanPlan);
     asked.clear();
-    Choose(ID_FILE_OPEN);
+    ChooseOpenPlan();
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(IsNoPlanOpen());
 }
@@ -523,7 +515,7 @@ TEST_F(DocTest, TheTitleNamesThePlanAndItsDaysAfterItOpensAndTheEverydayTitleAft
     EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - " + title);
 
     // Open Plan cancelled in its dialog leaves no plan, and the old title until another plan opens.
-    Choose(ID_FILE_OPEN);
+    ChooseOpenPlan();
     EXPECT_TRUE(IsNoPlanOpen());
     EXPECT_EQ(document->GetTitle(), title);
 

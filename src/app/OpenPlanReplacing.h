@@ -1,0 +1,12 @@
+#pragma once
+
+class PlanID;
+
+// How the open plan gives way: the commands that replace, reload or roll it first ask with the
+// text whether its unsaved changes are to be saved (Yes saves, No discards). False when the user
+// cancelled; without unsaved changes nothing is asked.
+bool SavePrompt(const char* text);
+
+// Opens the plan of the record in place of the open one, after the save prompt "Save changes to
+// plan"; false, with the open plan kept, when the user cancelled.
+bool ReplaceOpenPlan(PlanID& row);

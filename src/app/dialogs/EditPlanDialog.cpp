@@ -1,0 +1,114 @@
+#include "app/dialogs/EditPlanDialog.h"
+
+#include "app/PlanRecordEdit.h"
+#include "core/PlanID.h"
+#include "dialogs/DDV_TextLength.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/Input.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+
+namespace
+{
+constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD label = WS_VISIBLE | SS_LEFT;
+const DialogTemplate editPlan{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    "Edit plan",
+    0,
+    0,
+    226,
+    78,
+    "MS Sans Serif",
+    8,
+    {{-1, "STATIC", "Title", label, 7, 9, 30, 8},
+     {EditPlanDialog::TitleId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 40, 7, 179, 14},
+     {-1, "STATIC", "From", label, 7, 31, 30, 8},
+     {EditPlanDialog::FromId, "BUTTON", "", tab | BS_PUSHBUTTON, 40, 28, 70, 14},
+     {-1, "STATIC", "to", label, 120, 31, 15, 8},
+     {EditPlanDialog::ToId, "BUTTON", "", tab | BS_PUSHBUTTON, 140, 28, 70, 14},
+     {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 61, 57, 50, 14},
+     {IDCANCEL, "BUTTON", "Cancel", tab, 115, 57, 50, 14},
+     {EditPlanDialog::HelpId, "BUTTON", "Help", tab, 169, 57, 50, 14}}};
+
+const DialogTemplate* Registered()
+{
+    static const bool registered = [] {
+        RegisterDialogTemplate(static_cast<int>(EditPlanDialog::TemplateId), &editPlan);
+        return true;
+    }();
+    (void)registered;
+    return &editPlan;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(EditPlanDialog, CDialog)
+ON_EN_CHANGE(EditPlanDialog::TitleId, OnChange)
+ON_COMMAND(EditPlanDialog::HelpId, OnHelp)
+END_MESSAGE_MAP()
+
+EditPlanDialog::EditPlanDialog(PlanID& plan, CWnd* parent)
+    : CDialog(Registered(), parent), plan_(plan), title_(plan.name.Chars()), from_(this), to_(this)
+{
+    firstDay_.SetToDateOf(plan.period.From());
+    lastDay_ = plan.period.To();
+    lastDay_.SetToDateOf(lastDay_.Minus(TimeSpan(1, 0, 0, 0)));
+}
+
+BOOL EditPlanDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    from_.SetTime(firstDay_);
+    to_.SetTime(lastDay_);
+    ::EnableWindow(GetDlgItem(IDOK), FALSE);
+    ::SetFocus(GetDlgItem(TitleId));
+    return FALSE;
+}
+
+void EditPlanDialog::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, FromId, from_);
+    DDX_Control(exchange, ToId, to_);
+    DDX_Text(exchange, TitleId, title_);
+    DDV_TextLength(exchange, title_, 1, 50);
+    if (!exchange->m_bSaveAndValidate) return;
+    from_.GetTime(firstDay_);
+    to_.GetTime(lastDay_);
+}
+
+void EditPlanDialog::OnChange()
+{
+    HWND ok = GetDlgItem(IDOK);
+    if (!ok) return;
+    ::EnableWindow(ok, TRUE);
+    ::SendMessage(m_hWnd, DM_SETDEFID, IDOK, 0);
+}
+
+void EditPlanDialog::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    if (lastDay_ < firstDay_) {
+        MessageBox(GetSafeHwnd(), "From date greater than to date", "Oribast", MB_ICONEXCLAMATION);
+        return;
+    }
+    ApplyPlanRecordEdit(plan_, title_, firstDay_, lastDay_);
+    EndDialog(IDOK);
+}
+
+void EditPlanDialog::OnHelp()
+{
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(151, 8);
+}
+
+int ShowEditPlanDialog(PlanID& plan)
+{
+    EditPlanDialog dialog(plan, AfxGetMainWnd());
+    return dialog.DoModal() == IDOK ? 1 : 0;
+}
