@@ -13,7 +13,8 @@ bool SavePrompt(const char* text)
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) {
         CWaitCursor wait;
-        SaveOpenPlan();
+        // The save said why it failed; going on would drop the changes it could not write.
+        if (!SaveOpenPlan()) return false;
     }
     return true;
 }

@@ -4,7 +4,7 @@ class PlanID;
 
 // How the open plan gives way: the commands that replace, reload or roll it first ask with the
 // text whether its unsaved changes are to be saved (Yes saves, No discards). False when the user
-// cancelled; without unsaved changes nothing is asked.
+// cancelled or the save behind Yes failed; without unsaved changes nothing is asked.
 bool SavePrompt(const char* text);
 
 // Opens the plan of the record in place of the open one, after the save prompt "Save changes to
