@@ -1,92 +1,23 @@
 #include "commands/MovePlanItemCommand.h"
 
 #include "commands/MinuteOffsets.h"
-#include "commands/PlanSideEvents.h"
-#include "core/EventBus.h"
 #include "core/PlanItem.h"
-#include "core/PlanSchemaRow.h"
-#include "core/ProjectActivity.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 
-#include <type_traits>
+namespace
+{
+template <class TimeT> Range<TimeT> Shifted(const Range<TimeT>& period, int minutes)
+{
+    return Range<TimeT>(ShiftedByMinutes(period.From(), minutes), ShiftedByMinutes(period.To(), minutes));
+}
+} // namespace
 
 template <class Row, class Other, class TimeT>
 MovePlanItemCommand<Row, Other, TimeT>::MovePlanItemCommand(ItemT* item, int minutes)
-    : Command(PlanKeyOf(item->GetPlanInstance())), item_(item), minutes_(minutes), period_(item->GetPeriod()),
-      dirty_(std::make_unique<DirtyHandler>(*item))
+    : ResizePlanItemSimpleCommand<Row, Other, TimeT>(item, Shifted(item->GetPeriod(), minutes)),
+      minutes_(minutes)
 {
-    for (auto* requirement : item->GetRequirements())
-        snapshots_.push_back(std::make_unique<AssignmentSnapshot<Row, Other, TimeT>>(requirement));
-}
-
-template <class Row, class Other, class TimeT> MovePlanItemCommand<Row, Other, TimeT>::~MovePlanItemCommand()
-{
-    dirty_.reset();
-    snapshots_.clear();
-}
-
-template <class Row, class Other, class TimeT>
-std::unique_ptr<typename MovePlanItemCommand<Row, Other, TimeT>::ItemT>
-MovePlanItemCommand<Row, Other, TimeT>::Unfile()
-{
-    // An activity keeps its items under their starts too.
-    if constexpr (std::is_same_v<Row, Task>)
-        if (auto* activity = item_->GetProjectActivity()) activity->RemovePlanItem(item_);
-    return item_->GetRow()->Remove(item_->GetPeriod().From());
-}
-
-template <class Row, class Other, class TimeT>
-void MovePlanItemCommand<Row, Other, TimeT>::Refile(std::unique_ptr<ItemT> item)
-{
-    if (!item) return;
-    // The limits keep the item clear of its neighbours, so no other item is displaced.
-    static_cast<void>(item_->GetRow()->Insert(item_->GetPeriod().From(), item.release()).release());
-    if constexpr (std::is_same_v<Row, Task>)
-        if (auto* activity = item_->GetProjectActivity()) activity->AddPlanItem(item_);
-}
-
-template <class Row, class Other, class TimeT> void MovePlanItemCommand<Row, Other, TimeT>::PublishMove()
-{
-    PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Move(item_));
-}
-
-template <class Row, class Other, class TimeT> int MovePlanItemCommand<Row, Other, TimeT>::Do()
-{
-    for (auto& snapshot : snapshots_)
-        snapshot->SaveBefore();
-    std::unique_ptr<ItemT> held = Unfile();
-    const Range<TimeT> moved(ShiftedByMinutes(period_.From(), minutes_),
-                             ShiftedByMinutes(period_.To(), minutes_));
-    // The dropped open pieces belong to the snapshots' saved state.
-    for (auto* requirement : item_->GetRequirements())
-        static_cast<void>(requirement->RefillOpenAssignments(moved));
-    Refile(std::move(held));
-    for (auto& snapshot : snapshots_)
-        snapshot->SaveAfter();
-    dirty_->Mark();
-    PublishMove();
-    return 1;
-}
-
-template <class Row, class Other, class TimeT> void MovePlanItemCommand<Row, Other, TimeT>::Undo()
-{
-    std::unique_ptr<ItemT> held = Unfile();
-    for (auto& snapshot : snapshots_)
-        snapshot->RestoreBefore();
-    Refile(std::move(held));
-    dirty_->Restore();
-    PublishMove();
-}
-
-template <class Row, class Other, class TimeT> void MovePlanItemCommand<Row, Other, TimeT>::Redo()
-{
-    std::unique_ptr<ItemT> held = Unfile();
-    for (auto& snapshot : snapshots_)
-        snapshot->RestoreAfter();
-    Refile(std::move(held));
-    dirty_->Mark();
-    PublishMove();
 }
 
 template class MovePlanItemCommand<Task, Resource, Time>;
