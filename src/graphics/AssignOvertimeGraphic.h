@@ -4,7 +4,8 @@
 #include "graphics/Decorator.h"
 
 // Wraps the bar of a plan activity while the user draws its overtime: visitors meet the
-// decorator first, then the bar.
+// decorator first, then the bar, and every press on the row that reaches it starts the overtime
+// gesture.
 class AssignOvertimeGraphic : public Decorator
 {
 public:
@@ -13,6 +14,10 @@ public:
     }
 
     int Accept(Visitor* visitor) override;
+    // Claims every point.
+    Graphic* FindAt(POINT) override { return this; }
+    int GetCursorId(POINT) override { return 0; }
+    Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* activation) override;
     ProjectActivity<Time>* GetActivity() const { return activity_; }
 
 private:
