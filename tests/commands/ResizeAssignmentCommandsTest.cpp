@@ -1,6 +1,7 @@
 #include "../core/ModelFixture.h"
 #include "../core/PieceDump.h"
 #include "EventLog.h"
+#include "PairedDay.h"
 
 #include "commands/PlanMoveActivityEvent.h"
 #include "commands/PlanMoveVagtEvent.h"
@@ -18,7 +19,6 @@ namespace
 using model_fixture::Date;
 using model_fixture::Period;
 using model_fixture::Pieces;
-using model_fixture::YearPlan;
 using Lines = std::vector<std::string>;
 
 Time At(int hour, int minute = 0, int day = 4)
@@ -26,38 +26,11 @@ Time At(int hour, int minute = 0, int day = 4)
     return Date(2024, 3, day).Plus(TimeSpan(0, hour, minute, 0));
 }
 
-template <class Row, class Other>
-std::vector<const void*> Objects(const Requirement<Row, Other, Time>& requirement)
-{
-    std::vector<const void*> objects;
-    for (const auto& entry : requirement.GetAssignments())
-        objects.push_back(entry.second.get());
-    return objects;
-}
-
 template <class Row, class Other> std::string PeriodOf(const PlanItem<Row, Other, Time>& item)
 {
     return model_fixture::Clock(item.GetPeriod().From()) + "-" + model_fixture::Clock(item.GetPeriod().To());
 }
 
-// An activity piece and an employee's duty of one day, paired over a stretch of both.
-struct PairedDay {
-    PairedDay(const Range<Time>& activityPeriod, const Range<Time>& dutyPeriod, const Range<Time>& paired)
-    {
-        activity = year.AddActivity(activityPeriod);
-        duty = year.AddDuty(dutyPeriod);
-        model_fixture::Pair(*Own(), *Other(), paired);
-        for (const auto& entry : Own()->GetAssignments())
-            if (entry.second->GetPartner()) piece = entry.second.get();
-    }
-    Requirement<Task, Resource, Time>* Own() { return activity->GetRequirements().Front(); }
-    Requirement<Resource, Task, Time>* Other() { return duty->GetRequirements().Front(); }
-
-    YearPlan year;
-    PlanItem<Task, Resource, Time>* activity = nullptr;
-    PlanItem<Resource, Task, Time>* duty = nullptr;
-    Assignment<Task, Resource, Time>* piece = nullptr;
-};
 } // namespace
 
 // Both sides change as one step, the requirements keep their periods, and Undo and Redo put back
