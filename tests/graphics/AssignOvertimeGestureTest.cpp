@@ -13,7 +13,9 @@
 #include "graphics/Decorator.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/RequestAssignOvertimeEvent.h"
+#include "interaction/AssignOvertimeScenario.h"
 #include "platform/win/ControlStyles.h"
+#include "platform/win/Input.h"
 #include "platform/win/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +191,47 @@ TEST_F(AssignOvertimeGestureTest, RefusedOrCancelledOvertimeChangesNothing)
         EXPECT_EQ(0, Marked());
         EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
     }
+}
+
+// The box counts the chosen days from the press day on, either way; Escape during the drag takes
+// the mark away and changes nothing; an employee left out in the dialog gets no overtime.
+TEST_F(AssignOvertimeGestureTest, TheBoxCountsTheDaysAndEscapeOrALeftOutEmployeeChangesNothing)
+{
+    const std::vector<std::string> before = Periods();
+    {
+        MenuAnswer answer("Assign overtime");
+        Mouse(WM_RBUTTONDOWN, At(0, 1, RowHeight * 60 / 100));
+        Mouse(WM_RBUTTONUP, At(0, 1, RowHeight * 60 / 100));
+        RunPendingMessages();
+    }
+    Mouse(WM_LBUTTONDOWN, At(0, 2, RowHeight * 60 / 100));
+    RunPendingMessages();
+    auto* gesture = dynamic_cast<AssignOvertimeScenario*>(pane->GetScenarioHandler().GetScenario());
+    ASSERT_NE(nullptr, gesture);
+    Mouse(WM_MOUSEMOVE, At(0, 3, RowHeight * 60 / 100));
+    RunPendingMessages();
+    EXPECT_EQ("2", gesture->GetInfoBox().GetText());
+    Mouse(WM_MOUSEMOVE, At(0, 1, RowHeight * 60 / 100));
+    RunPendingMessages();
+    EXPECT_EQ("2", gesture->GetInfoBox().GetText()) << "the press day and the day before";
+    EXPECT_EQ(::Day<Time>(Day(1)), gesture->GetChosenDays().From());
+    SimulateKey(pane->m_hWnd, VK_ESCAPE, true);
+    RunPendingMessages();
+    SimulateKey(pane->m_hWnd, VK_ESCAPE, false);
+    Mouse(WM_LBUTTONUP, At(0, 1, RowHeight * 60 / 100));
+    RunPendingMessages();
+    EXPECT_EQ(0, Marked());
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(before, Periods());
+
+    EditOverTimeDialog::Set([](std::vector<OverTimeAssignment>& entries) {
+        for (auto& entry : entries) {
+            entry.hours = Range<TimeSpan>(TimeSpan(0, 8, 0, 0), TimeSpan(0, 18, 0, 0));
+            entry.selected = 0;
+        }
+        return 1;
+    });
+    Gesture(1, 3);
+    EXPECT_EQ(before, Periods());
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
 }
