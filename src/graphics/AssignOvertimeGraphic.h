@@ -2,6 +2,7 @@
 
 #include "core/ModelForward.h"
 #include "graphics/Decorator.h"
+#include "platform/mfc/CBitmap.h"
 
 // Wraps the bar of a plan activity while the user draws its overtime: visitors meet the
 // decorator first, then the bar, and every press on the row that reaches it starts the overtime
@@ -9,11 +10,11 @@
 class AssignOvertimeGraphic : public Decorator
 {
 public:
-    AssignOvertimeGraphic(Graphic* bar, ProjectActivity<Time>* activity) : Decorator(bar), activity_(activity)
-    {
-    }
+    AssignOvertimeGraphic(Graphic* bar, ProjectActivity<Time>* activity);
 
     int Accept(Visitor* visitor) override;
+    // The bar with a red and white checkerboard over it.
+    void Draw(CDC& dc) override;
     // Claims every point.
     Graphic* FindAt(POINT) override { return this; }
     int GetCursorId(POINT) override { return 0; }
@@ -22,4 +23,5 @@ public:
 
 private:
     ProjectActivity<Time>* activity_; // not owned
+    CBitmap pattern_;
 };

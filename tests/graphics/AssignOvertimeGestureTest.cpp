@@ -15,11 +15,13 @@
 #include "graphics/RequestAssignOvertimeEvent.h"
 #include "interaction/AssignOvertimeScenario.h"
 #include "platform/win/ControlStyles.h"
+#include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,17 @@ TEST_F(AssignOvertimeGestureTest, TheBoxCountsTheDaysAndEscapeOrALeftOutEmployee
         Mouse(WM_RBUTTONUP, At(0, 1, RowHeight * 60 / 100));
         RunPendingMessages();
     }
+    // The marked bar shows red and white squares of two pixels.
+    pane->InvalidateRect(nullptr, TRUE);
+    pane->UpdateWindow();
+    std::set<COLORREF> colours;
+    const POINT probe = At(0, 2, RowHeight * 60 / 100);
+    const HDC dc = GetDC(pane->m_hWnd);
+    for (int dx = 0; dx < 4; ++dx)
+        colours.insert(GetPixel(dc, probe.x + dx, probe.y));
+    ReleaseDC(pane->m_hWnd, dc);
+    EXPECT_EQ((std::set<COLORREF>{RGB(255, 0, 0), RGB(255, 255, 255)}), colours);
+
     Mouse(WM_LBUTTONDOWN, At(0, 2, RowHeight * 60 / 100));
     RunPendingMessages();
     auto* gesture = dynamic_cast<AssignOvertimeScenario*>(pane->GetScenarioHandler().GetScenario());
