@@ -66,7 +66,7 @@ public:
         return new SimpleResizeScenarioProtocol(
             view, activation,
             new ResizeAssignmentScenario<Row, Other, TimeT>(view, nullptr, this, point.x, point.y, piece_),
-            point);
+            point.x, point.y);
     }
     // Any piece, open or assigned, is dragged as itself; the drop target decides what it means.
     Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override

@@ -32,8 +32,8 @@ int CollectResizeScenario::Climb(Graphic* graphic)
 
 template <class Bar> int CollectResizeScenario::Make(Bar* bar)
 {
-    result_ = new SimpleResizeScenarioProtocol(view_, activation_,
-                                               ResizeOf(view_, bar, press_, bar->GetItem()), press_);
+    result_ = new SimpleResizeScenarioProtocol(
+        view_, activation_, ResizeOf(view_, bar, press_, bar->GetItem()), press_.x, press_.y);
     return 1;
 }
 

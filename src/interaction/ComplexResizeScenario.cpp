@@ -8,8 +8,8 @@ ComplexResizeScenario::ComplexResizeScenario(IPlanView* view, ScenarioActivated*
                                              int x, int y)
     : ResizeScenarioProtocol(view, activation), planItem_(planItem), assignment_(assignment)
 {
-    planItem_->SetInfoBox(GetInfo());
-    assignment_->SetInfoBox(GetInfo());
+    planItem_->SetInfoBox(&GetInfoBox());
+    assignment_->SetInfoBox(&GetInfoBox());
     // Each frame is taken down before the next goes up, so that the inverted frames do not mix.
     planItem_->Prepare(x, y);
     std::unique_ptr<ClippedFocusRect> first(planItem_->TakeProtocolResult());

@@ -17,10 +17,9 @@ public:
     void ButtonUp(UINT flags, int x, int y) override;
     void Cancel() override;
 
-    const InfoDragCursor& GetInfoBox() const { return info_; }
+    InfoDragCursor& GetInfoBox() { return info_; }
 
 protected:
-    InfoDragCursor* GetInfo() { return &info_; }
     virtual int DoBegin(UINT flags, int x, int y) = 0;
     virtual void DoMouseMove(UINT flags, int x, int y) = 0;
     virtual void DoButtonUp(UINT flags, int x, int y) = 0;

@@ -9,13 +9,13 @@
 class SimpleResizeScenarioProtocol : public ResizeScenarioProtocol
 {
 public:
-    // Takes the inner gesture.
+    // Takes the inner gesture; the press point is in the view window's client coordinates.
     SimpleResizeScenarioProtocol(IPlanView* view, ScenarioActivated* activation, ResizeScenarioBase* inner,
-                                 POINT press)
+                                 int x, int y)
         : ResizeScenarioProtocol(view, activation), inner_(inner)
     {
-        inner_->Prepare(press.x, press.y);
-        inner_->SetInfoBox(GetInfo());
+        inner_->Prepare(x, y);
+        inner_->SetInfoBox(&GetInfoBox());
     }
     ~SimpleResizeScenarioProtocol() override { inner_.reset(); }
 
