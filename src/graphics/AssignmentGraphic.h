@@ -59,8 +59,10 @@ public:
         if (!CanResize()) return CollectResizeScenario(view, activation, this, point).Result();
         const auto& pieces = piece_->GetRequirement()->GetAssignments();
         const int zone = EdgeZoneAt(point);
-        const bool outerStart = zone == 3 && piece_->From() == pieces.begin()->second->From();
-        const bool outerEnd = zone == 1 && piece_->To() == std::prev(pieces.end())->second->To();
+        const bool outerStart =
+            zone == ResizeScenarioBase::kStartEdge && piece_->From() == pieces.begin()->second->From();
+        const bool outerEnd =
+            zone == ResizeScenarioBase::kEndEdge && piece_->To() == std::prev(pieces.end())->second->To();
         if (outerStart || outerEnd)
             return CreateComplexResizeScenario(view, activation, this, point).Result();
         return new SimpleResizeScenarioProtocol(

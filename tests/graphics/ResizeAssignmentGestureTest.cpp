@@ -11,16 +11,20 @@
 #include "graphics/RowPictureBuilders.h"
 #include "interaction/ComplexResizeScenario.h"
 #include "interaction/SimpleResizeScenarioProtocol.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -288,22 +292,55 @@ TEST_F(ResizeAssignmentGestureTest, TheRequirementsEdgeResizesThePieceOrTheWhole
     EXPECT_EQ(nullptr, GetCapture());
 }
 
-// Escape in the middle of the drag changes nothing and gives the mouse and the cursor back.
-TEST_F(ResizeAssignmentGestureTest, EscapeChangesNothing)
+// Escape, a lost capture or a message box in the middle of the drag, of a piece inside its
+// requirement or at the requirement's edge, ends it there and then: nothing changes and the mouse
+// and the cursor are free at once.
+TEST_F(ResizeAssignmentGestureTest, EscapeOrAnInterruptionChangesNothing)
 {
-    Build(Range<Time>(At(8), At(16)), Range<Time>(At(8), At(16)), {Range<Time>(At(10), At(12))});
+    struct Interruption {
+        const char* name;
+        std::function<void(ActivityView&)> interrupt;
+    };
+    const std::vector<Interruption> interruptions = {
+        {"escape",
+         [](ActivityView& v) {
+             SimulateKey(v.m_hWnd, VK_ESCAPE, true);
+             RunPendingMessages();
+             SimulateKey(v.m_hWnd, VK_ESCAPE, false);
+         }},
+        {"lost capture", [](ActivityView&) { ReleaseCapture(); }},
+        {"message box",
+         [this](ActivityView&) { MessageBox(frame.m_hWnd, "Something else", "Oribast", MB_OK); }},
+    };
+    const MessageBoxAnswerer previous =
+        SetMessageBoxAnswerer([](HWND, LPCSTR, LPCSTR, UINT) { return IDOK; });
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(8), At(16)),
+          {Range<Time>(At(8), At(10)), Range<Time>(At(11), At(13))});
     const Lines before = Pieces(*Own());
-    const POINT at = OnRow(At(11, 55));
-    Mouse(WM_LBUTTONDOWN, at);
-    Mouse(WM_MOUSEMOVE, POINT{at.x + 3, at.y});
-    EXPECT_FALSE(CursorFree());
-    SimulateKey(view->m_hWnd, VK_ESCAPE, true);
-    RunPendingMessages();
-    SimulateKey(view->m_hWnd, VK_ESCAPE, false);
-    Mouse(WM_LBUTTONUP, POINT{at.x + 3, at.y});
-    EXPECT_EQ(before, Pieces(*Own()));
-    EXPECT_EQ(before, Pieces(*Other()));
-    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
-    EXPECT_TRUE(CursorFree());
-    EXPECT_EQ(nullptr, GetCapture());
+    const Lines beforeOther = Pieces(*Other());
+    // Inside the requirement the piece alone is resized, at its start edge also the item.
+    const std::vector<std::pair<Time, bool>> presses = {{At(12, 55), false}, {At(8, 5), true}};
+    for (const auto& [press, complex] : presses) {
+        for (const Interruption& c : interruptions) {
+            SCOPED_TRACE(model_fixture::Clock(press) + " " + c.name);
+            const POINT at = OnRow(press);
+            Mouse(WM_LBUTTONDOWN, at);
+            Mouse(WM_MOUSEMOVE, POINT{at.x + 3, at.y});
+            Scenario* running = view->GetScenarioHandler().GetScenario();
+            ASSERT_NE(nullptr, running);
+            EXPECT_EQ(complex, dynamic_cast<ComplexResizeScenario*>(running) != nullptr);
+            EXPECT_FALSE(CursorFree());
+            c.interrupt(*view);
+            EXPECT_EQ(nullptr, view->GetScenarioHandler().GetScenario());
+            EXPECT_TRUE(CursorFree());
+            EXPECT_EQ(nullptr, GetCapture());
+            Mouse(WM_MOUSEMOVE, POINT{at.x + 6, at.y});
+            Mouse(WM_LBUTTONUP, POINT{at.x + 6, at.y});
+            EXPECT_EQ(before, Pieces(*Own()));
+            EXPECT_EQ(beforeOther, Pieces(*Other()));
+            EXPECT_EQ(Range<Time>(At(8), At(16)), activity->GetPeriod());
+            EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
+        }
+    }
+    SetMessageBoxAnswerer(previous);
 }
