@@ -14,6 +14,7 @@
 
 namespace
 {
+// The inner gestures: the wrapping scenario owns the activation object.
 template <class Row, class Other, class TimeT>
 ResizeScenarioBase* PieceResize(IPlanView* view, RectangleGraphic* bar, POINT press,
                                 Assignment<Row, Other, TimeT>* piece)
@@ -38,74 +39,53 @@ CreateComplexResizeScenario::CreateComplexResizeScenario(IPlanView* view, Scenar
 
 CreateComplexResizeScenario::~CreateComplexResizeScenario() = default;
 
-int CreateComplexResizeScenario::Climb(Graphic* graphic)
-{
-    Graphic* container = graphic->GetParent() ? graphic->GetParentContainer() : nullptr;
-    return container ? container->Accept(this) : 0;
-}
-
-template <class Bar> int CreateComplexResizeScenario::Piece(Bar* bar)
+template <class Bar> void CreateComplexResizeScenario::Piece(Bar* bar)
 {
     assignment_.reset(PieceResize(view_, bar, press_, bar->GetAssignment()));
-    Climb(bar);
-    return 1;
 }
 
-template <class Bar> int CreateComplexResizeScenario::Item(Bar* bar)
+template <class Bar> Scenario* CreateComplexResizeScenario::Item(Bar* bar)
 {
-    if (!assignment_) return 0;
-    result_ = new ComplexResizeScenario(view_, activation_, ItemResize(view_, bar, press_, bar->GetItem()),
-                                        assignment_.release(), press_.x, press_.y);
-    return 1;
+    if (!assignment_) return nullptr;
+    return new ComplexResizeScenario(view_, activation_, ItemResize(view_, bar, press_, bar->GetItem()),
+                                     assignment_.release(), press_.x, press_.y);
 }
 
 int CreateComplexResizeScenario::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar)
 {
-    return Piece(bar);
-}
-int CreateComplexResizeScenario::VisitTemplateVagtRequirementGraphic(TemplateVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CreateComplexResizeScenario::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
-{
-    return Item(bar);
+    Piece(bar);
+    return PlanItemClimb::VisitTemplateVagtAssignmentGraphic(bar);
 }
 int CreateComplexResizeScenario::VisitTemplateActivityAssignmentGraphic(
     TemplateActivityAssignmentGraphic* bar)
 {
-    return Piece(bar);
-}
-int CreateComplexResizeScenario::VisitTemplateActivityRequirementGraphic(
-    TemplateActivityRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CreateComplexResizeScenario::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
-{
-    return Item(bar);
+    Piece(bar);
+    return PlanItemClimb::VisitTemplateActivityAssignmentGraphic(bar);
 }
 int CreateComplexResizeScenario::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
 {
-    return Piece(bar);
-}
-int CreateComplexResizeScenario::VisitPlanVagtRequirementGraphic(PlanVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int CreateComplexResizeScenario::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
-{
-    return Item(bar);
+    Piece(bar);
+    return PlanItemClimb::VisitPlanVagtAssignmentGraphic(bar);
 }
 int CreateComplexResizeScenario::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar)
 {
-    return Piece(bar);
+    Piece(bar);
+    return PlanItemClimb::VisitPlanActivityAssignmentGraphic(bar);
 }
-int CreateComplexResizeScenario::VisitPlanActivityRequirementGraphic(PlanActivityRequirementGraphic* bar)
+
+Scenario* CreateComplexResizeScenario::Reach(TemplateVagtGraphic* bar)
 {
-    return Climb(bar);
+    return Item(bar);
 }
-int CreateComplexResizeScenario::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
+Scenario* CreateComplexResizeScenario::Reach(TemplateActivityGraphic* bar)
+{
+    return Item(bar);
+}
+Scenario* CreateComplexResizeScenario::Reach(PlanVagtGraphic* bar)
+{
+    return Item(bar);
+}
+Scenario* CreateComplexResizeScenario::Reach(PlanActivityGraphic* bar)
 {
     return Item(bar);
 }
