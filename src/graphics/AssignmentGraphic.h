@@ -11,7 +11,11 @@
 #include "graphics/RectangleGraphic.h"
 #include "graphics/RowMinutes.h"
 #include "interaction/CollectResizeScenario.h"
+#include "interaction/CreateComplexResizeScenario.h"
+#include "interaction/ResizeAssignmentScenario.h"
+#include "interaction/SimpleResizeScenarioProtocol.h"
 
+#include <iterator>
 #include <string>
 
 // The bar of one assignment piece, on its requirement's band. An assigned piece (one with a
@@ -47,11 +51,24 @@ public:
             return new MoveAssignmentScenario<Row, Other, TimeT>(view, activation, this, piece_);
         return CollectMoveScenario(view, activation, this).Result();
     }
-    // An open piece's edge resizes its whole plan item.
+    // An open piece resizes its whole plan item. An assigned piece grabbed at an edge that is also
+    // its requirement's edge may resize either itself or the item, as the mouse decides; at any
+    // other edge it resizes itself, with its counterpart.
     Scenario* StartResize(UINT, POINT point, IPlanView* view, ScenarioActivated* activation) override
     {
-        if (CanResize()) return nullptr;
-        return CollectResizeScenario(view, activation, this, point).Result();
+        if (!CanResize()) return CollectResizeScenario(view, activation, this, point).Result();
+        const auto& pieces = piece_->GetRequirement()->GetAssignments();
+        const int zone = EdgeZoneAt(point);
+        const bool outerStart =
+            zone == ResizeScenarioBase::kStartEdge && piece_->From() == pieces.begin()->second->From();
+        const bool outerEnd =
+            zone == ResizeScenarioBase::kEndEdge && piece_->To() == std::prev(pieces.end())->second->To();
+        if (outerStart || outerEnd)
+            return CreateComplexResizeScenario(view, activation, this, point).Result();
+        return new SimpleResizeScenarioProtocol(
+            view, activation,
+            new ResizeAssignmentScenario<Row, Other, TimeT>(view, nullptr, this, point.x, point.y, piece_),
+            point.x, point.y);
     }
     // Any piece, open or assigned, is dragged as itself; the drop target decides what it means.
     Scenario* StartDrag(UINT, POINT, IPlanView* view, ScenarioActivated* toolTipPreventer) override

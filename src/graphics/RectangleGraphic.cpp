@@ -66,6 +66,13 @@ bool RectangleGraphic::InMoveZone(POINT point) const
            point.y >= deviceRect_.top && point.y < deviceRect_.bottom;
 }
 
+int RectangleGraphic::EdgeZoneAt(POINT point) const
+{
+    const bool left = point.x >= deviceRect_.left && point.x < deviceRect_.left + kZoneUnits &&
+                      point.y >= deviceRect_.top && point.y < deviceRect_.bottom;
+    return left ? 3 : 1;
+}
+
 int RectangleGraphic::GetCursorId(POINT point)
 {
     if (!ShiftDown()) return kDragCursor;

@@ -31,6 +31,9 @@ public:
     // The client point lies in the device rectangle less 4 units at each end; a bar narrower than
     // 12 units is all edge.
     bool InMoveZone(POINT point) const;
+    // 3 when the client point lies in the 4-unit strip at the left side of the device rectangle
+    // (the start edge), 1 for any other point (the end edge).
+    int EdgeZoneAt(POINT point) const;
 
     void SetRect(const RECT& rect) { rect_ = rect; }
     const RECT& GetDeviceRect() const { return deviceRect_; }

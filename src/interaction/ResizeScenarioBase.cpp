@@ -19,20 +19,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
-constexpr int kZoneUnits = 4;
-
-int EdgeZoneAt(const RectangleGraphic& graphic, POINT point)
-{
-    const RECT& bar = graphic.GetDeviceRect();
-    return point.x >= bar.left && point.x < bar.left + kZoneUnits && point.y >= bar.top &&
-                   point.y < bar.bottom
-               ? ResizeScenarioBase::kStartEdge
-               : ResizeScenarioBase::kEndEdge;
-}
-
 std::string HoursMinutes(int minutes)
 {
     const int rest = std::abs(minutes % 60);
@@ -46,7 +36,7 @@ std::string HoursMinutes(int minutes)
 ResizeScenarioBase::ResizeScenarioBase(IPlanView* view, ScenarioActivated* activation,
                                        RectangleGraphic* graphic, int x, int y)
     : Scenario(view, activation), graphic_(graphic), rowKey_(graphic->GetItemKey()),
-      rect_(graphic->GetRect()), edge_(EdgeZoneAt(*graphic, POINT{x, y}))
+      rect_(graphic->GetRect()), edge_(graphic->EdgeZoneAt(POINT{x, y}))
 {
 }
 
@@ -204,4 +194,17 @@ void ResizeScenarioBase::Cancel()
     if (begun_ && limits_) End();
     // The cursor is free again at once, not only when the frame goes.
     clip_.reset();
+}
+
+int ResizeScenarioBase::ProtocolQuery(POINT* client)
+{
+    IPlanView* view = GetView();
+    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
+    const POINT point = ToItem(itemDC, client->x, client->y);
+    return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
+}
+
+std::unique_ptr<ClippedFocusRect> ResizeScenarioBase::TakeProtocolResult()
+{
+    return std::move(clip_);
 }

@@ -34,6 +34,10 @@ public:
     void MouseMove(UINT flags, int x, int y) override;
     void ButtonUp(UINT flags, int x, int y) override;
     void Cancel() override;
+    // Whether the client point lies on the grabbed bar as it was at the press.
+    int ProtocolQuery(POINT* client) override;
+    // Hands over the frame over the edge's reach, and with it the cursor clip.
+    std::unique_ptr<ClippedFocusRect> TakeProtocolResult() override;
 
     void Prepare(int x, int y);
     void SetInfoBox(InfoDragCursor* info) { info_ = info; }

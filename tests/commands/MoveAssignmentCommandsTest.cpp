@@ -1,6 +1,7 @@
 #include "../core/ModelFixture.h"
 #include "../core/PieceDump.h"
 #include "EventLog.h"
+#include "PairedDay.h"
 
 #include "commands/CompositeCommand.h"
 #include "commands/MoveAssignmentExCommand.h"
@@ -28,34 +29,6 @@ Time At(int hour, int minute = 0)
     return Date(2024, 3, 4).Plus(TimeSpan(0, hour, minute, 0));
 }
 
-template <class Row, class Other>
-std::vector<const void*> Objects(const Requirement<Row, Other, Time>& requirement)
-{
-    std::vector<const void*> objects;
-    for (const auto& entry : requirement.GetAssignments())
-        objects.push_back(entry.second.get());
-    return objects;
-}
-
-// An activity of the day and an employee's duty, paired over a stretch of both.
-struct PairedDay {
-    explicit PairedDay(const Range<Time>& activityPeriod, const Range<Time>& dutyPeriod,
-                       const Range<Time>& paired)
-    {
-        activity = year.AddActivity(activityPeriod);
-        duty = year.AddDuty(dutyPeriod);
-        model_fixture::Pair(*Own(), *Other(), paired);
-        for (const auto& entry : Own()->GetAssignments())
-            if (entry.second->GetPartner()) piece = entry.second.get();
-    }
-    Requirement<Task, Resource, Time>* Own() { return activity->GetRequirements().Front(); }
-    Requirement<Resource, Task, Time>* Other() { return duty->GetRequirements().Front(); }
-
-    YearPlan year;
-    PlanItem<Task, Resource, Time>* activity = nullptr;
-    PlanItem<Resource, Task, Time>* duty = nullptr;
-    Assignment<Task, Resource, Time>* piece = nullptr;
-};
 // A week's project template with one task whose row holds an open item on day 1, 08:00-16:00.
 struct TemplateDay {
     TemplateDay()

@@ -150,16 +150,18 @@ protected:
         SetUndoDepth(0);
     }
 
-    // Staffs the activity from..to by a duty of the same period as the activity, and as much more
-    // of it as is given.
-    void Build(const Range<Time>& item, const Range<Time>& staffed, const std::vector<Range<Time>>& more = {})
+    // Staffs the activity from..to by a duty of the same period as the activity, unless dutyPeriod
+    // says otherwise, and as much more of it as is given.
+    void Build(const Range<Time>& item, const Range<Time>& staffed, const std::vector<Range<Time>>& more = {},
+               const Range<Time>* dutyPeriod = nullptr)
     {
         auto* taskRow = plan.GetActivitySchema().Front();
         activity = new PlanItem<Task, Resource, Time>(taskRow, item, taskRow->GetItem()->GetTypeEntries());
         (void)taskRow->Insert(item.From(), activity);
         auto* dutyRow = plan.GetDutySchema().Front();
-        duty = new PlanItem<Resource, Task, Time>(dutyRow, item, person.GetRequirements());
-        (void)dutyRow->Insert(item.From(), duty);
+        const Range<Time> dutyRange = dutyPeriod ? *dutyPeriod : item;
+        duty = new PlanItem<Resource, Task, Time>(dutyRow, dutyRange, person.GetRequirements());
+        (void)dutyRow->Insert(dutyRange.From(), duty);
         model_fixture::Pair(*Own(), *Other(), staffed);
         for (const Range<Time>& also : more)
             model_fixture::Pair(*Own(), *Other(), also);
