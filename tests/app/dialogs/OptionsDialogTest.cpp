@@ -513,3 +513,37 @@ TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
     EXPECT_EQ(IsServerRunning(), 0);
     EXPECT_EQ(Stored("Server", "Running"), "0");
 }
+
+// "Automatic" stores the key's built-in colour: the views draw the stored value as it stands.
+TEST_F(OptionsDialogTest, AutomaticStoresTheBuiltInColourOfTheKey)
+{
+    const Options options;
+    const ProjectOptions projectOptions;
+    struct Case {
+        int page, picker;
+        const char* section;
+        const char* key;
+        COLORREF builtIn;
+    };
+    const std::vector<Case> cases{
+        {Colors, ColorPage::PickerIds[0], "Options", "planColor", options.GetPlanColor()},
+        {Colors, ColorPage::PickerIds[1], "Options", "skabelonColor", options.GetSkabelonColor()},
+        {Colors, ColorPage::PickerIds[2], "Options", "itemColor", options.GetItemColor()},
+        {Colors, ColorPage::PickerIds[3], "Options", "assignmentColor", options.GetAssignmentColor()},
+        {Colors, ColorPage::PickerIds[4], "Options", "vacanceColor", options.GetVacanceColor()},
+        {Colors, ColorPage::PickerIds[5], "Options", "resourceDemandColor", options.GetResourceDemandColor()},
+        {Project, ProjectOptionsPage::AssignmentsColorId, "ProjectOptions", "assignmentsColor",
+         projectOptions.GetAssignmentsColor()},
+        {Project, ProjectOptionsPage::DefaultColorId, "ProjectOptions", "defaultColor",
+         projectOptions.GetDefaultColor()}};
+    ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
+                  for (const Case& c : cases) {
+                      ShowPage(d, c.page);
+                      ChooseColourCell(PageWindow(d, c.page), c.picker, CColourPopup::DefaultBox);
+                  }
+                  Click(d.GetSafeHwnd(), IDOK);
+              }}),
+              IDOK);
+    for (const Case& c : cases)
+        EXPECT_EQ(Stored(c.section, c.key), Decimal(c.builtIn)) << c.key;
+}
