@@ -6,17 +6,18 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/WaitCursor.h"
 
+int AskToSave(const char* text, const std::function<bool()>& save)
+{
+    const int answer = AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer != IDYES) return answer;
+    CWaitCursor wait;
+    return save() ? IDYES : IDCANCEL;
+}
+
 bool SavePrompt(const char* text)
 {
     if (!IsPlanModified()) return true;
-    const int answer = AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDCANCEL) return false;
-    if (answer == IDYES) {
-        CWaitCursor wait;
-        // The save said why it failed; going on would drop the changes it could not write.
-        if (!SaveOpenPlan()) return false;
-    }
-    return true;
+    return AskToSave(text, &SaveOpenPlan) != IDCANCEL;
 }
 
 bool ReplaceOpenPlan(PlanID& row)

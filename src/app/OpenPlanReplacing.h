@@ -2,6 +2,13 @@
 
 class PlanID;
 
+#include <functional>
+
+// Asks with the text whether unsaved changes are to be saved, and behind Yes runs the save. The
+// answer; a save that failed answers as Cancel, for it said why and going on would drop the
+// changes it could not write.
+int AskToSave(const char* text, const std::function<bool()>& save);
+
 // How the open plan gives way: the commands that replace, reload or roll it first ask with the
 // text whether its unsaved changes are to be saved (Yes saves, No discards). False when the user
 // cancelled or the save behind Yes failed; without unsaved changes nothing is asked.

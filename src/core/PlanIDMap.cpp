@@ -6,8 +6,9 @@ PlanID* PlanIDMap::Insert(std::unique_ptr<PlanID> plan)
 {
     if (!plan) return nullptr;
     PlanID* raw = plan.get();
-    map_[Key(raw->id, raw->id)] = std::move(plan);
-    return raw;
+    // Replacing would delete a row that the list or the open plan may still point at.
+    const bool inserted = map_.try_emplace(Key(raw->id, raw->id), std::move(plan)).second;
+    return inserted ? raw : nullptr;
 }
 
 PlanID* PlanIDMap::Find(int id) const

@@ -18,7 +18,7 @@ public:
     PlanIDMap() = default;
     ~PlanIDMap();
 
-    // Stored under (id, id); a row already there under that key is replaced and deleted.
+    // Stored under (id, id). A key already taken refuses the row: it is deleted and none given.
     PlanID* Insert(std::unique_ptr<PlanID> plan);
     PlanID* Find(int id) const;
     // Takes the row out; the caller owns it. None when it is not in the map.

@@ -390,6 +390,13 @@ TEST(PlanRegisterCache, KeepsRowsInIdOrderAndHandsThemBack)
     for (const auto& entry : map)
         ids.push_back(entry.second->id);
     EXPECT_EQ(ids, (std::vector<int>{2, 5, 9}));
+    PlanID* first = map.Find(5);
+    EXPECT_EQ(map.Insert(std::make_unique<PlanID>(5, "Again", Period(Date(2024, 1, 1), Date(2024, 2, 1)), 0,
+                                                  PlanID::UnchangedPeriod())),
+              nullptr)
+        << "a taken id keeps its row, which others may point at";
+    EXPECT_EQ(map.Find(5), first);
+    EXPECT_STREQ(first->name.Chars(), "P");
     std::unique_ptr<PlanID> taken = map.Remove(map.Find(5));
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(map.Find(5), nullptr);

@@ -3,6 +3,7 @@
 #include "app/ColorChangedEvent.h"
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/Options.h"
+#include "controls/ColourPickerMessages.h"
 #include "controls/DDX_ColourPicker.h"
 #include "core/EventBus.h"
 #include "platform/mfc/DataExchange.h"
@@ -42,6 +43,11 @@ void ShowStandardColourEntries(CColourPicker& picker)
     picker.SetCustomText("More Colours...");
 }
 
+COLORREF AutomaticAs(COLORREF chosen, COLORREF builtIn)
+{
+    return chosen == CLR_DEFAULT ? builtIn : chosen;
+}
+
 ColorPage::ColorPage(UINT captionId, OnUpdateOptionPage** update)
     : CPropertyPage(RegisteredPage(ColorPage::TemplateId, colors), captionId), update_(this)
 {
@@ -76,13 +82,15 @@ int ColorPage::OnUpdate::Apply()
     if (!IsInitialized()) return 1;
     auto* page = static_cast<ColorPage*>(GetPage());
     if (!page->UpdateData(TRUE)) return 0;
+    const Options builtIn;
+    const auto& c = page->colours_;
     Options& o = GetOptions();
-    o.SetPlanColor(page->colours_[0]);
-    o.SetSkabelonColor(page->colours_[1]);
-    o.SetItemColor(page->colours_[2]);
-    o.SetAssignmentColor(page->colours_[3]);
-    o.SetVacanceColor(page->colours_[4]);
-    o.SetResourceDemandColor(page->colours_[5]);
+    o.SetPlanColor(AutomaticAs(c[0], builtIn.GetPlanColor()));
+    o.SetSkabelonColor(AutomaticAs(c[1], builtIn.GetSkabelonColor()));
+    o.SetItemColor(AutomaticAs(c[2], builtIn.GetItemColor()));
+    o.SetAssignmentColor(AutomaticAs(c[3], builtIn.GetAssignmentColor()));
+    o.SetVacanceColor(AutomaticAs(c[4], builtIn.GetVacanceColor()));
+    o.SetResourceDemandColor(AutomaticAs(c[5], builtIn.GetResourceDemandColor()));
     PublishEvent(new ColorChangedEvent);
     return 1;
 }

@@ -37,3 +37,6 @@ private:
 
 // Restores a picker's built-in first and last popup entries.
 void ShowStandardColourEntries(CColourPicker& picker);
+// The colour a key takes from a picker: its built-in colour when the choice was "Automatic", which
+// the views could not draw.
+COLORREF AutomaticAs(COLORREF chosen, COLORREF builtIn);

@@ -10,11 +10,13 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -49,6 +51,13 @@ const DialogTemplate* Registered()
     }();
     (void)registered;
     return &plans;
+}
+
+// The table kept its row as it was, so the list and the records stay as they were too.
+void ReportRecordFailure(const char* done)
+{
+    const std::string text = std::string("The plan could not be ") + done + ".";
+    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
 }
 
 PlanID* OpenPlanRecord()
@@ -107,9 +116,10 @@ void OpenPlanDialog::OnNew()
     auto plan = std::make_unique<PlanID>();
     if (!ShowEditPlanDialog(*plan)) return;
     CWaitCursor wait;
-    InsertPlanRecord(*plan);
-    list_.AddObject(plan.get());
-    GetPlanIDMap().Insert(std::move(plan));
+    if (InsertPlanRecord(*plan) != 0) return ReportRecordFailure("saved");
+    PlanID* stored = GetPlanIDMap().Insert(std::move(plan));
+    if (!stored) return;
+    list_.AddObject(stored);
     UpdateButtons();
 }
 
@@ -119,9 +129,12 @@ void OpenPlanDialog::OnEdit()
     if (!selected || !CanActOnSelection()) return;
     PlanID copy = *selected;
     if (ShowEditPlanDialog(copy)) {
-        *selected = copy;
-        list_.InvalidateBox();
-        UpdatePlanRecord(*selected);
+        if (UpdatePlanRecord(copy) != 0) {
+            ReportRecordFailure("saved");
+        } else {
+            *selected = copy;
+            list_.InvalidateBox();
+        }
     }
     list_.Select(selected);
 }
@@ -131,7 +144,7 @@ void OpenPlanDialog::OnDelete()
     PlanID* selected = list_.GetSelected();
     if (!selected || !CanActOnSelection()) return;
     CWaitCursor wait;
-    DeletePlanRecord(*selected);
+    if (DeletePlanRecord(*selected) != 0) return ReportRecordFailure("deleted");
     const std::unique_ptr<PlanID> owned = GetPlanIDMap().Remove(selected);
     list_.Remove(selected);
     UpdateButtons();

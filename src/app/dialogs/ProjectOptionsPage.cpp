@@ -91,8 +91,9 @@ int ProjectOptionsPage::OnUpdate::Apply()
     o.SetAbsoluteConstraintIndicator(page->flags_[3]);
     o.SetRelativeConstraintWarning(page->flags_[4]);
     o.SetShowAssignments(page->flags_[5]);
-    o.SetDefaultColor(page->defaultColor_);
-    o.SetAssignmentsColor(page->assignmentsColor_);
+    const ProjectOptions builtIn;
+    o.SetDefaultColor(AutomaticAs(page->defaultColor_, builtIn.GetDefaultColor()));
+    o.SetAssignmentsColor(AutomaticAs(page->assignmentsColor_, builtIn.GetAssignmentsColor()));
     PublishEvent(new ProjectPlanChangedEvent);
     return 1;
 }

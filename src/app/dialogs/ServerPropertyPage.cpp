@@ -8,6 +8,9 @@
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 using namespace OptionPageStyles;
@@ -20,16 +23,23 @@ const DialogTemplate webserver{
     "Webserver",
     0,
     0,
-    345,
-    120,
+    186,
+    106,
     "MS Sans Serif",
     8,
-    {{-1, "STATIC", "Address", Label, 7, 9, 50, 8},
-     {ServerPropertyPage::AddressId, "EDIT", "", Number | WS_GROUP, 60, 7, 120, 12},
-     {-1, "STATIC", "Port", Label, 7, 27, 50, 8},
-     {ServerPropertyPage::PortId, "EDIT", "", Number, 60, 25, 50, 12},
-     {ServerPropertyPage::StartId, "BUTTON", "S&tart", Push, 60, 45, 50, 14},
-     {ServerPropertyPage::StopId, "BUTTON", "St&op", Push, 114, 45, 50, 14}}};
+    {{-1, "STATIC", "IP Address", Label, 7, 9, 42, 8},
+     {ServerPropertyPage::AddressId, "EDIT", "", Number | WS_GROUP, 52, 7, 70, 14},
+     {-1, "STATIC", "Port", Label, 7, 28, 42, 8},
+     {ServerPropertyPage::PortId, "EDIT", "", Number | ES_NUMBER, 52, 26, 25, 14},
+     {ServerPropertyPage::StartId, "BUTTON", "&Start", Push, 130, 7, 49, 14},
+     {ServerPropertyPage::StopId, "BUTTON", "S&top", Push, 130, 26, 49, 14},
+     {-1, "BUTTON", "", Group, 7, 48, 172, 51},
+     // The window layer has no animation control: the place stays empty.
+     {ServerPropertyPage::AnimationId, "STATIC", "", WS_VISIBLE | SS_CENTER, 14, 58, 159, 35}}};
+
+// The first worker reports the server running shortly after the start.
+constexpr int StartPauses = 10;
+constexpr std::chrono::milliseconds StartPause(100);
 
 } // namespace
 
@@ -49,10 +59,11 @@ END_MESSAGE_MAP()
 
 BOOL ServerPropertyPage::OnInitDialog()
 {
-    const BOOL result = CPropertyPage::OnInitDialog();
-    UpdateButtons();
+    CPropertyPage::OnInitDialog();
+    UpdateControls();
     update_.SetInitialized();
-    return result;
+    // The focus is set.
+    return FALSE;
 }
 
 void ServerPropertyPage::DoDataExchange(CDataExchange* exchange)
@@ -66,33 +77,41 @@ void ServerPropertyPage::DoDataExchange(CDataExchange* exchange)
 
 void ServerPropertyPage::OnChange()
 {
+    SetModified();
     NotifyOptionPageChanged(&update_);
 }
 
 void ServerPropertyPage::OnStart()
 {
-    if (!UpdateData(TRUE)) return;
-    if (!StartServer(address_.c_str(), port_, GetOribastContextProvider())) {
-        const std::string text =
-            "The server could not start on address " + address_ + ", port " + std::to_string(port_) + ".";
-        AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+    if (!IsServerRunning() && UpdateData(TRUE)) {
+        if (StartServer(address_.c_str(), port_, GetOribastContextProvider())) {
+            for (int pause = 0; pause < StartPauses && !IsServerRunning(); ++pause)
+                std::this_thread::sleep_for(StartPause);
+        } else {
+            const std::string text =
+                "The server could not start on address " + address_ + ", port " + std::to_string(port_) + ".";
+            AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+        }
     }
-    UpdateButtons();
+    UpdateControls();
     NotifyOptionPageChanged(&update_);
 }
 
 void ServerPropertyPage::OnStop()
 {
-    ReleaseServer();
-    UpdateButtons();
+    if (IsServerRunning()) ReleaseServer();
+    UpdateControls();
     NotifyOptionPageChanged(&update_);
 }
 
-void ServerPropertyPage::UpdateButtons()
+void ServerPropertyPage::UpdateControls()
 {
-    const int running = IsServerRunning();
-    ::EnableWindow(GetDlgItem(StartId), running ? FALSE : TRUE);
-    ::EnableWindow(GetDlgItem(StopId), running ? TRUE : FALSE);
+    const BOOL running = IsServerRunning() ? TRUE : FALSE;
+    ::EnableWindow(GetDlgItem(StartId), !running);
+    ::EnableWindow(GetDlgItem(StopId), running);
+    ::EnableWindow(GetDlgItem(AddressId), !running);
+    ::EnableWindow(GetDlgItem(PortId), !running);
+    ::SetFocus(GetDlgItem(running ? StopId : StartId));
 }
 
 int ServerPropertyPage::OnUpdate::Apply()

@@ -11,10 +11,12 @@ class ServerPropertyPage : public CPropertyPage
 {
 public:
     static constexpr UINT TemplateId = 102;
-    static constexpr int AddressId = 1620;
-    static constexpr int PortId = 1621;
-    static constexpr int StartId = 1622;
-    static constexpr int StopId = 1623;
+    static constexpr int AddressId = 1405;
+    static constexpr int PortId = 1406;
+    static constexpr int StartId = 1154;
+    static constexpr int StopId = 1404;
+    // Where the page shows whether the server runs.
+    static constexpr int AnimationId = 1407;
 
     class OnUpdate : public OnUpdateOptionPage
     {
@@ -34,7 +36,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void UpdateButtons();
+    // Start, Stop and the edits follow whether the server runs; the focus goes to the button
+    // that can act.
+    void UpdateControls();
 
     std::string address_;
     int port_;

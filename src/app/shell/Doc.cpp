@@ -163,15 +163,13 @@ BOOL Doc::OnNewDocument()
 BOOL Doc::SaveModified()
 {
     if (!IsPlanModified() && !AnyTemplateWindowDirty() && !AnyDutyTemplateWindowDirty()) return TRUE;
-    const int answer = AfxMessageBox("Save changes to plan or templates", MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDCANCEL) return FALSE;
-    if (answer == IDYES) {
-        CWaitCursor wait;
-        if (!IsNoPlanOpen()) SaveOpenPlan();
+    const int answer = AskToSave("Save changes to plan or templates", [] {
+        const bool saved = IsNoPlanOpen() || SaveOpenPlan();
         SaveAllTemplateWindows();
         SaveAllDutyTemplateWindows();
-    }
-    return TRUE;
+        return saved;
+    });
+    return answer == IDCANCEL ? FALSE : TRUE;
 }
 
 std::string Doc::FormatPlanTitle()
@@ -293,15 +291,9 @@ void Doc::OnDeleteAllAssignments()
 void Doc::OnRegisterVacancies()
 {
     if (IsPlanModified()) {
-        const int answer =
-            AfxMessageBox("Edit vacancies.\nSave changes to plan", MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer = AskToSave("Edit vacancies.\nSave changes to plan", &SaveOpenPlan);
         if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
-            CWaitCursor wait;
-            SaveOpenPlan();
-        } else {
-            ReloadPlan();
-        }
+        if (answer == IDNO) ReloadPlan();
     }
     if (RunVacanciesDialog() && !IsNoPlanOpen()) ReloadPlan();
 }
@@ -375,14 +367,12 @@ void Doc::OnCheckUpdates()
     if (dialog.DoModal() != IDOK) return;
     // The plan has no unsaved changes here, but template windows may.
     if (AnyTemplateWindowDirty() || AnyDutyTemplateWindowDirty()) {
-        const int answer =
-            AfxMessageBox("Save changes to plan or templates", MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
-            CWaitCursor wait;
+        const int answer = AskToSave("Save changes to plan or templates", [] {
             SaveAllTemplateWindows();
             SaveAllDutyTemplateWindows();
-        }
+            return true;
+        });
+        if (answer == IDCANCEL) return;
     }
     std::string query;
     OpenWebAddress(SiteAddress() + GetCheckUpdatesQuery(query));

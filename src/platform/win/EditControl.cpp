@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -57,6 +59,9 @@ QWidget* EditControl::Create(HWND window, const CREATESTRUCT& create, QWidget* p
     } else {
         auto* line = new QLineEdit(text, parent);
         line->setReadOnly(readOnly);
+        // Digits only refuses what the user types, not the text the program sets.
+        if (create.style & ES_NUMBER)
+            line->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line));
         QObject::connect(line, &QLineEdit::textEdited, line,
                          [window](const QString&) { UserChanged(window); });
         widget = line;

@@ -4,6 +4,8 @@
 #include "app/dialogs/OpenPlanDialog.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
+#include "platform/broker/StatementFault.h"
+#include "platform/win/MessageBox.h"
 
 namespace
 {
@@ -308,5 +310,77 @@ TEST_F(OpenPlanDialogTest, OpeningOverAChangedPlanAsksWhetherToSaveIt)
         EXPECT_EQ(IsPlanModified(), c.answer == IDCANCEL);
         ClosePlan();
     }
+}
+
+// A write that fails is reported, and the list, the records and the table stay as they were. A
+// New after a failed one stores its row under the id the failed one would have had, next to the
+// rows the list still shows.
+TEST_F(OpenPlanDialogTest, AFailedWriteIsReportedAndChangesNothing)
+{
+    // The write is the last statement each one runs, after the reads that prepare it.
+    constexpr unsigned insertWrite = 3, updateWrite = 2, deleteWrite = 2;
+    // Fails the n-th statement after OK, none when n is 0.
+    const auto edit = [](const char* title, unsigned n) {
+        return Step{"Edit plan", [title, n](HWND dialog) {
+                        SetDlgItemText(dialog, TitleField, title);
+                        if (n) ArmStatementFault(n);
+                        DialogScript::Click(dialog, IDOK);
+                    }};
+    };
+    StoreThree();
+    const std::vector<std::string> stored = StoredPlans();
+    std::vector<std::string> boxes;
+    const MessageBoxAnswerer previous = SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    std::vector<std::string> afterNew, afterEdit, afterDelete, afterSecondNew;
+    DialogScript script({{"Plans", [](HWND dialog) { DialogScript::Click(dialog, NewButton); }},
+                         edit("Lost", insertWrite),
+                         {"Plans",
+                          [&](HWND dialog) {
+                              DisarmStatementFault();
+                              afterNew = RowNames(dialog);
+                              ClickRow(dialog, 1);
+                          }},
+                         {"Plans", [](HWND dialog) { DialogScript::Click(dialog, EditButton); }},
+                         edit("Renamed", updateWrite),
+                         {"Plans",
+                          [&](HWND dialog) {
+                              DisarmStatementFault();
+                              afterEdit = RowNames(dialog);
+                              ArmStatementFault(deleteWrite);
+                              DialogScript::Click(dialog, DeleteButton);
+                          }},
+                         {"Plans",
+                          [&](HWND dialog) {
+                              DisarmStatementFault();
+                              afterDelete = RowNames(dialog);
+                              DialogScript::Click(dialog, NewButton);
+                          }},
+                         edit("Autumn", 0),
+                         {"Plans", [&](HWND dialog) {
+                              afterSecondNew = RowNames(dialog);
+                              DialogScript::Click(dialog, CloseButton);
+                          }}});
+    EXPECT_EQ(ShowOpenPlanDialog(), 0);
+    SetMessageBoxAnswerer(previous);
+    DisarmStatementFault();
+    EXPECT_TRUE(script.Finished());
+    const std::vector<std::string> three{"March", "April", "Summer"};
+    EXPECT_EQ(afterNew, three);
+    EXPECT_EQ(afterEdit, three);
+    EXPECT_EQ(afterDelete, three);
+    EXPECT_EQ(afterSecondNew, (std::vector<std::string>{"March", "April", "Summer", "Autumn"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"The plan could not be saved.", "The plan could not be saved.",
+                                               "The plan could not be deleted."}));
+    EXPECT_STREQ(GetPlanIDMap().Find(5)->name.Chars(), "April");
+    ASSERT_NE(GetPlanIDMap().Find(8), nullptr);
+    EXPECT_STREQ(GetPlanIDMap().Find(8)->name.Chars(), "Autumn");
+    EXPECT_EQ(GetPlanIDMap().size(), 4u);
+    std::vector<std::string> expected = stored;
+    const std::string week = Stamp(Today()) + "|" + Stamp(Today().Plus(TimeSpan(7, 0, 0, 0)));
+    expected.push_back("8|Autumn|" + week + "|0|1980-01-01 00:00:00|2100-01-01 00:00:00");
+    EXPECT_EQ(StoredPlans(), expected);
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "../PlanDatabase.h"
+#include "DialogScript.h"
 #include "OptionsSession.h"
 
 #include "app/dialogs/CapacityMatchingPage.h"
@@ -14,12 +15,18 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
+#include "platform/win/Input.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowRecord.h"
+#include "platform/win/WindowTable.h"
 #include "service/ServerUse.h"
 
 #include "FreePort.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -413,44 +420,130 @@ TEST_F(OptionsDialogTest, HelpOpensTheTopicOfTheActivePageAsAPopup)
                                                                      {176, popup}}));
 }
 
-// Start and Stop act at once; OK stores whether the server runs. An address the server cannot use
-// is said so, and the server stays stopped.
+// What the web server page shows: which of Start, Stop and the two edits are enabled, and which
+// button has the focus.
+struct ServerControls {
+    bool start, stop, address, port;
+    int focus;
+    bool operator==(const ServerControls&) const = default;
+};
+
+ServerControls ServerControlsOf(HWND page)
+{
+    const HWND focus = GetFocus();
+    int focused = 0;
+    for (const int id : {ServerPropertyPage::StartId, ServerPropertyPage::StopId})
+        if (focus == GetDlgItem(page, id)) focused = id;
+    return {IsEnabled(page, ServerPropertyPage::StartId) != 0,
+            IsEnabled(page, ServerPropertyPage::StopId) != 0,
+            IsEnabled(page, ServerPropertyPage::AddressId) != 0,
+            IsEnabled(page, ServerPropertyPage::PortId) != 0, focused};
+}
+
+// Keys as the user types them, with their characters.
+void TypeKeys(HWND edit, const char* keys)
+{
+    QWidget* widget = WindowTable::Instance().Find(edit)->widget;
+    for (const char* key = keys; *key; ++key) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(*key)));
+        QCoreApplication::sendEvent(widget, &press);
+    }
+}
+
+// Start and Stop act at once; while the server runs the edits are off and the focus is on Stop.
+// OK stores whether the server runs. An address the server cannot use is said so, and the server
+// stays stopped. The port takes digits only.
 TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
 {
+    constexpr int start = ServerPropertyPage::StartId, stop = ServerPropertyPage::StopId;
+    const ServerControls stopped{true, false, true, true, start}, running{false, true, false, false, stop};
     ReopenOnMisc();
     const std::string port = std::to_string(FreePort());
-    int runningAfterStart = -1, stopEnabled = -1;
+    ServerControls atFirst{}, afterStart{};
+    std::string typedPort, startText, stopText;
+    bool animation = false;
+    int runningAfterStart = -1;
     ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
                   ShowPage(d, Webserver);
                   const HWND page = PageWindow(d, Webserver);
+                  atFirst = ServerControlsOf(page);
+                  startText = DialogScript::Text(GetDlgItem(page, start));
+                  stopText = DialogScript::Text(GetDlgItem(page, stop));
+                  animation = GetDlgItem(page, ServerPropertyPage::AnimationId) != nullptr;
+                  Type(page, ServerPropertyPage::PortId, "");
+                  TypeKeys(GetDlgItem(page, ServerPropertyPage::PortId), "8x0.9");
+                  typedPort = DialogScript::Text(GetDlgItem(page, ServerPropertyPage::PortId));
                   Type(page, ServerPropertyPage::AddressId, "no address");
-                  Click(page, ServerPropertyPage::StartId);
+                  Type(page, ServerPropertyPage::PortId, "8081");
+                  Click(page, start);
                   Type(page, ServerPropertyPage::AddressId, "127.0.0.1");
                   Type(page, ServerPropertyPage::PortId, port.c_str());
-                  Click(page, ServerPropertyPage::StartId);
+                  Click(page, start);
                   runningAfterStart = IsServerRunning();
-                  stopEnabled = IsEnabled(page, ServerPropertyPage::StopId);
+                  afterStart = ServerControlsOf(page);
                   ShowPage(d, Misc);
                   Click(d.GetSafeHwnd(), IDOK);
               }}),
               IDOK);
+    EXPECT_EQ(startText, "&Start");
+    EXPECT_EQ(stopText, "S&top");
+    EXPECT_TRUE(animation);
+    EXPECT_EQ(typedPort, "809");
+    EXPECT_EQ(atFirst, stopped);
     EXPECT_EQ(messages,
               std::vector<std::string>{"The server could not start on address no address, port 8081."});
     EXPECT_EQ(runningAfterStart, 1);
-    EXPECT_EQ(stopEnabled, 1);
+    EXPECT_EQ(afterStart, running);
     EXPECT_EQ(Stored("Server", "Running"), "1");
     EXPECT_EQ(Stored("Server", "Port"), port);
 
-    int startEnabled = -1;
+    ServerControls onOpen{}, afterStop{};
     ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
                   ShowPage(d, Webserver);
-                  Click(PageWindow(d, Webserver), ServerPropertyPage::StopId);
-                  startEnabled = IsEnabled(PageWindow(d, Webserver), ServerPropertyPage::StartId);
+                  const HWND page = PageWindow(d, Webserver);
+                  onOpen = ServerControlsOf(page);
+                  Click(page, stop);
+                  afterStop = ServerControlsOf(page);
                   ShowPage(d, Misc);
                   Click(d.GetSafeHwnd(), IDOK);
               }}),
               IDOK);
+    EXPECT_EQ(onOpen, running) << "the page opens showing the server that runs";
+    EXPECT_EQ(afterStop, stopped);
     EXPECT_EQ(IsServerRunning(), 0);
-    EXPECT_EQ(startEnabled, 1);
     EXPECT_EQ(Stored("Server", "Running"), "0");
+}
+
+// "Automatic" stores the key's built-in colour: the views draw the stored value as it stands.
+TEST_F(OptionsDialogTest, AutomaticStoresTheBuiltInColourOfTheKey)
+{
+    const Options options;
+    const ProjectOptions projectOptions;
+    struct Case {
+        int page, picker;
+        const char* section;
+        const char* key;
+        COLORREF builtIn;
+    };
+    const std::vector<Case> cases{
+        {Colors, ColorPage::PickerIds[0], "Options", "planColor", options.GetPlanColor()},
+        {Colors, ColorPage::PickerIds[1], "Options", "skabelonColor", options.GetSkabelonColor()},
+        {Colors, ColorPage::PickerIds[2], "Options", "itemColor", options.GetItemColor()},
+        {Colors, ColorPage::PickerIds[3], "Options", "assignmentColor", options.GetAssignmentColor()},
+        {Colors, ColorPage::PickerIds[4], "Options", "vacanceColor", options.GetVacanceColor()},
+        {Colors, ColorPage::PickerIds[5], "Options", "resourceDemandColor", options.GetResourceDemandColor()},
+        {Project, ProjectOptionsPage::AssignmentsColorId, "ProjectOptions", "assignmentsColor",
+         projectOptions.GetAssignmentsColor()},
+        {Project, ProjectOptionsPage::DefaultColorId, "ProjectOptions", "defaultColor",
+         projectOptions.GetDefaultColor()}};
+    ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
+                  for (const Case& c : cases) {
+                      ShowPage(d, c.page);
+                      ChooseColourCell(PageWindow(d, c.page), c.picker, CColourPopup::DefaultBox);
+                  }
+                  Click(d.GetSafeHwnd(), IDOK);
+              }}),
+              IDOK);
+    for (const Case& c : cases)
+        EXPECT_EQ(Stored(c.section, c.key), Decimal(c.builtIn)) << c.key;
 }

@@ -22,6 +22,7 @@
 #include "core/StatusProgress.h"
 #include "core/UndoRegistry.h"
 #include "db/PlanRegister.h"
+#include "platform/broker/StatementFault.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
@@ -631,4 +632,42 @@ TEST_F(DocTest, RegisterVacanciesAsksFirstAndReloadsThePlanOnNo)
         EXPECT_EQ(log.saves, c.saves) << c.answer;
         ClosePlan();
     }
+}
+
+// Yes with a save that fails answers as Cancel: closing the program and registering vacancies both
+// stop with the plan open and its changes kept, after the question and the save's failure.
+TEST_F(DocTest, AFailedSaveBehindYesKeepsThePlanAndItsChanges)
+{
+    AddEmployee();
+    struct Case {
+        const char* question;
+        std::function<void()> command;
+    };
+    const std::vector<Case> cases{
+        {"Save changes to plan or templates", [this] { frame->SendMessage(WM_CLOSE, 0, 0); }},
+        {"Edit vacancies.\nSave changes to plan", [this] { Choose(ID_REGISTER_VACANCIES); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        Enter(DirtyPlan);
+        ActualPlan* open = GetActualPlan();
+        asked.clear();
+        answers = {IDYES};
+        ArmStatementFault(1);
+        c.command();
+        DisarmStatementFault();
+        ASSERT_EQ(asked.size(), 2u) << "the question, then the failure";
+        EXPECT_EQ(asked.front(), c.question);
+        EXPECT_TRUE(IsWindow(frame->GetSafeHwnd()));
+        EXPECT_EQ(GetActualPlan(), open);
+        EXPECT_TRUE(IsPlanModified());
+        ClosePlan();
+    }
+    Enter(DirtyPlan);
+    ArmStatementFault(1);
+    answers = {IDYES};
+    EXPECT_FALSE(document->SaveModified());
+    DisarmStatementFault();
+    answers = {IDYES};
+    EXPECT_TRUE(document->SaveModified()) << "a save that works lets the program close";
+    EXPECT_FALSE(IsPlanModified());
 }
