@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 
 namespace
 {
@@ -79,20 +78,27 @@ std::string Message(const char* format, const ResizeOverTimeCommand::DutyT* duty
 
 ResizeOverTimeCommand::ResizeOverTimeCommand(DutyT* duty, const Range<Time>& period)
     : Command(PlanKeyOf(duty->GetPlanInstance())), resizes_(PlanKeyOf(duty->GetPlanInstance())),
-      followers_(PlanKeyOf(duty->GetPlanInstance())), duty_(duty)
+      followers_(PlanKeyOf(duty->GetPlanInstance())), duty_(duty), period_(period)
 {
-    resizes_.Add(new ResizePlanItemSimpleCommand<Resource, Task, Time>(duty, period));
-    std::set<ActivityItemT*> met;
     for (auto* q : duty->GetRequirements()) {
         ServedT* served = FirstAssigned(*q);
         if (!served) continue;
         ActivityItemT* piece = served->GetPartner()->GetRequirement()->GetPlanItem();
-        // A piece that does not cover the overtime yet is widened to it, never shortened.
-        if (met.insert(piece).second && !piece->GetPeriod().Encloses(period))
-            resizes_.Add(new ResizePlanItemSimpleCommand<Task, Resource, Time>(
-                piece, Union(piece->GetPeriod(), period)));
+        if (std::find(pieces_.begin(), pieces_.end(), piece) == pieces_.end()) pieces_.push_back(piece);
         served_.push_back(served);
     }
+}
+
+// Built when first done, from the periods then: another employee's overtime in the same step may
+// have widened a piece already, and this one must not shorten it again.
+void ResizeOverTimeCommand::BuildResizes()
+{
+    resizes_.Add(new ResizePlanItemSimpleCommand<Resource, Task, Time>(duty_, period_));
+    for (ActivityItemT* piece : pieces_)
+        // A piece that does not cover the overtime yet is widened to it, never shortened.
+        if (!piece->GetPeriod().Encloses(period_))
+            resizes_.Add(new ResizePlanItemSimpleCommand<Task, Resource, Time>(
+                piece, Union(piece->GetPeriod(), period_)));
 }
 
 ResizeOverTimeCommand::~ResizeOverTimeCommand()
@@ -127,6 +133,7 @@ std::string ResizeOverTimeCommand::Refusal(const DutyT* duty, const Range<Time>&
 
 int ResizeOverTimeCommand::Do()
 {
+    BuildResizes();
     resizes_.Do();
     for (auto* q : duty_->GetRequirements()) {
         const Range<Time> whole = q->GetPeriod();

@@ -36,8 +36,13 @@ public:
     std::size_t CountResizes() const { return resizes_.Count(); }
 
 private:
+    using ActivityItemT = PlanItem<Task, Resource, Time>;
+    void BuildResizes();
+
     CompositeCommand resizes_;
     CompositeCommand followers_;
     DutyT* duty_; // not owned
     std::vector<ServedT*> served_;
+    Range<Time> period_;
+    std::vector<ActivityItemT*> pieces_; // the activity pieces the duty serves, each once
 };

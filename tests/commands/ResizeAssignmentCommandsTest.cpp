@@ -3,6 +3,7 @@
 #include "EventLog.h"
 #include "PairedDay.h"
 
+#include "commands/CompositeCommand.h"
 #include "commands/PlanMoveActivityEvent.h"
 #include "commands/PlanMoveVagtEvent.h"
 #include "commands/ResizeAssignmentCommand.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,4 +193,50 @@ TEST(ResizeAssignmentCommandsTest, OvertimeDoesNotCoverAnotherPairsTime)
     model_fixture::Pair(*day.Own(), *elsewhere->GetRequirements().Front(), Period(At(17), At(20)));
     EXPECT_NE("", ResizeOverTimeCommand::Refusal(day.duty, Period(At(8), At(18)), 15));
     EXPECT_EQ("", ResizeOverTimeCommand::Refusal(day.duty, Period(At(8), At(17)), 15));
+}
+
+// Two employees staff one piece 08:00-16:00 and get different overtime in one step, 08:00-18:00
+// and 08:00-17:00: the piece keeps the larger widening, so the first pair does not end outside it.
+TEST(ResizeAssignmentCommandsTest, OvertimeOfTwoEmployeesOnOnePieceWidensItToBoth)
+{
+    const Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
+    const std::unique_ptr<TaskType> team = model_fixture::WorkTeam(2);
+    std::vector<std::unique_ptr<Person>> people;
+    model_fixture::ModelPlan<Time> plan{&window, window};
+    auto& tasks = plan.GetActivitySchema().GetStructure();
+    auto* task = new Task(&tasks, tasks, team.get(), window);
+    tasks.Append(task);
+    plan.GetActivitySchema().CreateRows();
+    auto& resources = plan.GetDutySchema().GetStructure();
+    for (int i = 0; i < 2; ++i) {
+        people.push_back(std::make_unique<Person>(5 + i, i ? "Bo" : "Anna", i ? "BO" : "AN", 0));
+        resources.Append(new Resource(&resources, i + 1, i + 1, people.back().get(), window));
+    }
+    plan.GetDutySchema().CreateRows();
+    auto* taskRow = plan.GetActivitySchema().Front();
+    const Range<Time> day = Period(At(8), At(16));
+    auto* piece = new PlanItem<Task, Resource, Time>(taskRow, day, task->GetTypeEntries());
+    (void)taskRow->Insert(day.From(), piece);
+    std::vector<PlanItem<Resource, Task, Time>*> duties;
+    auto requirement = piece->GetRequirements().begin();
+    for (int i = 0; i < 2; ++i, ++requirement) {
+        auto* row = plan.GetDutySchema().At(std::size_t(i));
+        duties.push_back(
+            new PlanItem<Resource, Task, Time>(row, day, people[std::size_t(i)]->GetRequirements()));
+        (void)row->Insert(day.From(), duties.back());
+        model_fixture::Pair(**requirement, *duties.back()->GetRequirements().Front(), day);
+    }
+
+    CompositeCommand both(PlanKeyOf(&plan));
+    both.Add(new ResizeOverTimeCommand(duties[0], Period(At(8), At(18))));
+    both.Add(new ResizeOverTimeCommand(duties[1], Period(At(8), At(17))));
+    both.Do();
+    EXPECT_EQ("4 08:00-4 18:00", PeriodOf(*piece));
+    EXPECT_EQ(Lines{"4 08:00-4 18:00*"}, Pieces(*piece->GetRequirements().Front()));
+    EXPECT_EQ((Lines{"4 08:00-4 17:00*", "4 17:00-4 18:00"}),
+              Pieces(**std::next(piece->GetRequirements().begin())));
+    both.Undo();
+    EXPECT_EQ("4 08:00-4 16:00", PeriodOf(*piece));
+    both.Redo();
+    EXPECT_EQ("4 08:00-4 18:00", PeriodOf(*piece));
 }
