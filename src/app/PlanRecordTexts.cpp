@@ -1,6 +1,7 @@
 #include "app/PlanRecordTexts.h"
 
 #include "core/DateTexts.h"
+#include "core/LastDayOf.h"
 #include "core/PlanID.h"
 
 #include <cstring>
@@ -19,5 +20,5 @@ void WritePlanFirstDay(PlanID* plan, char* buffer, int size)
 
 void WritePlanLastDay(PlanID* plan, char* buffer, int size)
 {
-    FormatShortDate(plan->period.To().Minus(TimeSpan(1, 0, 0, 0)), buffer, size);
+    FormatShortDate(LastDayOf(plan->period), buffer, size);
 }

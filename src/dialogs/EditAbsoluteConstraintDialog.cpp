@@ -33,13 +33,8 @@ const DialogTemplate absoluteConstraint{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(EditAbsoluteConstraintDialog::TemplateId),
-                               &absoluteConstraint);
-        return true;
-    }();
-    (void)registered;
-    return &absoluteConstraint;
+    return RegisteredDialogTemplate(static_cast<int>(EditAbsoluteConstraintDialog::TemplateId),
+                                    absoluteConstraint);
 }
 } // namespace
 

@@ -39,12 +39,7 @@ const DialogTemplate editConstraint{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(EditConstraintDialogBase::TemplateId), &editConstraint);
-        return true;
-    }();
-    (void)registered;
-    return &editConstraint;
+    return RegisteredDialogTemplate(static_cast<int>(EditConstraintDialogBase::TemplateId), editConstraint);
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "controls/ObjectListBoxColumn.h"
 #include "core/DateTexts.h"
 #include "core/DutyTemplateID.h"
+#include "core/LastDayOf.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
@@ -42,12 +43,7 @@ const DialogTemplate useTemplates{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(GenerateDialog::TemplateId), &useTemplates);
-        return true;
-    }();
-    (void)registered;
-    return &useTemplates;
+    return RegisteredDialogTemplate(static_cast<int>(GenerateDialog::TemplateId), useTemplates);
 }
 
 void WriteDate(const Time& day, char* buffer, int size)
@@ -127,13 +123,9 @@ void GenerateDialog::WriteFrom(TemplateChecked* item, char* buffer, int size)
     WriteDate(item->record->period.From(), buffer, size);
 }
 
-// The end of the validity is exclusive: the last day covered is the one before it.
 void GenerateDialog::WriteTo(TemplateChecked* item, char* buffer, int size)
 {
-    Time last = item->record->period.To();
-    last.SubtractDays(1);
-    last.SetToDateOf(last);
-    WriteDate(last, buffer, size);
+    WriteDate(LastDayOf(item->record->period), buffer, size);
 }
 
 int ChooseGenerateTemplates(std::vector<DutyTemplateID*>& covering)

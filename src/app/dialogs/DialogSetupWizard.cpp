@@ -39,12 +39,7 @@ const DialogTemplate wizard{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(DialogSetupWizard::TemplateId), &wizard);
-        return true;
-    }();
-    (void)registered;
-    return &wizard;
+    return RegisteredDialogTemplate(static_cast<int>(DialogSetupWizard::TemplateId), wizard);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/EditPlanDialog.h"
 
 #include "app/PlanRecordEdit.h"
+#include "core/LastDayOf.h"
 #include "core/PlanID.h"
 #include "dialogs/DDV_TextLength.h"
 #include "platform/mfc/CWinApp.h"
@@ -38,12 +39,7 @@ const DialogTemplate editPlan{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(EditPlanDialog::TemplateId), &editPlan);
-        return true;
-    }();
-    (void)registered;
-    return &editPlan;
+    return RegisteredDialogTemplate(static_cast<int>(EditPlanDialog::TemplateId), editPlan);
 }
 
 } // namespace
@@ -57,8 +53,7 @@ EditPlanDialog::EditPlanDialog(PlanID& plan, CWnd* parent)
     : CDialog(Registered(), parent), plan_(plan), title_(plan.name.Chars()), from_(this), to_(this)
 {
     firstDay_.SetToDateOf(plan.period.From());
-    lastDay_ = plan.period.To();
-    lastDay_.SetToDateOf(lastDay_.Minus(TimeSpan(1, 0, 0, 0)));
+    lastDay_ = LastDayOf(plan.period);
 }
 
 BOOL EditPlanDialog::OnInitDialog()

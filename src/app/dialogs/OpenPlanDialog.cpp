@@ -45,12 +45,7 @@ const DialogTemplate plans{
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(OpenPlanDialog::TemplateId), &plans);
-        return true;
-    }();
-    (void)registered;
-    return &plans;
+    return RegisteredDialogTemplate(static_cast<int>(OpenPlanDialog::TemplateId), plans);
 }
 
 // The table kept its row as it was, so the list and the records stay as they were too.

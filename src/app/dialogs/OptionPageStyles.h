@@ -20,6 +20,5 @@ inline constexpr DWORD Group = WS_VISIBLE | BS_GROUPBOX;
 // The page's template under its number, for whoever opens it by number; answers the template.
 inline const DialogTemplate* RegisteredPage(UINT id, const DialogTemplate& page)
 {
-    RegisterDialogTemplate(static_cast<int>(id), &page);
-    return &page;
+    return RegisteredDialogTemplate(static_cast<int>(id), page);
 }

@@ -34,12 +34,7 @@ const DialogTemplate options{WS_POPUP | WS_CAPTION | WS_SYSMENU,
 
 const DialogTemplate* Registered()
 {
-    static const bool registered = [] {
-        RegisterDialogTemplate(static_cast<int>(OptionsDialog::TemplateId), &options);
-        return true;
-    }();
-    (void)registered;
-    return &options;
+    return RegisteredDialogTemplate(static_cast<int>(OptionsDialog::TemplateId), options);
 }
 
 // The page that was active when the dialog last closed, for as long as the program runs.

@@ -312,6 +312,12 @@ const DialogTemplate* FindDialogTemplate(int id)
     return it == Templates().end() ? nullptr : it->second;
 }
 
+const DialogTemplate* RegisteredDialogTemplate(int id, const DialogTemplate& dialogTemplate)
+{
+    if (FindDialogTemplate(id) != &dialogTemplate) RegisterDialogTemplate(id, &dialogTemplate);
+    return &dialogTemplate;
+}
+
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
     return DialogNavigation::NextTabItem(dialog, control, previous != FALSE);

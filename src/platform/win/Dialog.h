@@ -31,6 +31,9 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Dialog templates are registered by number, as the program's resources.
 void RegisterDialogTemplate(int id, const DialogTemplate* dialogTemplate);
 const DialogTemplate* FindDialogTemplate(int id);
+// Registers the template under its number unless it already is, and answers it: what a dialog's
+// constructor hands its base.
+const DialogTemplate* RegisteredDialogTemplate(int id, const DialogTemplate& dialogTemplate);
 
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
