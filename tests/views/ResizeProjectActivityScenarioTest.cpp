@@ -182,6 +182,46 @@ TEST_F(TemplateResize, EscapeLeavesTheTemplateAsItWas)
     EXPECT_EQ(nullptr, GetCapture());
 }
 
+// A one-day activity keeps its day: its start cannot move later. The clip is one pixel line
+// inside the window, at least one pixel wide, and a drag beyond it changes nothing.
+TEST_F(TemplateResize, AOneDayActivityKeepsItsDayAndTheClipStaysInTheWindow)
+{
+    auto* single = NewActivity({10});
+    Rebuild(pane);
+    const RECT bar = BarRect(single);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    RECT before{};
+    GetClipCursor(&before);
+    {
+        ResizeProjectActivityScenario<TimeSpan> scenario(
+            &pane, nullptr, BarOf<TemplateProjectGraphic>(pane.Row(0), single), single);
+        ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.left + 1, y));
+        EXPECT_EQ(1, scenario.IsStartEdge());
+        RECT clip{};
+        GetClipCursor(&clip);
+        RECT client{};
+        pane.GetClientRect(&client);
+        pane.ClientToScreen(&client);
+        EXPECT_EQ(1, clip.bottom - clip.top);
+        EXPECT_GE(clip.right - clip.left, 1);
+        EXPECT_GT(clip.left, client.left);
+        EXPECT_LT(clip.right, client.right);
+        scenario.MouseMove(MK_LBUTTON, bar.left + 2 * day, y);
+        EXPECT_EQ((Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(10, 0, 0, 0)),
+                                        Day<TimeSpan>(TimeSpan(11, 0, 0, 0)))),
+                  scenario.GetNewRange());
+        scenario.ButtonUp(0, bar.left + 2 * day, y);
+    }
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{10}), Days(single));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&own.plan));
+    RECT after{};
+    GetClipCursor(&after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(6u, ItemsOnRow(own.taskRows[0]));
+}
+
 // The plan from Monday 1 January 2024.
 Range<Time> PlanDay(int day)
 {
@@ -264,6 +304,11 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         scenario.reset();
         RunPendingMessages();
         EXPECT_EQ(c.after, Days(activity));
+        // The other activity of the same work team is not the one resized; held by an end drag,
+        // it stays (a start drag moves it along its constraint).
+        if (!c.startEdge) {
+            EXPECT_EQ((std::vector<int>{12}), Days(before));
+        }
         EXPECT_EQ(0, before->IsFixed());
         EXPECT_EQ(nullptr, GetCapture());
         GetUndoRegistry().Undo(&plan.plan);
