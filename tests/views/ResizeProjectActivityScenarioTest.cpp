@@ -272,13 +272,16 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         const char* name;
         int pressDay;   // the boundary pressed, a January midnight
         int releaseDay; // the boundary released on
+        bool shift;     // held at the press: every calendar day counts
         bool startEdge;
         std::vector<int> after;
+        const char* box; // new length in plan items, then the change
     } cases[] = {
-        {"on the start", 2, 1, true, {1, 2, 3, 4, 5}},
-        {"on the end, shrinking", 6, 5, false, {2, 3, 4}},
-        {"nearer the start", 3, 4, true, {4, 5}},
-        {"a tie drags the end", 4, 9, false, {2, 3, 4, 5, 8}},
+        {"on the start", 2, 1, false, true, {1, 2, 3, 4, 5}, "5 - 1"},
+        {"on the end, shrinking", 6, 5, false, false, {2, 3, 4}, "3 - 1"},
+        {"nearer the start", 3, 4, false, true, {4, 5}, "2 - 2"},
+        {"a tie drags the end", 4, 9, false, false, {2, 3, 4, 5, 8}, "5 - 1"},
+        {"SHIFT counts the weekend", 6, 9, true, false, {2, 3, 4, 5, 6, 7, 8}, "7 - 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,12 +297,13 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         auto scenario = std::make_unique<ResizeProjectActivityTimeScenario>(
             &pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), activity), activity);
         EXPECT_EQ(scenario->GetDrawingWnd().m_hWnd, GetCapture());
-        ASSERT_EQ(1, scenario->Begin(MK_LBUTTON, press.x, press.y));
+        ASSERT_EQ(1, scenario->Begin(MK_LBUTTON | (c.shift ? MK_SHIFT : 0), press.x, press.y));
         EXPECT_EQ(c.startEdge, scenario->IsStartEdge() != 0);
         // An end drag holds the predecessor; a start drag holds nothing here.
         EXPECT_EQ(c.startEdge ? 0 : 1, before->IsFixed());
         scenario->MouseMove(MK_LBUTTON, at(c.releaseDay).x, y);
         EXPECT_TRUE(scenario->IsAccepted());
+        EXPECT_EQ(c.box, scenario->GetInfoBox().GetText());
         scenario->ButtonUp(0, at(c.releaseDay).x, y);
         scenario.reset();
         RunPendingMessages();
