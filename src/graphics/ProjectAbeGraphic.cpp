@@ -2,6 +2,7 @@
 
 #include "commands/ProjectActivityAbe.h"
 #include "graphics/RowMinutes.h"
+#include "interaction/ResizeProjectActivityTimeScenario.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 
@@ -16,6 +17,8 @@ static void LoadGraphicsResources()
     }();
     (void)loaded;
 }
+
+#include <type_traits>
 
 namespace
 {
@@ -55,6 +58,15 @@ bool ProjectAbeGraphic<TimeT>::ShowsActivity(const ProjectActivity<TimeT>* activ
 {
     const ProjectActivityAbe<TimeT>* abe = GetAbe();
     return activity && (abe == activity || abe->GetDecorated() == activity);
+}
+
+template <class TimeT>
+Scenario* ProjectAbeGraphic<TimeT>::StartResize(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return new ResizeProjectActivityTimeScenario(view, press, this, GetAbe());
+    else
+        return new ResizeProjectActivityScenario<TimeSpan>(view, press, this, GetAbe());
 }
 
 template class ProjectAbeGraphic<Time>;

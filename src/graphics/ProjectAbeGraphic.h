@@ -21,6 +21,8 @@ public:
     void DrawSelf(CDC& dc) override;
     // As the Abe, which asks the activity it shows.
     int CanDrag() override;
+    // A press on either edge drags it to another day.
+    Scenario* StartResize(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     ProjectActivityAbe<TimeT>* GetAbe() const { return this->GetObject(); }
     // The activity is the Abe or the one it stands in for.

@@ -4,8 +4,11 @@
 #include "core/ProjectActivity.h"
 #include "graphics/ProjectTextGraphic.h"
 #include "graphics/RowMinutes.h"
+#include "interaction/ResizeProjectActivityTimeScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
+
+#include <type_traits>
 
 namespace
 {
@@ -51,6 +54,15 @@ template <class TimeT> int ProjectGraphic<TimeT>::CanDrag()
 template <class TimeT> std::string ProjectGraphic<TimeT>::GetText()
 {
     return GetActivity()->Caption().Chars();
+}
+
+template <class TimeT>
+Scenario* ProjectGraphic<TimeT>::StartResize(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return new ResizeProjectActivityTimeScenario(view, press, this, GetActivity());
+    else
+        return new ResizeProjectActivityScenario<TimeSpan>(view, press, this, GetActivity());
 }
 
 template class ProjectGraphic<Time>;

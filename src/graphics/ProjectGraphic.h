@@ -21,6 +21,8 @@ public:
     void DrawSelf(CDC& dc) override;
     int CanDrag() override;
     std::string GetText() override;
+    // A press on either edge drags it to another day.
+    Scenario* StartResize(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     ProjectActivity<TimeT>* GetActivity() const { return this->GetObject(); }
     // Whether the bar shows its decision points; the bar's own, neither saved nor undone.

@@ -1,10 +1,12 @@
 #include "PlanPaneFixture.h"
 
+#include "graphics/DragDrawingWnd.h"
 #include "graphics/ResizeDrawingWnd.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Messages.h"
+#include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 
 #include <functional>
@@ -132,5 +134,34 @@ TEST_F(ResizeDrawingWndTest, AModalBoxReachesTheViewAndMayEndTheWindow)
     capture.reset();
     EXPECT_EQ(0, Recording().cancels);
     SetMessageBoxAnswerer(previous);
+}
+
+// The plain drawing window of a drag: see-through over the used cells, without the mouse, and
+// closed only by its owner, at once.
+TEST_F(ResizeDrawingWndTest, DragDrawingWindowIsSeeThroughAndClosedOnlyByItsOwner)
+{
+    RECT used{};
+    pane->GetUsedCellRect(used);
+    auto surface = std::make_unique<DragDrawingWnd>(pane.get());
+    const HWND window = surface->m_hWnd;
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(0x24, GetWindowLong(window, GWL_EXSTYLE) & 0x24);
+    EXPECT_EQ(static_cast<LONG>(WS_CHILD | WS_VISIBLE),
+              GetWindowLong(window, GWL_STYLE) & static_cast<LONG>(WS_CHILD | WS_VISIBLE));
+    EXPECT_EQ(pane->m_hWnd, ::GetParent(window));
+    EXPECT_EQ(nullptr, GetCapture());
+    RECT placed{};
+    surface->GetWindowRect(&placed);
+    pane->ScreenToClient(&placed);
+    EXPECT_EQ(used.left, placed.left);
+    EXPECT_EQ(used.top, placed.top);
+    EXPECT_EQ(used.right, placed.right);
+    EXPECT_EQ(used.bottom, placed.bottom);
+
+    ::SendMessage(window, WM_CLOSE, 0, 0);
+    RunPendingMessages();
+    EXPECT_TRUE(IsWindow(window));
+    surface.reset();
+    EXPECT_FALSE(IsWindow(window));
 }
 } // namespace

@@ -7,7 +7,10 @@
 #include "interaction/ProtocolSubscriber.h"
 #include "interaction/StampProtocol.h"
 #include "interaction/StampRecord.h"
+#include "interaction/StampTarget.h"
+#include "interaction/StampTargetRegistry.h"
 #include "interaction/ToolTipTimerRegistry.h"
+#include "platform/win/Input.h"
 #include "platform/win/Resources.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -236,5 +240,49 @@ TEST_F(DutyStampingTest, ADetachedViewLeavesItsStateToTheSource)
     ASSERT_EQ(catalogue.source.GetClients().size(), 2u);
     EXPECT_EQ(static_cast<VagtStamperState*>(catalogue.source.GetClients().front())->GetStamper(), nullptr);
     view.AttachPlan();
+}
+
+// A stamp target that notes, when the stamp leaves it, what the end of stamping had done by then.
+class LeaveProbe : public StampTarget
+{
+public:
+    std::function<void()> onLeave;
+    int leaves = 0;
+    void Leave(CWnd*) override
+    {
+        ++leaves;
+        if (onLeave) onLeave();
+    }
+};
+
+// Ending stamping with the cursor over a stamp target tells that target first: the tooltips are
+// still held back and the catalogue has not heard of the end yet.
+TEST_F(DutyStampingTest, EndingStampingTellsTheTargetUnderTheCursorFirst)
+{
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_VISIBLE, 960, 30, 120, 120, nullptr, nullptr));
+    LeaveProbe probe;
+    StampTargetRegistry::Instance().Register(&probe, &other);
+    ToolTipTimerRegistry& tooltips = ToolTipTimerRegistry::Instance();
+    PublishEvent(new SelectVagtTypeEvent(&early, &catalogue.source));
+    ASSERT_NE(view.GetStamper(), nullptr);
+    RECT over{};
+    other.GetWindowRect(&over);
+    SetCursorPos(over.left + 60, over.top + 60);
+    view.GetStamper()->OnMouseMove(0, 0, 0);
+    int endedAtLeave = -1;
+    int tooltipsAtLeave = -1;
+    probe.onLeave = [&] {
+        if (endedAtLeave >= 0) return;
+        endedAtLeave = catalogue.ended;
+        tooltipsAtLeave = tooltips.CountEntries(view.m_hWnd);
+    };
+    PublishEvent(new DeselectVagtTypeEvent);
+    EXPECT_GE(probe.leaves, 1);
+    EXPECT_EQ(0, endedAtLeave);
+    EXPECT_EQ(0, tooltipsAtLeave);
+    EXPECT_EQ(2, catalogue.ended);
+    EXPECT_EQ(1, tooltips.CountEntries(view.m_hWnd));
+    StampTargetRegistry::Instance().Unregister(&probe);
 }
 } // namespace

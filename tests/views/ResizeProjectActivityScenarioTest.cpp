@@ -1,0 +1,333 @@
+#include "ActivityPaneFixture.h"
+#include "interaction/ResizeProjectActivityTimeScenario.h"
+
+#include "app/settings/Options.h"
+#include "commands/PlanAddProjectActivityEvent.h"
+#include "core/EventBus.h"
+#include "core/RelativeConstraint.h"
+#include "core/UndoRegistry.h"
+#include "graphics/PlanProjectGraphic.h"
+#include "graphics/TemplateProjectGraphic.h"
+#include "platform/win/Input.h"
+#include "platform/win/Rect.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
+#include "views/PlanActivityViewBehaviour.h"
+#include "views/TemplateActivityViewBehaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using namespace activity_pane;
+using model_fixture::Period;
+
+// The bar of the activity among the row's graphics.
+template <class Bar, class Activity> Bar* BarOf(Graphic* graphic, Activity* activity)
+{
+    if (auto* bar = dynamic_cast<Bar*>(graphic); bar && bar->GetActivity() == activity) return bar;
+    for (Graphic* child : graphic->GetChildren())
+        if (Bar* found = BarOf<Bar>(child, activity)) return found;
+    return nullptr;
+}
+
+// The bar's rectangle in the pane's client coordinates.
+template <class Pane> RECT ClientRectOf(Pane& pane, int task, Graphic* bar)
+{
+    RECT r = bar->GetRect();
+    {
+        MappedWindowDC dc(pane.CreateItemDCSetup(pane.RowKey(task)), &pane);
+        dc->LPtoDP(&r);
+    }
+    POINT origin{0, 0};
+    pane.RowToClient(pane.RowKey(task), origin);
+    OffsetRect(&r, origin.x, origin.y);
+    return r;
+}
+
+template <class TimeT> std::vector<int> Days(const ProjectActivity<TimeT>* activity)
+{
+    std::vector<int> days;
+    for (const auto& entry : activity->PlanItemsRef()) {
+        if constexpr (std::is_same_v<TimeT, Time>)
+            days.push_back(entry.first.Day());
+        else
+            days.push_back(entry.first.Days());
+    }
+    return days;
+}
+
+template <class TimeT> std::size_t ItemsOnRow(const PlanSchemaRow<Task, Resource, TimeT>* row)
+{
+    return row->Count();
+}
+
+class ResizeProjectActivityScenarioTest : public ActivityPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        ActivityPaneTest::SetUp();
+        GetOptions().SetHasWeekEnd(1);
+        GetOptions().SetWeekProfile(96);
+        SetUndoDepth(10);
+    }
+    // Press on the point, moves to each of the others, release at the last.
+    static void Drag(CWnd& pane, POINT press, const std::vector<POINT>& moves, bool escape = false)
+    {
+        SimulateMouse(pane.m_hWnd, WM_LBUTTONDOWN, press);
+        for (POINT move : moves)
+            SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_MOUSEMOVE, ToCapture(pane, move));
+        RunPendingMessages();
+        if (escape) {
+            SimulateKey(pane.m_hWnd, VK_ESCAPE, true);
+            SimulateKey(pane.m_hWnd, VK_ESCAPE, false);
+            RunPendingMessages();
+        }
+        SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_LBUTTONUP, ToCapture(pane, moves.back()));
+        RunPendingMessages();
+    }
+    // A pane point in the client coordinates of the window that holds the mouse.
+    static POINT ToCapture(CWnd& pane, POINT point)
+    {
+        const HWND holder = GetCapture();
+        if (!holder || holder == pane.m_hWnd) return point;
+        ClientToScreen(pane.m_hWnd, &point);
+        ScreenToClient(holder, &point);
+        return point;
+    }
+};
+
+// Template days: day 0 is a Monday; Saturday and Sunday are not worked.
+Range<TimeSpan> TemplateDay(int day)
+{
+    return Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0));
+}
+
+class TemplateResize : public ResizeProjectActivityScenarioTest
+{
+protected:
+    using Pane =
+        ActivityPane<TemplateActivityViewBehaviour, ModelTemplate, TemplateLeafActivityItemBehaviour>;
+
+    void SetUp() override
+    {
+        ResizeProjectActivityScenarioTest::SetUp();
+        Show(pane, 0);
+        // Mon-Wed 0..2, then Thu-Fri 3..4, touching.
+        a = NewActivity({0, 1, 2});
+        b = NewActivity({3, 4});
+        own.plan.GetProject()->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, a, b, 0, 0));
+        Rebuild(pane);
+    }
+    void TearDown() override
+    {
+        pane.DetachPlan();
+        GetUndoRegistry().Clear(&own.plan);
+        ResizeProjectActivityScenarioTest::TearDown();
+    }
+    ProjectActivity<TimeSpan>* NewActivity(std::initializer_list<int> days)
+    {
+        Project<TimeSpan>* project = own.plan.GetProject();
+        auto* activity = new ProjectActivity<TimeSpan>(project);
+        project->AddActivity(activity);
+        for (int day : days)
+            own.AddItem(0, TemplateDay(day))->SetProjectActivity(activity);
+        return activity;
+    }
+    RECT BarRect(ProjectActivity<TimeSpan>* activity)
+    {
+        return ClientRectOf(pane, 0, BarOf<TemplateProjectGraphic>(pane.Row(0), activity));
+    }
+
+    TeamPlan<TimeSpan, ModelTemplate> own{Range<TimeSpan>(TimeSpan::Zero(), TimeSpan(28, 0, 0, 0)), 1, 0};
+    Pane pane{&own.plan};
+    ProjectActivity<TimeSpan>* a = nullptr;
+    ProjectActivity<TimeSpan>* b = nullptr;
+};
+
+// The end of A goes two days later, from Thursday 3 to Saturday 5: A gains Thursday and Friday,
+// its touching successor B moves on to Monday and Tuesday, and one Undo puts both back.
+TEST_F(TemplateResize, StretchingTheEndPushesTheTouchingSuccessorAndOneUndoRestoresBoth)
+{
+    const RECT bar = BarRect(a);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 2 * day, y}});
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), Days(a));
+    EXPECT_EQ((std::vector<int>{7, 8}), Days(b));
+    EXPECT_EQ(7u, ItemsOnRow(own.taskRows[0]));
+
+    ASSERT_TRUE(GetUndoRegistry().CanUndo(&own.plan));
+    GetUndoRegistry().Undo(&own.plan);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), Days(a));
+    EXPECT_EQ((std::vector<int>{3, 4}), Days(b));
+    EXPECT_EQ(5u, ItemsOnRow(own.taskRows[0]));
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+// Escape in the middle of the drag: every plan item is back in its row, nothing was done.
+TEST_F(TemplateResize, EscapeLeavesTheTemplateAsItWas)
+{
+    const RECT bar = BarRect(a);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 4 * day, y}}, true);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), Days(a));
+    EXPECT_EQ((std::vector<int>{3, 4}), Days(b));
+    EXPECT_EQ(5u, ItemsOnRow(own.taskRows[0]));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&own.plan));
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+// A one-day activity keeps its day: its start cannot move later. The clip is one pixel line
+// inside the window, at least one pixel wide, and a drag beyond it changes nothing.
+TEST_F(TemplateResize, AOneDayActivityKeepsItsDayAndTheClipStaysInTheWindow)
+{
+    auto* single = NewActivity({10});
+    Rebuild(pane);
+    const RECT bar = BarRect(single);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    RECT before{};
+    GetClipCursor(&before);
+    {
+        ResizeProjectActivityScenario<TimeSpan> scenario(
+            &pane, nullptr, BarOf<TemplateProjectGraphic>(pane.Row(0), single), single);
+        ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.left + 1, y));
+        EXPECT_EQ(1, scenario.IsStartEdge());
+        RECT clip{};
+        GetClipCursor(&clip);
+        RECT client{};
+        pane.GetClientRect(&client);
+        pane.ClientToScreen(&client);
+        EXPECT_EQ(1, clip.bottom - clip.top);
+        EXPECT_GE(clip.right - clip.left, 1);
+        EXPECT_GT(clip.left, client.left);
+        EXPECT_LT(clip.right, client.right);
+        scenario.MouseMove(MK_LBUTTON, bar.left + 2 * day, y);
+        EXPECT_EQ((Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(10, 0, 0, 0)),
+                                        Day<TimeSpan>(TimeSpan(11, 0, 0, 0)))),
+                  scenario.GetNewRange());
+        scenario.ButtonUp(0, bar.left + 2 * day, y);
+    }
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{10}), Days(single));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&own.plan));
+    RECT after{};
+    GetClipCursor(&after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(6u, ItemsOnRow(own.taskRows[0]));
+}
+
+// The plan from Monday 1 January 2024.
+Range<Time> PlanDay(int day)
+{
+    return Period(Date(2024, 1, day), Date(2024, 1, day + 1));
+}
+
+class PlanResize : public ResizeProjectActivityScenarioTest
+{
+protected:
+    using Pane = ActivityPane<PlanActivityViewBehaviour, OpenPlan, PlanLeafActivityItemBehaviour>;
+
+    void SetUp() override
+    {
+        ResizeProjectActivityScenarioTest::SetUp();
+        Show(pane, 0);
+    }
+    void TearDown() override
+    {
+        pane.DetachPlan();
+        GetUndoRegistry().Clear(&plan.plan);
+        ResizeProjectActivityScenarioTest::TearDown();
+    }
+    ProjectActivity<Time>* NewActivity(std::initializer_list<int> days)
+    {
+        auto* activity = new ProjectActivity<Time>(&project);
+        project.AddActivity(activity);
+        for (int day : days)
+            plan.AddItem(0, PlanDay(day))->SetProjectActivity(activity);
+        PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(0), activity));
+        return activity;
+    }
+    RECT BarRect(ProjectActivity<Time>* activity)
+    {
+        return ClientRectOf(pane, 0, BarOf<PlanProjectGraphic>(pane.Row(0), activity));
+    }
+
+    TeamPlan<Time, OpenPlan> plan{Period(Date(2024, 1, 1), Date(2024, 3, 31)), 1, 0};
+    Pane pane{&plan.plan};
+    Project<Time> project{&plan.plan, &plan.plan.GetProjectList()};
+};
+
+// Tue 2 to Fri 5 January. A press picks the nearer edge by whole days, the end on a tie; the drag
+// moves that edge by working days, and the neighbour on the side that stays is held fixed only
+// while the gesture runs.
+TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
+{
+    struct Case {
+        const char* name;
+        int pressDay;   // the boundary pressed, a January midnight
+        int releaseDay; // the boundary released on
+        bool shift;     // held at the press: every calendar day counts
+        bool startEdge;
+        std::vector<int> after;
+        const char* box; // new length in plan items, then the change
+    } cases[] = {
+        {"on the start", 2, 1, false, true, {1, 2, 3, 4, 5}, "5 - 1"},
+        {"on the end, shrinking", 6, 5, false, false, {2, 3, 4}, "3 - 1"},
+        {"nearer the start", 3, 4, false, true, {4, 5}, "2 - 2"},
+        {"a tie drags the end", 4, 9, false, false, {2, 3, 4, 5, 8}, "5 - 1"},
+        {"SHIFT counts the weekend", 6, 9, true, false, {2, 3, 4, 5, 6, 7, 8}, "7 - 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* activity = NewActivity({2, 3, 4, 5});
+        auto* before = NewActivity({12});
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, before, activity, -100, 100));
+        const RECT bar = BarRect(activity);
+        const int day = pane.GetColumnWidth();
+        const int y = (bar.top + bar.bottom) / 2;
+        auto at = [&](int january) { return POINT{bar.left + (january - 2) * day, y}; };
+        // A press a third of a day after the boundary still means that boundary.
+        const POINT press{at(c.pressDay).x + day / 3, y};
+        auto scenario = std::make_unique<ResizeProjectActivityTimeScenario>(
+            &pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), activity), activity);
+        EXPECT_EQ(scenario->GetDrawingWnd().m_hWnd, GetCapture());
+        ASSERT_EQ(1, scenario->Begin(MK_LBUTTON | (c.shift ? MK_SHIFT : 0), press.x, press.y));
+        EXPECT_EQ(c.startEdge, scenario->IsStartEdge() != 0);
+        // An end drag holds the predecessor; a start drag holds nothing here.
+        EXPECT_EQ(c.startEdge ? 0 : 1, before->IsFixed());
+        scenario->MouseMove(MK_LBUTTON, at(c.releaseDay).x, y);
+        EXPECT_TRUE(scenario->IsAccepted());
+        EXPECT_EQ(c.box, scenario->GetInfoBox().GetText());
+        scenario->ButtonUp(0, at(c.releaseDay).x, y);
+        scenario.reset();
+        RunPendingMessages();
+        EXPECT_EQ(c.after, Days(activity));
+        // The other activity of the same work team is not the one resized; held by an end drag,
+        // it stays (a start drag moves it along its constraint).
+        if (!c.startEdge) {
+            EXPECT_EQ((std::vector<int>{12}), Days(before));
+        }
+        EXPECT_EQ(0, before->IsFixed());
+        EXPECT_EQ(nullptr, GetCapture());
+        GetUndoRegistry().Undo(&plan.plan);
+        EXPECT_EQ((std::vector<int>{2, 3, 4, 5}), Days(activity));
+        // Away for the next case.
+        for (auto* each : {activity, before}) {
+            for (const auto& constraint : std::vector<RelativeConstraint<Time>*>(each->IncomingRef().begin(),
+                                                                                 each->IncomingRef().end()))
+                (void)project.RemoveRelativeConstraint(constraint);
+            for (auto& entry : std::vector(each->PlanItemsRef().begin(), each->PlanItemsRef().end()))
+                delete plan.taskRows[0]->Remove(entry.first).release();
+            (void)project.RemoveActivity(each);
+        }
+        GetUndoRegistry().Clear(&plan.plan);
+        Rebuild(pane);
+    }
+}
+} // namespace
