@@ -1,4 +1,5 @@
 #include "../core/ModelFixture.h"
+#include "DialogLeftOpen.h"
 #include "DialogScript.h"
 
 #include "core/DecisionPoint.h"
@@ -115,6 +116,7 @@ protected:
     int Run(DecisionPoint<Time>* scratch, const DecisionPoint<Time>* edited, std::vector<Step> steps)
     {
         DialogScript script(std::move(steps));
+        DialogLeftOpen guard(Caption);
         const int answer = RunEditDecisionPointDialog(scratch, edited);
         EXPECT_TRUE(script.Finished());
         return answer;
@@ -241,6 +243,7 @@ TEST_F(EditDecisionPointDialogTest, TemplatePointsAreEditedAlike)
     activity.DecisionPointsRef().Append(other);
     auto scratch = DecisionPoint<TimeSpan>::DecisionPointEmpty(&activity);
     DialogScript script({Enter("3", "1", "Pour"), Enter("5", "1", "Pour")});
+    DialogLeftOpen guard(Caption);
     EXPECT_EQ(RunEditDecisionPointDialog(scratch.get()), 1);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(boxes, std::vector<std::string>{Clash});

@@ -1,3 +1,5 @@
+#include "DialogLeftOpen.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
@@ -26,6 +28,7 @@
 #include "platform/mfc/CClientDC.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Input.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/Rect.h"
 #include "platform/win/Window.h"
 
@@ -338,6 +341,36 @@ TEST_F(DecisionPointMarkerTest, EditingIsOneUndoStepThatMovesTheMarker)
     EXPECT_NE(Marker(first), nullptr);
     GetUndoRegistry().Clear(model.Instance());
     EXPECT_TRUE(project->GetDeletedDecisionPointIds().empty()) << "no copy took the id with it";
+}
+
+// Through the real dialog: the edited point may keep its own Earliest, while the Earliest of the
+// activity's other point is refused.
+TEST_F(DecisionPointMarkerTest, TheDialogComparesTheEditedPointOnlyWithTheOthers)
+{
+    std::vector<std::string> boxes;
+    const MessageBoxAnswerer previous = SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    const auto enter = [](const char* earliest, int button) {
+        return DialogScript::Step{"Decision point for Piles", [=](HWND dialog) {
+                                      SetDlgItemText(dialog, 1400, earliest);
+                                      SetDlgItemText(dialog, 1016, "Order steel piles");
+                                      DialogScript::Click(dialog, button);
+                                  }};
+    };
+    {
+        DialogScript script({enter("2", IDOK), enter("3", IDOK)});
+        DialogLeftOpen guard("Decision point for Piles");
+        Menu(Apex(2, 0, 3), "Edit decisionPoint...");
+        EXPECT_TRUE(script.Finished());
+    }
+    SetMessageBoxAnswerer(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("There already exists a decision point", 0), 0u);
+    EXPECT_EQ(static_cast<const Offsets&>(*first), DaysBefore(3, 1));
+    EXPECT_STREQ(first->GetText(), "Order steel piles");
+    EXPECT_EQ(HistoryDepth(), 1u);
 }
 
 // A cancelled dialog records nothing and leaves the model and the marker as they were; the copy
