@@ -583,6 +583,24 @@ TEST_F(DecisionPointMarkerTest, TheCursorKeepsToItsLineWithinTheActivitysDays)
     EXPECT_EQ(corners[1].y, press.y + 1);
     EXPECT_EQ(corners[0].x, dayZero.x - DayWidth / 2 + 1);
     EXPECT_EQ(corners[1].x, dayZero.x - DayWidth / 2 + 7 * DayWidth + 120 * DayWidth / 1440 - 1);
+
+    // A running scroller would scroll left only with the cursor in the 8 pixels at the cells' left.
+    auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(pane->GetScenarioHandler().GetScenario());
+    ASSERT_NE(move, nullptr);
+    RECT cells{};
+    pane->GetCellAreaRect(cells);
+    struct Case {
+        LONG x;
+        int left;
+    };
+    for (const Case& c : {Case{cells.left + 2, 1}, Case{cells.left + 8, 0}, Case{press.x, 0}}) {
+        POINT at{c.x, press.y};
+        ClientToScreen(pane->m_hWnd, &at);
+        SetCursorPos(at.x, at.y);
+        EXPECT_EQ(move->ShouldScrollLeft(), c.left) << c.x;
+        EXPECT_EQ(move->ShouldScrollRight(), 0) << c.x;
+        EXPECT_EQ(move->ShouldScrollUp() + move->ShouldScrollDown(), 0);
+    }
     Mouse(WM_LBUTTONUP, Apex(2, 1, 3));
     RunPendingMessages();
     EXPECT_TRUE(CursorFree());
