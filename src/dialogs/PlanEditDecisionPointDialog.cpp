@@ -1,6 +1,10 @@
 #include "dialogs/PlanEditDecisionPointDialog.h"
 
-int RunPlanDecisionPointDialog(DecisionPoint<Time>* point)
+BEGIN_MESSAGE_MAP(PlanEditDecisionPointDialog, CDialog)
+ON_COMMAND(PlanEditDecisionPointDialog::HelpId, OnHelp)
+END_MESSAGE_MAP()
+
+int RunEditDecisionPointDialog(DecisionPoint<Time>* point, const DecisionPoint<Time>* edited)
 {
-    return PlanEditDecisionPointDialog::Run(point);
+    return PlanEditDecisionPointDialog::RunModal<PlanEditDecisionPointDialog>(point, edited);
 }

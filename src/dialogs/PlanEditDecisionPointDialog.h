@@ -1,11 +1,18 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "dialogs/DialogAnswerer.h"
+#include "dialogs/EditDecisionPointDialog.h"
 
-template <class TimeT> class DecisionPoint;
+// The decision point dialog of a plan's activities.
+class PlanEditDecisionPointDialog : public EditDecisionPointDialog<Time>
+{
+public:
+    using EditDecisionPointDialog<Time>::EditDecisionPointDialog;
 
-// The offsets and text of a plan decision point; on OK (1) the point holds the entered values.
-using PlanEditDecisionPointDialog =
-    DialogAnswerer<struct PlanEditDecisionPointDialogTag, DecisionPoint<Time>*>;
-int RunPlanDecisionPointDialog(DecisionPoint<Time>* point);
+protected:
+    void OnHelp() { ShowHelp(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// 1 when the dialog closed with OK and the scratch point holds the entered values; edited is the
+// live point it stands for, none for a new point.
+int RunEditDecisionPointDialog(DecisionPoint<Time>* point, const DecisionPoint<Time>* edited = nullptr);

@@ -1,6 +1,10 @@
 #include "dialogs/TemplateEditDecisionPointDialog.h"
 
-int RunTemplateDecisionPointDialog(DecisionPoint<TimeSpan>* point)
+BEGIN_MESSAGE_MAP(TemplateEditDecisionPointDialog, CDialog)
+ON_COMMAND(TemplateEditDecisionPointDialog::HelpId, OnHelp)
+END_MESSAGE_MAP()
+
+int RunEditDecisionPointDialog(DecisionPoint<TimeSpan>* point, const DecisionPoint<TimeSpan>* edited)
 {
-    return TemplateEditDecisionPointDialog::Run(point);
+    return TemplateEditDecisionPointDialog::RunModal<TemplateEditDecisionPointDialog>(point, edited);
 }

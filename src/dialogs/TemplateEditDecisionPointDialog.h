@@ -1,11 +1,19 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "dialogs/DialogAnswerer.h"
+#include "dialogs/EditDecisionPointDialog.h"
 
-template <class TimeT> class DecisionPoint;
+// The decision point dialog of a project template's activities.
+class TemplateEditDecisionPointDialog : public EditDecisionPointDialog<TimeSpan>
+{
+public:
+    using EditDecisionPointDialog<TimeSpan>::EditDecisionPointDialog;
 
-// The offsets and text of a template decision point; on OK (1) the point holds the entered values.
-using TemplateEditDecisionPointDialog =
-    DialogAnswerer<struct TemplateEditDecisionPointDialogTag, DecisionPoint<TimeSpan>*>;
-int RunTemplateDecisionPointDialog(DecisionPoint<TimeSpan>* point);
+protected:
+    void OnHelp() { ShowHelp(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// 1 when the dialog closed with OK and the scratch point holds the entered values; edited is the
+// live point it stands for, none for a new point.
+int RunEditDecisionPointDialog(DecisionPoint<TimeSpan>* point,
+                               const DecisionPoint<TimeSpan>* edited = nullptr);

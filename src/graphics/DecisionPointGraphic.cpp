@@ -51,7 +51,7 @@ template <class TimeT> void DecisionPointGraphic<TimeT>::DrawSelf(CDC& dc)
 template <class TimeT>
 Scenario* DecisionPointGraphic<TimeT>::OnButtonDown(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
-    return new MoveDecisionPointScenario<TimeT>(view, press, this);
+    return NewMoveDecisionPointScenario<TimeT>(view, press, this);
 }
 
 template <class TimeT> void DecisionPointGraphic<TimeT>::AddMenuEntries(PopupMenuClient& client)

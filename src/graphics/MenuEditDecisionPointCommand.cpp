@@ -16,10 +16,10 @@ template <class TimeT> void MenuEditDecisionPointCommand<TimeT>::Execute()
     auto copy = DecisionPoint<TimeT>::DecisionPointEmpty(point_->GetActivity());
     static_cast<Range<Day<TimeSpan>>&>(*copy) = *point_;
     copy->TextRef() = point_->TextRef();
-    // The dialog tells the edited point from its siblings by the id; the copy gives it up before it
-    // is handed on or freed, so that its end records no deletion.
+    // The copy shows the point's id while the dialog runs and gives it up before it is handed on or
+    // freed, so that its end records no deletion. The dialog skips the point itself, not its id.
     copy->IdRef() = point_->GetId();
-    const int ok = RunDecisionPointDialog(copy.get());
+    const int ok = RunDecisionPointDialog(copy.get(), point_);
     copy->IdRef() = 0;
     if (ok) DoCommand(new EditDecisionPointCommand<TimeT>(point_, copy.release()));
 }

@@ -1,5 +1,6 @@
 #include "interaction/StampTracker.h"
 
+#include "interaction/InteractionCursors.h"
 #include "interaction/StampTarget.h"
 #include "interaction/StampTargetRegistry.h"
 #include "platform/mfc/CWnd.h"
@@ -7,20 +8,9 @@
 #include "platform/win/Resources.h"
 #include "platform/win/Window.h"
 
-#include <QtGlobal>
-
-// Outside any namespace, as Qt's resource registration needs.
-static void InitStampCursors()
-{
-    static bool done = false;
-    if (done) return;
-    done = true;
-    Q_INIT_RESOURCE(InteractionResources);
-}
-
 StampTracker::StampTracker()
 {
-    InitStampCursors();
+    InitInteractionCursors();
     ShowCursor(stampCursor);
 }
 

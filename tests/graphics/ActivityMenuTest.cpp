@@ -406,6 +406,7 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
 {
     ShowBar();
     const State before = Snap(*activity);
+    PlanEditDecisionPointDialog::Set([](DecisionPoint<Time>*) { return 0; });
     for (const char* entry :
          {"Title...", "Notes...", "Progress...", "Create decision point...", "Add absolute constraint..."}) {
         SCOPED_TRACE(entry);

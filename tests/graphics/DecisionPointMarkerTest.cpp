@@ -1,3 +1,5 @@
+#include "DialogLeftOpen.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
@@ -14,6 +16,7 @@
 #include "dialogs/PlanEditDecisionPointDialog.h"
 #include "graphics/AddPlanDecisionPointGraphic.h"
 #include "graphics/Decorator.h"
+#include "graphics/MoveDecisionPointCommand.h"
 #include "graphics/PlanAddDecisionPointEvent.h"
 #include "graphics/PlanDecisionPointGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
@@ -24,6 +27,10 @@
 #include "interaction/MoveDecisionPointScenario.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/win/Gdi.h"
+#include "platform/win/Input.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/Rect.h"
+#include "platform/win/Window.h"
 
 #include <memory>
 #include <string>
@@ -165,6 +172,12 @@ protected:
         for (const auto& shown : answer.shown)
             texts.push_back(shown.text + (shown.bold ? " (default)" : ""));
         return texts;
+    }
+    static bool CursorFree()
+    {
+        RECT clip{};
+        GetClipCursor(&clip);
+        return clip.left <= -(1 << 30) && clip.right >= (1 << 30);
     }
     std::size_t HistoryDepth() { return GetUndoRegistry().Lookup(model.Instance())->DoneCount(); }
 
@@ -330,6 +343,36 @@ TEST_F(DecisionPointMarkerTest, EditingIsOneUndoStepThatMovesTheMarker)
     EXPECT_TRUE(project->GetDeletedDecisionPointIds().empty()) << "no copy took the id with it";
 }
 
+// Through the real dialog: the edited point may keep its own Earliest, while the Earliest of the
+// activity's other point is refused.
+TEST_F(DecisionPointMarkerTest, TheDialogComparesTheEditedPointOnlyWithTheOthers)
+{
+    std::vector<std::string> boxes;
+    const MessageBoxAnswerer previous = SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT) {
+        boxes.emplace_back(text);
+        return IDOK;
+    });
+    const auto enter = [](const char* earliest, int button) {
+        return DialogScript::Step{"Decision point for Piles", [=](HWND dialog) {
+                                      SetDlgItemText(dialog, 1400, earliest);
+                                      SetDlgItemText(dialog, 1016, "Order steel piles");
+                                      DialogScript::Click(dialog, button);
+                                  }};
+    };
+    {
+        DialogScript script({enter("2", IDOK), enter("3", IDOK)});
+        DialogLeftOpen guard("Decision point for Piles");
+        Menu(Apex(2, 0, 3), "Edit decisionPoint...");
+        EXPECT_TRUE(script.Finished());
+    }
+    SetMessageBoxAnswerer(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("There already exists a decision point", 0), 0u);
+    EXPECT_EQ(static_cast<const Offsets&>(*first), DaysBefore(3, 1));
+    EXPECT_STREQ(first->GetText(), "Order steel piles");
+    EXPECT_EQ(HistoryDepth(), 1u);
+}
+
 // A cancelled dialog records nothing and leaves the model and the marker as they were; the copy
 // gives up the id before it goes.
 TEST_F(DecisionPointMarkerTest, ACancelledEditRecordsNothing)
@@ -396,24 +439,209 @@ TEST_F(DecisionPointMarkerTest, RemovingIsOneUndoStepThatOwnsThePoint)
     EXPECT_EQ(project->GetDeletedDecisionPointIds(), IdList{41});
 }
 
-// A left press on a marker starts the move gesture with the marker's point and row; the gesture
-// ends without a change.
-TEST_F(DecisionPointMarkerTest, ALeftPressStartsTheMoveOfThePoint)
+// A left press on a marker makes the move gesture of the marker's point and row, whatever the
+// flags and the point.
+TEST_F(DecisionPointMarkerTest, ALeftPressMakesTheMoveOfThePoint)
 {
     PlanDecisionPointGraphic* marker = Marker(first);
-    std::unique_ptr<Scenario> scenario(marker->OnButtonDown(0, POINT{}, pane.get(), nullptr));
-    auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(scenario.get());
-    ASSERT_NE(move, nullptr);
-    EXPECT_EQ(move->GetDecisionPoint(), first);
-    EXPECT_EQ(move->GetItemKey(), pane->reps[0]->GetRow());
+    for (UINT flags : {0u, 4u}) {
+        std::unique_ptr<Scenario> scenario(marker->OnButtonDown(flags, POINT{3, 4}, pane.get(), nullptr));
+        auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(scenario.get());
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->GetDecisionPoint(), first);
+        EXPECT_EQ(move->GetItemKey(), pane->reps[0]->GetRow());
+    }
+}
 
-    const State before = Snap();
+// Dragging the first point's marker (days 2 to 4) onto day 3, where the second point's window
+// begins, merges the two: the second keeps its bounds and gets the first's text on a line of its
+// own, and the first leaves the activity. One Undo gives back both texts and puts the first point
+// at the end of the list; Redo joins them again.
+TEST_F(DecisionPointMarkerTest, DecisionPointsMergedByDay)
+{
     Mouse(WM_LBUTTONDOWN, Apex(2, 0, 3));
     Mouse(WM_MOUSEMOVE, Apex(3, 0, 3));
     Mouse(WM_LBUTTONUP, Apex(3, 0, 3));
     RunPendingMessages();
+    ASSERT_EQ(activity->DecisionPointsRef().Count(), 1u);
+    EXPECT_EQ(activity->DecisionPointsRef().Front(), second);
+    EXPECT_STREQ(second->GetText(), "Book crane\r\nOrder piles");
+    EXPECT_EQ(static_cast<const Offsets&>(*second), DaysBefore(2, 1));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"remove", "changed"}));
+    EXPECT_EQ(Marker(first), nullptr);
+    EXPECT_EQ(HistoryDepth(), 1u);
+    EXPECT_EQ(second->IsDirty(), 1);
+
+    GetUndoRegistry().Undo(model.Instance());
+    EXPECT_EQ(Snap(), (State{{"Book crane", "Order piles"}, {DaysBefore(2, 1), DaysBefore(3, 1)}}));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"add", "changed"}));
+    EXPECT_NE(Marker(first), nullptr);
+    EXPECT_EQ(second->IsDirty(), 0);
+
+    GetUndoRegistry().Redo(model.Instance());
+    EXPECT_EQ(Snap(), (State{{"Book crane\r\nOrder piles"}, {DaysBefore(2, 1)}}));
+    // The merged point goes with the history and is recorded for deletion then.
+    GetUndoRegistry().Clear(model.Instance());
+    EXPECT_EQ(project->GetDeletedDecisionPointIds(), IdList{41});
+}
+
+// Dropping the marker on a day where no other window begins moves the window there as one undo
+// step: earlier by the full distance, later until its end reaches the day before the activity's
+// end. The marker follows.
+TEST_F(DecisionPointMarkerTest, DroppingOnAFreeDayMovesTheWindow)
+{
+    struct Case {
+        int toDay;
+        Offsets offsets;
+        int apexDay;
+    };
+    // The activity runs on days 5 to 7; the first point's window is days 2 to 4.
+    const Case cases[] = {{0, DaysBefore(5, 3), 0}, {4, DaysBefore(1, -1), 4}, {6, DaysBefore(-1, -2), 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toDay);
+        Mouse(WM_LBUTTONDOWN, Apex(2, 0, 3));
+        Mouse(WM_MOUSEMOVE, Apex(c.toDay, 0, 3));
+        Mouse(WM_LBUTTONUP, Apex(c.toDay, 0, 3));
+        RunPendingMessages();
+        EXPECT_EQ(static_cast<const Offsets&>(*first), c.offsets);
+        EXPECT_EQ(events.Take(), (std::vector<std::string>{"remove", "add", "changed"}));
+        EXPECT_EQ(HistoryDepth(), 1u);
+        Draw();
+        EXPECT_EQ(Hit(Apex(c.apexDay, 0, 3)), Marker(first));
+        GetUndoRegistry().Undo(model.Instance());
+        EXPECT_EQ(static_cast<const Offsets&>(*first), DaysBefore(3, 1));
+        EXPECT_EQ(first->IsDirty(), 0);
+        GetUndoRegistry().Clear(model.Instance());
+        events.Take();
+        Draw();
+    }
+}
+
+// The box beside the cursor shows the days between the day under the cursor and the activity
+// start, without a sign; the cursor goes no further than the activity's last day. Releasing on the
+// day the drag began, also after moving away and back,
+// posts nothing; Escape gives the cursor its former clip back and the release after it does
+// nothing.
+TEST_F(DecisionPointMarkerTest, TheBoxShowsTheDistanceAndNoChangePostsNothing)
+{
+    const State before = Snap();
+    Mouse(WM_LBUTTONDOWN, Apex(2, 0, 3));
+    Mouse(WM_MOUSEMOVE, Apex(2, 1, 3));
+    RunPendingMessages();
+    auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(pane->GetScenarioHandler().GetScenario());
+    ASSERT_NE(move, nullptr);
+    struct Case {
+        int day;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{5, "0"}, Case{2, "3"}, Case{7, "2"}, Case{8, "2"}, Case{1, "4"}, Case{2, "3"}}) {
+        Mouse(WM_MOUSEMOVE, Apex(c.day, 0, 3));
+        RunPendingMessages();
+        EXPECT_EQ(move->GetInfoBox().GetText(), c.shown) << c.day;
+    }
+    Mouse(WM_LBUTTONUP, Apex(2, 0, 3));
+    RunPendingMessages();
     EXPECT_EQ(Snap(), before);
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
+    EXPECT_TRUE(CursorFree());
+
+    const RECT former{10, 20, 600, 500};
+    ClipCursor(&former);
+    Mouse(WM_LBUTTONDOWN, Apex(2, 0, 3));
+    Mouse(WM_MOUSEMOVE, Apex(4, 0, 3));
+    RunPendingMessages();
+    EXPECT_FALSE(CursorFree());
+    SimulateKey(pane->m_hWnd, VK_ESCAPE, true);
+    SimulateKey(pane->m_hWnd, VK_ESCAPE, false);
+    RunPendingMessages();
+    RECT clip{};
+    GetClipCursor(&clip);
+    EXPECT_TRUE(EqualRect(&clip, &former));
+    Mouse(WM_LBUTTONUP, Apex(4, 0, 3));
+    RunPendingMessages();
+    EXPECT_EQ(Snap(), before);
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
+    ClipCursor(nullptr);
+}
+
+// While the drag runs the cursor keeps to the line it started on, from the first day of the plan
+// period (the earliest day the activity may start on) to two hours into the activity's last day.
+TEST_F(DecisionPointMarkerTest, TheCursorKeepsToItsLineWithinTheActivitysDays)
+{
+    const POINT press = Apex(2, 0, 3);
+    Mouse(WM_LBUTTONDOWN, press);
+    Mouse(WM_MOUSEMOVE, Apex(2, 1, 3));
+    RunPendingMessages();
+    RECT clip{};
+    GetClipCursor(&clip);
+    POINT corners[2] = {{clip.left, clip.top}, {clip.right, clip.bottom}};
+    ScreenToClient(pane->m_hWnd, &corners[0]);
+    ScreenToClient(pane->m_hWnd, &corners[1]);
+    const POINT dayZero = At(0, 0);
+    EXPECT_EQ(corners[0].y, press.y);
+    EXPECT_EQ(corners[1].y, press.y + 1);
+    EXPECT_EQ(corners[0].x, dayZero.x - DayWidth / 2 + 1);
+    EXPECT_EQ(corners[1].x, dayZero.x - DayWidth / 2 + 7 * DayWidth + 120 * DayWidth / 1440 - 1);
+
+    // A running scroller would scroll left only with the cursor in the 8 pixels at the cells' left.
+    auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(pane->GetScenarioHandler().GetScenario());
+    ASSERT_NE(move, nullptr);
+    RECT cells{};
+    pane->GetCellAreaRect(cells);
+    struct Case {
+        LONG x;
+        int left;
+    };
+    for (const Case& c : {Case{cells.left + 2, 1}, Case{cells.left + 8, 0}, Case{press.x, 0}}) {
+        POINT at{c.x, press.y};
+        ClientToScreen(pane->m_hWnd, &at);
+        SetCursorPos(at.x, at.y);
+        EXPECT_EQ(move->ShouldScrollLeft(), c.left) << c.x;
+        EXPECT_EQ(move->ShouldScrollRight(), 0) << c.x;
+        EXPECT_EQ(move->ShouldScrollUp() + move->ShouldScrollDown(), 0);
+    }
+    Mouse(WM_LBUTTONUP, Apex(2, 1, 3));
+    RunPendingMessages();
+    EXPECT_TRUE(CursorFree());
+}
+
+// The move keeps the window's length while it moves earlier, and while it moves later until its
+// end reaches the day before the activity's end; from there its end stays. Undo takes the shifts
+// back and Redo gives them again, each time with the marker's remove and add events.
+TEST_F(DecisionPointMarkerTest, TheMoveCommandStopsTheWindowsEndAtTheDayBeforeTheActivitysEnd)
+{
+    struct Case {
+        Offsets from;
+        int shift;
+        Offsets to;
+    };
+    // The activity runs on days 5 to 7: the day before its end is 2 days after its start.
+    const Case cases[] = {
+        {DaysBefore(10, 5), -3, DaysBefore(7, 2)},   {DaysBefore(10, 5), -9, DaysBefore(1, -2)},
+        {DaysBefore(10, 5), 4, DaysBefore(14, 9)},   {DaysBefore(3, 1), 0, DaysBefore(3, 1)},
+        {DaysBefore(0, -2), -1, DaysBefore(-1, -2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        static_cast<Offsets&>(*first) = c.from;
+        events.Take();
+        MoveDecisionPointCommand<Time> move(first, c.shift);
+        EXPECT_EQ(move.IsUndoable(), 1);
+        EXPECT_EQ(move.HasEffect(), 1);
+        EXPECT_EQ(move.Do(), 1);
+        EXPECT_EQ(static_cast<const Offsets&>(*first), c.to);
+        EXPECT_EQ(first->IsDirty(), 1);
+        move.Undo();
+        EXPECT_EQ(static_cast<const Offsets&>(*first), c.from);
+        EXPECT_EQ(first->IsDirty(), 0);
+        move.Redo();
+        EXPECT_EQ(static_cast<const Offsets&>(*first), c.to);
+        move.Undo();
+        EXPECT_EQ(events.Take(),
+                  (std::vector<std::string>{"remove", "add", "changed", "remove", "add", "changed", "remove",
+                                            "add", "changed", "remove", "add", "changed"}));
+    }
 }
 
 // Hiding the points takes every marker away, showing them again brings one per point; a point

@@ -16,6 +16,8 @@
 #include "dialogs/TemplateEditDecisionPointDialog.h"
 #include "graphics/ConfigurePopupMenu.h"
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
+#include "graphics/MergeDecisionPointCommand.h"
+#include "graphics/MoveDecisionPointCommand.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
 #include "graphics/TemplateDecisionPointGraphic.h"
@@ -180,5 +182,27 @@ TEST_F(TemplateDecisionPointMarkerTest, TheEntriesAndTheDoubleClickAreUndoSteps)
     GetUndoRegistry().Undo(&plan);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Order rebar", "Choose formwork"}));
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"add", "changed"}));
+}
+
+// A template's points move and merge with the template's events, each one undo step of the
+// template.
+TEST_F(TemplateDecisionPointMarkerTest, TemplatePointsMoveAndMergeAsUndoSteps)
+{
+    DecisionPoint<TimeSpan>* other = activity->DecisionPointsRef().Back();
+    DoCommand(new MoveDecisionPointCommand<TimeSpan>(point, 2));
+    EXPECT_EQ(static_cast<const Offsets&>(*point), DaysBefore(7, 4));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"remove", "add", "changed"}));
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(static_cast<const Offsets&>(*point), DaysBefore(5, 2));
+    events.Take();
+
+    DoCommand(new MergeDecisionPointCommand<TimeSpan>(other, point));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Order rebar\r\nChoose formwork"});
+    EXPECT_EQ(static_cast<const Offsets&>(*other), DaysBefore(3, 1));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"remove", "changed"}));
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Order rebar", "Choose formwork"}));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"add", "changed"}));
+    EXPECT_EQ(GetUndoRegistry().Lookup(&plan)->DoneCount(), 0u);
 }
 } // namespace

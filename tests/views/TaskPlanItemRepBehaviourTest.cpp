@@ -262,4 +262,29 @@ TEST_F(TaskPlanItemRepBehaviourTest, RemoveAssignmentsFreesEveryLinkOfTheTaskUnd
     GetUndoRegistry().Undo(&plan);
     EXPECT_EQ(Links(bar), 1);
 }
+
+// The cycle test compares the tasks themselves: stored tasks are refused under themselves and their
+// descendants as unsaved ones are, and a task that shares its stored id with another is not taken
+// for it.
+TEST_F(TaskPlanItemRepBehaviourTest, TheCycleTestComparesTasksNotTheirIds)
+{
+    root->SetId(7);
+    first->SetId(8);
+    second->SetId(9);
+    other->SetId(7);
+    struct Case {
+        PlanItemRep* moved;
+        PlanItemRep* parent;
+        int refused;
+    };
+    const Case cases[] = {
+        {rootRep, rootRep, 1},  {rootRep, secondRep, 1}, {rootRep, otherRep, 0},
+        {otherRep, rootRep, 0}, {otherRep, firstRep, 0}, {secondRep, firstRep, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Of(c.moved).RefusesParent(c.parent), c.refused)
+            << c.moved->GetRow() << " under " << c.parent->GetRow();
+    for (Task* task : {root, first, second, other})
+        task->SetId(0);
+}
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the gestures' compiled-in cursor images once, before the first is loaded.
+void InitInteractionCursors();
