@@ -2,6 +2,7 @@
 
 #include "commands/ProjectActivityAbe.h"
 #include "graphics/RowMinutes.h"
+#include "interaction/MoveProjectActivityScenario.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 
@@ -55,6 +56,12 @@ bool ProjectAbeGraphic<TimeT>::ShowsActivity(const ProjectActivity<TimeT>* activ
 {
     const ProjectActivityAbe<TimeT>* abe = GetAbe();
     return activity && (abe == activity || abe->GetDecorated() == activity);
+}
+
+template <class TimeT>
+Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
 }
 
 template class ProjectAbeGraphic<Time>;
