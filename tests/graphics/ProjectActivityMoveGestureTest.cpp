@@ -75,9 +75,10 @@ public:
         SimulateMouse(window_.m_hWnd, WM_LBUTTONDOWN, at_, shift);
         RunPendingMessages();
     }
-    void ToDay(int days, bool shift = false)
+    void ToDay(int days, bool shift = false) { By(days * dayWidth_, shift); }
+    void By(int pixels, bool shift = false)
     {
-        last_ = POINT{at_.x + days * dayWidth_, at_.y};
+        last_ = POINT{at_.x + pixels, at_.y};
         SimulateMouse(window_.m_hWnd, WM_MOUSEMOVE, last_, shift);
         RunPendingMessages();
     }
@@ -119,6 +120,8 @@ protected:
     }
 
     ::Day<Time> On(int day) const { return ::Day<Time>(Day(day)); }
+    // The top-left corner of the day's cell in the first row.
+    POINT DayStart(int day) { return POINT{At(0, day, 0).x - DayWidth / 2, At(0, day, 0).y}; }
     ProjectActivity<Time>* Activity(int row, std::initializer_list<int> days)
     {
         auto* activity = new ProjectActivity<Time>(project);
@@ -175,6 +178,17 @@ TEST_F(PlanActivityMoveTest, AnAbeMovesByWorkingDaysOrByEveryDayWithShift)
         int to;
     };
     auto* abe = Abe(0, 5, 5);
+    {
+        // Moved only within the pressed day: nothing changes and no undo step is left.
+        ShowAbe(abe);
+        Drag drag = DragAbe(0);
+        drag.Press();
+        drag.By(9);
+        ASSERT_NE(Gesture(), nullptr);
+        drag.Release();
+        EXPECT_EQ(abe->GetDayRange(), DayRange(On(0), On(5)));
+        EXPECT_FALSE(CanUndo());
+    }
     for (const Case c : {Case{false, 9}, Case{true, 7}}) {
         SCOPED_TRACE(c.shift);
         ShowAbe(abe);
@@ -183,7 +197,18 @@ TEST_F(PlanActivityMoveTest, AnAbeMovesByWorkingDaysOrByEveryDayWithShift)
         drag.ToDay(2, c.shift);
         ASSERT_NE(Gesture(), nullptr);
         EXPECT_EQ(Gesture()->GetInfoBox().GetText(), "2");
-        EXPECT_FALSE(CursorFree());
+        // On the pressed pixel line, from the Abe's first day, which is the plan's, to the last
+        // pixel before the day as far after it as the Abe may go: the plan's last Friday ends
+        // seven days after the Abe's end.
+        RECT clip{};
+        GetClipCursor(&clip);
+        POINT first = DayStart(0);
+        POINT end = DayStart(7);
+        pane->ClientToScreen(&first);
+        pane->ClientToScreen(&end);
+        EXPECT_EQ(clip.left, first.x + 1);
+        EXPECT_EQ(clip.right, end.x - 1);
+        EXPECT_EQ(clip.bottom - clip.top, 1);
         drag.Release(c.shift);
         EXPECT_TRUE(CursorFree());
         EXPECT_EQ(GetCapture(), nullptr);
@@ -306,6 +331,22 @@ TEST_F(PlanActivityMoveTest, OverTheWeekendTheFramesWaitUnlessShiftIsHeld)
     EXPECT_EQ(Gesture()->GetSet()->PivotFrame().left, friday.left + 2 * DayWidth);
     drag.Release(true);
     EXPECT_EQ(abe->GetDayRange(), DayRange(On(6), On(7)));
+}
+
+// An Abe that ends on the plan's last working day may go no further. The cursor keeps its own day
+// all the same: moved a pixel or two on and released there, the Abe stays where it was.
+TEST_F(PlanActivityMoveTest, WithNoRoomForwardTheCursorKeepsThePressedDay)
+{
+    auto* abe = Abe(7, 12, 5);
+    ShowAbe(abe);
+    Drag drag = DragAbe(4);
+    drag.Press();
+    drag.By(1);
+    drag.By(2);
+    ASSERT_NE(Gesture(), nullptr);
+    drag.Release();
+    EXPECT_EQ(abe->GetDayRange(), DayRange(On(7), On(12)));
+    EXPECT_FALSE(CanUndo());
 }
 
 // A project template of two weeks with two task rows, open in a real template window.
