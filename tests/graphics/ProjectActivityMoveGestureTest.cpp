@@ -350,33 +350,22 @@ TEST_F(PlanActivityMoveTest, WithNoRoomForwardTheCursorKeepsThePressedDay)
 }
 
 // A project template of two weeks with two task rows, open in a real template window.
-class TemplateActivityMoveTest : public ::testing::Test
+// The frame and the settings of the plan pane tests, with a template window in place of the pane.
+class TemplateActivityMoveTest : public PlanPaneTest
 {
 protected:
     using Pane = activity_pane::ActivityPane<TemplateActivityViewBehaviour, activity_pane::ModelTemplate,
                                              TemplateLeafActivityItemBehaviour>;
     using Template = activity_view::TeamPlan<TimeSpan, activity_pane::ModelTemplate>;
-    static constexpr int DayWidth = 40;
 
-    void SetUp() override
-    {
-        UseResolution(1);
-        SetUndoDepth(10);
-        RegisterPlanGridClass(GetModuleHandle(nullptr));
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_VISIBLE, 30, 30, 700, 400, nullptr, nullptr));
-    }
     void TearDown() override
     {
-        ClearSelection();
-        if (pane) {
-            pane->DetachPlan();
-            pane->DestroyWindow();
+        if (window) {
+            window->DetachPlan();
+            window->DestroyWindow();
         }
-        frame.DestroyWindow();
-        RunPendingMessages();
-        ResetKeyStates();
         GetUndoRegistry().Clear(own.Instance());
-        SetUndoDepth(0);
+        PlanPaneTest::TearDown();
     }
 
     ProjectActivity<TimeSpan>* Activity(int task, std::initializer_list<int> days)
@@ -391,17 +380,17 @@ protected:
     }
     void Show()
     {
-        pane = std::make_unique<Pane>(&own.plan);
-        ASSERT_TRUE(pane->CreateInParent(&frame));
-        pane->MoveWindow(0, 0, 660, 300);
-        pane->SetColumnWidth(DayWidth);
-        pane->AttachPlan();
-        pane->UpdateWindow();
+        window = std::make_unique<Pane>(&own.plan);
+        ASSERT_TRUE(window->CreateInParent(&frame));
+        window->MoveWindow(0, 0, 660, 300);
+        window->SetColumnWidth(DayWidth);
+        window->AttachPlan();
+        window->UpdateWindow();
     }
     // The window's bar of the activity.
     TemplateProjectGraphic* BarOf(ProjectActivity<TimeSpan>* activity)
     {
-        return FindBar(pane->GetPicture(), activity);
+        return FindBar(window->GetPicture(), activity);
     }
     static TemplateProjectGraphic* FindBar(Graphic* graphic, ProjectActivity<TimeSpan>* activity)
     {
@@ -415,8 +404,7 @@ protected:
     Weekends weekends;
     const Range<TimeSpan> weeks{TimeSpan::Zero(), TimeSpan(14, 0, 0, 0)};
     Template own{weeks, 2, 0};
-    CWnd frame;
-    std::unique_ptr<Pane> pane;
+    std::unique_ptr<Pane> window;
 };
 
 // Dragging an activity two working days later pushes its zero-gap successor along, and one Undo
@@ -429,11 +417,12 @@ TEST_F(TemplateActivityMoveTest, AZeroGapSuccessorIsPushedAlongAndOneUndoRestore
     Show();
     TemplateProjectGraphic* bar = BarOf(first);
     ASSERT_NE(bar, nullptr);
-    Drag drag(*pane, bar->GetBarRect(), DayWidth, 0);
+    Drag drag(*window, bar->GetBarRect(), DayWidth, 0);
     drag.Press();
     drag.ToDay(2);
-    ASSERT_NE(dynamic_cast<MoveProjectActivityScenario<TimeSpan>*>(pane->GetScenarioHandler().GetScenario()),
-              nullptr);
+    ASSERT_NE(
+        dynamic_cast<MoveProjectActivityScenario<TimeSpan>*>(window->GetScenarioHandler().GetScenario()),
+        nullptr);
     drag.Release();
     EXPECT_EQ(BarDays(first), (std::vector<int>{2, 3}));
     EXPECT_EQ(BarDays(second), (std::vector<int>{4, 7, 8}));
