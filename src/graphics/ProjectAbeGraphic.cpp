@@ -52,16 +52,16 @@ template <class TimeT> int ProjectAbeGraphic<TimeT>::CanDrag()
 }
 
 template <class TimeT>
+Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
+}
+
+template <class TimeT>
 bool ProjectAbeGraphic<TimeT>::ShowsActivity(const ProjectActivity<TimeT>* activity) const
 {
     const ProjectActivityAbe<TimeT>* abe = GetAbe();
     return activity && (abe == activity || abe->GetDecorated() == activity);
-}
-
-template <class TimeT>
-Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
-{
-    return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
 }
 
 template class ProjectAbeGraphic<Time>;

@@ -21,13 +21,13 @@ public:
     void DrawSelf(CDC& dc) override;
     // As the Abe, which asks the activity it shows.
     int CanDrag() override;
-    // Moves the Abe by whole days, the activities linked to it following.
-    Scenario* StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     ProjectActivityAbe<TimeT>* GetAbe() const { return this->GetObject(); }
     // The activity is the Abe or the one it stands in for.
     bool ShowsActivity(const ProjectActivity<TimeT>* activity) const;
     const CBitmap& GetPattern() const { return pattern_; }
+    // Moves the Abe by whole days, the activities linked to it following.
+    Scenario* StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
 private:
     CBitmap pattern_;
