@@ -5,8 +5,8 @@
 #include "commands/ProjectActivityToAbeCommand.h"
 #include "core/ProjectActivityVisitor.h"
 
-// Chooses the move for the kind of activity; none when the activity's range already encloses
-// the new one.
+// Chooses the move for the kind of activity; none when the activity already has the new range.
+// Any other range moves it, also one inside the present range.
 template <class TimeT, class Aspect>
 class CreateMoveProjectActivityCommand : public ProjectActivityVisitor<TimeT>
 {
@@ -17,7 +17,7 @@ public:
                                      int ignoreWeekends)
         : range_(range), fits_(fits), ignoreWeekends_(ignoreWeekends)
     {
-        if (!activity->GetDayRange().Encloses(range)) activity->Accept(*this);
+        if (!(activity->GetDayRange() == range)) activity->Accept(*this);
     }
 
     int VisitProjectActivity(ProjectActivity<TimeT>& activity) override

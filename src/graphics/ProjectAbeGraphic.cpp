@@ -2,6 +2,7 @@
 
 #include "commands/ProjectActivityAbe.h"
 #include "graphics/RowMinutes.h"
+#include "interaction/MoveProjectActivityScenario.h"
 #include "interaction/ResizeProjectActivityTimeScenario.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
@@ -51,6 +52,12 @@ template <class TimeT> void ProjectAbeGraphic<TimeT>::DrawSelf(CDC& dc)
 template <class TimeT> int ProjectAbeGraphic<TimeT>::CanDrag()
 {
     return GetAbe()->CanMove() ? 1 : 0;
+}
+
+template <class TimeT>
+Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
 }
 
 template <class TimeT>

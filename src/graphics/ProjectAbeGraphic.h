@@ -28,6 +28,8 @@ public:
     // The activity is the Abe or the one it stands in for.
     bool ShowsActivity(const ProjectActivity<TimeT>* activity) const;
     const CBitmap& GetPattern() const { return pattern_; }
+    // Moves the Abe by whole days, the activities linked to it following.
+    Scenario* StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
 private:
     CBitmap pattern_;

@@ -10,6 +10,7 @@
 #include "graphics/MenuTemplateMaterialCommand.h"
 #include "graphics/MenuToggleShowDecisionPointsCommand.h"
 #include "graphics/ObjectExtensionKinds.h"
+#include "interaction/MoveProjectActivityScenario.h"
 
 #include <new>
 
@@ -32,6 +33,11 @@ void TemplateProjectGraphic::AddMenuEntries(PopupMenuClient& client)
 PopupMenuCommand* TemplateProjectGraphic::CreateDefaultMenuCommand()
 {
     return new (std::nothrow) MenuProjectActivityTextCommand<TimeSpan>(GetActivity(), 0);
+}
+
+Scenario* TemplateProjectGraphic::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
+{
+    return new MoveProjectActivityScenario<TimeSpan>(view, press, this, GetActivity());
 }
 
 TemplateProjectGraphic* NewTemplateProjectGraphic(ProjectActivity<TimeSpan>* object)

@@ -13,6 +13,8 @@ public:
     using ProjectGraphic::ProjectGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateProjectGraphic(this); }
     ColourValue GetColour() override { return ColourValue{}; }
+    // Moves the activity by whole days, the activities linked to it following.
+    Scenario* StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     // The template's shorter context menu, built afresh at each click.
     void AddMenuEntries(PopupMenuClient& client);

@@ -129,13 +129,28 @@ TEST(MoveResizeTable, BarsFollowTheNewDatesAndUndoRestoresThem)
     }
 }
 
-TEST_F(MoveResize, UnchangedDatesGiveNoCommand)
+// Only the same dates give no command. A move to days inside the present range is a real move:
+// an Abe over Monday to Sunday with five working days, moved with every day counting to Tuesday
+// to Saturday, gets those days and keeps its five.
+TEST_F(MoveResize, UnchangedDatesGiveNoCommandAMoveInsideThemDoes)
 {
     MovePolicy move;
     ResizePolicy resize;
     EXPECT_EQ(move.MakeCommand(activity, DayRange(June(3), June(8)), 1, 0), nullptr);
-    EXPECT_EQ(move.MakeCommand(activity, DayRange(June(4), June(6)), 1, 0), nullptr);
     EXPECT_EQ(resize.MakeCommand(activity, DayRange(June(3), June(8)), 1, 0), nullptr);
+
+    ProjectActivityAbe<Time> abe(activity, activity->GetRow());
+    abe.SetRange(DayRange(June(3), June(10)));
+    abe.WorkingDays() = 5;
+    EXPECT_EQ(move.MakeCommand(&abe, DayRange(June(3), June(10)), 1, 1), nullptr);
+    std::unique_ptr<Command> command(move.MakeCommand(&abe, DayRange(June(4), June(9)), 1, 1));
+    ASSERT_NE(command, nullptr);
+    command->Do();
+    EXPECT_EQ(abe.GetDayRange(), DayRange(June(4), June(9)));
+    EXPECT_EQ(abe.GetDays(), 5);
+    command->Undo();
+    EXPECT_EQ(abe.GetDayRange(), DayRange(June(3), June(10)));
+    EXPECT_EQ(abe.GetDays(), 5);
 }
 
 TEST_F(MoveResize, UndoOfAMoveRunsTheBarEventsBackwards)

@@ -13,7 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-namespace {
+namespace
+{
 Qt::MouseButtons& Held()
 {
     static Qt::MouseButtons held;
@@ -35,21 +36,41 @@ QWidget* Receiver(const WindowRecord& record, const QPointF& global, bool presse
 }
 } // namespace
 
-BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift)
+BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift, bool control)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
     switch (message) {
-    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
-    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
-    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
-    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
-    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
-    case WM_MOUSEMOVE: break;
-    default: return FALSE;
+    case WM_LBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::LeftButton;
+        break;
+    case WM_LBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::LeftButton;
+        break;
+    case WM_LBUTTONDBLCLK:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::LeftButton;
+        break;
+    case WM_RBUTTONDOWN:
+        type = QEvent::MouseButtonPress;
+        button = Qt::RightButton;
+        break;
+    case WM_RBUTTONUP:
+        type = QEvent::MouseButtonRelease;
+        button = Qt::RightButton;
+        break;
+    case WM_RBUTTONDBLCLK:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::RightButton;
+        break;
+    case WM_MOUSEMOVE:
+        break;
+    default:
+        return FALSE;
     }
     const QPointF global =
         record->widget->mapToGlobal(QPointF(static_cast<double>(client.x), static_cast<double>(client.y)));
@@ -59,7 +80,8 @@ BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift)
     if (type == QEvent::MouseButtonRelease) Held() &= ~Qt::MouseButtons(button);
     QCoreApplication::postEvent(receiver,
                                 new QMouseEvent(type, receiver->mapFromGlobal(global), global, button, Held(),
-                                                shift ? Qt::ShiftModifier : Qt::NoModifier));
+                                                (shift ? Qt::ShiftModifier : Qt::NoModifier) |
+                                                    (control ? Qt::ControlModifier : Qt::NoModifier)));
     return TRUE;
 }
 
@@ -68,8 +90,9 @@ BOOL SimulateKey(HWND window, int virtualKey, bool down, bool shift)
     WindowRecord* record = WindowTable::Instance().Find(window);
     const int key = QtKeyFromVirtualKey(virtualKey);
     if (!record || !record->widget || !key) return FALSE;
-    QCoreApplication::postEvent(record->widget, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
-                                                              shift ? Qt::ShiftModifier : Qt::NoModifier));
+    QCoreApplication::postEvent(record->widget,
+                                new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                                              shift ? Qt::ShiftModifier : Qt::NoModifier));
     return TRUE;
 }
 

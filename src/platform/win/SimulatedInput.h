@@ -8,7 +8,8 @@
 // queue), so that it takes the same road as a person's input, modal loops included.
 // message is one of WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK and the right-button
 // ones; the point is in the window's client coordinates (it may lie outside the window).
-BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift = false);
+// With control, CTRL is held as the message arrives.
+BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift = false, bool control = false);
 BOOL SimulateKey(HWND window, int virtualKey, bool down, bool shift = false);
 // Runs the event loop until the queue is empty and Qt has nothing pending, at most the given rounds.
 void RunPendingMessages(int rounds = 200);
