@@ -23,6 +23,13 @@ void TemplateMaterialEditorProtocol::SetActivity(ProjectActivity<TimeSpan>* acti
     record_.title = untitled ? activity->GetProject()->Title().Chars() : own;
 }
 
+int TemplateMaterialEditorProtocol::Invoke(ObjectExtensionEntry entry, ObjectExtensionObjectEntry objectEntry,
+                                           void* userData)
+{
+    if (entry) entry(userData, &record_);
+    return objectEntry ? objectEntry(userData, &record_) : 0;
+}
+
 TemplateMaterialEditorProtocol* GetTemplateMaterialEditorProtocol(ProjectActivity<TimeSpan>* activity)
 {
     TemplateMaterialEditorProtocol& protocol = TemplateMaterialEditorProtocol::Instance();
