@@ -1,3 +1,6 @@
+#include "FreePort.h"
+
+#include "app/settings/Options.h"
 #include "service/CheckUpdatesQuery.h"
 #include "service/HTTPServer.h"
 #include "service/UpdateCandidateRegister.h"
@@ -17,6 +20,9 @@ Time At(int year, int month, int day, int hour, int minute, int second = 0)
 
 TEST(CheckUpdatesQueryTest, ListsTheCandidatesInOrderOfRegistrationWithTheirIndexes)
 {
+    // A started server would load the service libraries, and the echo service would register a
+    // candidate of its own.
+    GetOptions().SetServerPort(FreePort());
     ASSERT_FALSE(HTTPServer::Exists());
     UpdateCandidateRegister& candidates = GetUpdateCandidateRegister();
     candidates.Cleanup();
