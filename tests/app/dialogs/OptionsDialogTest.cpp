@@ -13,6 +13,7 @@
 #include "app/settings/ProjectOptions.h"
 #include "controls/CColourPopup.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/win/CommonControlStyles.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/Input.h"
@@ -425,6 +426,7 @@ TEST_F(OptionsDialogTest, HelpOpensTheTopicOfTheActivePageAsAPopup)
 struct ServerControls {
     bool start, stop, address, port;
     int focus;
+    bool animating;
     bool operator==(const ServerControls&) const = default;
 };
 
@@ -437,7 +439,9 @@ ServerControls ServerControlsOf(HWND page)
     return {IsEnabled(page, ServerPropertyPage::StartId) != 0,
             IsEnabled(page, ServerPropertyPage::StopId) != 0,
             IsEnabled(page, ServerPropertyPage::AddressId) != 0,
-            IsEnabled(page, ServerPropertyPage::PortId) != 0, focused};
+            IsEnabled(page, ServerPropertyPage::PortId) != 0,
+            focused,
+            SendMessage(GetDlgItem(page, ServerPropertyPage::AnimationId), ACM_ISPLAYING, 0, 0) != 0};
 }
 
 // Keys as the user types them, with their characters.
@@ -456,7 +460,8 @@ void TypeKeys(HWND edit, const char* keys)
 TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
 {
     constexpr int start = ServerPropertyPage::StartId, stop = ServerPropertyPage::StopId;
-    const ServerControls stopped{true, false, true, true, start}, running{false, true, false, false, stop};
+    const ServerControls stopped{true, false, true, true, start, false},
+        running{false, true, false, false, stop, true};
     ReopenOnMisc();
     const std::string port = std::to_string(FreePort());
     ServerControls atFirst{}, afterStart{};
