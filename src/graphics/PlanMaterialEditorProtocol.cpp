@@ -4,8 +4,8 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/UndoRegistry.h"
+#include "graphics/MaterialEditorTitle.h"
 
-#include <cstring>
 #include <memory>
 
 namespace
@@ -31,9 +31,7 @@ void PlanMaterialEditorProtocol::Prepare(ProjectActivity<Time>* activity)
     record_.activityId = activity->GetId();
     record_.start = activity->Start().ToMinutes();
     record_.end = activity->End().ToMinutes();
-    const char* own = activity->Title();
-    const bool untitled = own[0] == '\0' || std::strcmp(own, " ") == 0;
-    record_.title = untitled ? activity->GetProject()->Title().Chars() : own;
+    record_.title = MaterialEditorTitle(*activity);
 
     const MaterialList& materials = activity->MaterialsRef();
     texts_.reserve(materials.size() * 4);

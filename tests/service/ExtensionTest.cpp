@@ -1,5 +1,5 @@
 #include "FreePort.h"
-#include "TestExtensionState.h"
+#include "TestExtensionAccess.h"
 
 #include "app/ToolBarEvents.h"
 #include "app/settings/Options.h"
@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,16 +31,6 @@ Time Date(int year, int month, int day)
 {
     Time t;
     return t.SetDate(year, month, day);
-}
-
-// The state of a test extension, through the same loaded copy the program uses.
-TestExtensionState& StateOf(const char* path)
-{
-    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    EXPECT_NE(handle, nullptr) << "the library is loaded";
-    auto state = reinterpret_cast<TestExtensionStateExport>(dlsym(handle, "test_extension_state"));
-    dlclose(handle);
-    return *state();
 }
 
 struct MenuItem {

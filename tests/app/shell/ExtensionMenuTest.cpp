@@ -1,6 +1,7 @@
 #include "FreePort.h"
 #include "MainFrameFixture.h"
-#include "TestExtensionState.h"
+#include "MenuItems.h"
+#include "TestExtensionAccess.h"
 
 #include "app/settings/Options.h"
 #include "platform/mfc/CMenu.h"
@@ -12,34 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
-
-namespace
-{
-std::vector<std::string> Items(CMenu* popup)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
-        char text[64] = {};
-        if (popup->GetMenuItemID(i) != 0)
-            popup->GetMenuString(static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-        items.push_back(text[0] ? text : "-");
-    }
-    return items;
-}
-
-TestExtensionState& StateOf(const char* path)
-{
-    void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    EXPECT_NE(handle, nullptr);
-    auto state = reinterpret_cast<TestExtensionStateExport>(dlsym(handle, "test_extension_state"));
-    dlclose(handle);
-    return *state();
-}
-} // namespace
 
 class ExtensionMenuTest : public MainFrameTest
 {
@@ -57,12 +32,12 @@ TEST_F(ExtensionMenuTest, AnExtensionAddsItsMenuCommandAndTheCommandRunsItsEntry
 
     CMenu* menu = frame->GetMenu();
     ASSERT_NE(menu, nullptr);
-    const std::vector<std::string> plan = Items(menu->GetSubMenu(0));
+    const std::vector<std::string> plan = MenuItems(menu->GetSubMenu(0));
     ASSERT_GE(plan.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(plan.end() - 3, plan.end()),
               (std::vector<std::string>{"First extension", "-", "&Exit\tAlt+F4"}));
     CMenu* functions = menu->GetSubMenu(2);
-    const std::vector<std::string> items = Items(functions);
+    const std::vector<std::string> items = MenuItems(functions);
     EXPECT_EQ(std::vector<std::string>(items.end() - 3, items.end()),
               (std::vector<std::string>{"C&ustomize...", "-", "Third popup extension"}));
 
