@@ -5,14 +5,6 @@
 #include "commands/ProjectActivityAbe.h"
 
 template <class TimeT>
-DoCreateDeleteProjectActivityCommand<TimeT>::DoCreateDeleteProjectActivityCommand(
-    ProjectActivity<TimeT>* activity, int quiet)
-    : quiet_(quiet)
-{
-    activity->Accept(*this);
-}
-
-template <class TimeT>
 int DoCreateDeleteProjectActivityCommand<TimeT>::VisitAbe(ProjectActivityAbe<TimeT>& abe)
 {
     command_ = std::make_unique<DeleteProjectActivityAbeCommand<TimeT>>(&abe, quiet_);

@@ -6,11 +6,12 @@
 
 #include <memory>
 
-// Builds the delete that fits the visited activity: the plain one or the Abe one.
+// Builds the delete that fits the visited activity: the plain one or the Abe one; any other
+// kind of activity leaves it without a command.
 template <class TimeT> class DoCreateDeleteProjectActivityCommand : public ProjectActivityVisitor<TimeT>
 {
 public:
-    DoCreateDeleteProjectActivityCommand(ProjectActivity<TimeT>* activity, int quiet);
+    explicit DoCreateDeleteProjectActivityCommand(int quiet) : quiet_(quiet) {}
 
     int VisitAbe(ProjectActivityAbe<TimeT>& abe) override;
     int VisitProjectActivity(ProjectActivity<TimeT>& activity) override;

@@ -1,9 +1,9 @@
 #include "commands/SyncSchemaCommandImpl.h"
 
+#include "commands/CreateDeleteActivityCommand.h"
 #include "commands/CreateDivideProjectActivityCommand.h"
 #include "commands/DeleteConstraintCommand.h"
 #include "commands/DeletePlanItemCommand.h"
-#include "commands/DoCreateDeleteProjectActivityCommand.h"
 #include "commands/ProjectListLookup.h"
 #include "core/Plan.h"
 #include "core/PlanItem.h"
@@ -47,6 +47,17 @@ template <class RowT> RowT* FindRowOfItem(const std::vector<RowT*>& rows, const 
 
 // The activities shown on the dropped rows with their constraints: each constraint is
 // collected and detached once, so that no activity delete meets it again.
+// The synchronisation updates the views itself: its deletes are quiet.
+std::unique_ptr<Command> CreateQuietDelete(ProjectActivity<Time>* activity)
+{
+    return CreateDeleteActivityCommand(activity, 1);
+}
+
+std::unique_ptr<Command> CreateQuietDelete(ProjectActivity<TimeSpan>* activity)
+{
+    return CreateDeleteTemplateActivityCommand(activity, 1);
+}
+
 template <class TimeT>
 void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, TimeT>*>& dropped,
                               PlanSchema<Task, Resource, TimeT>& schema, ChildCommands& commands)
@@ -76,8 +87,7 @@ void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, Ti
         static_cast<void>(constraint->GetLhs()->GetProject()->RemoveRelativeConstraint(constraint).release());
     }
     for (auto* activity : activities)
-        if (auto command = DoCreateDeleteProjectActivityCommand<TimeT>(activity, 1).TakeCommand())
-            commands.Add(std::move(command));
+        if (auto command = CreateQuietDelete(activity)) commands.Add(std::move(command));
 }
 
 // The plan activities on the row whose stored range starts before the plan period are divided,

@@ -1,6 +1,6 @@
 #include "controls/PlanGrid.h"
 
-#include "controls/AddItemDragManager.h"
+#include "controls/AddItemTargetRegistry.h"
 #include "controls/LinkedGridRegistry.h"
 #include "controls/PlanGridBase.h"
 #include "controls/PlanGridIcons.h"
@@ -12,7 +12,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 // Registered at start-up, with the empty registry of linked grids.
 const UINT internalMessage = RegisterWindowMessage("plangrid::internal");
 const LinkedGridRegistry& registryAtStartup = LinkedGridRegistry::Instance();
@@ -52,7 +53,7 @@ LRESULT PlanGridWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!grid) return DefWindowProc(window, message, wParam, lParam);
     // WM_NCDESTROY as well: a subclassing host that keeps WM_DESTROY from the grid leaks nothing.
     if (message == WM_DESTROY || message == WM_NCDESTROY) {
-        AddItemDragManager::Instance().Abandon(grid);
+        AddItemTargetRegistry::Instance().Abandon(grid);
         SetWindowLongPtr(window, 0, 0);
         grid->Detach();
         std::unique_ptr<PlanGridBase> owned(grid);
@@ -80,7 +81,8 @@ int PlanGridRowToClient(HWND window, int row, POINT* point)
     PlanGridBase* grid = PlanGridBase::FromWindow(window);
     if (row <= 0 || !grid || !point) return 0;
     PlanGridLayout& l = grid->Layout();
-    if (point->x < 0 || point->x >= l.cells.right - l.cells.left || point->y < 0 || point->y >= l.rowHeight) return 0;
+    if (point->x < 0 || point->x >= l.cells.right - l.cells.left || point->y < 0 || point->y >= l.rowHeight)
+        return 0;
     RECT cell;
     if (!l.RowRect(row, &cell)) return 0;
     point->x += l.cells.left;

@@ -1,13 +1,13 @@
 #include "controls/PlanGridAddItemTarget.h"
 
-#include "controls/AddItemDragManager.h"
+#include "controls/AddItemTargetRegistry.h"
 
 PlanGridAddItemTarget::PlanGridAddItemTarget()
 {
-    AddItemDragManager::Instance().Register(this);
+    AddItemTargetRegistry::Instance().Register(this);
 }
 
 PlanGridAddItemTarget::~PlanGridAddItemTarget()
 {
-    AddItemDragManager::Instance().Unregister(this);
+    AddItemTargetRegistry::Instance().Unregister(this);
 }

@@ -1,6 +1,6 @@
 #include "controls/PlanGridBase.h"
 
-#include "controls/AddItemDragManager.h"
+#include "controls/AddItemTargetRegistry.h"
 #include "controls/LinkedGridRegistry.h"
 #include "controls/PlanGridItemFunctor.h"
 #include "controls/PlanGridMessages.h"
@@ -21,7 +21,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 void EnumRows(const PlanGridRow& row, PlanGridItemFunctor& functor, bool* stopped)
 {
     for (const PlanGridRow* child : row.children) {
@@ -36,7 +37,13 @@ void EnumRows(const PlanGridRow& row, PlanGridItemFunctor& functor, bool* stoppe
 
 void SetBar(HWND bar, int maxPos, int page, int pos)
 {
-    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, maxPos, static_cast<UINT>(std::max(0, page)), pos, 0};
+    SCROLLINFO info{sizeof(SCROLLINFO),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    maxPos,
+                    static_cast<UINT>(std::max(0, page)),
+                    pos,
+                    0};
     SetScrollInfo(bar, SB_CTL, &info, TRUE);
 }
 } // namespace
@@ -79,8 +86,8 @@ void PlanGridBase::SetupScrollBars()
             SetScrollRange(window_, b.bar, 0, 0, FALSE);
             if (!child)
                 CreateWindowEx(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | b.control, 0, 0, 1, 1, window_,
-                               reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(b.id)), GetModuleHandle(nullptr),
-                               nullptr);
+                               reinterpret_cast<HMENU>(static_cast<ULONG_PTR>(b.id)),
+                               GetModuleHandle(nullptr), nullptr);
         } else if (child) {
             DestroyWindow(child);
         }
@@ -122,7 +129,8 @@ void PlanGridBase::InvalidateColumnCell(int column)
     if (column < l.firstColumn) return;
     const LONG left = l.colHeader.left + static_cast<LONG>(column - l.firstColumn) * l.columnWidth;
     if (left >= l.colHeader.right) return;
-    RECT cell{left, l.colHeader.top, std::min<LONG>(left + l.columnWidth, l.colHeader.right), l.colHeader.bottom};
+    RECT cell{left, l.colHeader.top, std::min<LONG>(left + l.columnWidth, l.colHeader.right),
+              l.colHeader.bottom};
     InvalidateRect(window_, &cell, TRUE);
 }
 
@@ -206,8 +214,10 @@ LRESULT PlanGridBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: return 0;
-    default: return DefWindowProc(window_, message, wParam, lParam);
+    case WM_LBUTTONDBLCLK:
+        return 0;
+    default:
+        return DefWindowProc(window_, message, wParam, lParam);
     }
 }
 
@@ -257,7 +267,9 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         InvalidateColumnCell(index);
         return true;
-    case PGM_GETCOLUMNDATA: *result = column ? column->data : 0; return true;
+    case PGM_GETCOLUMNDATA:
+        *result = column ? column->data : 0;
+        return true;
     case PGM_SETCOLUMNSEL:
         if (!column) return *result = 0, true;
         *result = column->selected;
@@ -266,15 +278,27 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             InvalidateColumnCell(index);
         }
         return true;
-    case PGM_GETCOLUMNSEL: *result = column ? column->selected : 0; return true;
-    case PGM_SETCOLUMNWIDTH: *result = sizeValue(l.columnWidth, l.minColumnWidth); return true;
-    case PGM_GETCOLUMNWIDTH: *result = l.columnWidth; return true;
+    case PGM_GETCOLUMNSEL:
+        *result = column ? column->selected : 0;
+        return true;
+    case PGM_SETCOLUMNWIDTH:
+        *result = sizeValue(l.columnWidth, l.minColumnWidth);
+        return true;
+    case PGM_GETCOLUMNWIDTH:
+        *result = l.columnWidth;
+        return true;
     case PGM_SETHEADERHEIGHT:
         *result = (l.style & PGS_NOCOLHEADER) ? 0 : sizeValue(l.headerHeight, l.minHeaderHeight);
         return true;
-    case PGM_GETHEADERHEIGHT: *result = (l.style & PGS_NOCOLHEADER) ? 0 : l.headerHeight; return true;
-    case PGM_SETFIRSTCOLUMN: *result = ScrollToColumn(index); return true;
-    case PGM_GETFIRSTCOLUMN: *result = l.firstColumn; return true;
+    case PGM_GETHEADERHEIGHT:
+        *result = (l.style & PGS_NOCOLHEADER) ? 0 : l.headerHeight;
+        return true;
+    case PGM_SETFIRSTCOLUMN:
+        *result = ScrollToColumn(index);
+        return true;
+    case PGM_GETFIRSTCOLUMN:
+        *result = l.firstColumn;
+        return true;
     case PGM_ADDROW:
         *result = l.AddRow(index, lParam);
         if (*result) changeAll();
@@ -293,15 +317,33 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         InvalidateRowCell(index);
         return true;
-    case PGM_GETROWDATA: *result = row ? row->data : 0; return true;
-    case PGM_SETROWSEL: *result = SetRowSelected(index, lParam); return true;
-    case PGM_GETROWSEL: *result = row ? row->selected : 0; return true;
-    case PGM_SETROWHEIGHT: *result = sizeValue(l.rowHeight, std::max(1, l.minRowHeight)); return true;
-    case PGM_GETROWHEIGHT: *result = l.rowHeight; return true;
-    case PGM_SETLEVELWIDTH: *result = sizeValue(l.levelWidth, std::max(1, l.minLevelWidth)); return true;
-    case PGM_GETLEVELWIDTH: *result = l.levelWidth; return true;
-    case PGM_SETFIRSTROW: *result = ScrollToRow(index); return true;
-    case PGM_GETFIRSTROW: *result = l.firstRow; return true;
+    case PGM_GETROWDATA:
+        *result = row ? row->data : 0;
+        return true;
+    case PGM_SETROWSEL:
+        *result = SetRowSelected(index, lParam);
+        return true;
+    case PGM_GETROWSEL:
+        *result = row ? row->selected : 0;
+        return true;
+    case PGM_SETROWHEIGHT:
+        *result = sizeValue(l.rowHeight, std::max(1, l.minRowHeight));
+        return true;
+    case PGM_GETROWHEIGHT:
+        *result = l.rowHeight;
+        return true;
+    case PGM_SETLEVELWIDTH:
+        *result = sizeValue(l.levelWidth, std::max(1, l.minLevelWidth));
+        return true;
+    case PGM_GETLEVELWIDTH:
+        *result = l.levelWidth;
+        return true;
+    case PGM_SETFIRSTROW:
+        *result = ScrollToRow(index);
+        return true;
+    case PGM_GETFIRSTROW:
+        *result = l.firstRow;
+        return true;
     case PGM_SETROWLINES: {
         if (!row) return *result = -1, true;
         *result = l.Lines(*row);
@@ -314,7 +356,9 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         return true;
     }
-    case PGM_GETROWLINES: *result = row ? l.Lines(*row) : -1; return true;
+    case PGM_GETROWLINES:
+        *result = row ? l.Lines(*row) : -1;
+        return true;
     case PGM_RESETCONTENT:
         l.Reset();
         changeAll();
@@ -334,10 +378,18 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         SetupScrollBars();
         changeAll();
         return true;
-    case PGM_GETSTYLE: *result = static_cast<LRESULT>(l.style); return true;
-    case PGM_GETLEVELCOUNT: *result = l.levelCount; return true;
-    case PGM_GETCOLUMNCOUNT: *result = l.ColumnCount(); return true;
-    case PGM_GETLINECOUNT: *result = l.Root()->children.empty() ? 1 : l.TotalLines(); return true;
+    case PGM_GETSTYLE:
+        *result = static_cast<LRESULT>(l.style);
+        return true;
+    case PGM_GETLEVELCOUNT:
+        *result = l.levelCount;
+        return true;
+    case PGM_GETCOLUMNCOUNT:
+        *result = l.ColumnCount();
+        return true;
+    case PGM_GETLINECOUNT:
+        *result = l.Root()->children.empty() ? 1 : l.TotalLines();
+        return true;
     case PGM_LINKGRID:
         l.style |= static_cast<DWORD>(lParam) & (PGS_LINKCOLUMNS | PGS_LINKROWS);
         LinkedGridRegistry::Instance().Add(&l);
@@ -350,20 +402,19 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case PGM_MAKECHILDROW:
     case PGM_MOVEROWAFTER: {
         const int other = static_cast<int>(lParam);
-        const bool moved = message == PGM_MAKECHILDROW ? l.MakeChildRow(index, other) : l.MoveRowAfter(index, other);
+        const bool moved =
+            message == PGM_MAKECHILDROW ? l.MakeChildRow(index, other) : l.MoveRowAfter(index, other);
         if (moved) changeAll();
         *result = moved ? 1 : 0;
         return true;
     }
     case PGM_STARTADDITEM:
-        addItem = AddItemRecord{};
-        addItem.kind = index;
-        addItem.payload = lParam;
-        *result = AddItemDragManager::Instance().Run(*this, window_, addItem);
+        *result = StartAddItem(window_, index, lParam);
         return true;
     case PGM_ENUMROWS: {
         bool stopped = false;
-        if (auto* functor = reinterpret_cast<PlanGridItemFunctor*>(lParam)) EnumRows(*l.Root(), *functor, &stopped);
+        if (auto* functor = reinterpret_cast<PlanGridItemFunctor*>(lParam))
+            EnumRows(*l.Root(), *functor, &stopped);
         *result = 0;
         return true;
     }
@@ -384,12 +435,16 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         return true;
     case PGN_QUERY:
-    case PGN_ROWDRAGQUERY: *result = 1; return true;
+    case PGN_ROWDRAGQUERY:
+        *result = 1;
+        return true;
     case PGN_CANADDITEM:
     case PGN_GETADDITEMDATA:
     case PGN_RELEASEADDITEMDATA:
     case PGN_BEFOREHSCROLL:
-    case PGN_BEFOREVSCROLL: *result = 0; return true;
+    case PGN_BEFOREVSCROLL:
+        *result = 0;
+        return true;
     default:
         if ((message >= PGN_COLHDR_LDOWN && message <= PGN_COLHDR_RUP) ||
             (message >= PGN_ROWHDR_LDOWN && message <= PGN_ROWHDR_RUP)) {
@@ -438,7 +493,7 @@ void PlanGridBase::Track(const MSG& msg)
     ghost.Hide();
     ghost.MoveBy(dx, dy);
     OffsetRect(&addItem.ghost, dx, dy);
-    AddItemDragManager::Instance().MoveCurrent(addItem);
+    AddItemTargetRegistry::Instance().NotifyOver(&addItem);
     ghost.Show(addItem.lastResult);
 }
 
@@ -484,18 +539,21 @@ void PlanGridBase::Enter(AddItemRecord& record)
     record.query = RowDragQuery{1, record.provisionalRow, 0};
     SendMessage(window_, PGN_ROWDRAGQUERY, 1, reinterpret_cast<LPARAM>(&record.query));
     record.markedRow = 0;
-    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult, &record.targetRow);
+    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult,
+                              &record.targetRow);
 }
 
 void PlanGridBase::Move(AddItemRecord& record)
 {
-    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult, &record.targetRow);
+    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult,
+                              &record.targetRow);
     MarkTarget(record);
 }
 
 void PlanGridBase::Test(AddItemRecord& record)
 {
-    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult, &record.targetRow);
+    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult,
+                              &record.targetRow);
 }
 
 int PlanGridBase::AutoScrollStep()
@@ -515,14 +573,22 @@ void PlanGridBase::Leave(AddItemRecord& record)
 int PlanGridBase::Drop(AddItemRecord& record)
 {
     PlanGridLayout& l = *layout_;
-    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult, &record.targetRow);
+    PlanGridRowMove::DropTest(*this, record.provisionalRow, record.ghost, &record.lastResult,
+                              &record.targetRow);
     const int row = record.provisionalRow;
     const HWND window = window_;
     switch (record.lastResult) {
-    case 1: SendMessage(window, PGM_MAKECHILDROW, static_cast<WPARAM>(row), 0); break;
-    case 2: SendMessage(window, PGM_MAKECHILDROW, static_cast<WPARAM>(row), record.targetRow); break;
-    case 3: SendMessage(window, PGM_MOVEROWAFTER, static_cast<WPARAM>(row), record.targetRow); break;
-    default: break;
+    case 1:
+        SendMessage(window, PGM_MAKECHILDROW, static_cast<WPARAM>(row), 0);
+        break;
+    case 2:
+        SendMessage(window, PGM_MAKECHILDROW, static_cast<WPARAM>(row), record.targetRow);
+        break;
+    case 3:
+        SendMessage(window, PGM_MOVEROWAFTER, static_cast<WPARAM>(row), record.targetRow);
+        break;
+    default:
+        break;
     }
     if (!IsWindow(window)) return 0;
     SetRowSelected(record.markedRow, 0);

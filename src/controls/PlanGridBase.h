@@ -10,7 +10,8 @@
 
 // The object behind one "PLANGRID" window, kept in its extra bytes: it answers the window's messages
 // and owns the layout. Painting, the mouse and row moves are the helpers it calls.
-class PlanGridBase : public PlanGridAddItemHost, public PlanGridAddItemTarget {
+class PlanGridBase : public PlanGridAddItemHost, public PlanGridAddItemTarget
+{
 public:
     PlanGridBase(HWND window, DWORD style);
     ~PlanGridBase() override;
@@ -54,7 +55,6 @@ public:
     int AutoScrollStep() override;
     void Test(AddItemRecord& record) override;
 
-    AddItemRecord addItem;
     PlanGridGhost ghost;
     RECT paintRect{};
     int paintAll = 0;

@@ -3,9 +3,15 @@
 #include "core/ProjectActivity.h"
 #include "db/MaterialStorage.h"
 
+#include <utility>
+
 void ReloadActivityMaterialStatus(ProjectActivity<Time>& activity)
 {
+    // The list holds only materials not stored yet (a material editor's answer, waiting for the
+    // next save): they stay, and the status is rebuilt from the stored rows alone.
+    MaterialList pending = std::move(activity.MaterialsRef());
+    activity.MaterialsRef().clear();
     LoadActivityMaterials(activity);
     activity.MaterialStatusRef().Summarise(activity.MaterialsRef());
-    activity.MaterialsRef().clear();
+    activity.MaterialsRef() = std::move(pending);
 }

@@ -1,8 +1,11 @@
 #include "graphics/MenuDeleteProjectActivityCommand.h"
 
-#include "commands/DoCreateDeleteProjectActivityCommand.h"
+#include "commands/CreateDeleteActivityCommand.h"
 #include "core/ProjectActivity.h"
 #include "core/UndoRegistry.h"
+
+#include <memory>
+#include <type_traits>
 
 template <class TimeT>
 MenuDeleteProjectActivityCommand<TimeT>::MenuDeleteProjectActivityCommand(ProjectActivity<TimeT>* target,
@@ -13,9 +16,12 @@ MenuDeleteProjectActivityCommand<TimeT>::MenuDeleteProjectActivityCommand(Projec
 
 template <class TimeT> void MenuDeleteProjectActivityCommand<TimeT>::Execute()
 {
-    DoCreateDeleteProjectActivityCommand<TimeT> create(target_, 0);
-    target_->Accept(create);
-    if (auto command = create.TakeCommand()) DoCommand(command.release());
+    std::unique_ptr<Command> command;
+    if constexpr (std::is_same_v<TimeT, Time>)
+        command = CreateDeleteActivityCommand(target_, 0);
+    else
+        command = CreateDeleteTemplateActivityCommand(target_, 0);
+    if (command) DoCommand(command.release());
 }
 
 template class MenuDeleteProjectActivityCommand<Time>;

@@ -13,6 +13,6 @@ MenuPlanMaterialCommand::MenuPlanMaterialCommand(int kind, ProjectActivity<Time>
 void MenuPlanMaterialCommand::Execute()
 {
     PlanMaterialEditorProtocol& protocol = PlanMaterialEditorProtocol::Instance();
-    protocol.SetActivity(activity_);
+    protocol.Prepare(activity_);
     PublishEvent(new ObjectExtensionCommandEvent(kind_, activity_->GetId(), &protocol));
 }

@@ -2,8 +2,7 @@
 
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
-
-#include <cstring>
+#include "graphics/MaterialEditorTitle.h"
 
 TemplateMaterialEditorProtocol& TemplateMaterialEditorProtocol::Instance()
 {
@@ -18,9 +17,14 @@ void TemplateMaterialEditorProtocol::SetActivity(ProjectActivity<TimeSpan>* acti
     record_.activityId = activity->GetId();
     record_.start = activity->Start().GetMinutes();
     record_.end = activity->End().GetMinutes();
-    const char* own = activity->Title();
-    const bool untitled = own[0] == '\0' || std::strcmp(own, " ") == 0;
-    record_.title = untitled ? activity->GetProject()->Title().Chars() : own;
+    record_.title = MaterialEditorTitle(*activity);
+}
+
+int TemplateMaterialEditorProtocol::Invoke(ObjectExtensionEntry entry, ObjectExtensionObjectEntry objectEntry,
+                                           void* userData)
+{
+    if (entry) entry(userData, &record_);
+    return objectEntry ? objectEntry(userData, &record_) : 0;
 }
 
 TemplateMaterialEditorProtocol* GetTemplateMaterialEditorProtocol(ProjectActivity<TimeSpan>* activity)

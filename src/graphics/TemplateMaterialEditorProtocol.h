@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ModelForward.h"
+#include "graphics/MaterialEditorRecord.h"
 #include "graphics/ObjectExtensionProtocol.h"
-#include "graphics/TemplateMaterialEditorRecord.h"
 
 // The one protocol object of the template material editor: pointed at a template activity, it
 // holds the record the extension is handed.
@@ -14,13 +14,15 @@ public:
     // Rewrites every value of the record from the activity.
     void SetActivity(ProjectActivity<TimeSpan>* activity);
     ProjectActivity<TimeSpan>* GetActivity() const { return activity_; }
-    const TemplateMaterialEditorRecord& GetRecord() const { return record_; }
+    const MaterialEditorRecord& GetRecord() const { return record_; }
+    // Nothing of the record is taken back.
+    int Invoke(ObjectExtensionEntry entry, ObjectExtensionObjectEntry objectEntry, void* userData) override;
 
 private:
     TemplateMaterialEditorProtocol() = default;
 
     ProjectActivity<TimeSpan>* activity_ = nullptr; // not owned
-    TemplateMaterialEditorRecord record_;
+    MaterialEditorRecord record_;
 };
 
 // The instance, pointed at the activity.

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <string>
+
 class OribastAppExtensionContextProvider;
 
-// Loads every extension library of the folder "extensions" beside the executable and registers its
-// menu commands and object extensions with the provider. The loader comes later: nothing is loaded yet.
-void LoadExtensions(OribastAppExtensionContextProvider& provider);
+// The folder "extensions" beside the executable.
+std::string ExtensionFolder();
+// Loads every "*.so" of the folder, in the order the file system lists them, once at start-up.
+void LoadExtensions(OribastAppExtensionContextProvider& provider,
+                    const std::string& folder = ExtensionFolder());
+// Loads one extension library and registers its menu command or object extension with the
+// provider. A file that cannot be loaded, or lacks export 2, 3 or 4, is skipped without a word;
+// a library that is taken stays loaded as long as the provider.
+void LoadExtension(const std::string& path, OribastAppExtensionContextProvider& provider);

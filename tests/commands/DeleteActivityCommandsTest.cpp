@@ -2,9 +2,10 @@
 #include "../core/PlanInvariants.h"
 #include "EventLog.h"
 #include "PlanDump.h"
+#include "commands/CreateDeleteActivityCommand.h"
 #include "commands/DeleteConstraintCommand.h"
+#include "commands/DeleteProjectActivityAbeCommand.h"
 #include "commands/DeleteProjectActivityCommand.h"
-#include "commands/DoCreateDeleteProjectActivityCommand.h"
 #include "commands/PlanAddConstraintEvent.h"
 #include "commands/PlanAddProjectActivityEvent.h"
 #include "commands/PlanMoveVagtEvent.h"
@@ -64,7 +65,7 @@ struct ActivityPlan {
 
 std::unique_ptr<Command> DeleteOf(ProjectActivity<Time>* activity, int quiet)
 {
-    return DoCreateDeleteProjectActivityCommand<Time>(activity, quiet).TakeCommand();
+    return CreateDeleteActivityCommand(activity, quiet);
 }
 
 void CheckRoundTrip(ActivityPlan& p, const std::function<std::unique_ptr<Command>()>& build)
@@ -147,6 +148,29 @@ TEST(DeleteActivityCommands, AnAbeGoesWithItsConstraintsOnly)
         command->Undo();
     }
     CheckRoundTrip(p, [&] { return DeleteOf(abe, 0); });
+}
+
+// The factory picks the delete by the activity's kind: an Abe never gets the plain delete, a plain
+// activity never the Abe one.
+TEST(DeleteActivityCommands, TheFactoryChoosesTheDeleteByTheKindOfActivity)
+{
+    ActivityPlan p;
+    auto* inner = new ProjectActivity<Time>(p.project);
+    p.project->AddActivity(inner);
+    auto* abe = new ProjectActivityAbe<Time>(inner, p.year.taskRow);
+    abe->TakeOver();
+    const struct {
+        const char* name;
+        ProjectActivity<Time>* activity;
+        std::type_index type;
+    } cases[] = {{"plain", p.activity, typeid(DeleteProjectActivityCommand<Time>)},
+                 {"Abe", abe, typeid(DeleteProjectActivityAbeCommand<Time>)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto command = CreateDeleteActivityCommand(c.activity, 0);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*command)), c.type);
+    }
 }
 
 TEST(DeleteActivityCommands, ConstraintUndoAppendsAtTheEndOfTheLists)

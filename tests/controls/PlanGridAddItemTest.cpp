@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "controls/AddItemDragManager.h"
+#include "controls/AddItemTargetRegistry.h"
 #include "controls/PlanGridAddItemTarget.h"
 #include "controls/PlanGridBase.h"
 #include "controls/PlanGridMessages.h"
@@ -129,6 +129,17 @@ TEST_F(AddItemDrag, LeavingGivesTheRowBackAndReenteringMakesANewOne)
     EXPECT_EQ(Count("release"), 1);
     EXPECT_EQ(target.Rows(), (std::vector<LPARAM>{1, 2, 3, newRow}));
     EXPECT_EQ(grid.Rows(), (std::vector<LPARAM>{0})) << "the source does not take kind 1";
+}
+
+// Moves over no accepting grid reach no target, and the release there answers 0.
+TEST_F(AddItemDrag, MovesOverNoAcceptingGridReachNoTarget)
+{
+    Drag({{frame.m_hWnd, POINT{450, 100}}, {frame.m_hWnd, POINT{460, 110}}, {grid.m_hWnd, POINT{100, 30}}});
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(target.hooks.empty());
+    AddItemRecord record;
+    AddItemTargetRegistry::Instance().NotifyOver(&record);
+    EXPECT_TRUE(target.hooks.empty());
 }
 
 TEST_F(AddItemDrag, CancelGivesTheRowBackWithoutADrop)

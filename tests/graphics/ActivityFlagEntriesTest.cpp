@@ -298,6 +298,6 @@ TEST_F(TemplateMenuTest, TheMaterialRecordFollowsTheLastActivity)
     EXPECT_EQ(protocol->GetRecord().title, project->Title().Chars()) << "the project's own text";
     EXPECT_EQ(protocol->GetRecord().start, 0);
     EXPECT_EQ(protocol->GetRecord().end, 0);
-    static_assert(sizeof(TemplateMaterialEditorRecord::title) == sizeof(void*));
+    static_assert(sizeof(MaterialEditorRecord::title) == sizeof(void*));
 }
 } // namespace

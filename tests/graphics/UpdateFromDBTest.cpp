@@ -15,6 +15,7 @@
 #include "platform/broker/Connection.h"
 #include "views/RedrawItemEvent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,11 @@ TEST_F(UpdateFromDBTest, TheBarOfTheChangedActivityReloadsItsMaterialStatus)
     model.AddItem(1, Days(2, 3))->SetProjectActivity(activity);
     Show(false);
     // As the open plan's rows have it: the activity's bar on the row of its item.
-    static_cast<Decorator*>(pane->reps[1]->GetPicture())
-        ->GetInner()
-        ->AddChild(new PlanProjectGraphic(activity));
+    // Two bars of the activity in the picture: the first met refreshes it, once.
+    for (int bar = 0; bar < 2; ++bar)
+        static_cast<Decorator*>(pane->reps[1]->GetPicture())
+            ->GetInner()
+            ->AddChild(new PlanProjectGraphic(activity));
 
     ChangeLog log;
     PublishEvent(new DBObjectChangedEvent(ActivityId));
@@ -99,9 +102,14 @@ TEST_F(UpdateFromDBTest, TheBarOfTheChangedActivityReloadsItsMaterialStatus)
     EXPECT_TRUE(log.seen.empty());
     EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 0);
 
+    // A material editor's answer that waits for the next save survives the reload.
+    auto pending = std::make_unique<MaterialRecord>();
+    pending->title = SimpleString("Pending");
+    activity->MaterialsRef().push_back(std::move(pending));
     PublishEvent(new DBObjectChangedEvent(ActivityId));
-    EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 1);
-    EXPECT_TRUE(activity->MaterialsRef().empty()) << "only the summary is kept";
+    EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 1) << "from the stored row";
+    ASSERT_EQ(activity->MaterialsRef().size(), 1u) << "the stored rows are not kept, the pending one is";
+    EXPECT_STREQ(activity->MaterialsRef()[0]->title.Chars(), "Pending");
     const std::string row = std::to_string(pane->reps[1]->GetRow());
     EXPECT_EQ(log.seen, (std::vector<std::string>{"report 4711", "changed 4711", "redraw " + row}));
     EXPECT_EQ(log.views, std::vector<CWnd*>{pane.get()});

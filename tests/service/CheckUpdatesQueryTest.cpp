@@ -3,8 +3,6 @@
 #include "app/settings/Options.h"
 #include "service/CheckUpdatesQuery.h"
 #include "service/HTTPServer.h"
-#include "service/OribastContextProvider.h"
-#include "service/ServerUse.h"
 #include "service/UpdateCandidateRegister.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +20,10 @@ Time At(int year, int month, int day, int hour, int minute, int second = 0)
 
 TEST(CheckUpdatesQueryTest, ListsTheCandidatesInOrderOfRegistrationWithTheirIndexes)
 {
-    // Starting the server loads the service libraries, which register candidates of their own:
-    // hold it first, so that only this test's candidates are listed.
+    // A started server would load the service libraries, and the echo service would register a
+    // candidate of its own.
     GetOptions().SetServerPort(FreePort());
-    const int held = AcquireServer(GetOribastContextProvider());
-    // The server's thread may still be starting: whether it exists is what the hold decides.
-    const int existed = HTTPServer::Exists();
+    ASSERT_FALSE(HTTPServer::Exists());
     UpdateCandidateRegister& candidates = GetUpdateCandidateRegister();
     candidates.Cleanup();
     AddUpdateCandidate("Oribast", "wex", "2.1", At(2006, 5, 21, 12, 0));
@@ -39,10 +35,20 @@ TEST(CheckUpdatesQueryTest, ListsTheCandidatesInOrderOfRegistrationWithTheirInde
     BuildCheckUpdatesQuery(query);
     EXPECT_EQ(query, "/checkupdates.php?pid0=wex&v0=2.1&t0=2006-05-21T12:00Z"
                      "&pid1=abc&v1=1.0&t1=2007-02-01T08:05Z&pid2=abc&v2=1.0&t2=2007-02-01T08:05Z");
-    EXPECT_EQ(HTTPServer::Exists(), existed) << "the query holds the server only while it is built";
-    EXPECT_EQ(existed, held);
+    EXPECT_FALSE(HTTPServer::Exists()) << "the query starts no server";
     candidates.Cleanup();
-    if (held) ReleaseServer();
+}
+
+// A library's texts cannot add parameters or end the query.
+TEST(CheckUpdatesQueryTest, ProductIdsAndVersionsArePercentEncoded)
+{
+    UpdateCandidateRegister& candidates = GetUpdateCandidateRegister();
+    candidates.Cleanup();
+    AddUpdateCandidate("Odd", "a b&pid9=x#", "1.0~beta/2", At(2007, 2, 1, 8, 5));
+    std::string query;
+    BuildCheckUpdatesQuery(query);
+    EXPECT_EQ(query, "/checkupdates.php?pid0=a%20b%26pid9%3Dx%23&v0=1.0~beta%2F2&t0=2007-02-01T08:05Z");
+    candidates.Cleanup();
 }
 
 TEST(CheckUpdatesQueryTest, AYearBelowOneThousandIsPaddedWithBlanks)

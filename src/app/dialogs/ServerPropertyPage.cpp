@@ -3,10 +3,13 @@
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/Options.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/win/CommonControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/MessageBox.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
+
+#include <QtGlobal>
 
 #include <chrono>
 #include <thread>
@@ -18,30 +21,35 @@ using namespace OptionPageStyles;
 // The settings keep the address in 128 characters.
 constexpr int AddressChars = 127;
 
-const DialogTemplate webserver{
-    Page,
-    "Webserver",
-    0,
-    0,
-    186,
-    106,
-    "MS Sans Serif",
-    8,
-    {{-1, "STATIC", "IP Address", Label, 7, 9, 42, 8},
-     {ServerPropertyPage::AddressId, "EDIT", "", Number | WS_GROUP, 52, 7, 70, 14},
-     {-1, "STATIC", "Port", Label, 7, 28, 42, 8},
-     {ServerPropertyPage::PortId, "EDIT", "", Number | ES_NUMBER, 52, 26, 25, 14},
-     {ServerPropertyPage::StartId, "BUTTON", "&Start", Push, 130, 7, 49, 14},
-     {ServerPropertyPage::StopId, "BUTTON", "S&top", Push, 130, 26, 49, 14},
-     {-1, "BUTTON", "", Group, 7, 48, 172, 51},
-     // The window layer has no animation control: the place stays empty.
-     {ServerPropertyPage::AnimationId, "STATIC", "", WS_VISIBLE | SS_CENTER, 14, 58, 159, 35}}};
+const DialogTemplate webserver{Page,
+                               "Webserver",
+                               0,
+                               0,
+                               186,
+                               106,
+                               "MS Sans Serif",
+                               8,
+                               {{-1, "STATIC", "IP Address", Label, 7, 9, 42, 8},
+                                {ServerPropertyPage::AddressId, "EDIT", "", Number | WS_GROUP, 52, 7, 70, 14},
+                                {-1, "STATIC", "Port", Label, 7, 28, 42, 8},
+                                {ServerPropertyPage::PortId, "EDIT", "", Number | ES_NUMBER, 52, 26, 25, 14},
+                                {ServerPropertyPage::StartId, "BUTTON", "&Start", Push, 130, 7, 49, 14},
+                                {ServerPropertyPage::StopId, "BUTTON", "S&top", Push, 130, 26, 49, 14},
+                                {-1, "BUTTON", "", Group, 7, 48, 172, 51},
+                                {ServerPropertyPage::AnimationId, ANIMATE_CLASS, "",
+                                 WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT, 14, 58, 159, 35}}};
 
 // The first worker reports the server running shortly after the start.
 constexpr int StartPauses = 10;
 constexpr std::chrono::milliseconds StartPause(100);
 
 } // namespace
+
+// Outside any namespace, as Qt's resource registration needs.
+static void InitAppDialogsResources()
+{
+    Q_INIT_RESOURCE(AppDialogsResources);
+}
 
 ServerPropertyPage::ServerPropertyPage(UINT captionId, OnUpdateOptionPage** update)
     : CPropertyPage(RegisteredPage(ServerPropertyPage::TemplateId, webserver), captionId),
@@ -60,6 +68,9 @@ END_MESSAGE_MAP()
 BOOL ServerPropertyPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    static const bool resources = (InitAppDialogsResources(), true);
+    static_cast<void>(resources);
+    animation_.Open(AnimationResourceId);
     UpdateControls();
     update_.SetInitialized();
     // The focus is set.
@@ -69,6 +80,7 @@ BOOL ServerPropertyPage::OnInitDialog()
 void ServerPropertyPage::DoDataExchange(CDataExchange* exchange)
 {
     CPropertyPage::DoDataExchange(exchange);
+    DDX_Control(exchange, AnimationId, animation_);
     DDX_Text(exchange, AddressId, address_);
     DDV_MaxChars(exchange, address_, AddressChars);
     DDX_Text(exchange, PortId, port_);
@@ -112,6 +124,10 @@ void ServerPropertyPage::UpdateControls()
     ::EnableWindow(GetDlgItem(AddressId), !running);
     ::EnableWindow(GetDlgItem(PortId), !running);
     ::SetFocus(GetDlgItem(running ? StopId : StartId));
+    if (running)
+        animation_.Play(0, 0xFFFF, static_cast<UINT>(-1));
+    else
+        animation_.Stop();
 }
 
 int ServerPropertyPage::OnUpdate::Apply()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/OnUpdateOptionPage.h"
+#include "platform/mfc/CAnimateCtrl.h"
 #include "platform/mfc/CPropertyPage.h"
 
 #include <string>
@@ -15,8 +16,9 @@ public:
     static constexpr int PortId = 1406;
     static constexpr int StartId = 1154;
     static constexpr int StopId = 1404;
-    // Where the page shows whether the server runs.
+    // Plays while the server runs.
     static constexpr int AnimationId = 1407;
+    static constexpr UINT AnimationResourceId = 349;
 
     class OnUpdate : public OnUpdateOptionPage
     {
@@ -40,6 +42,7 @@ private:
     // that can act.
     void UpdateControls();
 
+    CAnimateCtrl animation_;
     std::string address_;
     int port_;
     OnUpdate update_;

@@ -3,7 +3,7 @@
 #include "platform/win/CommonControls.h"
 #include "platform/win/WinMessages.h"
 
-// The up-down, progress and tab controls' styles, messages, records and notifications.
+// The up-down, progress, tab and animation controls' styles, messages, records and notifications.
 inline constexpr DWORD UDS_WRAP = 0x0001;
 inline constexpr DWORD UDS_SETBUDDYINT = 0x0002;
 inline constexpr DWORD UDS_ALIGNRIGHT = 0x0004;
@@ -70,3 +70,11 @@ struct TCITEM {
 };
 inline constexpr UINT TCN_SELCHANGE = NotifyCode(-551);
 inline constexpr UINT TCN_SELCHANGING = NotifyCode(-552);
+
+inline constexpr DWORD ACS_CENTER = 0x0001;
+inline constexpr DWORD ACS_TRANSPARENT = 0x0002;
+inline constexpr DWORD ACS_AUTOPLAY = 0x0004;
+inline constexpr UINT ACM_OPEN = WM_USER + 100;
+inline constexpr UINT ACM_PLAY = WM_USER + 101;
+inline constexpr UINT ACM_STOP = WM_USER + 102;
+inline constexpr UINT ACM_ISPLAYING = WM_USER + 104;

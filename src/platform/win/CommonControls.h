@@ -13,6 +13,7 @@ inline constexpr LPCSTR TOOLTIPS_CLASS = "tooltips_class32";
 inline constexpr LPCSTR UPDOWN_CLASS = "msctls_updown32";
 inline constexpr LPCSTR PROGRESS_CLASS = "msctls_progress32";
 inline constexpr LPCSTR WC_TABCONTROL = "SysTabControl32";
+inline constexpr LPCSTR ANIMATE_CLASS = "SysAnimate32";
 
 // Notification codes are negative numbers carried in an unsigned field.
 constexpr UINT NotifyCode(int code)

@@ -1,5 +1,6 @@
 #include "platform/win/WindowLayer.h"
 
+#include "platform/win/AnimateControl.h"
 #include "platform/win/ButtonControl.h"
 #include "platform/win/ComboBoxControl.h"
 #include "platform/win/CommonControls.h"
@@ -68,6 +69,7 @@ void WindowLayer::Ensure()
     addControl(UPDOWN_CLASS, &UpDownControl::Proc, &UpDownControl::Create);
     addControl(PROGRESS_CLASS, &ProgressControl::Proc, &ProgressControl::Create);
     addControl(WC_TABCONTROL, &TabControl::Proc, &TabControl::Create, CS_DBLCLKS);
+    addControl(ANIMATE_CLASS, &AnimateControl::Proc, &AnimateControl::Create);
     MessagePump::Get();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         static bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;

@@ -13,6 +13,7 @@
 #include "app/settings/ProjectOptions.h"
 #include "controls/CColourPopup.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/win/CommonControlStyles.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/Input.h"
@@ -425,6 +426,7 @@ TEST_F(OptionsDialogTest, HelpOpensTheTopicOfTheActivePageAsAPopup)
 struct ServerControls {
     bool start, stop, address, port;
     int focus;
+    bool animating;
     bool operator==(const ServerControls&) const = default;
 };
 
@@ -437,7 +439,9 @@ ServerControls ServerControlsOf(HWND page)
     return {IsEnabled(page, ServerPropertyPage::StartId) != 0,
             IsEnabled(page, ServerPropertyPage::StopId) != 0,
             IsEnabled(page, ServerPropertyPage::AddressId) != 0,
-            IsEnabled(page, ServerPropertyPage::PortId) != 0, focused};
+            IsEnabled(page, ServerPropertyPage::PortId) != 0,
+            focused,
+            SendMessage(GetDlgItem(page, ServerPropertyPage::AnimationId), ACM_ISPLAYING, 0, 0) != 0};
 }
 
 // Keys as the user types them, with their characters.
@@ -456,7 +460,8 @@ void TypeKeys(HWND edit, const char* keys)
 TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
 {
     constexpr int start = ServerPropertyPage::StartId, stop = ServerPropertyPage::StopId;
-    const ServerControls stopped{true, false, true, true, start}, running{false, true, false, false, stop};
+    const ServerControls stopped{true, false, true, true, start, false},
+        running{false, true, false, false, stop, true};
     ReopenOnMisc();
     const std::string port = std::to_string(FreePort());
     ServerControls atFirst{}, afterStart{};
@@ -512,6 +517,48 @@ TEST_F(OptionsDialogTest, WebserverStartsAndStopsAtOnceAndOkStoresWhetherItRuns)
     EXPECT_EQ(afterStop, stopped);
     EXPECT_EQ(IsServerRunning(), 0);
     EXPECT_EQ(Stored("Server", "Running"), "0");
+}
+
+// What curl receives for the service list on 127.0.0.1 at the port, headers and body as sent.
+std::string CurlServiceList(const std::string& port)
+{
+    const std::string command =
+        "curl -s -i --http1.0 --max-time 20 http://127.0.0.1:" + port + "/RequestServiceList";
+    FILE* curl = popen(command.c_str(), "r");
+    if (!curl) return "no curl";
+    std::string output;
+    char buffer[1024];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, curl)) > 0)
+        output.append(buffer, n);
+    pclose(curl);
+    return output;
+}
+
+// A server started on the page answers at once, on the page's port, and keeps running when the
+// sheet is cancelled, which keeps the stored port.
+TEST_F(OptionsDialogTest, AfterStartTheServiceListAnswersThroughCurlByteForByte)
+{
+    const std::string storedPort = Stored("Server", "Port");
+    const std::string port = std::to_string(FreePort());
+    const std::string answer =
+        "HTTP/1.0 200 OK\r\nContent-Length: 20\r\nContent-Type: text/plain\r\n\r\nBig+Echo+Notify+Echo";
+    std::string whileOpen;
+    ASSERT_EQ(RunOptionsDialog({[&](OptionsDialog& d) {
+                  ShowPage(d, Webserver);
+                  const HWND page = PageWindow(d, Webserver);
+                  Type(page, ServerPropertyPage::AddressId, "127.0.0.1");
+                  Type(page, ServerPropertyPage::PortId, port.c_str());
+                  Click(page, ServerPropertyPage::StartId);
+                  whileOpen = CurlServiceList(port);
+                  Click(d.GetSafeHwnd(), IDCANCEL);
+              }}),
+              IDCANCEL);
+    EXPECT_EQ(whileOpen, answer);
+    EXPECT_EQ(CurlServiceList(port), answer) << "the server outlives the sheet";
+    EXPECT_EQ(Stored("Server", "Port"), storedPort);
+    ReleaseServer();
+    EXPECT_EQ(IsServerRunning(), 0);
 }
 
 // "Automatic" stores the key's built-in colour: the views draw the stored value as it stands.

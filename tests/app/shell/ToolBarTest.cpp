@@ -1,4 +1,5 @@
 #include "MainFrameFixture.h"
+#include "MenuItems.h"
 
 #include "app/LocalToolBar.h"
 #include "app/ToolBarEvents.h"
@@ -24,22 +25,6 @@
 namespace
 {
 constexpr UINT extensionId = 3100;
-
-std::vector<std::string> Items(CMenu* popup)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
-        const UINT id = popup->GetMenuItemID(i);
-        if (id == 0) {
-            items.push_back("-");
-            continue;
-        }
-        char text[64] = {};
-        popup->GetMenuString(static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-        items.push_back(text);
-    }
-    return items;
-}
 
 class ExtensionLog : public EventSubscriber
 {
@@ -116,9 +101,9 @@ TEST_F(ToolBarTest, ExtensionItemsLandAboveExitOrAtTheEndAndNeedASavedPlan)
         PublishEvent(new AddMenuItemEvent(e.popup, e.text, e.id));
 
     CMenu* menu = frame->GetMenu();
-    EXPECT_EQ(Items(menu->GetSubMenu(0)),
+    EXPECT_EQ(MenuItems(menu->GetSubMenu(0)),
               (std::vector<std::string>{"&Save", "-", "First", "-", "Second", "-", "&Exit"}));
-    EXPECT_EQ(Items(menu->GetSubMenu(2)), (std::vector<std::string>{"-", "Third", "-", "Fourth"}));
+    EXPECT_EQ(MenuItems(menu->GetSubMenu(2)), (std::vector<std::string>{"-", "Third", "-", "Fourth"}));
 
     ExtensionLog log;
     frame->SendMessage(WM_COMMAND, 3102, 0);

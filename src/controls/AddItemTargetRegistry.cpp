@@ -1,4 +1,4 @@
-#include "controls/AddItemDragManager.h"
+#include "controls/AddItemTargetRegistry.h"
 
 #include "controls/PlanGridAddItemHost.h"
 #include "controls/PlanGridAddItemTarget.h"
@@ -15,24 +15,24 @@
 #include <algorithm>
 #include <utility>
 
-AddItemDragManager& AddItemDragManager::Instance()
+AddItemTargetRegistry& AddItemTargetRegistry::Instance()
 {
-    static AddItemDragManager manager;
+    static AddItemTargetRegistry manager;
     return manager;
 }
 
-void AddItemDragManager::Register(PlanGridAddItemTarget* target)
+void AddItemTargetRegistry::Register(PlanGridAddItemTarget* target)
 {
     targets_.push_back(target);
 }
 
-void AddItemDragManager::Unregister(PlanGridAddItemTarget* target)
+void AddItemTargetRegistry::Unregister(PlanGridAddItemTarget* target)
 {
     targets_.erase(std::remove(targets_.begin(), targets_.end(), target), targets_.end());
     if (current_ == target) current_ = nullptr;
 }
 
-PlanGridAddItemTarget* AddItemDragManager::TargetUnderCursor(int kind)
+PlanGridAddItemTarget* AddItemTargetRegistry::TargetUnderCursor(int kind)
 {
     POINT cursor;
     GetCursorPos(&cursor);
@@ -43,12 +43,12 @@ PlanGridAddItemTarget* AddItemDragManager::TargetUnderCursor(int kind)
     return nullptr;
 }
 
-void AddItemDragManager::MoveCurrent(AddItemRecord& record)
+void AddItemTargetRegistry::NotifyOver(AddItemRecord* record)
 {
-    if (current_) current_->Move(record);
+    if (current_ && record) current_->Move(*record);
 }
 
-void AddItemDragManager::Abandon(PlanGridAddItemHost* host)
+void AddItemTargetRegistry::Abandon(PlanGridAddItemHost* host)
 {
     if (!host || host != host_) return;
     if (PlanGridAddItemTarget* target = std::exchange(current_, nullptr)) target->Leave(*record_);
@@ -56,8 +56,10 @@ void AddItemDragManager::Abandon(PlanGridAddItemHost* host)
     record_ = nullptr;
 }
 
-int AddItemDragManager::Run(PlanGridAddItemHost& host, HWND window, AddItemRecord& record)
+int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window, LPARAM object)
 {
+    AddItemRecord& record = host.addItem;
+    record.payload = object;
     const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     PlanGridAddItemHost* const outerHost = std::exchange(host_, &host);
     AddItemRecord* const outerRecord = std::exchange(record_, &record);

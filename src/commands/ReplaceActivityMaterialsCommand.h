@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Command.h"
+#include "core/DirtyHandler.h"
+#include "core/MaterialStatus.h"
+#include "core/ModelForward.h"
+
+// The materials of a plan activity replaced as a whole, as a material editor returns them: one
+// undo step that marks the activity modified.
+class ReplaceActivityMaterialsCommand : public Command
+{
+public:
+    ReplaceActivityMaterialsCommand(ProjectActivity<Time>* activity, MaterialList materials);
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+private:
+    void Swap();
+
+    DirtyHandler dirty_;
+    ProjectActivity<Time>* activity_; // not owned
+    // The list that is not in the activity: the new one before Do, the old one after.
+    MaterialList other_;
+};
