@@ -3,13 +3,12 @@
 #include "commands/DeleteAssignmentExCommand.h"
 #include "commands/DropAssignmentCommand.h"
 #include "commands/FreedPiece.h"
-#include "commands/RelinkSteps.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 
 template <class Row, class Other, class TimeT>
 ReAssignCommand<Row, Other, TimeT>::ReAssignCommand(AssignmentT* target, AssignmentT* dragged)
-    : Command(PlanKeyOf(target->GetPlanInstance())), target_(target), dragged_(dragged)
+    : RelinkCommand(PlanKeyOf(target->GetPlanInstance())), target_(target), dragged_(dragged)
 {
 }
 
@@ -18,24 +17,12 @@ template <class Row, class Other, class TimeT> int ReAssignCommand<Row, Other, T
     auto* partner = dragged_->GetPartner();
     if (!partner) return 0;
     auto* demand = partner->GetRequirement();
-    done_ =
-        RunRelinkSteps(children_, std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
-                       [&]() -> std::unique_ptr<Command> {
-                           auto* freed = FirstOpenOverlapping(*demand, target_->GetRange());
-                           if (!freed) return nullptr;
-                           return std::make_unique<DropAssignmentCommand<Row, Other, TimeT>>(target_, freed);
-                       });
-    return done_;
-}
-
-template <class Row, class Other, class TimeT> void ReAssignCommand<Row, Other, TimeT>::Undo()
-{
-    children_.UndoAll();
-}
-
-template <class Row, class Other, class TimeT> void ReAssignCommand<Row, Other, TimeT>::Redo()
-{
-    children_.RedoAll();
+    return Run(std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
+               [&]() -> std::unique_ptr<Command> {
+                   auto* freed = FirstOpenOverlapping(*demand, target_->GetRange());
+                   if (!freed) return nullptr;
+                   return std::make_unique<DropAssignmentCommand<Row, Other, TimeT>>(target_, freed);
+               });
 }
 
 template class ReAssignCommand<Task, Resource, Time>;

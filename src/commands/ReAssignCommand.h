@@ -1,14 +1,13 @@
 #pragma once
 
-#include "commands/ChildCommands.h"
-#include "core/Command.h"
+#include "commands/RelinkCommand.h"
 #include "core/ModelForward.h"
 
 template <class Row, class Other, class TimeT> class Assignment;
 
 // Hands the demand a linked piece covers on the other side to an open piece of another row of
 // the same side: frees the link, then links the target with the freed time.
-template <class Row, class Other, class TimeT> class ReAssignCommand : public Command
+template <class Row, class Other, class TimeT> class ReAssignCommand : public RelinkCommand
 {
 public:
     using AssignmentT = Assignment<Row, Other, TimeT>;
@@ -18,16 +17,10 @@ public:
 
     // 0, with the freeing undone, when the freed time does not reach the target.
     int Do() override;
-    void Undo() override;
-    void Redo() override;
-    int IsUndoable() override { return done_; }
-    int HasEffect() override { return done_; }
 
 private:
     AssignmentT* target_;
     AssignmentT* dragged_;
-    ChildCommands children_;
-    int done_ = 0;
 };
 
 extern template class ReAssignCommand<Task, Resource, Time>;

@@ -3,13 +3,12 @@
 #include "commands/DeleteAssignmentExCommand.h"
 #include "commands/DropAssignmentCommand.h"
 #include "commands/FreedPiece.h"
-#include "commands/RelinkSteps.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 
 template <class Row, class Other, class TimeT>
 ShiftAssignmentCommand<Row, Other, TimeT>::ShiftAssignmentCommand(DraggedT* dragged, TargetT* target)
-    : Command(PlanKeyOf(dragged->GetPlanInstance())), dragged_(dragged), target_(target)
+    : RelinkCommand(PlanKeyOf(dragged->GetPlanInstance())), dragged_(dragged), target_(target)
 {
 }
 
@@ -17,24 +16,12 @@ template <class Row, class Other, class TimeT> int ShiftAssignmentCommand<Row, O
 {
     if (!dragged_->GetPartner()) return 0;
     auto* own = dragged_->GetRequirement();
-    done_ =
-        RunRelinkSteps(children_, std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
-                       [&]() -> std::unique_ptr<Command> {
-                           auto* freed = FirstOpenOverlapping(*own, target_->GetRange());
-                           if (!freed) return nullptr;
-                           return std::make_unique<DropAssignmentCommand<Row, Other, TimeT>>(freed, target_);
-                       });
-    return done_;
-}
-
-template <class Row, class Other, class TimeT> void ShiftAssignmentCommand<Row, Other, TimeT>::Undo()
-{
-    children_.UndoAll();
-}
-
-template <class Row, class Other, class TimeT> void ShiftAssignmentCommand<Row, Other, TimeT>::Redo()
-{
-    children_.RedoAll();
+    return Run(std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
+               [&]() -> std::unique_ptr<Command> {
+                   auto* freed = FirstOpenOverlapping(*own, target_->GetRange());
+                   if (!freed) return nullptr;
+                   return std::make_unique<DropAssignmentCommand<Row, Other, TimeT>>(freed, target_);
+               });
 }
 
 template class ShiftAssignmentCommand<Resource, Task, Time>;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "commands/ChildCommands.h"
-#include "core/Command.h"
+#include "commands/RelinkCommand.h"
 #include "core/ModelForward.h"
 
 template <class Row, class Other, class TimeT> class Assignment;
 
 // Moves an employee's linked duty time from its activity to an open piece of another: frees the
 // link, then links the freed duty time with the target. Only the duty plan instance exists.
-template <class Row, class Other, class TimeT> class ShiftAssignmentCommand : public Command
+template <class Row, class Other, class TimeT> class ShiftAssignmentCommand : public RelinkCommand
 {
 public:
     using DraggedT = Assignment<Row, Other, TimeT>;
@@ -18,16 +17,10 @@ public:
 
     // 0, with the freeing undone, when the freed time does not reach the target.
     int Do() override;
-    void Undo() override;
-    void Redo() override;
-    int IsUndoable() override { return done_; }
-    int HasEffect() override { return done_; }
 
 private:
     DraggedT* dragged_;
     TargetT* target_;
-    ChildCommands children_;
-    int done_ = 0;
 };
 
 extern template class ShiftAssignmentCommand<Resource, Task, Time>;

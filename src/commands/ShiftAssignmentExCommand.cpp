@@ -3,14 +3,13 @@
 #include "commands/DeleteAssignmentExCommand.h"
 #include "commands/DropAssignmentExCommand.h"
 #include "commands/FreedPiece.h"
-#include "commands/RelinkSteps.h"
 #include "core/PlanItem.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 
 template <class Row, class Other, class TimeT>
 ShiftAssignmentExCommand<Row, Other, TimeT>::ShiftAssignmentExCommand(DraggedT* dragged, ItemT* item)
-    : Command(PlanKeyOf(dragged->GetPlanInstance())), dragged_(dragged), item_(item)
+    : RelinkCommand(PlanKeyOf(dragged->GetPlanInstance())), dragged_(dragged), item_(item)
 {
 }
 
@@ -18,24 +17,12 @@ template <class Row, class Other, class TimeT> int ShiftAssignmentExCommand<Row,
 {
     if (!dragged_->GetPartner()) return 0;
     auto* own = dragged_->GetRequirement();
-    done_ =
-        RunRelinkSteps(children_, std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
-                       [&]() -> std::unique_ptr<Command> {
-                           auto* freed = FirstOpenOverlapping(*own, item_->GetPeriod());
-                           if (!freed) return nullptr;
-                           return std::make_unique<DropAssignmentExCommand<Other, Row, TimeT>>(item_, freed);
-                       });
-    return done_;
-}
-
-template <class Row, class Other, class TimeT> void ShiftAssignmentExCommand<Row, Other, TimeT>::Undo()
-{
-    children_.UndoAll();
-}
-
-template <class Row, class Other, class TimeT> void ShiftAssignmentExCommand<Row, Other, TimeT>::Redo()
-{
-    children_.RedoAll();
+    return Run(std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
+               [&]() -> std::unique_ptr<Command> {
+                   auto* freed = FirstOpenOverlapping(*own, item_->GetPeriod());
+                   if (!freed) return nullptr;
+                   return std::make_unique<DropAssignmentExCommand<Other, Row, TimeT>>(item_, freed);
+               });
 }
 
 template class ShiftAssignmentExCommand<Resource, Task, Time>;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "commands/ChildCommands.h"
-#include "core/Command.h"
+#include "commands/RelinkCommand.h"
 #include "core/ModelForward.h"
 
 template <class Row, class Other, class TimeT> class Assignment;
 
 // As ShiftAssignmentCommand, onto a new requirement line of a plan activity item.
-template <class Row, class Other, class TimeT> class ShiftAssignmentExCommand : public Command
+template <class Row, class Other, class TimeT> class ShiftAssignmentExCommand : public RelinkCommand
 {
 public:
     using DraggedT = Assignment<Row, Other, TimeT>;
@@ -17,16 +16,10 @@ public:
 
     // 0, with the freeing undone, when no freed duty time overlaps the item.
     int Do() override;
-    void Undo() override;
-    void Redo() override;
-    int IsUndoable() override { return done_; }
-    int HasEffect() override { return done_; }
 
 private:
     DraggedT* dragged_;
     ItemT* item_;
-    ChildCommands children_;
-    int done_ = 0;
 };
 
 extern template class ShiftAssignmentExCommand<Resource, Task, Time>;
