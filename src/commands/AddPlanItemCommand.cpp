@@ -8,10 +8,12 @@
 #include "core/Resource.h"
 #include "core/Task.h"
 
+#include <type_traits>
+
 template <class Row, class Other, class TimeT>
 AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
                                                           const ResourceRequirementList& entries,
-                                                          ProjectActivity<TimeT>* owner)
+                                                          OwnerT* owner)
     : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(EntriesOf(entries)), period_(period),
       owner_(owner), dirty_(*row)
 {
@@ -24,7 +26,9 @@ template <class Row, class Other, class TimeT> AddPlanItemCommand<Row, Other, Ti
 
 template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Enter()
 {
-    if (owner_) item_->SetProjectActivity(owner_);
+    if constexpr (std::is_same_v<Row, Task>) {
+        if (owner_) item_->SetProjectActivity(owner_);
+    }
     static_cast<void>(row_->Insert(period_.From(), item_).release());
 }
 

@@ -6,22 +6,26 @@
 #include "core/Range.h"
 #include "core/ResourceRequirement.h"
 
+#include <type_traits>
 #include <vector>
 
 template <class TimeT> class ProjectActivity;
+class VagtType;
 
 // Creates one plan item on a row (an activity bar, or a duty of an employee), filed with its
 // activity when it has one; owns the item while undone. It keeps the entries the list held when it
 // was made, not the list itself; the entries must outlive the first Do: the item's requirements
-// refer to them.
+// refer to them. A duty has no owning activity: its last argument is the duty type it was made
+// of, which the duty does not record.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:
     using RowT = PlanSchemaRow<Row, Other, TimeT>;
     using ItemT = PlanItem<Row, Other, TimeT>;
+    using OwnerT = std::conditional_t<std::is_same_v<Row, Task>, ProjectActivity<TimeT>, const VagtType>;
 
     AddPlanItemCommand(RowT* row, const Range<TimeT>& period, const ResourceRequirementList& entries,
-                       ProjectActivity<TimeT>* owner);
+                       OwnerT* owner);
     ~AddPlanItemCommand() override;
 
     int Do() override;
@@ -31,6 +35,7 @@ public:
     int HasEffect() override { return 1; }
 
     ItemT* GetItem() const { return item_; }
+    OwnerT* GetOwner() const { return owner_; }
 
 private:
     void Enter();
@@ -40,7 +45,7 @@ private:
     Range<TimeT> period_;
     int done_ = 0;
     ItemT* item_ = nullptr;
-    ProjectActivity<TimeT>* owner_;
+    OwnerT* owner_;
     DirtyHandler dirty_;
 };
 

@@ -15,6 +15,8 @@ public:
     int IsDirty() const { return flag_; }
     void SetFlag(int flag) { flag_ = flag; }
     Dirty* GetNext() const { return next_; }
+    // For an object that moves to another container.
+    void SetNext(Dirty* next) { next_ = next; }
     // Hands this node and every node up to the root to the handler.
     void Visit(DirtyHandler& handler);
 

@@ -46,6 +46,12 @@ int PlanItemCollapsedGraphicBase::GetItemKey()
     return container ? container->GetItemKey() : 0;
 }
 
+int PlanItemCollapsedGraphicBase::AssignmentState()
+{
+    if (ref_->IsFullyAssigned()) return 2;
+    return ref_->IsPartlyAssigned() ? 1 : 0;
+}
+
 void PlanItemCollapsedGraphicBase::Draw(CDC& dc)
 {
     RECT r = GetRect();

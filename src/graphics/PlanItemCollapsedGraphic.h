@@ -52,6 +52,9 @@ public:
     ColourValue GetColour() override;
     void Draw(CDC& dc) override;
     int GetItemKey() override;
+    // 2 when every piece of every requirement of the item has a counterpart (also without any
+    // piece), 1 when some piece has, 0 when none has.
+    int AssignmentState();
 
 private:
     std::unique_ptr<PlanItemRefBase> ref_;

@@ -1,5 +1,6 @@
 #include "graphics/ProjectGraphicNotifierServer.h"
 
+#include "commands/PlanDropAssignmentEvent.h"
 #include "commands/PlanMoveActivityEvent.h"
 #include "commands/PlanProjectActivityChangedEvent.h"
 #include "commands/PlanProjectChangedEvent.h"
@@ -12,7 +13,6 @@
 #include "core/Project.h"
 #include "core/ProjectPlanChangedEvent.h"
 #include "core/TypedOnEventEntry.h"
-#include "dragdrop/PlanDropAssignmentEvent.h"
 #include "graphics/PlanProjectsChangedEvent.h"
 #include "graphics/PlanRowChangedEvent.h"
 #include "graphics/ProjectActivityAttribEvent.h"

@@ -1,12 +1,12 @@
 #include "views/TemplateVagtViewBehaviour.h"
 
 #include "app/settings/Options.h"
+#include "commands/TemplateDropAssignmentEvent.h"
 #include "commands/TemplateMoveVagtEvent.h"
 #include "core/DutyTemplatePlan.h"
 #include "core/TemplateAddResourceEvent.h"
 #include "core/TemplateRemoveResourceEvent.h"
 #include "core/TypedOnEventEntry.h"
-#include "dragdrop/TemplateDropAssignmentEvent.h"
 #include "interaction/TemplateVagtOffsetFrameEvent.h"
 
 TemplateVagtViewBehaviour::TemplateVagtViewBehaviour(IPlanView* view, DutyTemplatePlan* plan)

@@ -1,0 +1,92 @@
+#include "commands/AssignToProjectActivityCommand.h"
+
+#include "commands/ActivityDays.h"
+#include "commands/DropAssignmentCommand.h"
+#include "commands/DropAssignmentExCommand.h"
+#include "commands/OpenAssignmentFinder.h"
+#include "commands/ShiftAssignmentCommand.h"
+#include "commands/ShiftAssignmentExCommand.h"
+#include "core/Assignment.h"
+#include "core/Day.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/Requirement.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+#include <set>
+
+namespace
+{
+// Activity lines are never split for a partial allocation of their task type.
+constexpr int kAllLines = 0;
+
+std::unique_ptr<Command> BuildStep(PlanItem<Task, Resource, Time>* item,
+                                   Assignment<Resource, Task, Time>* piece)
+{
+    auto* line = OpenAssignmentFinder(item, piece, kAllLines).Find();
+    if (piece->GetPartner()) {
+        if (line) return std::make_unique<ShiftAssignmentCommand<Resource, Task, Time>>(piece, line);
+        return std::make_unique<ShiftAssignmentExCommand<Resource, Task, Time>>(piece, item);
+    }
+    if (line) return std::make_unique<DropAssignmentCommand<Task, Resource, Time>>(line, piece);
+    return std::make_unique<DropAssignmentExCommand<Task, Resource, Time>>(item, piece);
+}
+} // namespace
+
+template <class TimeT>
+AssignToProjectActivityCommand<TimeT>::AssignToProjectActivityCommand(
+    ProjectActivity<TimeT>* activity, Assignment<Resource, Task, TimeT>* dragged, int toTheEnd, int force)
+    : Command(PlanKeyOf(activity->GetProject()->GetPlanInstance()))
+{
+    auto* employee = dragged->GetRequirement()->GetPlanItem()->GetRow();
+    // A duty serves one day of the activity only: a second link would pair one piece twice.
+    std::set<const PlanItem<Resource, Task, TimeT>*> used;
+    for (const auto& [start, item] : activity->PlanItemsRef()) {
+        const Range<TimeT> period = item->GetPeriod();
+        if (period.To() <= dragged->From()) continue;
+        if (!toTheEnd && dragged->To() < period.From()) break;
+        auto it = employee->LowerBound(activity_days::StartOf(Day<TimeT>(period.From())));
+        if (it == employee->end()) continue;
+        auto* duty = it->second.get();
+        if (duty->HasVacancyConflict() || !duty->GetPeriod().Overlaps(period) || used.count(duty)) continue;
+        auto* line = duty->GetRequirements().Front();
+        if (!line || line->GetAssignments().IsEmpty()) continue;
+        auto* piece = line->GetAssignments().begin()->second.get();
+        if (piece->GetPartner() && !force) continue;
+        used.insert(duty);
+        children_.push_back(BuildStep(item, piece));
+    }
+}
+
+template <class TimeT> AssignToProjectActivityCommand<TimeT>::~AssignToProjectActivityCommand()
+{
+    while (!children_.empty())
+        children_.pop_back();
+}
+
+template <class TimeT> int AssignToProjectActivityCommand<TimeT>::Do()
+{
+    if (children_.empty()) return 0;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        (*it)->Do();
+    done_ = 1;
+    return 1;
+}
+
+template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Undo()
+{
+    // The reverse of Do, which runs the list from its end.
+    for (auto& child : children_)
+        child->Undo();
+}
+
+template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Redo()
+{
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        (*it)->Redo();
+}
+
+template class AssignToProjectActivityCommand<Time>;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commands/ActivityDays.h"
+#include "commands/DropProjectActivityAbeCommand.h"
+#include "commands/DropProjectActivityCommand.h"
+#include "commands/ProjectActivityAbeToAbeCommand.h"
+#include "commands/ProjectActivityToAbeCommand.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivityVisitor.h"
+#include "core/WholeDaysOf.h"
+
+// Chooses what a dropped activity becomes on the target row: day bars again when the new range
+// fits the row's free days around the drop day, else an Abe; a dropped Abe becomes an activity
+// again when the drop day is free, else it stays an Abe at its new place.
+template <class TimeT, class Aspect>
+class CreateDropProjectActivityCommand : public ProjectActivityVisitor<TimeT>
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using RowT = PlanSchemaRow<Task, Resource, TimeT>;
+
+    CreateDropProjectActivityCommand(ProjectActivity<TimeT>* activity, RowT* target,
+                                     const Day<TimeT>& dropDay, const Days& range, int ignoreWeekends)
+        : target_(target), dropDay_(dropDay), range_(range), ignoreWeekends_(ignoreWeekends)
+    {
+        activity->Accept(*this);
+    }
+
+    int VisitProjectActivity(ProjectActivity<TimeT>& activity) override
+    {
+        if (Free().Encloses(range_))
+            result_ = new DropProjectActivityCommand<TimeT, Aspect>(target_, &activity, dropDay_, range_,
+                                                                    ignoreWeekends_);
+        else
+            result_ = new ProjectActivityToAbeCommand<TimeT, Aspect>(&activity, target_, range_);
+        return 1;
+    }
+    int VisitAbe(ProjectActivityAbe<TimeT>& abe) override
+    {
+        if (Free().ContainsTime(dropDay_))
+            result_ = new DropProjectActivityAbeCommand<TimeT, Aspect>(target_, &abe, dropDay_, range_,
+                                                                       ignoreWeekends_);
+        else
+            result_ = new ProjectActivityAbeToAbeCommand<TimeT, Aspect>(&abe, target_, range_);
+        return 1;
+    }
+
+    // Handed to the caller, who owns it; none only when the activity accepted no visit.
+    Command* GetResult() const { return result_; }
+
+private:
+    Days Free() const { return WholeDaysOf(target_->FreeRangeAt(activity_days::StartOf(dropDay_))); }
+
+    RowT* target_;
+    Day<TimeT> dropDay_;
+    Days range_;
+    int ignoreWeekends_;
+    Command* result_ = nullptr;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "commands/ActivityDays.h"
+#include "commands/AddPlanItemCommand.h"
+#include "commands/ChildCommands.h"
+#include "commands/DropDays.h"
+#include "commands/ProjectActivityAbe.h"
+#include "commands/ProjectActivityEvents.h"
+#include "core/Command.h"
+#include "core/DirtyHandler.h"
+#include "core/EventBus.h"
+#include "core/PlanSchemaRow.h"
+#include "core/WholeDaysOf.h"
+
+#include <memory>
+
+// Turns a dropped Abe back into an ordinary activity with day bars on the target row, as many
+// as its length and the free days around the drop day allow. Owns the Abe while done.
+template <class TimeT, class Aspect> class DropProjectActivityAbeCommand : public Command, public Aspect
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using RowT = PlanSchemaRow<Task, Resource, TimeT>;
+
+    DropProjectActivityAbeCommand(RowT* target, ProjectActivityAbe<TimeT>* abe, const Day<TimeT>& dropDay,
+                                  const Days& range, int ignoreWeekends)
+        : Command(PlanKeyOf(target->GetPlanInstance())),
+          oldOwner_(abe->GetRow() ? abe->GetRow()->GetItem() : nullptr), newOwner_(target->GetItem()),
+          abe_(abe), dirty_(std::make_unique<DirtyHandler>(*abe->GetDecorated()))
+    {
+        ProjectActivity<TimeT>* wrapped = abe->GetDecorated();
+        const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
+        for (const Day<TimeT>& day : DropDays(free, range, abe->WorkingDays(), ignoreWeekends))
+            children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
+                target, activity_days::WholeDay(day), wrapped->RequirementsRef(), wrapped));
+    }
+    ~DropProjectActivityAbeCommand() override
+    {
+        children_.DeleteBackward();
+        // Done, the activity stands in the project again and the Abe is the command's.
+        if (done_) delete abe_;
+        dirty_.reset();
+    }
+
+    int Do() override
+    {
+        this->Before();
+        children_.DoAll();
+        return Finish();
+    }
+    void Undo() override
+    {
+        this->Before();
+        dirty_->Restore();
+        abe_->TakeOver();
+        children_.UndoAll();
+        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(oldOwner_, abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::Remove(newOwner_, abe_->GetDecorated()));
+        this->After();
+        done_ = 0;
+    }
+    void Redo() override
+    {
+        this->Before();
+        children_.RedoAll();
+        Finish();
+    }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    const ChildCommands& GetChildren() const { return children_; }
+
+private:
+    int Finish()
+    {
+        abe_->GiveBack();
+        dirty_->Mark();
+        done_ = 1;
+        PublishEvent(ProjectActivityEvents<TimeT>::Add(newOwner_, abe_->GetDecorated()));
+        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(oldOwner_, abe_));
+        this->After();
+        return 1;
+    }
+
+    Task* oldOwner_;
+    Task* newOwner_;
+    ProjectActivityAbe<TimeT>* abe_;
+    ChildCommands children_;
+    int done_ = 0;
+    std::unique_ptr<DirtyHandler> dirty_;
+};

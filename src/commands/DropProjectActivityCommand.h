@@ -1,0 +1,88 @@
+#pragma once
+
+#include "commands/ActivityDays.h"
+#include "commands/AddPlanItemCommand.h"
+#include "commands/ChildCommands.h"
+#include "commands/DeletePlanItemCommand.h"
+#include "commands/DropDays.h"
+#include "commands/ProjectActivityEvents.h"
+#include "core/Command.h"
+#include "core/DirtyHandler.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+#include "core/WholeDaysOf.h"
+
+#include <memory>
+#include <vector>
+
+// Lays a dropped activity out again as day bars on the target row: its bars go, and as many
+// new ones as the free days of the row around the drop day allow take their place.
+template <class TimeT, class Aspect> class DropProjectActivityCommand : public Command, public Aspect
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using RowT = PlanSchemaRow<Task, Resource, TimeT>;
+
+    DropProjectActivityCommand(RowT* target, ProjectActivity<TimeT>* activity, const Day<TimeT>& dropDay,
+                               const Days& range, int ignoreWeekends)
+        : Command(PlanKeyOf(target->GetPlanInstance())), oldOwner_(TaskOf(activity->GetRow())),
+          newOwner_(target->GetItem()), activity_(activity), dirty_(*activity)
+    {
+        std::vector<PlanItem<Task, Resource, TimeT>*> items;
+        for (const auto& entry : activity->PlanItemsRef())
+            items.push_back(entry.second);
+        for (auto* item : items)
+            children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));
+        const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
+        for (const Day<TimeT>& day : DropDays(free, range, static_cast<int>(items.size()), ignoreWeekends))
+            children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
+                target, activity_days::WholeDay(day), activity->RequirementsRef(), activity));
+    }
+
+    int Do() override
+    {
+        this->Before();
+        children_.DoAll();
+        dirty_.Mark();
+        Announce(oldOwner_, newOwner_);
+        this->After();
+        return 1;
+    }
+    void Undo() override
+    {
+        this->Before();
+        dirty_.Restore();
+        children_.UndoAll();
+        Announce(newOwner_, oldOwner_);
+        this->After();
+    }
+    void Redo() override
+    {
+        this->Before();
+        children_.RedoAll();
+        dirty_.Mark();
+        Announce(oldOwner_, newOwner_);
+        this->After();
+    }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    const ChildCommands& GetChildren() const { return children_; }
+
+private:
+    static Task* TaskOf(RowT* row) { return row ? row->GetItem() : nullptr; }
+
+    void Announce(Task* from, Task* to)
+    {
+        PublishEvent(ProjectActivityEvents<TimeT>::Remove(from, activity_));
+        PublishEvent(ProjectActivityEvents<TimeT>::Add(to, activity_));
+    }
+
+    Task* oldOwner_;
+    Task* newOwner_;
+    ProjectActivity<TimeT>* activity_;
+    ChildCommands children_;
+    DirtyHandler dirty_;
+};

@@ -1,0 +1,28 @@
+#include "commands/ShiftAssignmentExCommand.h"
+
+#include "commands/DeleteAssignmentExCommand.h"
+#include "commands/DropAssignmentExCommand.h"
+#include "commands/FreedPiece.h"
+#include "core/PlanItem.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+
+template <class Row, class Other, class TimeT>
+ShiftAssignmentExCommand<Row, Other, TimeT>::ShiftAssignmentExCommand(DraggedT* dragged, ItemT* item)
+    : RelinkCommand(PlanKeyOf(dragged->GetPlanInstance())), dragged_(dragged), item_(item)
+{
+}
+
+template <class Row, class Other, class TimeT> int ShiftAssignmentExCommand<Row, Other, TimeT>::Do()
+{
+    if (!dragged_->GetPartner()) return 0;
+    auto* own = dragged_->GetRequirement();
+    return Run(std::make_unique<DeleteAssignmentExCommand<Row, Other, TimeT>>(dragged_),
+               [&]() -> std::unique_ptr<Command> {
+                   auto* freed = FirstOpenOverlapping(*own, item_->GetPeriod());
+                   if (!freed) return nullptr;
+                   return std::make_unique<DropAssignmentExCommand<Other, Row, TimeT>>(item_, freed);
+               });
+}
+
+template class ShiftAssignmentExCommand<Resource, Task, Time>;
