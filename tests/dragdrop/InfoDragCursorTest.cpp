@@ -70,3 +70,34 @@ TEST_F(InfoDragCursorTest, TheBoxFollowsThePointAndLeavesTheScreenAsItWas)
     EXPECT_FALSE(box.IsShown());
     EXPECT_EQ(before, Screen());
 }
+
+namespace
+{
+// A picture that counts its paints.
+class CountingCursor : public DragCursor
+{
+public:
+    int draws = 0;
+
+protected:
+    SIZE Measure(HDC) override { return SIZE{10, 10}; }
+    void Draw(HDC, const RECT&) override { ++draws; }
+};
+} // namespace
+
+// Moving to the same point again paints nothing; a window that cannot convert the point moves
+// nothing.
+TEST_F(InfoDragCursorTest, TheSamePointOrNoWindowPaintsNothing)
+{
+    CountingCursor cursor;
+    cursor.Begin();
+    cursor.MoveTo(&window, POINT{50, 50});
+    cursor.MoveTo(&window, POINT{50, 50});
+    EXPECT_EQ(cursor.draws, 1);
+    const RECT at = cursor.GetScreenRect();
+    CWnd windowless;
+    cursor.MoveTo(&windowless, POINT{80, 80});
+    EXPECT_EQ(cursor.draws, 1);
+    EXPECT_EQ(cursor.GetScreenRect().left, at.left);
+    cursor.End();
+}

@@ -325,9 +325,10 @@ TEST_F(MoveGestureTest, APressWithoutShiftArmsTheDragOfThePiece)
     }
     const POINT point = OnActivity(At(14));
     Mouse(WM_LBUTTONDOWN, point, false);
-    Mouse(WM_MOUSEMOVE, POINT{point.x + 5, point.y}, false);
-    EXPECT_EQ(nullptr, activityView->GetScenarioHandler().GetScenario()) << "the loop ended the gesture";
+    // The loop runs until the release, which it finds queued behind the move.
+    SimulateMouse(activityView->m_hWnd, WM_MOUSEMOVE, POINT{point.x + 5, point.y}, false);
     Mouse(WM_LBUTTONUP, POINT{point.x + 5, point.y}, false);
+    EXPECT_EQ(nullptr, activityView->GetScenarioHandler().GetScenario()) << "the loop ended the gesture";
     EXPECT_EQ(before, Pieces(*Own()));
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
 }

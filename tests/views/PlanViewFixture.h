@@ -36,6 +36,8 @@ public:
     int canDragRows = 1;
     int canReparentRows = 1;
     std::vector<int>* pendingLog = nullptr;
+    // The drop strategy the view offers a drag; none without.
+    std::function<IPlanViewDropTargetImpl*(DragSession*, PlanViewDropTarget*)> makeDropImpl;
 
     COLORREF GetBackgroundColour() override { return RGB(255, 255, 255); }
     int GetOriginMinutes() override { return originMinutes; }
@@ -49,9 +51,9 @@ public:
     }
     PlanInstance* GetPlanInstance() override { return plan_; }
     PlanViewPictureBehaviour* CreatePictureBehaviour() override { return nullptr; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, DropTargetContext*) override
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override
     {
-        return nullptr;
+        return makeDropImpl ? makeDropImpl(session, target) : nullptr;
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/win/Input.h"
 
 #include "platform/win/InputState.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/MessagePump.h"
+#include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/QtBridge.h"
 #include "platform/win/WinMessages.h"
@@ -98,6 +101,20 @@ BOOL SetCursorPos(int x, int y)
     in.cursor = in.Clamp(QPoint(x, y));
     in.cursorKnown = true;
     if (PointerMayMove()) QCursor::setPos(in.cursor);
+    // As with the system, the window under the cursor (or the capture) hears a mouse move there, even
+    // when the cursor stays where it was: that lets it set its cursor again.
+    RawInput move;
+    move.kind = RawInput::Kind::MouseMove;
+    move.window = WindowFromPoint(ToPOINT(in.cursor));
+    move.global = in.cursor;
+    move.shift = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    move.control = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+    move.alt = (GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
+    move.time = MessageQueue::Instance().LastTime();
+    if (move.window || GetCapture()) {
+        MessageQueue::Instance().PushInput(move);
+        MessagePump::ScheduleDrain();
+    }
     return TRUE;
 }
 

@@ -3,7 +3,8 @@
 #include "platform/win/WinTypes.h"
 
 // Capture, focus and the cursor. The cursor position is that of the input processed so far, clamped
-// to the ClipCursor rectangle; SetCursorPos moves the real cursor where the window system allows it.
+// to the ClipCursor rectangle; SetCursorPos moves the real cursor where the window system allows it, and
+// queues a mouse move for the window under the new position (or the capture), as the system does.
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();

@@ -1,9 +1,9 @@
 #include "platform/win/GdiConstants.h"
 #include "platform/win/Input.h"
-#include "platform/win/SystemMetrics.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/SystemMetrics.h"
 #include "platform/win/Timer.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
@@ -14,7 +14,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A window whose procedure the test writes case by case.
 struct Recorder {
@@ -30,7 +31,8 @@ LRESULT CALLBACK_Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProc(window, message, wParam, lParam);
 }
 
-class MessageQueueTest : public ::testing::Test {
+class MessageQueueTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,8 +42,8 @@ protected:
         wc.lpszClassName = "TESTRECORDER";
         RegisterClass(&wc);
         current = &recorder;
-        window = CreateWindowEx(0, "TESTRECORDER", "", WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr, nullptr,
-                                nullptr);
+        window = CreateWindowEx(0, "TESTRECORDER", "", WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr,
+                                nullptr, nullptr);
         ASSERT_TRUE(IsWindow(window));
         RunPendingMessages();
     }
@@ -59,9 +61,11 @@ protected:
 
 TEST_F(MessageQueueTest, PostedMessagesArriveInTheOrderPosted)
 {
-    for (UINT i = 0; i < 5; ++i) PostMessage(window, WM_USER + 10 + i, 0, 0);
+    for (UINT i = 0; i < 5; ++i)
+        PostMessage(window, WM_USER + 10 + i, 0, 0);
     RunPendingMessages();
-    EXPECT_EQ(recorder.messages, (std::vector<UINT>{WM_USER + 10, WM_USER + 11, WM_USER + 12, WM_USER + 13, WM_USER + 14}));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<UINT>{WM_USER + 10, WM_USER + 11, WM_USER + 12, WM_USER + 13, WM_USER + 14}));
 }
 
 int disposed = 0;
@@ -98,7 +102,8 @@ TEST_F(MessageQueueTest, NestedModalLoopsUnwindInOrder)
         if (message == WM_USER + 1) {
             trace.push_back("outer begins");
             PostMessage(hwnd, WM_USER + 2, 0, 0);
-            while (!outerDone && GetMessage(&msg, nullptr, 0, 0)) DispatchMessage(&msg);
+            while (!outerDone && GetMessage(&msg, nullptr, 0, 0))
+                DispatchMessage(&msg);
             trace.push_back("outer ends");
         } else if (message == WM_USER + 2) {
             trace.push_back("inner begins");
@@ -134,7 +139,8 @@ TEST_F(MessageQueueTest, ModalLoopEndsOnAReleaseQueuedInAdvance)
         }
     };
     SimulateMouse(window, WM_LBUTTONDOWN, POINT{5, 5});
-    for (int i = 1; i <= 3; ++i) SimulateMouse(window, WM_MOUSEMOVE, POINT{5 + i, 5});
+    for (int i = 1; i <= 3; ++i)
+        SimulateMouse(window, WM_MOUSEMOVE, POINT{5 + i, 5});
     SimulateMouse(window, WM_LBUTTONUP, POINT{9, 5});
     RunPendingMessages();
     EXPECT_EQ(loops, 1);
@@ -233,3 +239,31 @@ TEST_F(MessageQueueTest, TimerMessagesComeUntilKilled)
 }
 
 } // namespace
+
+// Setting the cursor makes the window under it hear a mouse move there, also when the cursor does
+// not move, and the capture hears it wherever the cursor goes. (Where the window system reports the
+// move of the pointer too, a moved cursor may be heard twice at the same point.)
+TEST_F(MessageQueueTest, SettingTheCursorSendsAMouseMove)
+{
+    std::vector<POINT> moves;
+    recorder.onMessage = [&](HWND, UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_MOUSEMOVE) moves.push_back(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    };
+    POINT screen{30, 20};
+    ClientToScreen(window, &screen);
+    SetCursorPos(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    RunPendingMessages();
+    const size_t afterMove = moves.size();
+    ASSERT_GE(afterMove, 1u);
+    SetCursorPos(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    RunPendingMessages();
+    ASSERT_EQ(moves.size(), afterMove + 1);
+    EXPECT_EQ(moves.back().x, 30);
+    EXPECT_EQ(moves.back().y, 20);
+    SetCapture(window);
+    SetCursorPos(static_cast<int>(screen.x) + 500, static_cast<int>(screen.y));
+    RunPendingMessages();
+    ReleaseCapture();
+    ASSERT_GT(moves.size(), afterMove + 1);
+    EXPECT_EQ(moves.back().x, 530);
+}
