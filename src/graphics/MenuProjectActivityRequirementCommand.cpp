@@ -1,10 +1,7 @@
 #include "graphics/MenuProjectActivityRequirementCommand.h"
 
-#include "core/Project.h"
 #include "core/ProjectActivity.h"
-#include "dialogs/ActivityRequirementsDialog.h"
-
-#include <string>
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
 
 template <class TimeT>
 MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementCommand(
@@ -15,11 +12,7 @@ MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementComm
 
 template <class TimeT> void MenuProjectActivityRequirementCommand<TimeT>::Execute()
 {
-    std::string caption = target_->GetProject()->GetDisplayName().Chars();
-    caption += " - ";
-    caption += target_->Title();
-    caption += " competence requirements";
-    OpenActivityRequirementsDialog(caption);
+    OpenRequirementsDialog(target_, nullptr);
 }
 
 template class MenuProjectActivityRequirementCommand<Time>;

@@ -1,6 +1,6 @@
 #include "DateFieldSteps.h"
 #include "DialogScript.h"
-#include "PlanDatabase.h"
+#include "OpenPlanFixture.h"
 
 #include "allocation/AllocationTypes.h"
 #include "core/ActualPlan.h"
@@ -46,59 +46,9 @@ public:
     std::vector<ProjectActivity<Time>*> activities;
 };
 
-// The open plan from Monday 3 June 2024 for a fortnight with the employees Anna and Bo and the
-// project P1 Bridge: "Piles" over 3 to 7 June and "Deck" over 10 to 13 June, each one plan item.
-class WorkSheetDialogTest : public PlanDatabaseTest
+class WorkSheetDialogTest : public open_plan::OpenPlanTest
 {
 protected:
-    void SetUp() override
-    {
-        PlanDatabaseTest::SetUp();
-        SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT) {
-            messages.emplace_back(text);
-            if (answers.empty()) return IDOK;
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-        row = std::make_unique<PlanID>(1, "Plan", Range<Time>(Date(2024, 6, 3), Date(2024, 6, 17)), 0,
-                                       PlanID::UnchangedPeriod());
-        GetActualPlanPtr().Open(*row);
-        plan = GetActualPlan();
-        ASSERT_NE(plan, nullptr);
-        auto& tasks = plan->GetActivitySchema().GetStructure();
-        auto* task = new Task(&tasks, tasks, &team, row->period);
-        tasks.Append(task);
-        activityRow = new ActivityRow(&plan->GetActivitySchema(), task);
-        plan->GetActivitySchema().Append(activityRow);
-        auto* project = new Project<Time>(plan, &plan->GetProjectList());
-        project->ShortTitleRef() = SimpleString("P1");
-        project->TitleRef() = SimpleString("Bridge");
-        plan->GetProjectList().Append(project);
-        piles = AddActivity(project, 101, "Piles", Date(2024, 6, 3), Date(2024, 6, 8));
-        deck = AddActivity(project, 102, "Deck", Date(2024, 6, 10), Date(2024, 6, 14));
-    }
-    ProjectActivity<Time>* AddActivity(Project<Time>* project, int id, const char* title, const Time& from,
-                                       const Time& to)
-    {
-        auto* activity = new ProjectActivity<Time>(project);
-        activity->IdRef() = id;
-        activity->TitleRef() = SimpleString(title);
-        project->AddActivity(activity);
-        auto* item = new Activity(activityRow, Range<Time>(from, to), team.GetRequirements());
-        activityRow->Insert(from, item);
-        item->SetProjectActivity(activity);
-        return activity;
-    }
-    void AddEmployees()
-    {
-        auto& resources = plan->GetDutySchema().GetStructure();
-        for (Person* person : {&bo, &anna}) {
-            auto* resource = new Resource(&resources, person->GetId(), person->GetId(), person, row->period);
-            resources.Append(resource);
-            plan->GetDutySchema().Append(new DutyRow(&plan->GetDutySchema(), resource));
-        }
-    }
     std::vector<std::string> Stored()
     {
         return TextRows("SELECT activity || ' ' || resource || ' ' || fra || ' ' || til || ' ' || duration "
@@ -157,16 +107,6 @@ protected:
     {
         date_steps::Pick(steps, caption, D::DateId, day);
     }
-
-    Person anna{1, "Anna", "AN", 0};
-    Person bo{2, "Bo", "BO", 0};
-    TaskType team{1, "Team", "TT", 0};
-    std::unique_ptr<PlanID> row;
-    ActualPlan* plan = nullptr;
-    ActivityRow* activityRow = nullptr;
-    ProjectActivity<Time>* piles = nullptr;
-    ProjectActivity<Time>* deck = nullptr;
-    std::deque<int> answers;
 };
 
 // Registrations typed in, stored, fetched again the next time, and a deleted one removed from the

@@ -18,7 +18,6 @@
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
-#include "dialogs/ActivityRequirementsDialog.h"
 #include "dialogs/EditProgressDialog.h"
 #include "dialogs/InputDialog2.h"
 #include "dialogs/PlanEditDecisionPointDialog.h"
@@ -459,11 +458,6 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     Count<RequestSplitPlanProjectActivityEvent> split;
     Count<RequestAssignOvertimeEvent> overtime;
     Count<ObjectExtensionCommandEvent> materials;
-    std::string caption;
-    ActivityRequirementsDialog::Set([&](const std::string& text) {
-        caption = text;
-        return 1;
-    });
 
     Menu("Show assignments");
     EXPECT_EQ(indicate.n, 1);
@@ -473,7 +467,9 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     EXPECT_EQ(materials.n, 1);
     EXPECT_EQ(PlanMaterialEditorProtocol::Instance().GetActivity(), activity);
     Menu("Competence requirements...");
-    EXPECT_EQ(caption, "P1 Bridge - Piles competence requirements");
+    HWND requirements = DialogScript::Shown("P1 Bridge - Piles competence requirements");
+    ASSERT_NE(requirements, nullptr) << "the modeless requirements dialog of the activity";
+    SendMessage(requirements, WM_COMMAND, IDCANCEL, 0);
     for (auto* item : items)
         model.Staff(item, 0, 0, item->GetPeriod());
     Menu("Assign overtime");
@@ -483,7 +479,6 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     Mouse(WM_LBUTTONDBLCLK, At(0, 1, RowHeight * 60 / 100));
     RunPendingMessages();
     EXPECT_EQ(indicate.n, 2) << "the double click shows the assignments";
-    ActivityRequirementsDialog::Set({});
 }
 
 // "Delete activity" takes the activity out of its project without asking; Undo brings it back.
