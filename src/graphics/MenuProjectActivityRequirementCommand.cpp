@@ -2,6 +2,9 @@
 
 #include "core/ProjectActivity.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
+#include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
+
+#include <memory>
 
 template <class TimeT>
 MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementCommand(
@@ -12,7 +15,7 @@ MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementComm
 
 template <class TimeT> void MenuProjectActivityRequirementCommand<TimeT>::Execute()
 {
-    OpenRequirementsDialog(target_, nullptr);
+    OpenRequirementsDialog(target_, std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
 }
 
 template class MenuProjectActivityRequirementCommand<Time>;

@@ -9,7 +9,13 @@
 #include "core/Requirement.h"
 #include "core/UndoRegistry.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
+#include "platform/mfc/CWnd.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
 #include <gtest/gtest.h>
@@ -189,5 +195,65 @@ TEST_F(RequirementsDialogTest, OneDialogPerActivityClosedWithItsPlanOrActivity)
     PublishEvent(new ClosePlanEvent);
     RunPendingMessages();
     EXPECT_EQ(D::FindOpen(piles), nullptr);
+}
+} // namespace
+
+namespace
+{
+LRESULT CALLBACK_PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A drag of the given kind from a window beside the dialog, released over the list's top.
+int DragOntoTheList(D* dialog, int kind, void* payload)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CALLBACK_PlainWindow;
+    wc.lpszClassName = "REQUIREMENTDRAGSOURCE";
+    RegisterClass(&wc);
+    CWnd source;
+    source.Attach(CreateWindowEx(0, "REQUIREMENTDRAGSOURCE", "", WS_VISIBLE | WS_POPUP, 600, 400, 50, 50,
+                                 nullptr, nullptr, nullptr, nullptr));
+    RunPendingMessages();
+    SimulateMouse(source, WM_LBUTTONDOWN, POINT{10, 10});
+    RunPendingMessages();
+    POINT point{20, 5};
+    ClientToScreen(dialog->GetList().GetSafeHwnd(), &point);
+    ScreenToClient(source, &point);
+    SimulateMouse(source, WM_MOUSEMOVE, point);
+    SimulateMouse(source, WM_LBUTTONUP, point);
+    DragSession session(kind, payload, &source);
+    const int result = session.RunDragLoop();
+    source.DestroyWindow();
+    RunPendingMessages();
+    return result;
+}
+
+// A competence dragged through the drag loop onto the list and OK: one open requirement on each
+// bar, taken back by one Undo; a drag of another kind is refused and adds nothing.
+TEST_F(RequirementsDialogTest, ACompetenceDraggedOntoTheListThroughTheDragLoop)
+{
+    OpenRequirementsDialog(piles, std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
+    RunPendingMessages();
+    D* dialog = D::FindOpen(piles);
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(DragOntoTheList(dialog, 5, &welder), 0);
+    EXPECT_EQ(dialog->GetList().GetRowCount(), 0);
+    EXPECT_FALSE(Enabled(dialog, IDOK));
+
+    EXPECT_EQ(DragOntoTheList(dialog, ProjectActivityCompetenceListBoxDropTarget::CompetenceKind, &welder),
+              1);
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 1);
+    EXPECT_TRUE(Enabled(dialog, IDOK));
+    const int depth = HistoryDepth();
+    Click(dialog, IDOK);
+    const std::vector<std::string> welderOpen{"Welder open"};
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, welderOpen)));
+    EXPECT_EQ(HistoryDepth(), depth + 1);
+    GetUndoRegistry().Undo(plan);
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3)));
+    EXPECT_TRUE(ActivityRequirements().empty());
 }
 } // namespace
