@@ -69,7 +69,8 @@ int DragSession::RunDragLoop()
     // The list is complete before any target hears of the drag: a target may move its entry.
     live_.clear();
     for (ZQDropTarget* target : DropTargetRegistry::Instance().Targets())
-        if (CWnd* window = target->GetWindow(); window && window->GetSafeHwnd()) live_.push_back(target);
+        if (CWnd* window = target->GetWindow(); window && IsWindow(window->GetSafeHwnd()))
+            live_.push_back(target);
     for (ZQDropTarget* target : live_)
         target->DragStarted(this);
 
