@@ -1,5 +1,6 @@
 #include "core/ProgressImp.h"
 
+#include "core/ActivityDisplayName.h"
 #include "core/Day.h"
 #include "core/EventBus.h"
 #include "core/ProgressChangedEvent.h"
@@ -82,9 +83,7 @@ Time ProgressImp::Date()
 const char* ProgressImp::Text()
 {
     static std::string text;
-    text = activity_->GetProject()->GetDisplayName().Chars();
-    const char* title = activity_->Title();
-    if (title && *title) text += std::string(".") + title;
+    text = ActivityDisplayName(*activity_).Chars();
     return text.c_str();
 }
 

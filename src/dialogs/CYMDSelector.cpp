@@ -47,6 +47,12 @@ void CYMDSelector::SetDate(int day, int month, int year)
     if (GetSafeHwnd()) UpdateText();
 }
 
+void CYMDSelector::ClearDate()
+{
+    set_ = 0;
+    if (GetSafeHwnd()) UpdateText();
+}
+
 const char* CYMDSelector::GetMonthName() const
 {
     return MonthNames[month_];
@@ -54,7 +60,7 @@ const char* CYMDSelector::GetMonthName() const
 
 void CYMDSelector::UpdateText()
 {
-    SetWindowText(FormatDate(day_ + 1, GetMonthName(), year_).c_str());
+    SetWindowText(set_ ? FormatDate(day_ + 1, GetMonthName(), year_).c_str() : "");
 }
 
 void CYMDSelector::PreSubclassWindow()

@@ -23,6 +23,8 @@ public:
     int GetMonth() const { return month_ + 1; }
     int GetDay() const { return day_ + 1; }
     int IsSet() const { return set_; }
+    // Shows no date until one is set or chosen.
+    void ClearDate();
     const char* GetMonthName() const;
 
     void PreSubclassWindow() override;

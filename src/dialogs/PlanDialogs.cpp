@@ -2,10 +2,7 @@
 
 void RunOpenProjectTemplateDialog() {}
 
-void RunWorkSheetDialog() {}
-
 void RunAboutDialog() {}
-
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {

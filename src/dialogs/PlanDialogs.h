@@ -7,7 +7,6 @@ struct FloatingDialogRequest;
 // then each changes nothing and answers as if it had been cancelled.
 
 void RunOpenProjectTemplateDialog();
-void RunWorkSheetDialog();
 void RunAboutDialog();
 // The floating project list; 1 when its window was created.
 int CreateProjectListDialog(FloatingDialogServerBase& server, const FloatingDialogRequest& request);

@@ -8,7 +8,7 @@
 #include "graphics/PlanAddDecisionPointEvent.h"
 #include "graphics/PlanRemoveDecisionPointEvent.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
-#include "graphics/TemplateProjectActivityChangedEvent.h"
+#include "commands/TemplateProjectActivityChangedEvent.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
 
 #include <type_traits>

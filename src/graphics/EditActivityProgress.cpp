@@ -8,6 +8,6 @@
 void EditActivityProgress(Progress<Time>* progress)
 {
     ProgressRecord record;
-    if (!RunEditProgressDialog(*progress, record)) return;
+    if (!RunProgressDialog(*progress, record)) return;
     DoCommand(new EditProgressCommand<Time>(progress, record));
 }

@@ -1,10 +1,10 @@
 #include "graphics/MenuProjectActivityRequirementCommand.h"
 
-#include "core/Project.h"
 #include "core/ProjectActivity.h"
-#include "dialogs/ActivityRequirementsDialog.h"
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
+#include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
 
-#include <string>
+#include <memory>
 
 template <class TimeT>
 MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementCommand(
@@ -15,11 +15,7 @@ MenuProjectActivityRequirementCommand<TimeT>::MenuProjectActivityRequirementComm
 
 template <class TimeT> void MenuProjectActivityRequirementCommand<TimeT>::Execute()
 {
-    std::string caption = target_->GetProject()->GetDisplayName().Chars();
-    caption += " - ";
-    caption += target_->Title();
-    caption += " competence requirements";
-    OpenActivityRequirementsDialog(caption);
+    OpenRequirementsDialog(target_, std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
 }
 
 template class MenuProjectActivityRequirementCommand<Time>;

@@ -1,4 +1,6 @@
 #include "AbsoluteDialogAnswer.h"
+#include "DateFieldSteps.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
@@ -16,7 +18,6 @@
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
-#include "dialogs/ActivityRequirementsDialog.h"
 #include "dialogs/EditProgressDialog.h"
 #include "dialogs/InputDialog2.h"
 #include "dialogs/PlanEditDecisionPointDialog.h"
@@ -113,8 +114,6 @@ protected:
     }
     void TearDown() override
     {
-        ProjectActivityNoteDialog::Set({});
-        EditProgressDialog::Set({});
         InputDialog2::Set({});
         PlanEditDecisionPointDialog::Set({});
         if (pane) pane->DetachPlan();
@@ -286,19 +285,6 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
         site = "North quay";
         return 1;
     });
-    ProjectActivityNoteDialog::Set([&](std::string& text, const std::string& caption) {
-        seen = {caption, text};
-        text = "Soil report due";
-        return 1;
-    });
-    EditProgressDialog::Set([&](IProgress&, ProgressRecord& record) {
-        seen = {record.from.IsSet() ? "preset" : "empty"};
-        record.from = Day(1);
-        record.to = Day(3);
-        record.percent = 40;
-        record.date = Day(2);
-        return 1;
-    });
     PlanEditDecisionPointDialog::Set([&](DecisionPoint<Time>* point) {
         seen = {point->GetText()};
         point->TextRef() = SimpleString("Order piles");
@@ -364,6 +350,33 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
         if (std::string(c.entry) == "Add absolute constraint...")
             absolute = std::make_unique<AbsoluteDialogAnswer>(
                 std::vector<AbsoluteDialogAnswer::Step>{{Day(3), Day(4), IDOK}});
+        // The notes typed over, and the progress of days 1 and 2 at 40 percent on day 2.
+        std::unique_ptr<DialogScript> script;
+        if (std::string(c.entry) == "Notes...")
+            script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                {"P1 Bridge.Caissons", [&](HWND dialog) {
+                     HWND edit = GetDlgItem(dialog, ProjectActivityNoteDialog::NoteId);
+                     seen = {DialogScript::Text(dialog), DialogScript::Text(edit)};
+                     SetWindowText(edit, "Soil report due");
+                     DialogScript::Click(dialog, IDOK);
+                 }}});
+        if (std::string(c.entry) == "Progress...") {
+            const std::string progress = std::string("Edit progress for ") + activity->ProgressRef().Text();
+            std::vector<DialogScript::Step> steps{
+                {progress, [&](HWND dialog) {
+                     const HWND percent = GetDlgItem(dialog, EditProgressDialog::ExpectedPercentId);
+                     seen = {DialogScript::Text(percent).empty() ? "empty" : "preset"};
+                 }}};
+            date_steps::Pick(steps, progress, EditProgressDialog::DateId, Day(2));
+            date_steps::Pick(steps, progress, EditProgressDialog::ExpectedBeginId, Day(1));
+            date_steps::Pick(steps, progress, EditProgressDialog::ExpectedEndId, Day(2));
+            steps.push_back({progress, [](HWND dialog) {
+                                 SetWindowText(GetDlgItem(dialog, EditProgressDialog::ExpectedPercentId),
+                                               "40");
+                                 DialogScript::Click(dialog, IDOK);
+                             }});
+            script = std::make_unique<DialogScript>(steps);
+        }
         ASSERT_FALSE(Menu(c.entry).empty());
         if (absolute) seen = {absolute->caption, absolute->shownEarliest, absolute->shownLatest};
         EXPECT_EQ(seen, c.dialog);
@@ -411,6 +424,14 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
          {"Title...", "Notes...", "Progress...", "Create decision point...", "Add absolute constraint..."}) {
         SCOPED_TRACE(entry);
         AbsoluteDialogAnswer absolute({{Time(), Time(), IDCANCEL}});
+        const auto cancel = [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); };
+        std::unique_ptr<DialogScript> script;
+        if (std::string(entry) == "Notes...")
+            script =
+                std::make_unique<DialogScript>(std::vector<DialogScript::Step>{{"P1 Bridge.Piles", cancel}});
+        if (std::string(entry) == "Progress...")
+            script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                {std::string("Edit progress for ") + activity->ProgressRef().Text(), cancel}});
         Menu(entry);
         EXPECT_EQ(Snap(*activity), before);
         EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
@@ -438,11 +459,6 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     Count<RequestSplitPlanProjectActivityEvent> split;
     Count<RequestAssignOvertimeEvent> overtime;
     Count<ObjectExtensionCommandEvent> materials;
-    std::string caption;
-    ActivityRequirementsDialog::Set([&](const std::string& text) {
-        caption = text;
-        return 1;
-    });
 
     Menu("Show assignments");
     EXPECT_EQ(indicate.n, 1);
@@ -452,7 +468,9 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     EXPECT_EQ(materials.n, 1);
     EXPECT_EQ(PlanMaterialEditorProtocol::Instance().GetActivity(), activity);
     Menu("Competence requirements...");
-    EXPECT_EQ(caption, "P1 Bridge - Piles competence requirements");
+    HWND requirements = DialogScript::Shown("P1 Bridge - Piles competence requirements");
+    ASSERT_NE(requirements, nullptr) << "the modeless requirements dialog of the activity";
+    SendMessage(requirements, WM_COMMAND, IDCANCEL, 0);
     for (auto* item : items)
         model.Staff(item, 0, 0, item->GetPeriod());
     Menu("Assign overtime");
@@ -462,7 +480,6 @@ TEST_F(ActivityMenuTest, TheOtherEntriesTellWhoCarriesThemOut)
     Mouse(WM_LBUTTONDBLCLK, At(0, 1, RowHeight * 60 / 100));
     RunPendingMessages();
     EXPECT_EQ(indicate.n, 2) << "the double click shows the assignments";
-    ActivityRequirementsDialog::Set({});
 }
 
 // "Delete activity" takes the activity out of its project without asking; Undo brings it back.

@@ -1,4 +1,5 @@
 #include "AbsoluteDialogAnswer.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 #include "TestGraphics.h"
@@ -167,7 +168,6 @@ protected:
     }
     void TearDown() override
     {
-        ProjectActivityNoteDialog::Set({});
         ProjectOptions& options = GetProjectOptions();
         options.SetAllocationWarning(saved[0]);
         options.SetNoteIndicator(saved[1]);
@@ -454,13 +454,12 @@ TEST_F(FlagMenusTest, FlagsOfferTheirEntriesAndDefaults)
     EXPECT_EQ(bar->ShowsDecisionPoints(), 0) << "the double click runs the same entry";
 
     // A double click on the note opens its editor; on the fixed flag it does nothing.
-    std::string caption;
-    ProjectActivityNoteDialog::Set([&](std::string&, const std::string& shown) {
-        caption = shown;
-        return 0;
-    });
-    DoubleClick(note);
-    EXPECT_EQ(caption, "P1 Bridge.Piles");
+    {
+        DialogScript script(
+            {{"P1 Bridge.Piles", [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); }}});
+        DoubleClick(note);
+        EXPECT_TRUE(script.Finished()) << "the notes dialog of the activity opened";
+    }
     const std::size_t depth = HistoryDepth();
     DoubleClick(fixed);
     EXPECT_EQ(activity->FixedRef(), 1);

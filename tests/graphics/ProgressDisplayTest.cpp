@@ -1,3 +1,4 @@
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 #include "TestGraphics.h"
@@ -19,6 +20,7 @@
 #include "graphics/PlanProjectActivityProgressGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/ProgressIndicatorGraphic.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/SystemMetrics.h"
@@ -285,11 +287,10 @@ TEST_F(ProgressDisplayTest, TheProgressMarkersOpenTheProgressDialog)
     GetProgressManager().SetProgressDate(Day(2));
     Draw();
     ASSERT_TRUE(HasProgressGraphic(wallsBar));
-    std::vector<IProgress*> opened;
-    EditProgressDialog::Set([&](IProgress& progress, ProgressRecord&) {
-        opened.push_back(&progress);
-        return 0;
-    });
+    // Each opening on the walls' progress, cancelled.
+    const auto cancel = [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); };
+    const std::string caption = std::string("Edit progress for ") + walls->ProgressRef().Text();
+    DialogScript script({{caption, cancel}, {caption, cancel}, {caption, cancel}});
     {
         menu_answer::MenuAnswer answer("Progress...");
         Mouse(WM_RBUTTONDOWN, InRow(1, 88));
@@ -312,8 +313,7 @@ TEST_F(ProgressDisplayTest, TheProgressMarkersOpenTheProgressDialog)
     EXPECT_EQ(balloon->Accept(&configure), 1);
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(balloon->Accept(&run), 1);
-    EditProgressDialog::Set({});
-    EXPECT_EQ(opened, (std::vector<IProgress*>(3, &walls->ProgressRef())));
+    EXPECT_TRUE(script.Finished()) << "three times the walls' progress";
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance())) << "cancelled, so nothing recorded";
 }
 } // namespace

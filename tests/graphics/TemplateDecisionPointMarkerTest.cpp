@@ -21,7 +21,7 @@
 #include "graphics/RowMinutes.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
 #include "graphics/TemplateDecisionPointGraphic.h"
-#include "graphics/TemplateProjectActivityChangedEvent.h"
+#include "commands/TemplateProjectActivityChangedEvent.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CWnd.h"

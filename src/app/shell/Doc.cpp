@@ -27,6 +27,7 @@
 #include "core/TypedOnEventEntry.h"
 #include "db/CatalogueLoading.h"
 #include "db/PlanRegister.h"
+#include "dialogs/EditWorkSheetDialog.h"
 #include "dialogs/PlanDialogs.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDialog.h"

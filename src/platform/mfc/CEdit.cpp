@@ -78,3 +78,8 @@ void CEdit::Clear() const
 {
     SendMessage(WM_CLEAR);
 }
+
+void CEdit::LineScroll(int lines, int chars) const
+{
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(chars), lines);
+}

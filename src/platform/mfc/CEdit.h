@@ -18,6 +18,7 @@ public:
     void SetModify(BOOL modified = TRUE) const;
     BOOL SetReadOnly(BOOL readOnly = TRUE) const;
     int GetLineCount() const;
+    void LineScroll(int lines, int chars = 0) const;
     void Copy() const;
     void Cut() const;
     void Paste() const;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -208,6 +209,17 @@ LRESULT EditControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     case EM_GETLINECOUNT:
         return plain ? plain->document()->blockCount() : 1;
+    case EM_LINESCROLL: {
+        // wParam characters to the right (by the font's average width), lParam lines down.
+        if (!plain) return FALSE;
+        const int across =
+            static_cast<int>(static_cast<LONG_PTR>(wParam)) * plain->fontMetrics().averageCharWidth();
+        QScrollBar* horizontal = plain->horizontalScrollBar();
+        horizontal->setValue(horizontal->value() + across);
+        QScrollBar* vertical = plain->verticalScrollBar();
+        vertical->setValue(vertical->value() + static_cast<int>(lParam));
+        return TRUE;
+    }
     case WM_COPY:
         if (line) line->copy();
         if (plain) plain->copy();

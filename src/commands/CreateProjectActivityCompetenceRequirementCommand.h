@@ -1,0 +1,35 @@
+#pragma once
+
+#include "commands/ChildCommands.h"
+#include "core/Command.h"
+#include "core/ModelForward.h"
+#include "core/ResourceRequirement.h"
+
+#include <memory>
+
+// Gives an activity a new competence requirement "Standard" over the competences, and each of its
+// plan items a requirement for it.
+template <class TimeT> class CreateProjectActivityCompetenceRequirementCommand : public Command
+{
+public:
+    CreateProjectActivityCompetenceRequirementCommand(ProjectActivity<TimeT>* activity,
+                                                      const ResourceRequirement::QualificationList& accepted);
+    ~CreateProjectActivityCompetenceRequirementCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+
+private:
+    void Enter();
+
+    ProjectActivity<TimeT>* activity_; // not owned
+    ResourceRequirement* requirement_;
+    // Owned while not done.
+    std::unique_ptr<ResourceRequirement> owned_;
+    ChildCommands children_;
+    int done_ = 0;
+};
+
+extern template class CreateProjectActivityCompetenceRequirementCommand<Time>;
+extern template class CreateProjectActivityCompetenceRequirementCommand<TimeSpan>;

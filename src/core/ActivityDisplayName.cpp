@@ -1,0 +1,11 @@
+#include "core/ActivityDisplayName.h"
+
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+
+SimpleString ActivityDisplayName(const ProjectActivity<Time>& activity)
+{
+    SimpleString name = activity.GetProject()->GetDisplayName();
+    if (activity.Title()[0] != '\0') name.Append(".").Append(activity.Title());
+    return name;
+}

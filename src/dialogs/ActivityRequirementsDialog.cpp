@@ -1,6 +1,0 @@
-#include "dialogs/ActivityRequirementsDialog.h"
-
-void OpenActivityRequirementsDialog(const std::string& caption)
-{
-    static_cast<void>(ActivityRequirementsDialog::Run(caption));
-}

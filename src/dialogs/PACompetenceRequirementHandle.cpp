@@ -1,0 +1,8 @@
+#include "dialogs/PACompetenceRequirementHandle.h"
+
+#include "core/Qualification.h"
+
+const char* PACompetenceRequirementHandle::GetDisplayText() const
+{
+    return accepted_.empty() ? text_.Chars() : accepted_.front()->GetText();
+}

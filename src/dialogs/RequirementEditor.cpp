@@ -1,0 +1,33 @@
+#include "dialogs/RequirementEditor.h"
+
+#include "commands/ProjectActivityRequirementCommand.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/UndoRegistry.h"
+#include "dialogs/CreateProjectActivityRequirementCommand.h"
+#include "dialogs/PAEditCompetenceRequirementHandle.h"
+
+template <class TimeT>
+RequirementEditor<TimeT>::RequirementEditor(ProjectActivity<TimeT>* activity) : activity_(activity)
+{
+    for (const auto& requirement : activity_->RequirementsRef())
+        handles_.push_back(std::make_unique<PAEditCompetenceRequirementHandle>(requirement.get()));
+}
+
+template <class TimeT> const void* RequirementEditor<TimeT>::GetProjectKey() const
+{
+    return activity_->GetProject();
+}
+
+template <class TimeT> void RequirementEditor<TimeT>::Apply()
+{
+    auto* composite = new ProjectActivityRequirementCommand<TimeT>(activity_);
+    for (const auto& handle : handles_) {
+        CreateProjectActivityRequirementCommand<TimeT> visitor(activity_, handle.get());
+        if (Command* command = handle->Accept(visitor)) composite->Add(std::unique_ptr<Command>(command));
+    }
+    DoCommand(composite);
+}
+
+template class RequirementEditor<Time>;
+template class RequirementEditor<TimeSpan>;

@@ -1,0 +1,259 @@
+#include "DialogScript.h"
+#include "OpenPlanFixture.h"
+
+#include "commands/PlanRemoveProjectActivityEvent.h"
+#include "core/ClosePlanEvent.h"
+#include "core/CommandStack.h"
+#include "core/EventBus.h"
+#include "core/Qualification.h"
+#include "core/Requirement.h"
+#include "core/UndoRegistry.h"
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using D = ProjectActivetyRequirementsDialog;
+const std::string caption = "P1 Bridge - Piles competence requirements";
+
+class RequirementsDialogTest : public open_plan::OpenPlanTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenPlanTest::SetUp();
+        SetUndoDepth(20);
+    }
+    D* Open()
+    {
+        OpenRequirementsDialog(piles, nullptr);
+        RunPendingMessages();
+        return D::FindOpen(piles);
+    }
+    // A person's click on the top row.
+    static void ClickFirstRow(D* dialog)
+    {
+        DialogScript::ClickAt(dialog->GetList().GetSafeHwnd(), POINT{5, 3});
+        RunPendingMessages();
+    }
+    static bool Enabled(D* dialog, int id) { return IsWindowEnabled(dialog->GetDlgItem(id)) != FALSE; }
+    static void Click(D* dialog, int id)
+    {
+        DialogScript::Click(dialog->GetSafeHwnd(), id);
+        RunPendingMessages();
+    }
+    // The plan items' requirements (the team needs none of its own), item by item.
+    std::vector<std::vector<std::string>> ItemRequirements() const
+    {
+        std::vector<std::vector<std::string>> items;
+        for (const auto& [start, item] : piles->PlanItemsRef()) {
+            items.emplace_back();
+            for (auto* requirement : item->GetRequirements()) {
+                if (!requirement->GetEntry()) continue; // the item's own, of no competence requirement
+                const bool open = requirement->GetAssignments().Count() == 1 &&
+                                  requirement->GetPeriod() == item->GetPeriod() &&
+                                  !requirement->GetAssignments().begin()->second->GetPartner();
+                items.back().push_back(
+                    std::string(requirement->GetEntry()->GetAccepted().front()->GetText()) +
+                    (open ? " open" : " staffed"));
+            }
+        }
+        return items;
+    }
+    std::vector<std::string> ActivityRequirements() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& requirement : piles->RequirementsRef())
+            texts.push_back(std::string(requirement->GetText()) + " " +
+                            requirement->GetAccepted().front()->GetText());
+        return texts;
+    }
+    int HistoryDepth()
+    {
+        CommandStack* stack = GetUndoRegistry().Lookup(plan);
+        return stack ? static_cast<int>(stack->DoneCount()) : 0;
+    }
+
+    Qualification welder{7, 1, "Welder", "WE"};
+    Qualification diver{8, 2, "Diver", "DI"};
+};
+
+// A competence dropped on the list and OK: one open requirement on each of the activity's bars and
+// the activity's own "Standard" requirement, as one undo step.
+TEST_F(RequirementsDialogTest, ADroppedCompetenceBecomesOneUndoableRequirementOnEveryBar)
+{
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(DialogScript::Text(dialog->GetSafeHwnd()), caption);
+    EXPECT_EQ(dialog->GetList().GetRowCount(), 0);
+    EXPECT_FALSE(Enabled(dialog, D::RemoveId));
+    EXPECT_FALSE(Enabled(dialog, IDOK)) << "nothing to apply yet";
+
+    dialog->GetList().DropCompetence(&welder, 500);
+    RunPendingMessages();
+    EXPECT_EQ(dialog->GetList().GetRowCount(), 1);
+    EXPECT_EQ(dialog->GetList().GetSelected()->GetDisplayText(), std::string("Welder"));
+    EXPECT_TRUE(Enabled(dialog, D::RemoveId));
+    EXPECT_TRUE(Enabled(dialog, IDOK));
+    EXPECT_TRUE(ItemRequirements()[0].empty()) << "nothing changes before OK";
+
+    const int depth = HistoryDepth();
+    const int uses = welder.GetUseCount();
+    Click(dialog, IDOK);
+    EXPECT_EQ(D::FindOpen(piles), nullptr) << "OK closes the dialog";
+    EXPECT_EQ(ActivityRequirements(), std::vector<std::string>{"Standard Welder"});
+    const std::vector<std::string> welderOpen{"Welder open"};
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, welderOpen)));
+    EXPECT_EQ(welder.GetUseCount(), uses + 1);
+    EXPECT_EQ(HistoryDepth(), depth + 1);
+    EXPECT_TRUE(piles->IsDirty());
+
+    GetUndoRegistry().Undo(plan);
+    EXPECT_TRUE(ActivityRequirements().empty());
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3)));
+    EXPECT_EQ(welder.GetUseCount(), uses);
+    GetUndoRegistry().Redo(plan);
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, welderOpen)));
+}
+
+// Drops land before the row under the drop point, below the last row at the end; removing rows
+// and OK deletes the removed existing requirement from every bar, and Undo puts it back last.
+TEST_F(RequirementsDialogTest, RowsAreInsertedAtTheDropPointAndRemovedOnes)
+{
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetList().DropCompetence(&welder, 500);
+    dialog->GetList().DropCompetence(&diver, 1);
+    dialog->GetList().DropCompetence(&welder, 500);
+    std::vector<std::string> rows;
+    for (int row = 0; row < dialog->GetList().GetRowCount(); ++row)
+        rows.push_back(dialog->GetList().At(row)->GetDisplayText());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Diver", "Welder", "Welder"}));
+    ClickFirstRow(dialog);
+    Click(dialog, D::RemoveId);
+    Click(dialog, IDOK);
+    EXPECT_EQ(ActivityRequirements(), (std::vector<std::string>{"Standard Welder", "Standard Welder"}))
+        << "handles in drop order, the removed new one left out";
+
+    dialog = Open();
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 2);
+    ClickFirstRow(dialog);
+    Click(dialog, D::RemoveId);
+    Click(dialog, IDOK);
+    EXPECT_EQ(ActivityRequirements(), std::vector<std::string>{"Standard Welder"});
+    EXPECT_EQ(piles->RemovedRequirementsRef().size(), 1u);
+    const std::vector<std::string> one{"Welder open"};
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, one)));
+    ResourceRequirement* removed = piles->RemovedRequirementsRef().front().get();
+
+    GetUndoRegistry().Undo(plan);
+    EXPECT_EQ(piles->RequirementsRef().back().get(), removed) << "back at the end of the list";
+    EXPECT_TRUE(piles->RemovedRequirementsRef().empty());
+    const std::vector<std::string> two{"Welder open", "Welder open"};
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, two)));
+}
+
+// Cancel applies nothing; an activity has one dialog, which closes when the plan closes or the
+// activity leaves it.
+TEST_F(RequirementsDialogTest, OneDialogPerActivityClosedWithItsPlanOrActivity)
+{
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetList().DropCompetence(&welder, 500);
+    const int depth = HistoryDepth();
+    Click(dialog, IDCANCEL);
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+    EXPECT_TRUE(ActivityRequirements().empty());
+    EXPECT_EQ(HistoryDepth(), depth);
+
+    dialog = Open();
+    EXPECT_EQ(Open(), dialog) << "the open one is brought forward";
+    int shown = 0;
+    for (HWND window : WindowTable::Instance().All())
+        if (IsWindowVisible(window) && DialogScript::Text(window) == caption) ++shown;
+    EXPECT_EQ(shown, 1);
+
+    PublishEvent(new PlanRemoveProjectActivityEvent(nullptr, deck));
+    EXPECT_EQ(D::FindOpen(piles), dialog) << "another activity's removal leaves it";
+    PublishEvent(new PlanRemoveProjectActivityEvent(nullptr, piles));
+    RunPendingMessages();
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+
+    Open();
+    PublishEvent(new ClosePlanEvent);
+    RunPendingMessages();
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+}
+} // namespace
+
+namespace
+{
+LRESULT CALLBACK_PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A drag of the given kind from a window beside the dialog, released over the list's top.
+int DragOntoTheList(D* dialog, int kind, void* payload)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CALLBACK_PlainWindow;
+    wc.lpszClassName = "REQUIREMENTDRAGSOURCE";
+    RegisterClass(&wc);
+    CWnd source;
+    source.Attach(CreateWindowEx(0, "REQUIREMENTDRAGSOURCE", "", WS_VISIBLE | WS_POPUP, 600, 400, 50, 50,
+                                 nullptr, nullptr, nullptr, nullptr));
+    RunPendingMessages();
+    SimulateMouse(source, WM_LBUTTONDOWN, POINT{10, 10});
+    RunPendingMessages();
+    POINT point{20, 5};
+    ClientToScreen(dialog->GetList().GetSafeHwnd(), &point);
+    ScreenToClient(source, &point);
+    SimulateMouse(source, WM_MOUSEMOVE, point);
+    SimulateMouse(source, WM_LBUTTONUP, point);
+    DragSession session(kind, payload, &source);
+    const int result = session.RunDragLoop();
+    source.DestroyWindow();
+    RunPendingMessages();
+    return result;
+}
+
+// A competence dragged through the drag loop onto the list and OK: one open requirement on each
+// bar, taken back by one Undo; a drag of another kind is refused and adds nothing.
+TEST_F(RequirementsDialogTest, ACompetenceDraggedOntoTheListThroughTheDragLoop)
+{
+    OpenRequirementsDialog(piles, std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
+    RunPendingMessages();
+    D* dialog = D::FindOpen(piles);
+    ASSERT_NE(dialog, nullptr);
+
+    EXPECT_EQ(DragOntoTheList(dialog, 5, &welder), 0);
+    EXPECT_EQ(dialog->GetList().GetRowCount(), 0);
+    EXPECT_FALSE(Enabled(dialog, IDOK));
+
+    EXPECT_EQ(DragOntoTheList(dialog, ProjectActivityCompetenceListBoxDropTarget::CompetenceKind, &welder),
+              1);
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 1);
+    EXPECT_TRUE(Enabled(dialog, IDOK));
+    const int depth = HistoryDepth();
+    Click(dialog, IDOK);
+    const std::vector<std::string> welderOpen{"Welder open"};
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3, welderOpen)));
+    EXPECT_EQ(HistoryDepth(), depth + 1);
+    GetUndoRegistry().Undo(plan);
+    EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3)));
+    EXPECT_TRUE(ActivityRequirements().empty());
+}
+} // namespace
