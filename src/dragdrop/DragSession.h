@@ -1,30 +1,58 @@
 #pragma once
 
-class CWnd;
+#include "platform/win/Geometry.h"
+#include "platform/win/WinTypes.h"
 
-// One run of the drag loop: the drag kind, the dragged object (not owned) and the window that
-// started it.
+#include <vector>
+
+class CWnd;
+class ZQDropTarget;
+
+// One run of the modal drag loop: the drag kind, the dragged object (not owned) and the window
+// that started it. Lives on the starter's stack for the length of RunDragLoop.
 class DragSession
 {
 public:
     explicit DragSession(CWnd* source) : source_(source) {}
     DragSession(int kind, void* payload, CWnd* source) : kind_(kind), payload_(payload), source_(source) {}
+    DragSession(const DragSession&) = delete;
+    DragSession& operator=(const DragSession&) = delete;
 
     void SetKindAndPayload(int kind, void* payload)
     {
         kind_ = kind;
         payload_ = payload;
     }
-    // Runs the modal loop until a drop, a refusal or Escape; nonzero when a drop target took the
-    // payload. No window takes part in a drag yet, so every drag is refused at once.
-    int RunDragLoop() { return 0; }
+    // Owns the mouse until the primary button goes up or Escape is pressed; answers the drop
+    // target's Drop result, or 0 when the drag was cancelled or nothing was dropped.
+    int RunDragLoop();
 
     int GetKind() const { return kind_; }
     void* GetPayload() const { return payload_; }
+    // The mouse is captured to it during the loop; targets recognise drags out of themselves by it.
     CWnd* GetSourceWindow() const { return source_; }
+    // Screen position of the cursor when the loop took the capture.
+    POINT GetStartPoint() const { return startPoint_; }
+    // The target the cursor is over, or null.
+    ZQDropTarget* GetCurrentTarget() const { return current_; }
 
 private:
+    void Look();
+    void LeaveCurrent();
+    void EndAll();
+    int Released();
+    int Cancelled();
+
     int kind_ = 0;
     void* payload_ = nullptr;
     CWnd* source_;
+    POINT startPoint_{};
+    ZQDropTarget* current_ = nullptr;
+    std::vector<ZQDropTarget*> live_;
+    int answer_ = 0;
+    int accept_ = 0;
+    POINT lastAsked_{};
+    POINT lastLooked_{};
+    HCURSOR drop_ = nullptr;
+    HCURSOR noDrop_ = nullptr;
 };

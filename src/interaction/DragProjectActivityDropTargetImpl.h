@@ -2,7 +2,7 @@
 
 #include "dragdrop/IPlanViewDropTargetImpl.h"
 
-class DropTargetContext;
+class PlanViewDropTarget;
 class IPlanView;
 
 // The drop strategy of a dragged plan project activity. The activity's drag feedback, which
@@ -10,7 +10,7 @@ class IPlanView;
 class DragProjectActivityDropTargetImpl : public IPlanViewDropTargetImpl
 {
 public:
-    DragProjectActivityDropTargetImpl(IPlanView* view, DragSession* session, DropTargetContext* target)
+    DragProjectActivityDropTargetImpl(IPlanView* view, DragSession* session, PlanViewDropTarget* target)
         : view_(view), session_(session), target_(target)
     {
     }
@@ -22,10 +22,10 @@ public:
 
     IPlanView* GetView() const { return view_; }
     DragSession* GetSession() const { return session_; }
-    DropTargetContext* GetTarget() const { return target_; }
+    PlanViewDropTarget* GetTarget() const { return target_; }
 
 private:
     IPlanView* view_;           // not owned
     DragSession* session_;      // not owned
-    DropTargetContext* target_; // not owned
+    PlanViewDropTarget* target_; // not owned
 };

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class DropTargetContext;
+class PlanViewDropTarget;
 class IPlanView;
 
 // The drop strategy of a whole dragged project: a project template (its grabbed activity's drag
@@ -18,7 +18,7 @@ class DragProjectDropTargetImpl : public IPlanViewDropTargetImpl
 public:
     // Takes the behaviour.
     DragProjectDropTargetImpl(IPlanView* view, DragingProjectActivity<TimeSpan>* dragObject,
-                              DropTargetContext* target, DropProjectBehaviour* behaviour)
+                              PlanViewDropTarget* target, DropProjectBehaviour* behaviour)
         : view_(view), dragObject_(dragObject), target_(target), behaviour_(behaviour)
     {
     }
@@ -30,12 +30,12 @@ public:
 
     IPlanView* GetView() const { return view_; }
     DragingProjectActivity<TimeSpan>* GetDragObject() const { return dragObject_; }
-    DropTargetContext* GetTarget() const { return target_; }
+    PlanViewDropTarget* GetTarget() const { return target_; }
     DropProjectBehaviour* GetBehaviour() const { return behaviour_.get(); }
 
 private:
     IPlanView* view_;                              // not owned
     DragingProjectActivity<TimeSpan>* dragObject_; // not owned
-    DropTargetContext* target_;                    // not owned
+    PlanViewDropTarget* target_;                    // not owned
     std::unique_ptr<DropProjectBehaviour> behaviour_;
 };

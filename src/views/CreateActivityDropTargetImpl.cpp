@@ -10,7 +10,7 @@
 #include "views/MovePlanProjectBehaviour.h"
 
 IPlanViewDropTargetImpl* CreateActivityDropTargetImpl(IPlanView* view, DragSession* session,
-                                                      DropTargetContext* target)
+                                                      PlanViewDropTarget* target)
 {
     const int kind = session->GetKind();
     switch (kind) {

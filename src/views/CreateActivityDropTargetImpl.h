@@ -1,7 +1,7 @@
 #pragma once
 
 class DragSession;
-class DropTargetContext;
+class PlanViewDropTarget;
 class IPlanView;
 class IPlanViewDropTargetImpl;
 
@@ -9,4 +9,4 @@ class IPlanViewDropTargetImpl;
 // project template (13), a plan project (14), or the kinds a single row takes (1 to 5, 7, 8, 10,
 // 11). Null for every other kind and for a project drag without its record. Owned by the caller.
 IPlanViewDropTargetImpl* CreateActivityDropTargetImpl(IPlanView* view, DragSession* session,
-                                                      DropTargetContext* target);
+                                                      PlanViewDropTarget* target);

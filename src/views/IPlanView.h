@@ -11,7 +11,7 @@ class ColHeaderRep;
 class Command;
 class DCSetup;
 class DragSession;
-class DropTargetContext;
+class PlanViewDropTarget;
 class Event;
 class Graphic;
 class IPlanViewDropTargetImpl;
@@ -70,7 +70,7 @@ public:
     virtual const char* GetMoveHint() = 0;
     // The drop strategy for the session's drag kind, or null; the caller owns it.
     virtual IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session,
-                                                          DropTargetContext* context) = 0;
+                                                          PlanViewDropTarget* context) = 0;
     // Column ranges to day ranges and back; top and bottom are copied.
     virtual void ColumnsToDays(RECT& days, const RECT& columns) = 0;
     virtual void DaysToColumns(RECT& columns, const RECT& days) = 0;

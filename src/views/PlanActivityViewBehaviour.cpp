@@ -121,7 +121,7 @@ PlanInstance* PlanActivityViewBehaviour::GetPlanInstance()
 }
 
 IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
-                                                                         DropTargetContext* target)
+                                                                         PlanViewDropTarget* target)
 {
     return CreateActivityDropTargetImpl(GetView(), session, target);
 }

@@ -12,7 +12,6 @@
 #include "core/KeyStateRegistry.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
-#include "dragdrop/DropTargetRegistry.h"
 #include "graphics/DragFrame.h"
 #include "graphics/OnDeleteActionRegistry.h"
 #include "graphics/RedrawGraphicEvent.h"
@@ -106,7 +105,7 @@ template <class G> PlanView<G>::~PlanView()
 template <class G> void PlanView<G>::UnregisterTargets()
 {
     StampTargetRegistry::Instance().Unregister(&stampTarget_);
-    DropTargetRegistry::Instance().Unregister(&dropTarget_);
+    dropTarget_.Unregister();
 }
 
 template <class G> void PlanView<G>::AttachPlan()
@@ -124,7 +123,7 @@ template <class G> void PlanView<G>::AttachPlan()
     detached_ = 0;
     // A rebuild asked for while no plan was attached never ran: it must not hold back redraws now.
     refreshPending_ = 0;
-    DropTargetRegistry::Instance().Register(&dropTarget_, this->m_hWnd);
+    dropTarget_.Register(this);
     StampTargetRegistry::Instance().Register(&stampTarget_, this);
     OnPlanAttached();
 }
@@ -272,7 +271,7 @@ template <class G> void PlanView<G>::SetCursorById(int cursorId)
 }
 
 template <class G>
-IPlanViewDropTargetImpl* PlanView<G>::CreateDropTargetImpl(DragSession* session, DropTargetContext* context)
+IPlanViewDropTargetImpl* PlanView<G>::CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* context)
 {
     return behaviour_ ? behaviour_->CreateDropTargetImpl(session, context) : nullptr;
 }

@@ -85,7 +85,7 @@ public:
     void SetCursorById(int cursorId) override;
     void SetPrinting(int printing) override { printing_ = printing; }
     int IsColumnWidthNormal() override { return columnWidthNormal_; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, DropTargetContext* context) override;
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* context) override;
     void ColumnsToDays(RECT& days, const RECT& columns) override;
     void DaysToColumns(RECT& columns, const RECT& days) override;
     int CanCopySelection(const RECT& selection, POINT offset) override;

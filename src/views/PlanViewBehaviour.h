@@ -5,7 +5,7 @@
 #include "platform/win/Geometry.h"
 
 class DragSession;
-class DropTargetContext;
+class PlanViewDropTarget;
 class IPlanView;
 class IPlanViewDropTargetImpl;
 class MarkIndisposibleEvent;
@@ -39,7 +39,7 @@ public:
     virtual PlanViewPictureBehaviour* CreatePictureBehaviour() = 0;
     // Owned by the caller; null when the drag kind is not taken here.
     virtual IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session,
-                                                          DropTargetContext* context) = 0;
+                                                          PlanViewDropTarget* context) = 0;
 
     // Left and right of a selection are days, top and bottom row sequence numbers.
     int CanCopySelection(const RECT& selection, POINT offset);

@@ -88,7 +88,7 @@ PlanInstance* TemplateActivityViewBehaviour::GetPlanInstance()
 }
 
 IPlanViewDropTargetImpl* TemplateActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
-                                                                             DropTargetContext* target)
+                                                                             PlanViewDropTarget* target)
 {
     const int kind = session->GetKind();
     if (kind == PlanProjectActivityDrag || kind == PlanProjectDrag) return nullptr;

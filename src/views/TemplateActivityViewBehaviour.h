@@ -33,7 +33,7 @@ public:
     PlanInstance* GetPlanInstance() override;
     // As in the plan view, except that drags of plan project activities and plan projects are
     // refused: their times cannot be taken from template days.
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, DropTargetContext* target) override;
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
 
     TemplatePlan* GetPlan() const { return plan_; }
 

@@ -46,7 +46,7 @@ PlanViewPictureBehaviour* VagtViewBehaviour::CreatePictureBehaviour()
 }
 
 // Drags of duties, assignments and employees; kinds 6 and 9 belong to other targets.
-IPlanViewDropTargetImpl* VagtViewBehaviour::CreateDropTargetImpl(DragSession* session, DropTargetContext*)
+IPlanViewDropTargetImpl* VagtViewBehaviour::CreateDropTargetImpl(DragSession* session, PlanViewDropTarget*)
 {
     const int kind = session ? session->GetKind() : 0;
     if (kind < 1 || kind > 11 || kind == 6 || kind == 9) return nullptr;

@@ -25,7 +25,7 @@ public:
     int CanReparentRows() override { return 0; }
     int ReservedCapability() override { return 0; }
     PlanViewPictureBehaviour* CreatePictureBehaviour() override;
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, DropTargetContext* context) override;
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* context) override;
 
     void OnResourceStructureChanged(ResourceStructureChangedEvent* event);
     void OnResourceStructureRebuild(ResourceStructureRebuildEvent* event);

@@ -68,7 +68,7 @@ public:
     int GetOriginWeekday() override { return 0; }
     void SetCommandPending(int) override {}
     PlanInstance* GetPlanInstance() override { return plan_; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, DropTargetContext*) override
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, PlanViewDropTarget*) override
     {
         return nullptr;
     }

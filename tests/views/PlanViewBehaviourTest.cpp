@@ -28,7 +28,7 @@ public:
     void SetCommandPending(int) override {}
     PlanInstance* GetPlanInstance() override { return plan_; }
     PlanViewPictureBehaviour* CreatePictureBehaviour() override { return nullptr; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, DropTargetContext*) override
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, PlanViewDropTarget*) override
     {
         return nullptr;
     }

@@ -33,13 +33,13 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "printing/RequestPreviewEvent.h"
+#include "printing/RequestPrintEvent.h"
 #include "views/CreateTemplateConstraintPictureRequest.h"
 #include "views/DragTaskBehaviour.h"
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "printing/RequestPreviewEvent.h"
-#include "printing/RequestPrintEvent.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 
@@ -529,7 +529,8 @@ TEST_F(TemplateWindowTest, TemplateWindowsRefusePlanActivityAndPlanProjectDrops)
 {
     ProjectTemplateFrameWindow* frame = OpenBridge();
     ASSERT_NE(frame, nullptr);
-    PlanViewDropTarget* target = DropTargetRegistry::Instance().Find(frame->GetView()->m_hWnd);
+    auto* target =
+        dynamic_cast<PlanViewDropTarget*>(DropTargetRegistry::Instance().Find(frame->GetView()->m_hWnd));
     ASSERT_NE(target, nullptr);
     for (int kind : {12, 14}) {
         DragSession session(kind, nullptr, nullptr);

@@ -77,7 +77,7 @@ public:
     const char* GetDragHint() override { return "drag"; }
     const char* GetResizeHint() override { return "resize"; }
     const char* GetMoveHint() override { return "move"; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, DropTargetContext*) override
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, PlanViewDropTarget*) override
     {
         return nullptr;
     }

@@ -1,0 +1,174 @@
+#include "dragdrop/DragSession.h"
+
+#include "dragdrop/DropTargetRegistry.h"
+#include "dragdrop/ZQDropTarget.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Resources.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
+
+#include <QtGlobal>
+
+#include <utility>
+
+// Outside any namespace, as Qt's resource registration needs.
+static void InitDragCursors()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Q_INIT_RESOURCE(DragDropResources);
+}
+
+namespace
+{
+constexpr int DropCursorId = 212;
+constexpr int NoDropCursorId = 262;
+
+HCURSOR LoadDragCursor(int id)
+{
+    if (CWinApp* app = AfxGetApp()) return app->LoadCursor(static_cast<UINT>(id));
+    return LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
+}
+
+// The button that drags: the left one unless the system swaps them.
+int PrimaryButton()
+{
+    return GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+}
+
+bool PrimaryDown()
+{
+    return (GetAsyncKeyState(PrimaryButton()) & 0x8000) != 0;
+}
+
+bool IsEscape(const MSG& msg)
+{
+    return (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE;
+}
+
+bool IsMove(const MSG& msg)
+{
+    return msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
+}
+
+bool operator==(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+} // namespace
+
+int DragSession::RunDragLoop()
+{
+    // The list is complete before any target hears of the drag: a target may move its entry.
+    live_.clear();
+    for (ZQDropTarget* target : DropTargetRegistry::Instance().Targets())
+        if (CWnd* window = target->GetWindow(); window && window->GetSafeHwnd()) live_.push_back(target);
+    for (ZQDropTarget* target : live_)
+        target->DragStarted(this);
+
+    InitDragCursors();
+    noDrop_ = LoadDragCursor(NoDropCursorId);
+    drop_ = LoadDragCursor(DropCursorId);
+
+    const HWND source = source_ ? source_->GetSafeHwnd() : nullptr;
+    if (source) SetCapture(source);
+    if (!source || GetCapture() != source) {
+        EndAll();
+        return 0;
+    }
+    GetCursorPos(&startPoint_);
+    current_ = nullptr;
+    answer_ = 0;
+    accept_ = 0;
+
+    for (;;) {
+        MSG msg;
+        // Drain the queue, looking at the cursor again after every mouse move.
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (IsEscape(msg)) return Cancelled();
+            DispatchMessage(&msg);
+            if (IsMove(msg)) break;
+        }
+        Look();
+        if (!PrimaryDown()) return Released();
+    }
+}
+
+void DragSession::Look()
+{
+    POINT screen{};
+    GetCursorPos(&screen);
+    const HWND under = WindowFromPoint(screen);
+    POINT client = screen;
+    if (under) ScreenToClient(under, &client);
+    ZQDropTarget* found = under ? DropTargetRegistry::Instance().Find(under) : nullptr;
+    lastLooked_ = client;
+
+    if (current_ && found == current_) {
+        if (!(client == lastAsked_)) {
+            answer_ = current_->DragOver(current_->GetWindow(), this, client);
+            lastAsked_ = client;
+        }
+    } else {
+        LeaveCurrent();
+        current_ = found;
+        answer_ = 0;
+        if (current_) {
+            answer_ = current_->DragEnter(current_->GetWindow(), this, client);
+            lastAsked_ = client;
+        }
+    }
+    accept_ = answer_ || (current_ && current_->ForceAccept()) ? 1 : 0;
+    SetCursor(accept_ ? drop_ : noDrop_);
+}
+
+void DragSession::LeaveCurrent()
+{
+    if (ZQDropTarget* left = std::exchange(current_, nullptr)) left->DragLeave(left->GetWindow());
+}
+
+void DragSession::EndAll()
+{
+    for (ZQDropTarget* target : live_)
+        target->DragEnded();
+}
+
+int DragSession::Released()
+{
+    ReleaseCapture();
+    // Setting the cursor where it is makes the window under it hear a mouse move.
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    SetCursorPos(cursor.x, cursor.y);
+    int result = 0;
+    if (accept_ && current_) {
+        ZQDropTarget* target = std::exchange(current_, nullptr);
+        result = target->Drop(target->GetWindow(), this, lastLooked_);
+    } else {
+        LeaveCurrent();
+    }
+    EndAll();
+    return result;
+}
+
+int DragSession::Cancelled()
+{
+    LeaveCurrent();
+    EndAll();
+    // The release of the held button must not reach a window as a click. Wait for it only while the
+    // button is down, so an Escape after the release cannot hang the program.
+    MSG msg;
+    bool consumed = false;
+    while (!consumed && PrimaryDown())
+        consumed = PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE) != FALSE;
+    if (!consumed) PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE);
+    ReleaseCapture();
+    return 0;
+}
