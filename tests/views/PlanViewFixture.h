@@ -49,7 +49,7 @@ public:
     }
     PlanInstance* GetPlanInstance() override { return plan_; }
     PlanViewPictureBehaviour* CreatePictureBehaviour() override { return nullptr; }
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, DropTargetContext*) override
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession*, PlanViewDropTarget*) override
     {
         return nullptr;
     }
