@@ -11,9 +11,12 @@
 #include "core/Requirement.h"
 #include "core/UndoRegistry.h"
 #include "dragdrop/PlanItemRep.h"
+#include "platform/mfc/CDC.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "views/DCSetup.h"
+#include "views/MappedWindowDC.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,9 @@ protected:
         StoreAndReopenPlan();
         item = GetActualPlan()->GetActivitySchema().Front()->begin()->second.get();
         duty = GetActualPlan()->GetDutySchema().Front()->begin()->second.get();
+        // The employee's duty has two requirements: the row is expanded so its pieces show.
+        reinterpret_cast<PlanItemRep*>(Duties()->GetRowData(FirstRow(*Duties())))->ToggleCollapsed();
+        RunPendingMessages();
     }
     void TearDown() override
     {
@@ -55,12 +61,16 @@ protected:
         PlanPanesTest::TearDown();
     }
 
-    // A client point of the pane's first row, on the bars' band at noon of the first day.
-    static POINT AtNoon(IPlanView& pane)
+    // A client point of the pane's first row, on the bars' band at noon of the bars' day.
+    POINT AtNoon(IPlanView& pane)
     {
-        auto* rep = reinterpret_cast<PlanItemRep*>(pane.GetRowData(FirstRow(pane)));
-        POINT point{pane.GetColumnWidth() / 2, pane.GetRowHeight() * 60 / 100};
-        EXPECT_TRUE(pane.RowToClient(rep->GetItem(), point));
+        const int row = FirstRow(pane);
+        POINT point{Date(2024, 3, 4, 12).ToMinutes(), 45};
+        {
+            MappedWindowDC dc(pane.CreateItemDCSetup(row), pane.GetWindow());
+            dc->LPtoDP(&point);
+        }
+        EXPECT_TRUE(pane.RowToClient(row, point));
         return point;
     }
     static int FirstRow(IPlanView& pane)
