@@ -1,41 +1,39 @@
 #include "dragdrop/PlanItemRep.h"
 
+#include "core/Assignment.h"
+#include "core/EventBus.h"
 #include "core/PlanItem.h"
-#include "core/PlanSchemaRow.h"
-#include "dragdrop/RowPictureVisitor.h"
-#include "dragdrop/VagtTypeDrop.h"
+#include "core/Task.h"
+#include "core/VagtType.h"
+#include "dragdrop/CalculateItemHeight.h"
+#include "dragdrop/DragingProjectActivity.h"
+#include "dragdrop/PlanItemDropHandler.h"
 #include "graphics/Graphic.h"
-#include "platform/mfc/CDC.h"
-#include "views/DCSetup.h"
+#include "graphics/RefreshVisitor.h"
 #include "views/IPlanView.h"
-#include "views/MappedWindowDC.h"
 #include "views/PlanItemRepBehaviour.h"
-
-#include <algorithm>
-
-namespace
-{
-// The largest number of requirements of any item of the row, at least 1.
-class RowLineCount : public RowPictureVisitor<RowLineCount>
-{
-public:
-    template <class Picture> int Collect(Picture* picture)
-    {
-        if (!picture->GetRow()) return 1;
-        for (const auto& entry : *picture->GetRow())
-            count = std::max(count, static_cast<int>(entry.second->GetRequirements().Count()));
-        return 1;
-    }
-    int count = 1;
-};
-} // namespace
+#include "views/RedrawItemEvent.h"
 
 PlanItemRep::PlanItemRep(IPlanView* view) : view_(view)
 {
     if (view_) view_->AddRowRep(this);
+    handlers_.Register(1, new PlanItemDropHandler<Assignment<Task, Resource, Time>>(this));
+    handlers_.Register(2, new PlanItemDropHandler<Assignment<Resource, Task, Time>>(this));
+    handlers_.Register(3, new PlanItemDropHandler<Assignment<Task, Resource, TimeSpan>>(this));
+    handlers_.Register(4, new PlanItemDropHandler<Assignment<Resource, Task, TimeSpan>>(this));
+    handlers_.Register(5, new PlanItemDropHandler<VagtType>(this));
+    handlers_.Register(6, new PlanItemDropHandler<Task>(this));
+    handlers_.Register(10, new PlanItemDropHandler<PlanItem<Resource, Task, Time>>(this));
+    handlers_.Register(11, new PlanItemDropHandler<PlanItem<Resource, Task, TimeSpan>>(this));
+    handlers_.Register(12, new PlanItemDropHandler<DragingProjectActivity<Time>>(this));
+    handlers_.Register(13, new PlanItemDropHandler<DragingProjectActivity<TimeSpan>>(this));
 }
 
-PlanItemRep::~PlanItemRep() = default;
+PlanItemRep::~PlanItemRep()
+{
+    behaviour_.reset();
+    handlers_.DeleteAll();
+}
 
 void PlanItemRep::SetBehaviour(PlanItemRepBehaviour* behaviour)
 {
@@ -47,32 +45,28 @@ void PlanItemRep::SetPicture(Graphic* picture)
     if (picture_ == picture) return;
     if (picture_) picture_->Delete();
     picture_ = picture;
-    if (!picture_) return;
-    RowLineCount lines;
-    picture_->Accept(&lines);
-    collapsed_.SetLineCount(lines.count);
+    if (picture_) SetLineCount(CalculateItemHeight(picture_).GetLineCount());
 }
 
-// Duty types (kind 5) are taken by employee rows; the other kinds come with their drag targets.
-int PlanItemRep::CanDrop(int kind, LPARAM payload, POINT point)
+DropAnswer PlanItemRep::CanDrop(int kind, void* payload, POINT rowPoint, POINT startPoint)
 {
-    if (kind != dutyTypeKind || !picture_) return 0;
-    VagtTypeDrop drop(reinterpret_cast<VagtType*>(payload), RowMinutesAt(point), false);
-    picture_->AcceptAll(&drop);
-    return drop.CanDrop();
+    return handlers_.CanDrop(kind, payload, rowPoint, startPoint);
 }
 
-Command* PlanItemRep::DoDrop(int kind, LPARAM payload, POINT point)
+Command* PlanItemRep::Drop(int kind, void* payload, POINT rowPoint, POINT startPoint)
 {
-    if (kind != dutyTypeKind || !picture_) return nullptr;
-    VagtTypeDrop drop(reinterpret_cast<VagtType*>(payload), RowMinutesAt(point), true);
-    picture_->AcceptAll(&drop);
-    return drop.TakeCommand();
+    return handlers_.Drop(kind, payload, rowPoint, startPoint);
 }
 
-int PlanItemRep::RowMinutesAt(POINT point)
+void PlanItemRep::ToggleCollapsed()
 {
-    MappedWindowDC dc(view_->CreateItemDCSetup(GetRow()), view_->GetWindow());
-    dc->DPtoLP(&point);
-    return static_cast<int>(point.x);
+    SetCollapsed(!IsCollapsed());
+    SetLineCount(CalculateItemHeight(picture_).GetLineCount());
+    if (picture_) {
+        RefreshVisitor refresh;
+        picture_->AcceptAll(&refresh);
+    }
+    if (!view_) return;
+    view_->SetRowLines(GetItem(), IsCollapsed() ? 1 : GetLineCount());
+    PublishEvent(new RedrawItemEvent(view_->GetWindow(), GetItem()));
 }

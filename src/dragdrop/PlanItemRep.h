@@ -1,9 +1,10 @@
 #pragma once
 
 #include "dragdrop/CollapsedHandler.h"
+#include "dragdrop/DropAnswer.h"
+#include "dragdrop/DropHandlerMap.h"
 #include "dragdrop/ItemIndex.h"
 #include "platform/win/Geometry.h"
-#include "platform/win/WinTypes.h"
 
 #include <memory>
 
@@ -12,51 +13,56 @@ class Graphic;
 class IPlanView;
 class PlanItemRepBehaviour;
 
-// The data of one grid row: its row key, its behaviour (owned) and its picture, which the view's
-// picture owns as one of its children.
-class PlanItemRep
+// The data of one grid row: its behaviour (owned), its picture, which the view's picture owns as
+// one of its children, the drop handlers by drag kind, its grid row index (its item) and whether it
+// shows its items collapsed.
+class PlanItemRep : public ItemIndex, public CollapsedHandler
 {
 public:
-    // Registers with the view's row list, which owns the representation from now on.
+    // Registers with the view's row list, which owns the representation from now on, and files the
+    // drop handler of every dragged type a row may take.
     explicit PlanItemRep(IPlanView* view);
     PlanItemRep(const PlanItemRep&) = delete;
     PlanItemRep& operator=(const PlanItemRep&) = delete;
-    // Deletes the behaviour; the picture stays with the view's picture, which clears its children
-    // before the rows go.
+    // Deletes the behaviour and the handlers; the picture stays with the view's picture, which
+    // clears its children before the rows go.
     virtual ~PlanItemRep();
 
-    void SetRow(int row) { index_.SetItemKey(row); }
-    int GetRow() const { return index_.GetItemKey(); }
-    ItemIndex& GetItemIndex() { return index_; }
+    void SetRow(int row) { SetItemKey(row); }
+    int GetRow() const { return GetItemKey(); }
+    int GetItem() const { return GetItemKey(); }
+    ItemIndex& GetItemIndex() { return *this; }
+    CollapsedHandler& GetCollapsedHandler() { return *this; }
 
     // Takes the behaviour, deleting the one it replaces.
     void SetBehaviour(PlanItemRepBehaviour* behaviour);
     PlanItemRepBehaviour* GetBehaviour() const { return behaviour_.get(); }
 
-    CollapsedHandler& GetCollapsedHandler() { return collapsed_; }
-
     // Replaces the row picture, deleting the old one out of the view's picture, and sets the row's
-    // line count from the new picture's items.
+    // line count from the new picture.
     void SetPicture(Graphic* picture);
     Graphic* GetPicture() const { return picture_; }
+    Graphic* GetItemRef() const { return picture_; }
 
-    // The row's drop handler: may the drag be dropped at the row-relative point, and the command
-    // of the drop (owned by the caller), or null. An employee row takes a duty type (kind 5, the
-    // payload a VagtType) as a new duty of that type on the day under the point.
-    virtual int CanDrop(int kind, LPARAM payload, POINT point);
-    virtual Command* DoDrop(int kind, LPARAM payload, POINT point);
+    // May the dragged object of the kind be dropped at the row-relative point; the drop's command
+    // (owned by the caller), or null. The start point is where the drag took the mouse, in screen
+    // coordinates, or the stamp point of a stamp.
+    DropAnswer CanDrop(int kind, void* payload, POINT rowPoint, POINT startPoint);
+    Command* Drop(int kind, void* payload, POINT rowPoint, POINT startPoint);
+    DropHandlerMap& GetDropHandlers() { return handlers_; }
+
+    // Expands a collapsed row or collapses an expanded one: the item bars are built again, the grid
+    // row gets its new height and the row is redrawn.
+    void ToggleCollapsed();
 
     IPlanView* GetView() const { return view_; }
 
+    // The drag kind of a duty type, which the duty stamper stamps.
     static constexpr int dutyTypeKind = 5;
 
 private:
-    // The row's time at a row-relative point, in minutes as the bars are drawn.
-    int RowMinutesAt(POINT point);
-
     IPlanView* view_; // not owned
-    ItemIndex index_;
-    CollapsedHandler collapsed_;
     std::unique_ptr<PlanItemRepBehaviour> behaviour_;
     Graphic* picture_ = nullptr; // owned by the view's picture
+    DropHandlerMap handlers_;
 };

@@ -1,31 +1,120 @@
 #include "interaction/PlanItemDropTargetImpl.h"
 
+#include "controls/CursorToolTip.h"
+#include "core/Assignment.h"
+#include "core/Person.h"
+#include "core/PlanItem.h"
+#include "core/Qualification.h"
+#include "core/Requirement.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+#include "core/VagtType.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/PlanItemRep.h"
+#include "interaction/PlanItemHeaderDropTarget.h"
+#include "interaction/PlanItemRepDropTarget.h"
+#include "platform/mfc/CWnd.h"
 #include "views/IPlanView.h"
 
-int PlanItemDropTargetImpl::Enter(CWnd* window, DragSession* session, POINT point)
+#include <string>
+
+namespace
 {
-    return Over(window, session, point);
+std::string EmployeeOf(const Assignment<Resource, Task, Time>& piece)
+{
+    return piece.GetRequirement()->GetPlanItem()->GetResource()->GetName();
+}
+
+std::string WorkTeamOf(const Assignment<Task, Resource, Time>& piece)
+{
+    return piece.GetRequirement()->GetPlanItem()->GetTask()->GetTypeTitle();
+}
+
+// What follows the cursor while the kind's payload is dragged over plan rows.
+std::string DragTextOf(int kind, void* payload)
+{
+    if (!payload) return {};
+    switch (kind) {
+    case 1: {
+        auto& piece = *static_cast<Assignment<Task, Resource, Time>*>(payload);
+        return piece.GetPartner() ? EmployeeOf(*piece.GetPartner()) : WorkTeamOf(piece);
+    }
+    case 2: {
+        auto& piece = *static_cast<Assignment<Resource, Task, Time>*>(payload);
+        if (!piece.GetPartner()) return EmployeeOf(piece);
+        return EmployeeOf(piece) + " at " + WorkTeamOf(*piece.GetPartner());
+    }
+    case 5:
+        return static_cast<VagtType*>(payload)->GetTitle();
+    case 7:
+        return static_cast<Qualification*>(payload)->GetText();
+    case 8:
+        return static_cast<Person*>(payload)->GetName();
+    case 10:
+        return static_cast<PlanItem<Resource, Task, Time>*>(payload)->GetResource()->GetName();
+    default:
+        return {};
+    }
+}
+} // namespace
+
+PlanItemDropTargetImpl::PlanItemDropTargetImpl(IPlanView* view, DragSession* session)
+    : view_(view), dragText_(session ? DragTextOf(session->GetKind(), session->GetPayload()).c_str() : "")
+{
+}
+
+int PlanItemDropTargetImpl::Enter(CWnd*, DragSession*, POINT)
+{
+    StartCursorToolTip(view_->GetWindow(), nullptr, nullptr);
+    return 1;
+}
+
+void PlanItemDropTargetImpl::Leave(CWnd*)
+{
+    HideCursorToolTip();
 }
 
 int PlanItemDropTargetImpl::Over(CWnd*, DragSession* session, POINT point)
 {
-    PlanItemRep* rep = view_->RepAtPoint(point);
-    if (!rep || !session) return 0;
-    view_->ClientToRow(point);
-    return rep->CanDrop(session->GetKind(), reinterpret_cast<LPARAM>(session->GetPayload()), point);
+    POINT screen = point;
+    view_->GetWindow()->ClientToScreen(&screen);
+    ShowCursorToolTipAt(POINT{screen.x + 12, screen.y - 12}, dragText_.Chars(), 0);
+    std::unique_ptr<PlanItemDropTarget> target = FindRowTarget(point);
+    if (!target || !session) return 0;
+    POINT inRow = point;
+    view_->ClientToRow(inRow);
+    return target->CanDrop(session->GetKind(), session->GetPayload(), inRow, session->GetStartPoint())
+        .accepted;
 }
 
 Command* PlanItemDropTargetImpl::Drop(CWnd*, DragSession* session, POINT point)
 {
-    PlanItemRep* rep = view_->RepAtPoint(point);
-    if (!rep || !session) return nullptr;
-    view_->ClientToRow(point);
-    return rep->DoDrop(session->GetKind(), reinterpret_cast<LPARAM>(session->GetPayload()), point);
+    std::unique_ptr<PlanItemDropTarget> target = FindRowTarget(point);
+    if (!target || !session) return nullptr;
+    POINT inRow = point;
+    view_->ClientToRow(inRow);
+    return target->Drop(session->GetKind(), session->GetPayload(), inRow, session->GetStartPoint());
 }
 
-IPlanViewDropTargetImpl* CreatePlanItemDropTargetImpl(IPlanView* view, DragSession*)
+// Over the row headers the row is found one column width further right.
+std::unique_ptr<PlanItemDropTarget> PlanItemDropTargetImpl::FindRowTarget(POINT client)
 {
-    return new PlanItemDropTargetImpl(view);
+    POINT probe = client;
+    int row = view_->ClientToRow(probe);
+    if (row > 0) {
+        POINT origin{0, 0};
+        if (!view_->RowToClient(row, origin)) return nullptr;
+        return std::make_unique<PlanItemRepDropTarget>(
+            reinterpret_cast<PlanItemRep*>(view_->GetRowData(row)));
+    }
+    probe = POINT{client.x + view_->GetColumnWidth(), client.y};
+    row = view_->ClientToRow(probe);
+    POINT origin{0, 0};
+    if (row <= 0 || !view_->RowToClient(row, origin)) return nullptr;
+    return std::make_unique<PlanItemHeaderDropTarget>(reinterpret_cast<PlanItemRep*>(view_->GetRowData(row)));
+}
+
+IPlanViewDropTargetImpl* CreatePlanItemDropTargetImpl(IPlanView* view, DragSession* session)
+{
+    return new PlanItemDropTargetImpl(view, session);
 }

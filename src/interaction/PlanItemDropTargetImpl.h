@@ -1,23 +1,41 @@
 #pragma once
 
+#include "core/SimpleString.h"
 #include "dragdrop/IPlanViewDropTargetImpl.h"
 
-class IPlanView;
+#include <memory>
 
-// Drops on the rows of a plan view: the row under the point answers through its drop protocol
-// with the drag's kind and payload at the row-relative point.
+class IPlanView;
+class PlanItemDropTarget;
+
+// Drops on single plan rows (pieces, duties, duty types, competences, employees): the row under
+// the cursor decides through its drop handlers, while a text naming the dragged object follows
+// the cursor. Rows scroll only vertically meanwhile.
 class PlanItemDropTargetImpl : public IPlanViewDropTargetImpl
 {
 public:
-    explicit PlanItemDropTargetImpl(IPlanView* view) : view_(view) {}
+    PlanItemDropTargetImpl(IPlanView* view, DragSession* session);
 
     int Enter(CWnd* window, DragSession* session, POINT point) override;
-    void Leave(CWnd*) override {}
+    void Leave(CWnd* window) override;
     int Over(CWnd* window, DragSession* session, POINT point) override;
     Command* Drop(CWnd* window, DragSession* session, POINT point) override;
+    int ForceAccept() override { return 0; }
+    void KeyF5() override {}
+    void AfterScroll() override {}
+    void BeforeScroll() override {}
+    int MayScrollLeft() override { return 0; }
+    int MayScrollRight() override { return 0; }
+    int MayScrollUp() override { return 1; }
+    int MayScrollDown() override { return 1; }
+
+    const char* GetDragText() const { return dragText_.Chars(); }
+    // The row part under a client point of the view, owned by the caller, or null.
+    std::unique_ptr<PlanItemDropTarget> FindRowTarget(POINT client);
 
 private:
     IPlanView* view_; // not owned
+    SimpleString dragText_;
 };
 
 // The caller owns the implementation.

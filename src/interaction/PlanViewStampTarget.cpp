@@ -28,7 +28,8 @@ int PlanViewStampTarget::CanStamp(const StampRecord& record, int x, int y)
     POINT inRow{x, y};
     view_->ClientToRow(inRow);
     if (!rep) return 0;
-    return rep->CanDrop(record.kind, reinterpret_cast<LPARAM>(record.payload), inRow);
+    // A stamp's start point is the stamp point itself.
+    return rep->CanDrop(record.kind, record.payload, inRow, inRow).accepted;
 }
 
 int PlanViewStampTarget::Stamp(const StampRecord& record, int x, int y)
@@ -37,7 +38,6 @@ int PlanViewStampTarget::Stamp(const StampRecord& record, int x, int y)
     POINT inRow{x, y};
     view_->ClientToRow(inRow);
     if (!rep) return 1;
-    if (Command* command = rep->DoDrop(record.kind, reinterpret_cast<LPARAM>(record.payload), inRow))
-        view_->PostCommand(command);
+    if (Command* command = rep->Drop(record.kind, record.payload, inRow, inRow)) view_->PostCommand(command);
     return 1;
 }

@@ -112,7 +112,8 @@ TEST_F(DutyToolTipTest, StampingRestartsTheCursorTooltipOnlyOnAnotherRow)
 
     const POINT nextRow = view.At(1, 6);
     target.CanStamp(record, static_cast<int>(nextRow.x), static_cast<int>(nextRow.y));
-    EXPECT_FALSE(tooltip.IsShown());
+    // The new row's drop rule shows the duty type's title in the restarted tooltip.
+    EXPECT_TRUE(tooltip.IsShown());
     EXPECT_NE(tooltip.GetTimer(), 0u);
 
     target.Leave(&view);

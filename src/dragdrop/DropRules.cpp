@@ -1,0 +1,182 @@
+#include "dragdrop/DropRules.h"
+
+#include "commands/WorkTeamMatch.h"
+#include "controls/CursorToolTip.h"
+#include "core/Assignment.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+#include "core/Requirement.h"
+#include "core/VagtType.h"
+#include "dragdrop/DropTerms.h"
+#include "graphics/PlanActivityAssignmentGraphic.h"
+#include "graphics/PlanActivityCollapsedGraphic.h"
+#include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanProjectGraphic.h"
+#include "graphics/PlanVagtAssignmentGraphic.h"
+#include "graphics/PlanVagtPicture.h"
+#include "graphics/TemplateActivityAssignmentGraphic.h"
+#include "graphics/TemplateVagtAssignmentGraphic.h"
+#include "graphics/TemplateVagtPicture.h"
+
+using drop_terms::KeyDown;
+using drop_terms::Overlap;
+
+namespace drop_rules
+{
+namespace
+{
+constexpr DropAnswer Refused{0, 1};
+
+DropAnswer Decided(bool accepted)
+{
+    return DropAnswer{accepted ? 1 : 0, 1};
+}
+
+// A duty lying in a vacancy of its employee takes no activity piece, and its pieces are not
+// dragged onto activities either.
+bool InVacancy(const PlanDutyPiece& piece)
+{
+    return piece.GetRequirement()->GetPlanItem()->HasVacancyConflict() != 0;
+}
+
+// Two open pieces of the two sides that overlap may be linked.
+template <class Dragged, class Target> DropAnswer OpenPair(const Dragged& dragged, const Target& target)
+{
+    if (target.GetPartner() || dragged.GetPartner()) return Refused;
+    return Decided(Overlap(dragged, target));
+}
+
+// A duty type's duty on the day under the cursor, and whether the row has room for it.
+template <class Row, class TimeT>
+DropAnswer DutyTypeOnRow(const VagtType& type, Row* row, const TimeT& day, const DropContext& context)
+{
+    ShowCursorToolTipAt(POINT{context.screenPoint.x + 24, context.screenPoint.y - 24}, type.GetTitle(), 0);
+    const auto& offsets = type.GetPeriod();
+    if (!(offsets.From() < offsets.To()) || !row) return Refused;
+    return Decided(row->CanPlace(Range<TimeT>(day.Plus(offsets.From()), day.Plus(offsets.To()))));
+}
+
+// Two duties swap rows where each fits into the other's row.
+template <class Duty> bool CanSwap(const Duty& target, const Duty& dragged)
+{
+    return target.GetRow()->CanPlace(dragged.GetPeriod()) && dragged.GetRow()->CanPlace(target.GetPeriod());
+}
+
+Range<Time> TimesOf(const Range<Day<Time>>& days)
+{
+    return Range<Time>(days.From().AsTime(), days.To().AsTime());
+}
+
+// With CTRL an activity goes into the free time around the day under the cursor.
+DropAnswer ActivityOnRow(const PlanActivityDrag& drag, PlanSchemaRow<Task, Resource, Time>* row,
+                         const DropContext& context)
+{
+    if (!row) return Refused;
+    if (KeyDown(VK_CONTROL)) {
+        const Time day = drop_terms::PlanDropDay(context.dropX).AsTime();
+        const Range<Time> free = row->FreeRangeAt(day);
+        return Decided(free.From() < free.To() && free.From() <= day && day < free.To());
+    }
+    return Decided(row->CanPlace(TimesOf(drag.range)));
+}
+} // namespace
+
+DropAnswer Can(PlanActivityPiece*, PlanActivityAssignmentGraphic*, const DropContext&)
+{
+    return Refused;
+}
+DropAnswer Can(PlanDutyPiece*, PlanVagtAssignmentGraphic*, const DropContext&)
+{
+    return Refused;
+}
+DropAnswer Can(TemplateActivityPiece*, TemplateActivityAssignmentGraphic*, const DropContext&)
+{
+    return Refused;
+}
+DropAnswer Can(TemplateDutyPiece*, TemplateVagtAssignmentGraphic*, const DropContext&)
+{
+    return Refused;
+}
+
+DropAnswer Can(PlanDutyPiece* dragged, PlanActivityAssignmentGraphic* graphic, const DropContext&)
+{
+    const PlanActivityPiece& target = *graphic->GetAssignment();
+    if (target.GetPartner() || InVacancy(*dragged)) return Refused;
+    return Decided(Overlap(*dragged, target));
+}
+
+DropAnswer Can(PlanDutyPiece* dragged, PlanActivityCollapsedGraphic* graphic, const DropContext&)
+{
+    if (dragged->GetPartner() || InVacancy(*dragged)) return Refused;
+    const bool overlap = Overlap(*dragged, graphic->GetItem()->GetPeriod());
+    // A fully staffed item takes a further line only when forced, and only over its period.
+    if (graphic->AssignmentState() == 2) return Decided(KeyDown(VK_CONTROL) && overlap);
+    return Decided(overlap);
+}
+
+DropAnswer Can(PlanDutyPiece* dragged, PlanProjectGraphic* graphic, const DropContext&)
+{
+    if (dragged->GetPartner()) return Decided(KeyDown(VK_CONTROL));
+    if (InVacancy(*dragged)) return Refused;
+    const auto days = graphic->GetActivity()->GetDayRange();
+    const Day<Time> day(dragged->From());
+    return Decided(days.From() <= day && day < days.To());
+}
+
+DropAnswer Can(PlanActivityPiece* dragged, PlanVagtAssignmentGraphic* graphic, const DropContext&)
+{
+    const PlanDutyPiece& target = *graphic->GetAssignment();
+    if (InVacancy(target)) return Refused;
+    return OpenPair(*dragged, target);
+}
+
+DropAnswer Can(TemplateDutyPiece* dragged, TemplateActivityAssignmentGraphic* graphic, const DropContext&)
+{
+    return OpenPair(*dragged, *graphic->GetAssignment());
+}
+
+DropAnswer Can(TemplateActivityPiece* dragged, TemplateVagtAssignmentGraphic* graphic, const DropContext&)
+{
+    return OpenPair(*dragged, *graphic->GetAssignment());
+}
+
+DropAnswer Can(VagtType* type, PlanVagtPicture* picture, const DropContext& context)
+{
+    return DutyTypeOnRow(*type, picture->GetRow(), drop_terms::PlanDropDay(context.dropX).AsTime(), context);
+}
+
+DropAnswer Can(VagtType* type, TemplateVagtPicture* picture, const DropContext& context)
+{
+    return DutyTypeOnRow(*type, picture->GetRow(), drop_terms::TemplateDropDay(context.dropX), context);
+}
+
+DropAnswer Can(PlanDuty* dragged, PlanVagtAssignmentGraphic* graphic, const DropContext&)
+{
+    const PlanDuty& target = *graphic->GetAssignment()->GetRequirement()->GetPlanItem();
+    if (target.HasVacancyConflict()) return Refused;
+    return Decided(CanSwap(target, *dragged));
+}
+
+DropAnswer Can(TemplateDuty* dragged, TemplateVagtAssignmentGraphic* graphic, const DropContext&)
+{
+    return Decided(CanSwap(*graphic->GetAssignment()->GetRequirement()->GetPlanItem(), *dragged));
+}
+
+DropAnswer Can(PlanActivityDrag* drag, PlanActivityPicture* picture, const DropContext& context)
+{
+    auto* row = picture->GetRow();
+    if (!row || !drag->activity) return Refused;
+    if (!KeyDown(VK_CONTROL) && !MatchesWorkTeam(*row, *drag->activity)) return Refused;
+    return ActivityOnRow(*drag, row, context);
+}
+
+DropAnswer Can(PlanActivityDrag* drag, PlanProjectGraphic* graphic, const DropContext& context)
+{
+    ProjectActivity<Time>* bar = graphic->GetActivity();
+    if (!drag->activity) return Refused;
+    // Another activity's bar never takes the drop by itself; forcing needs a bar that may move.
+    if (bar != drag->activity) return DropAnswer{0, bar->CanMove() ? 1 : 0};
+    return ActivityOnRow(*drag, drag->activity->GetRow(), context);
+}
+} // namespace drop_rules

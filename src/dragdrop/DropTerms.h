@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Day.h"
+#include "core/Range.h"
+#include "core/Time.h"
+#include "core/TimeSpan.h"
+#include "platform/win/KeyState.h"
+
+// The terms the drop rules are stated in.
+namespace drop_terms
+{
+// Strict overlap: periods that only touch do not overlap.
+template <class A, class B> bool Overlap(const A& a, const B& b)
+{
+    return a.From() < b.To() && b.From() < a.To();
+}
+
+inline int KeyDown(int key)
+{
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+// The whole day under the cursor of a plan row.
+inline Day<Time> PlanDropDay(int dropX)
+{
+    return Day<Time>(Time::FromMinutes(dropX));
+}
+
+// The whole days under the cursor of a template row, counted from the template's start.
+inline TimeSpan TemplateDropDay(int dropX)
+{
+    return TimeSpan(dropX / 1440, 0, 0, 0);
+}
+} // namespace drop_terms

@@ -1,0 +1,136 @@
+#include "PlanPanesFixture.h"
+
+#include "app/ResolutionManager.h"
+#include "app/shell/CommandIds.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/Assignment.h"
+#include "core/CommandStack.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Requirement.h"
+#include "core/UndoRegistry.h"
+#include "dragdrop/PlanItemRep.h"
+#include "platform/mfc/CDC.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "views/DCSetup.h"
+#include "views/MappedWindowDC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// The pieces of an item's first requirement: from-to hours, and "=" for a linked one.
+template <class Item> std::string Pieces(const Item& item)
+{
+    std::string out;
+    for (const auto& entry : item.GetRequirements().Front()->GetAssignments()) {
+        const auto& piece = *entry.second;
+        out += std::to_string(piece.From().GetHour()) + "-" + std::to_string(piece.To().GetHour()) +
+               (piece.GetPartner() ? "= " : " ");
+    }
+    return out;
+}
+
+// The stored plan opened again, at one day a column: the first task's item and the first
+// employee's duty lie on the plan's first day from 8 to 16, both open.
+class DropOnPlanTest : public PlanPanesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanPanesTest::SetUp();
+        ResolutionManager& resolutions = ResolutionManager::Instance();
+        previous_ = resolutions.GetCurrent();
+        resolutions.SetResolution(resolutions.GetResolutions().front());
+        StoreAndReopenPlan();
+        item = GetActualPlan()->GetActivitySchema().Front()->begin()->second.get();
+        duty = GetActualPlan()->GetDutySchema().Front()->begin()->second.get();
+        // The employee's duty has two requirements: the row is expanded so its pieces show.
+        reinterpret_cast<PlanItemRep*>(Duties()->GetRowData(FirstRow(*Duties())))->ToggleCollapsed();
+        RunPendingMessages();
+    }
+    void TearDown() override
+    {
+        ResetKeyStates();
+        ResolutionManager::Instance().SetResolution(previous_);
+        PlanPanesTest::TearDown();
+    }
+
+    // A client point of the pane's first row, on the bars' band at noon of the bars' day.
+    POINT AtNoon(IPlanView& pane)
+    {
+        const int row = FirstRow(pane);
+        POINT point{Date(2024, 3, 4, 12).ToMinutes(), 45};
+        {
+            MappedWindowDC dc(pane.CreateItemDCSetup(row), pane.GetWindow());
+            dc->LPtoDP(&point);
+        }
+        EXPECT_TRUE(pane.RowToClient(row, point));
+        return point;
+    }
+    static int FirstRow(IPlanView& pane)
+    {
+        RECT cells{};
+        pane.GetCellAreaRect(cells);
+        POINT point{cells.left + 2, cells.top + 2};
+        return pane.ClientToRow(point);
+    }
+    std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
+
+    PlanItem<Task, Resource, Time>* item = nullptr;
+    PlanItem<Resource, Task, Time>* duty = nullptr;
+
+private:
+    Resolution* previous_ = nullptr;
+};
+
+TEST_F(DropOnPlanTest, AnOpenDutyPieceDroppedOnAnOverlappingOpenActivityPieceLinksThemAndUndoRestoresBoth)
+{
+    ASSERT_EQ(Pieces(*item), "8-16 ");
+    ASSERT_EQ(Pieces(*duty), "8-16 ");
+    const std::size_t before = Steps();
+    const POINT from = AtNoon(*Duties());
+    const POINT to = AtNoon(*Activities());
+    // Pressed without SHIFT, the duty's piece is dragged as itself; the release lands on the item.
+    SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, from);
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{from.x + 8, from.y});
+    SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, to);
+    SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, POINT{to.x + 1, to.y});
+    SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, POINT{to.x + 1, to.y});
+    RunPendingMessages();
+
+    EXPECT_EQ(Pieces(*item), "8-16= ");
+    EXPECT_EQ(Pieces(*duty), "8-16= ");
+    EXPECT_EQ(item->GetRequirements().Front()->GetAssignments().begin()->second->GetPartner(),
+              duty->GetRequirements().Front()->GetAssignments().begin()->second.get());
+    EXPECT_EQ(Steps(), before + 1);
+
+    frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    RunPendingMessages();
+    EXPECT_EQ(Pieces(*item), "8-16 ");
+    EXPECT_EQ(Pieces(*duty), "8-16 ");
+}
+
+TEST_F(DropOnPlanTest, EscapeDuringTheDragLeavesEverythingAsItWas)
+{
+    const std::size_t before = Steps();
+    const POINT from = AtNoon(*Duties());
+    const POINT to = AtNoon(*Activities());
+    SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, from);
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{from.x + 8, from.y});
+    SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, to);
+    SimulateKey(Activities()->m_hWnd, VK_ESCAPE, true);
+    SimulateKey(Activities()->m_hWnd, VK_ESCAPE, false);
+    SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, to);
+    RunPendingMessages();
+
+    EXPECT_EQ(Pieces(*item), "8-16 ");
+    EXPECT_EQ(Pieces(*duty), "8-16 ");
+    EXPECT_EQ(Steps(), before);
+}
+} // namespace
