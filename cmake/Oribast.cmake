@@ -7,6 +7,9 @@ function(oribast_library name)
   add_library(${name} STATIC ${sources} ${resources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The bars, their gestures and the drop rules call each other across graphics, interaction and
+  # dragdrop; a symbol first needed on the second pass over that cycle needs a third.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
 endfunction()
 
 # oribast_test(<name> [DEPS targets...])
