@@ -20,7 +20,6 @@ int CreatePlanItemRequirementCommand<Task, Resource, TimeT>::Do()
 {
     item_->GetRequirements().Append(owned_.release());
     dirty_.Mark();
-    done_ = 1;
     return 1;
 }
 
@@ -29,7 +28,6 @@ void CreatePlanItemRequirementCommand<Task, Resource, TimeT>::Undo()
 {
     owned_ = item_->GetRequirements().Remove(requirement_);
     dirty_.Restore();
-    done_ = 0;
 }
 
 template class CreatePlanItemRequirementCommand<Task, Resource, Time>;

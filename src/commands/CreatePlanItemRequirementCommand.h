@@ -27,9 +27,8 @@ private:
     DirtyHandler dirty_;
     PlanItemT* item_; // not owned
     RequirementT* requirement_;
-    // Owned while not done.
+    // Owned while not done: done is when the plan holds it instead.
     std::unique_ptr<RequirementT> owned_;
-    int done_ = 0;
 };
 
 extern template class CreatePlanItemRequirementCommand<Task, Resource, Time>;

@@ -35,7 +35,6 @@ template <class TimeT> int CreateProjectActivityCompetenceRequirementCommand<Tim
 {
     Enter();
     children_.DoAll();
-    done_ = 1;
     return 1;
 }
 
@@ -43,7 +42,6 @@ template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<Ti
 {
     Enter();
     children_.RedoAll();
-    done_ = 1;
 }
 
 template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<TimeT>::Undo()
@@ -58,7 +56,6 @@ template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<Ti
     }
     for (Qualification* competence : requirement_->GetAccepted())
         competence->DecrementUseCount();
-    done_ = 0;
 }
 
 template class CreateProjectActivityCompetenceRequirementCommand<Time>;

@@ -25,10 +25,9 @@ private:
 
     ProjectActivity<TimeT>* activity_; // not owned
     ResourceRequirement* requirement_;
-    // Owned while not done.
+    // Owned while not done: done is when the plan holds it instead.
     std::unique_ptr<ResourceRequirement> owned_;
     ChildCommands children_;
-    int done_ = 0;
 };
 
 extern template class CreateProjectActivityCompetenceRequirementCommand<Time>;

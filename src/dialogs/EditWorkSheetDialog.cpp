@@ -422,26 +422,28 @@ void EditWorkSheetDialog::ComputeTotals()
     TimeSpan earliest(1, 0, 0, 0);
     TimeSpan latest;
     TimeSpan sum;
-    bool complete = true;
     for (const auto& sheet : sheets_) {
         if (sheet->removed) continue;
         earliest = std::min(earliest, Time::Difference(sheet->period.From(), date_));
         latest = std::max(latest, Time::Difference(sheet->period.To(), date_));
         sum += sheet->duration;
-        if (!sheet->activity) complete = false;
     }
     totalFrom_.SetTime(earliest);
     totalTo_.SetTime(latest);
     totalTime_.SetTime(sum);
-    ::EnableWindow(GetDlgItem(StoreId), complete);
+    ::EnableWindow(GetDlgItem(StoreId), EveryRegistrationHasAnActivity());
 }
 
 // A registration without an activity is never written: it would count for no activity's progress.
+bool EditWorkSheetDialog::EveryRegistrationHasAnActivity() const
+{
+    return std::all_of(sheets_.begin(), sheets_.end(),
+                       [](const auto& sheet) { return sheet->removed || sheet->activity; });
+}
+
 bool EditWorkSheetDialog::Store()
 {
-    const bool complete = std::all_of(sheets_.begin(), sheets_.end(),
-                                      [](const auto& sheet) { return sheet->removed || sheet->activity; });
-    if (!complete) {
+    if (!EveryRegistrationHasAnActivity()) {
         MessageBox(GetSafeHwnd(), "Choose an activity for every registration before storing the worksheet.",
                    "Oribast", MB_ICONEXCLAMATION);
         return false;

@@ -73,6 +73,7 @@ private:
     // Asks whether to store pending edits: false when the user cancelled or the store was refused.
     bool AskToStore(const char* question);
     bool HasChangedWorkSheets() const;
+    bool EveryRegistrationHasAnActivity() const;
     // False, with a message, while a registration has no activity.
     bool Store();
     void SetDefault(int id);

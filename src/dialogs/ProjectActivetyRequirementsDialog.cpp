@@ -2,9 +2,11 @@
 
 #include "app/CatalogueEvents.h"
 #include "commands/DeleteProjectEvent.h"
+#include "commands/PlanChangedEvent.h"
 #include "commands/PlanRemoveProjectActivityEvent.h"
 #include "commands/TemplateRemoveProjectActivityEvent.h"
 #include "core/ClosePlanEvent.h"
+#include "core/CloseTemplatePlanEvent.h"
 #include "core/EventBus.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
@@ -19,9 +21,7 @@
 #include "platform/win/Window.h"
 #include "platform/win/WindowPlacement.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -52,13 +52,6 @@ const DialogTemplate* Registered()
 {
     return RegisteredDialogTemplate(static_cast<int>(ProjectActivetyRequirementsDialog::TemplateId),
                                     requirements);
-}
-
-// The open dialogs, so that an activity gets only one.
-std::vector<ProjectActivetyRequirementsDialog*>& OpenDialogs()
-{
-    static std::vector<ProjectActivetyRequirementsDialog*> open;
-    return open;
 }
 
 class QualificationOnDroppedAction : public ProjectActivityCompetenceListBox::OnDroppedAction
@@ -105,27 +98,25 @@ ProjectActivetyRequirementsDialog::ProjectActivetyRequirementsDialog(
     list_.SetDropTarget(std::move(target));
     AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, ClosePlanEvent>(
         this, &ProjectActivetyRequirementsDialog::OnClosePlan));
+    AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, CloseTemplatePlanEvent>(
+        this, &ProjectActivetyRequirementsDialog::OnCloseTemplatePlan));
     AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, DeleteProjectEvent>(
         this, &ProjectActivetyRequirementsDialog::OnDeleteProject));
     AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, PlanRemoveProjectActivityEvent>(
         this, &ProjectActivetyRequirementsDialog::OnPlanRemoveActivity));
     AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, TemplateRemoveProjectActivityEvent>(
         this, &ProjectActivetyRequirementsDialog::OnTemplateRemoveActivity));
-    OpenDialogs().push_back(this);
+    AddEntry(new TypedOnEventEntry<ProjectActivetyRequirementsDialog, PlanChangedEvent>(
+        this, &ProjectActivetyRequirementsDialog::OnPlanChanged));
     Create(nullptr);
     ShowWindow(SW_SHOW);
 }
 
-ProjectActivetyRequirementsDialog::~ProjectActivetyRequirementsDialog()
-{
-    auto& open = OpenDialogs();
-    open.erase(std::remove(open.begin(), open.end(), this), open.end());
-}
-
 ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(const void* activity)
 {
-    for (ProjectActivetyRequirementsDialog* dialog : OpenDialogs())
-        if (dialog->editor_->GetActivityKey() == activity && dialog->GetSafeHwnd()) return dialog;
+    for (EventSubscriber* subscriber : GetEventSubscribers().Items())
+        if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
+            if (dialog->editor_->GetActivityKey() == activity && dialog->GetSafeHwnd()) return dialog;
     return nullptr;
 }
 
@@ -210,19 +201,35 @@ void ProjectActivetyRequirementsDialog::OnHelp()
     if (CWinApp* app = AfxGetApp()) app->WinHelp(186, 8);
 }
 
-void ProjectActivetyRequirementsDialog::CloseFor(const void* activity)
-{
-    if (activity == editor_->GetActivityKey() && GetSafeHwnd()) DestroyWindow();
-}
-
-void ProjectActivetyRequirementsDialog::OnClosePlan(ClosePlanEvent*)
+void ProjectActivetyRequirementsDialog::CloseNow()
 {
     if (GetSafeHwnd()) DestroyWindow();
 }
 
+void ProjectActivetyRequirementsDialog::CloseFor(const void* activity)
+{
+    if (activity == editor_->GetActivityKey()) CloseNow();
+}
+
+void ProjectActivetyRequirementsDialog::OnClosePlan(ClosePlanEvent*)
+{
+    CloseNow();
+}
+
+void ProjectActivetyRequirementsDialog::OnCloseTemplatePlan(CloseTemplatePlanEvent* event)
+{
+    if (event->GetPlan() == editor_->GetPlanKey()) CloseNow();
+}
+
+// A change of the whole plan may have taken the activity or its project out without a word.
+void ProjectActivetyRequirementsDialog::OnPlanChanged(PlanChangedEvent* event)
+{
+    if (event->GetPlan() == editor_->GetPlanKey() && !editor_->IsInPlan()) CloseNow();
+}
+
 void ProjectActivetyRequirementsDialog::OnDeleteProject(DeleteProjectEvent* event)
 {
-    if (event->GetProject() == editor_->GetProjectKey() && GetSafeHwnd()) DestroyWindow();
+    if (event->GetProject() == editor_->GetProjectKey()) CloseNow();
 }
 
 void ProjectActivetyRequirementsDialog::OnPlanRemoveActivity(PlanRemoveProjectActivityEvent* event)

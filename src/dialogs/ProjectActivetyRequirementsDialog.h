@@ -11,14 +11,17 @@
 #include <memory>
 
 class ClosePlanEvent;
+class CloseTemplatePlanEvent;
 class DeleteProjectEvent;
+class PlanChangedEvent;
 class PlanRemoveProjectActivityEvent;
 class TemplateRemoveProjectActivityEvent;
 
 // "Competence Requirements" (template 325), modeless: the requirements of one activity, where
 // competences dragged from the catalogue are dropped and requirements removed. Nothing changes
 // until OK applies the rows as one undo step. One dialog exists per activity; it closes without
-// applying when its plan closes or its activity or project goes. It deletes itself with its window.
+// applying when its plan closes, its template window closes or its activity or project goes. It
+// deletes itself with its window.
 class ProjectActivetyRequirementsDialog : public CDialog, public EventSubscriber
 {
 public:
@@ -31,7 +34,6 @@ public:
     // Owns the editor and the target; creates and shows the window.
     ProjectActivetyRequirementsDialog(const char* caption, RequirementEditorBase* editor,
                                       std::unique_ptr<CompetenceListDropTarget> target = nullptr);
-    ~ProjectActivetyRequirementsDialog() override;
 
     // The open dialog of the activity, or none.
     static ProjectActivetyRequirementsDialog* FindOpen(const void* activity);
@@ -48,6 +50,8 @@ public:
     int IsModified() const { return modified_; }
 
     void OnClosePlan(ClosePlanEvent*);
+    void OnCloseTemplatePlan(CloseTemplatePlanEvent* event);
+    void OnPlanChanged(PlanChangedEvent* event);
     void OnDeleteProject(DeleteProjectEvent* event);
     void OnPlanRemoveActivity(PlanRemoveProjectActivityEvent* event);
     void OnTemplateRemoveActivity(TemplateRemoveProjectActivityEvent* event);
@@ -63,6 +67,7 @@ protected:
 
 private:
     void CloseFor(const void* activity);
+    void CloseNow();
 
     std::unique_ptr<RequirementEditorBase> editor_;
     ProjectActivityCompetenceListBox list_;

@@ -3,20 +3,24 @@
 #include "commands/ProjectActivityRequirementCommand.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
 #include "core/UndoRegistry.h"
 #include "dialogs/CreateProjectActivityRequirementCommand.h"
 #include "dialogs/PAEditCompetenceRequirementHandle.h"
 
 template <class TimeT>
-RequirementEditor<TimeT>::RequirementEditor(ProjectActivity<TimeT>* activity) : activity_(activity)
+RequirementEditor<TimeT>::RequirementEditor(ProjectActivity<TimeT>* activity)
+    : activity_(activity), project_(activity->GetProject()), projects_(project_->GetProjectList()),
+      plan_(project_->GetPlanInstance())
 {
     for (const auto& requirement : activity_->RequirementsRef())
         handles_.push_back(std::make_unique<PAEditCompetenceRequirementHandle>(requirement.get()));
 }
 
-template <class TimeT> const void* RequirementEditor<TimeT>::GetProjectKey() const
+template <class TimeT> bool RequirementEditor<TimeT>::IsInPlan() const
 {
-    return activity_->GetProject();
+    // The project is looked into only once its plan's list shows it is still there.
+    return projects_ && projects_->Contains(project_) && project_->GetActivities().Contains(activity_);
 }
 
 template <class TimeT> void RequirementEditor<TimeT>::Apply()

@@ -2,17 +2,18 @@
 
 #include "app/TemplateWindowRegistry.h"
 #include "commands/EmptyTemplatePlanCommand.h"
+#include "core/CloseTemplatePlanEvent.h"
 #include "core/EventBus.h"
 #include "core/Project.h"
 #include "core/UndoRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/win/Menu.h"
+#include "printing/RequestPreviewEvent.h"
+#include "printing/RequestPrintEvent.h"
 #include "views/CreateTemplateConstraintPictureRequest.h"
 #include "views/PrintJobFactory.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "printing/RequestPreviewEvent.h"
-#include "printing/RequestPrintEvent.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 #include "views/TemplateWindowResources.h"
@@ -44,6 +45,8 @@ ProjectTemplateFrameWindow::ProjectTemplateFrameWindow(const ProjectTemplateID& 
 
 ProjectTemplateFrameWindow::~ProjectTemplateFrameWindow()
 {
+    // Dialogs over the template's activities close before anything of it goes.
+    PublishEvent(new CloseTemplatePlanEvent(&plan_));
     // The plan view detaches before the template goes.
     EndWindow();
     ClearUndoHistory(plan_);

@@ -1,6 +1,7 @@
 #include "DialogScript.h"
 #include "OpenPlanFixture.h"
 
+#include "commands/DeleteProjectEvent.h"
 #include "commands/PlanRemoveProjectActivityEvent.h"
 #include "core/ClosePlanEvent.h"
 #include "core/CommandStack.h"
@@ -166,7 +167,7 @@ TEST_F(RequirementsDialogTest, RowsAreInsertedAtTheDropPointAndRemovedOnes)
 }
 
 // Cancel applies nothing; an activity has one dialog, which closes when the plan closes or the
-// activity leaves it.
+// activity or its project leaves it.
 TEST_F(RequirementsDialogTest, OneDialogPerActivityClosedWithItsPlanOrActivity)
 {
     D* dialog = Open();
@@ -188,6 +189,13 @@ TEST_F(RequirementsDialogTest, OneDialogPerActivityClosedWithItsPlanOrActivity)
     PublishEvent(new PlanRemoveProjectActivityEvent(nullptr, deck));
     EXPECT_EQ(D::FindOpen(piles), dialog) << "another activity's removal leaves it";
     PublishEvent(new PlanRemoveProjectActivityEvent(nullptr, piles));
+    RunPendingMessages();
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+
+    Open();
+    PublishEvent(new DeleteProjectEvent(nullptr));
+    EXPECT_NE(D::FindOpen(piles), nullptr) << "another project's deletion leaves it";
+    PublishEvent(new DeleteProjectEvent(piles->GetProject()));
     RunPendingMessages();
     EXPECT_EQ(D::FindOpen(piles), nullptr);
 

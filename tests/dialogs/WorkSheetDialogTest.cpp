@@ -178,15 +178,27 @@ TEST_F(WorkSheetDialogTest, WorkSheetsAreStoredAndReloaded)
         << "the deleted registration still tells its activity";
 }
 
-// Get and New need an employee; a plan without any leaves both grey.
+// Get and New need an employee; a plan without any leaves both grey. An activity runs today, so
+// the list of activities the dialog opens with is not empty either way.
 TEST_F(WorkSheetDialogTest, WithoutEmployeesGetAndNewAreGrey)
 {
-    std::vector<std::string> seen;
-    Run({{caption, [&](HWND d) {
-              seen = {Enabled(d, D::GetId) ? "get" : "no get", Enabled(d, D::NewId) ? "new" : "no new"};
-              Click(d, IDCANCEL);
-          }}});
-    EXPECT_EQ(seen, (std::vector<std::string>{"no get", "no new"}));
+    Time today;
+    today.SetToDateOf(Time::Now());
+    Time tomorrow = today;
+    tomorrow.AddOneDay();
+    AddActivity(piles->GetProject(), 103, "Today", today, tomorrow);
+    for (const bool employees : {false, true}) {
+        SCOPED_TRACE(employees ? "employees" : "none");
+        if (employees) AddEmployees();
+        std::vector<std::string> seen;
+        Run({{caption, [&](HWND d) {
+                  seen = {Enabled(d, D::GetId) ? "get" : "no get", Enabled(d, D::NewId) ? "new" : "no new",
+                          std::to_string(SendMessage(GetDlgItem(d, D::ActivityId), CB_GETCOUNT, 0, 0))};
+                  Click(d, IDCANCEL);
+              }}});
+        EXPECT_EQ(seen, employees ? (std::vector<std::string>{"get", "new", "1"})
+                                  : (std::vector<std::string>{"no get", "no new", "1"}));
+    }
 }
 
 // Get takes dates of the plan period only, its last day included.
@@ -212,8 +224,9 @@ TEST_F(WorkSheetDialogTest, GetTakesOnlyDatesOfThePlanPeriod)
     EXPECT_EQ(seen, (std::vector<std::string>{"get", "no get"}));
 }
 
-// Changing the employee with edits not stored asks first: Cancel keeps employee and edits, No
-// discards them; a registration without an activity is never stored, not even from the question.
+// Changing the employee, the day or closing with edits not stored asks first: Cancel keeps employee,
+// day, edits and the dialog, No discards them; a registration without an activity is never stored,
+// not even from the question.
 TEST_F(WorkSheetDialogTest, UnstoredEditsAreAskedForAndNeedAnActivity)
 {
     AddEmployees();
@@ -235,14 +248,34 @@ TEST_F(WorkSheetDialogTest, UnstoredEditsAreAskedForAndNeedAnActivity)
                          answers = {IDNO};
                          Choose(d, D::EmployeeId, "Bo");
                          seen.push_back(std::to_string(Rows(d)));
+                         Click(d, D::GetId);
+                     }});
+    steps.push_back({caption, [](HWND d) { Click(d, D::NewId); }});
+    // Closing and another day ask too; Cancel keeps the dialog open and the fetched day.
+    steps.push_back({caption, [&](HWND d) {
+                         Type(d, D::TimeId, "02:00");
+                         answers = {IDCANCEL};
+                         Click(d, IDCANCEL);
+                     }});
+    steps.push_back({caption, [&](HWND d) {
+                         seen.push_back(IsWindowVisible(d) ? "open" : "closed");
+                         answers = {IDCANCEL};
+                     }});
+    PickDay(steps, Date(2024, 6, 12));
+    steps.push_back({caption, [&](HWND d) {
+                         seen.push_back(DialogScript::Text(GetDlgItem(d, D::DateId)));
+                         seen.push_back(std::to_string(Rows(d)));
+                         answers = {IDNO};
                          Click(d, IDCANCEL);
                      }});
     Run(steps);
-    EXPECT_EQ(seen, (std::vector<std::string>{"no store", "Anna", "1", "1", "0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"no store", "Anna", "1", "1", "0", "open",
+                                              date_steps::Shown(Date(2024, 6, 11)), "1"}));
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "Store changes to worksheet", "Store changes to worksheet",
                             "Choose an activity for every registration before storing the worksheet.",
-                            "Store changes to worksheet"}));
+                            "Store changes to worksheet", "Store changed to worksheet",
+                            "Store changes to worksheet", "Store changed to worksheet"}));
     EXPECT_TRUE(Stored().empty());
 }
 } // namespace

@@ -4,16 +4,19 @@
 
 #include "app/DocumentServices.h"
 #include "app/TemplateWindowRegistry.h"
+#include "commands/PlanChangedEvent.h"
 #include "controls/CPlanGridWnd.h"
 #include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
 #include "core/EventBus.h"
 #include "core/Project.h"
+#include "core/ProjectActivity.h"
 #include "core/Structure.h"
 #include "core/TemplatePlan.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
 #include "db/ProjectTemplateRegister.h"
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
@@ -588,4 +591,33 @@ TEST_F(TemplateWindowTest, ContextMenuCommandsAtTheFrameRunInThePlanView)
     Command(frame->m_hWnd, 3006);
     EXPECT_EQ(runs, 1);
     frame->GetView()->GetPopupMenuRegistry().Clear();
+}
+
+// A template activity's requirements dialog goes before its template: when the window closes, and
+// when clearing takes the activity out. A change that leaves the activity keeps it open.
+TEST_F(TemplateWindowTest, ARequirementsDialogClosesBeforeItsTemplateActivityGoes)
+{
+    struct Case {
+        const char* name;
+        UINT command;
+    };
+    for (const Case& c : {Case{"close", ID_TEMPLATE_CLOSE}, Case{"clear", ID_TEMPLATE_CLEAR}}) {
+        SCOPED_TRACE(c.name);
+        ProjectTemplateFrameWindow* frame = OpenBridge();
+        ASSERT_NE(frame, nullptr);
+        ProjectActivity<TimeSpan>* activity = frame->GetPlan().GetProject()->GetActivities().Front();
+        ASSERT_NE(activity, nullptr);
+        OpenRequirementsDialog(activity, nullptr);
+        RunPendingMessages();
+        ASSERT_NE(ProjectActivetyRequirementsDialog::FindOpen(activity), nullptr);
+        PublishEvent(new PlanChangedEvent(&frame->GetPlan()));
+        EXPECT_NE(ProjectActivetyRequirementsDialog::FindOpen(activity), nullptr);
+
+        const HWND window = frame->m_hWnd;
+        Command(window, c.command);
+        RunPendingMessages();
+        EXPECT_EQ(ProjectActivetyRequirementsDialog::FindOpen(activity), nullptr);
+        if (IsWindow(window)) ::DestroyWindow(window);
+        RunPendingMessages();
+    }
 }
