@@ -18,11 +18,6 @@
 #include <cstdlib>
 
 namespace {
-bool Held(int key)
-{
-    return (GetAsyncKeyState(key) & 0x8000) != 0;
-}
-
 POINT ToClient(HWND window, POINT screen)
 {
     ScreenToClient(window, &screen);
@@ -66,7 +61,7 @@ int PlanGridMouse::HitTest(PlanGridBase& grid, POINT screen)
     PlanGridLayout& l = grid.Layout();
     const HWND window = grid.Window();
     if (l.drag.mode != 0) {
-        if (Held(l.drag.key)) return l.drag.mode;
+        if (IsKeyDown(l.drag.key)) return l.drag.mode;
         SendMessage(window, WM_CANCELMODE, 0, 0);
         return HTERROR;
     }
@@ -150,7 +145,7 @@ void PlanGridMouse::TrackClick(PlanGridBase& grid, int mode, int item, bool doub
     GetCursorPos(&cursor);
     l.drag = PlanGridDragState{mode, PlanGridBase::PrimaryButton(), cursor, cursor, 1, item, false};
     MSG msg;
-    while (Alive(window, &grid) && l.drag.mode == mode && Held(l.drag.key)) {
+    while (Alive(window, &grid) && l.drag.mode == mode && IsKeyDown(l.drag.key)) {
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) continue;
         SendMessage(window, setSelected, static_cast<WPARAM>(item), PtInRect(&cell, msg.pt) ? 1 : previous);
         TranslateMessage(&msg);
@@ -216,7 +211,7 @@ void PlanGridMouse::SizeDrag(PlanGridBase& grid, int mode, POINT client)
         SetCursorPos(static_cast<int>(to.x), static_cast<int>(to.y));
     };
     MSG msg;
-    while (Alive(window, &grid) && l.drag.mode == mode && Held(l.drag.key)) {
+    while (Alive(window, &grid) && l.drag.mode == mode && IsKeyDown(l.drag.key)) {
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) continue;
         l.drag.previous = l.drag.reference;
         const bool vertical = VerticalLine(mode);

@@ -2,13 +2,13 @@
 
 #include "dragdrop/DropContext.h"
 #include "dragdrop/DropRules.h"
-#include "graphics/Visitor.h"
+#include "dragdrop/RuleVisitor.h"
 
 class Command;
 
 // The command of dropping the dragged object on the graphic the visitor is applied to, written
 // into the result slot (owned by the caller); none where the graphic's class has no rule.
-template <class T> class DoDrop : public Visitor
+template <class T> class DoDrop : public RuleVisitor<DoDrop<T>>
 {
 public:
     DoDrop(T* payload, const DropContext& context, Command** result)
@@ -17,33 +17,10 @@ public:
         *result_ = nullptr;
     }
 
-    int VisitTemplateProjectGraphic(TemplateProjectGraphic* g) override { return Make(g); }
-    int VisitPlanProjectGraphic(PlanProjectGraphic* g) override { return Make(g); }
-    int VisitTemplateVagtCollapsedGraphic(TemplateVagtCollapsedGraphic* g) override { return Make(g); }
-    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* g) override { return Make(g); }
-    int VisitTemplateVagtGraphic(TemplateVagtGraphic* g) override { return Make(g); }
-    int VisitTemplateVagtPicture(TemplateVagtPicture* g) override { return Make(g); }
-    int VisitTemplateActivityCollapsedGraphic(TemplateActivityCollapsedGraphic* g) override
-    {
-        return Make(g);
-    }
-    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* g) override
-    {
-        return Make(g);
-    }
-    int VisitTemplateActivityGraphic(TemplateActivityGraphic* g) override { return Make(g); }
-    int VisitTemplateActivityPicture(TemplateActivityPicture* g) override { return Make(g); }
-    int VisitPlanVagtCollapsedGraphic(PlanVagtCollapsedGraphic* g) override { return Make(g); }
-    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* g) override { return Make(g); }
-    int VisitPlanVagtGraphic(PlanVagtGraphic* g) override { return Make(g); }
-    int VisitPlanVagtPicture(PlanVagtPicture* g) override { return Make(g); }
-    int VisitPlanActivityCollapsedGraphic(PlanActivityCollapsedGraphic* g) override { return Make(g); }
-    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* g) override { return Make(g); }
-    int VisitPlanActivityGraphic(PlanActivityGraphic* g) override { return Make(g); }
-    int VisitPlanActivityPicture(PlanActivityPicture* g) override { return Make(g); }
-
 private:
-    template <class G> int Make(G* graphic)
+    friend RuleVisitor<DoDrop<T>>;
+
+    template <class G> int Apply(G* graphic)
     {
         *result_ = drop_rules::Make(payload_, graphic, context_);
         return 1;

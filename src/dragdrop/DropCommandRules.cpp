@@ -33,8 +33,6 @@
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtPicture.h"
 
-using drop_terms::KeyDown;
-
 namespace drop_rules
 {
 namespace
@@ -106,8 +104,8 @@ Command* Make(PlanDutyPiece* dragged, PlanActivityCollapsedGraphic* graphic, con
 
 Command* Make(PlanDutyPiece* dragged, PlanProjectGraphic* graphic, const DropContext&)
 {
-    return new AssignToProjectActivityCommand<Time>(graphic->GetActivity(), dragged, !KeyDown(VK_SHIFT),
-                                                    KeyDown(VK_CONTROL));
+    return new AssignToProjectActivityCommand<Time>(graphic->GetActivity(), dragged, !IsKeyDown(VK_SHIFT),
+                                                    IsKeyDown(VK_CONTROL));
 }
 
 Command* Make(PlanActivityPiece* dragged, PlanVagtAssignmentGraphic* graphic, const DropContext&)

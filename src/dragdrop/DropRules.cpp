@@ -19,9 +19,6 @@
 #include "graphics/TemplateVagtAssignmentGraphic.h"
 #include "graphics/TemplateVagtPicture.h"
 
-using drop_terms::KeyDown;
-using drop_terms::Overlap;
-
 namespace drop_rules
 {
 namespace
@@ -44,7 +41,7 @@ bool InVacancy(const PlanDutyPiece& piece)
 template <class Dragged, class Target> DropAnswer OpenPair(const Dragged& dragged, const Target& target)
 {
     if (target.GetPartner() || dragged.GetPartner()) return Refused;
-    return Decided(Overlap(dragged, target));
+    return Decided(dragged.Overlaps(target));
 }
 
 // A duty type's duty on the day under the cursor, and whether the row has room for it.
@@ -73,7 +70,7 @@ DropAnswer ActivityOnRow(const PlanActivityDrag& drag, PlanSchemaRow<Task, Resou
                          const DropContext& context)
 {
     if (!row) return Refused;
-    if (KeyDown(VK_CONTROL)) {
+    if (IsKeyDown(VK_CONTROL)) {
         const Time day = drop_terms::PlanDropDay(context.dropX).AsTime();
         const Range<Time> free = row->FreeRangeAt(day);
         return Decided(free.From() < free.To() && free.From() <= day && day < free.To());
@@ -103,22 +100,22 @@ DropAnswer Can(PlanDutyPiece* dragged, PlanActivityAssignmentGraphic* graphic, c
 {
     const PlanActivityPiece& target = *graphic->GetAssignment();
     if (target.GetPartner() || InVacancy(*dragged)) return Refused;
-    return Decided(Overlap(*dragged, target));
+    return Decided(dragged->Overlaps(target));
 }
 
 DropAnswer Can(PlanDutyPiece* dragged, PlanActivityCollapsedGraphic* graphic, const DropContext&)
 {
     if (dragged->GetPartner() || InVacancy(*dragged)) return Refused;
-    const bool overlap = Overlap(*dragged, graphic->GetItem()->GetPeriod());
+    const bool overlap = dragged->Overlaps(graphic->GetItem()->GetPeriod());
     // A fully staffed item takes a further line only when forced, and only over its period.
-    if (graphic->AssignmentState() == 2) return Decided(KeyDown(VK_CONTROL) && overlap);
+    if (graphic->AssignmentState() == 2) return Decided(IsKeyDown(VK_CONTROL) && overlap);
     return Decided(overlap);
 }
 
 DropAnswer Can(PlanDutyPiece* dragged, PlanProjectGraphic* graphic, const DropContext&)
 {
-    if (dragged->GetPartner()) return Decided(KeyDown(VK_CONTROL));
     if (InVacancy(*dragged)) return Refused;
+    if (dragged->GetPartner()) return Decided(IsKeyDown(VK_CONTROL));
     const auto days = graphic->GetActivity()->GetDayRange();
     const Day<Time> day(dragged->From());
     return Decided(days.From() <= day && day < days.To());
@@ -167,7 +164,7 @@ DropAnswer Can(PlanActivityDrag* drag, PlanActivityPicture* picture, const DropC
 {
     auto* row = picture->GetRow();
     if (!row || !drag->activity) return Refused;
-    if (!KeyDown(VK_CONTROL) && !MatchesWorkTeam(*row, *drag->activity)) return Refused;
+    if (!IsKeyDown(VK_CONTROL) && !MatchesWorkTeam(*row, *drag->activity)) return Refused;
     return ActivityOnRow(*drag, row, context);
 }
 

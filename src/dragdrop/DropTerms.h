@@ -9,17 +9,6 @@
 // The terms the drop rules are stated in.
 namespace drop_terms
 {
-// Strict overlap: periods that only touch do not overlap.
-template <class A, class B> bool Overlap(const A& a, const B& b)
-{
-    return a.From() < b.To() && b.From() < a.To();
-}
-
-inline int KeyDown(int key)
-{
-    return (GetAsyncKeyState(key) & 0x8000) != 0;
-}
-
 // The whole day under the cursor of a plan row.
 inline Day<Time> PlanDropDay(int dropX)
 {

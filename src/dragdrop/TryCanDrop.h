@@ -3,13 +3,13 @@
 #include "dragdrop/DropAnswer.h"
 #include "dragdrop/DropContext.h"
 #include "dragdrop/DropRules.h"
+#include "dragdrop/RuleVisitor.h"
 #include "graphics/Graphic.h"
-#include "graphics/Visitor.h"
 
 // May the dragged object be dropped on the graphic: applied to the graphic at once, the answer
 // read afterwards. The graphic's class picks the rule; requirement bars and every graphic without
 // a rule leave (0, 0).
-template <class T> class TryCanDrop : public Visitor
+template <class T> class TryCanDrop : public RuleVisitor<TryCanDrop<T>>
 {
 public:
     TryCanDrop(Graphic* graphic, T* payload, const DropContext& context)
@@ -20,30 +20,10 @@ public:
 
     const DropAnswer& GetAnswer() const { return answer_; }
 
-    int VisitTemplateProjectGraphic(TemplateProjectGraphic* g) override { return Ask(g); }
-    int VisitPlanProjectGraphic(PlanProjectGraphic* g) override { return Ask(g); }
-    int VisitTemplateVagtCollapsedGraphic(TemplateVagtCollapsedGraphic* g) override { return Ask(g); }
-    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* g) override { return Ask(g); }
-    int VisitTemplateVagtGraphic(TemplateVagtGraphic* g) override { return Ask(g); }
-    int VisitTemplateVagtPicture(TemplateVagtPicture* g) override { return Ask(g); }
-    int VisitTemplateActivityCollapsedGraphic(TemplateActivityCollapsedGraphic* g) override { return Ask(g); }
-    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* g) override
-    {
-        return Ask(g);
-    }
-    int VisitTemplateActivityGraphic(TemplateActivityGraphic* g) override { return Ask(g); }
-    int VisitTemplateActivityPicture(TemplateActivityPicture* g) override { return Ask(g); }
-    int VisitPlanVagtCollapsedGraphic(PlanVagtCollapsedGraphic* g) override { return Ask(g); }
-    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* g) override { return Ask(g); }
-    int VisitPlanVagtGraphic(PlanVagtGraphic* g) override { return Ask(g); }
-    int VisitPlanVagtPicture(PlanVagtPicture* g) override { return Ask(g); }
-    int VisitPlanActivityCollapsedGraphic(PlanActivityCollapsedGraphic* g) override { return Ask(g); }
-    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* g) override { return Ask(g); }
-    int VisitPlanActivityGraphic(PlanActivityGraphic* g) override { return Ask(g); }
-    int VisitPlanActivityPicture(PlanActivityPicture* g) override { return Ask(g); }
-
 private:
-    template <class G> int Ask(G* graphic)
+    friend RuleVisitor<TryCanDrop<T>>;
+
+    template <class G> int Apply(G* graphic)
     {
         answer_ = drop_rules::Can(payload_, graphic, context_);
         return 0;

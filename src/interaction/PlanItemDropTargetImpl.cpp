@@ -99,19 +99,10 @@ Command* PlanItemDropTargetImpl::Drop(CWnd*, DragSession* session, POINT point)
 // Over the row headers the row is found one column width further right.
 std::unique_ptr<PlanItemDropTarget> PlanItemDropTargetImpl::FindRowTarget(POINT client)
 {
-    POINT probe = client;
-    int row = view_->ClientToRow(probe);
-    if (row > 0) {
-        POINT origin{0, 0};
-        if (!view_->RowToClient(row, origin)) return nullptr;
-        return std::make_unique<PlanItemRepDropTarget>(
-            reinterpret_cast<PlanItemRep*>(view_->GetRowData(row)));
-    }
-    probe = POINT{client.x + view_->GetColumnWidth(), client.y};
-    row = view_->ClientToRow(probe);
-    POINT origin{0, 0};
-    if (row <= 0 || !view_->RowToClient(row, origin)) return nullptr;
-    return std::make_unique<PlanItemHeaderDropTarget>(reinterpret_cast<PlanItemRep*>(view_->GetRowData(row)));
+    if (PlanItemRep* rep = view_->RepAtPoint(client)) return std::make_unique<PlanItemRepDropTarget>(rep);
+    PlanItemRep* header = view_->RepAtPoint(POINT{client.x + view_->GetColumnWidth(), client.y});
+    if (!header) return nullptr;
+    return std::make_unique<PlanItemHeaderDropTarget>(header);
 }
 
 IPlanViewDropTargetImpl* CreatePlanItemDropTargetImpl(IPlanView* view, DragSession* session)

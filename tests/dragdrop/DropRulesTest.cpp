@@ -9,16 +9,27 @@
 #include "commands/ShiftAssignmentCommand.h"
 #include "commands/SwapPlanItemCommand.h"
 #include "controls/CursorToolTip.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
 #include "graphics/NoPlanGraphic.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityCollapsedGraphic.h"
+#include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanActivityRequirementGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
+#include "graphics/PlanVagtCollapsedGraphic.h"
+#include "graphics/PlanVagtGraphic.h"
 #include "graphics/PlanVagtPicture.h"
 #include "graphics/TemplateActivityAssignmentGraphic.h"
+#include "graphics/TemplateActivityCollapsedGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
+#include "graphics/TemplateActivityPicture.h"
+#include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateVagtAssignmentGraphic.h"
+#include "graphics/TemplateVagtCollapsedGraphic.h"
+#include "graphics/TemplateVagtGraphic.h"
 #include "graphics/TemplateVagtPicture.h"
 #include "platform/win/KeyState.h"
 
@@ -33,7 +44,7 @@ using drop_rule_model::FirstPiece;
 using drop_rule_model::PieceAt;
 using drop_rule_model::RuleModel;
 
-// One graphic of each class a rule may name, and two that no rule names, over the model's rows;
+// One graphic of each class a rule may name, then the classes no rule names, over the model's rows;
 // each with the cursor's plan x where a drop day matters.
 class DropRulesTest : public ::testing::Test
 {
@@ -71,6 +82,22 @@ protected:
         Add("PlanActivityRequirementGraphic",
             new PlanActivityRequirementGraphic(m.activity->GetRequirements().Front(), BandRecord{1, 0}));
         Add("NoPlanGraphic", new NoPlanGraphic(RuleModel::PlanDay(0), RuleModel::PlanDay(1)));
+        // The classes no rule names.
+        auto* templateProject = new Project<TimeSpan>(&t.plan, &t.plan.projects);
+        t.plan.projects.Append(templateProject);
+        auto* templateProjectActivity =
+            new ProjectActivity<TimeSpan>(templateProject, m.team->GetRequirements());
+        templateProject->AddActivity(templateProjectActivity);
+        Add("TemplateProjectGraphic", new TemplateProjectGraphic(templateProjectActivity));
+        Add("PlanActivityGraphic", new PlanActivityGraphic(m.activity));
+        Add("PlanVagtGraphic", new PlanVagtGraphic(m.annaDuty));
+        Add("PlanVagtCollapsedGraphic", new PlanVagtCollapsedGraphic(m.annaDuty));
+        Add("TemplateActivityPicture", new TemplateActivityPicture(t.TaskRow(0), &index, &collapsed),
+            RuleModel::Minutes(RuleModel::TemplateDay(2, 9)));
+        Add("TemplateActivityGraphic", new TemplateActivityGraphic(m.templateActivity));
+        Add("TemplateActivityCollapsedGraphic", new TemplateActivityCollapsedGraphic(m.templateActivity));
+        Add("TemplateVagtGraphic", new TemplateVagtGraphic(m.templateAnna));
+        Add("TemplateVagtCollapsedGraphic", new TemplateVagtCollapsedGraphic(m.templateAnna));
     }
     void TearDown() override
     {
@@ -141,14 +168,17 @@ char Code(const DropAnswer& answer)
 TEST_F(DropRulesTest, EveryDragKindAgainstEveryGraphicClass)
 {
     // Columns: project bar, activity row, collapsed activity, activity piece, duty piece, duty row,
-    // template activity piece, template duty piece, template duty row, requirement bar, marker.
+    // template activity piece, template duty piece, template duty row, requirement bar, marker; then
+    // template project bar, activity item, duty item, collapsed duty, template activity row, template
+    // activity item, template collapsed activity, template duty item, template collapsed duty.
     const struct {
         int kind;
         const char* codes;
     } matrix[] = {
-        {1, "---rA------"},  {2, "A-AAr------"},  {3, "------rA---"},  {4, "------Ar---"},
-        {5, "-----A--A--"},  {6, "-----------"},  {10, "----A------"}, {11, "-------A---"},
-        {12, "AA---------"}, {13, "-----------"},
+        {1, "---rA---------------"},  {2, "A-AAr---------------"},  {3, "------rA------------"},
+        {4, "------Ar------------"},  {5, "-----A--A-----------"},  {6, "--------------------"},
+        {10, "----A---------------"}, {11, "-------A------------"}, {12, "AA------------------"},
+        {13, "--------------------"},
     };
     Build();
     for (const auto& row : matrix) {
@@ -237,6 +267,13 @@ TEST_F(DropRulesTest, ConditionsOfTheRules)
          [](RuleModel& m) -> void* {
              m.annaDuty->SetVacancyConflict(1);
              return FirstPiece(m.annaDuty);
+         },
+         "rr"},
+        {"a linked piece of a duty in a vacancy on a project bar", 2, "PlanProjectGraphic",
+         [](RuleModel& m) -> void* {
+             void* piece = LinkedAnnaPiece(m);
+             m.annaDuty->SetVacancyConflict(1);
+             return piece;
          },
          "rr"},
         {"an open duty piece on a fully staffed collapsed activity", 2, "PlanActivityCollapsedGraphic",

@@ -4,10 +4,15 @@
 #include "controls/CursorToolTip.h"
 #include "core/EventSubscriber.h"
 #include "core/Person.h"
+#include "core/PlanItem.h"
+#include "core/Task.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
 #include "core/VagtType.h"
 #include "dragdrop/CalculateItemHeight.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/DragingProjectActivity.h"
+#include "dragdrop/PlanItemDropHandler.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Decorator.h"
 #include "graphics/PlanActivityCollapsedGraphic.h"
@@ -15,10 +20,13 @@
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanActivityRequirementGraphic.h"
 #include "graphics/PlanVagtPicture.h"
+#include "interaction/PlanItemDropTargetImpl.h"
 #include "views/RedrawItemEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -147,5 +155,56 @@ TEST_F(PlanItemRepTest, TheGraphicUnderTheRowPointDecidesAndKindsWithoutHandlerA
     const auto* added = model.DutyRow(0)->Find(Day(2, 8));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->GetPeriod(), Range<Time>(Day(2, 8), Day(2, 16)));
+}
+
+template <class T> bool Is(DropHandler* handler)
+{
+    return dynamic_cast<PlanItemDropHandler<T>*>(handler) != nullptr;
+}
+
+TEST(PlanItemRepHandlersTest, EachDragKindIsFiledWithTheHandlerOfItsDraggedType)
+{
+    PlanItemRep rep(nullptr);
+    const struct {
+        int kind;
+        std::function<bool(DropHandler*)> filed;
+    } kinds[] = {
+        {1, Is<Assignment<Task, Resource, Time>>},
+        {2, Is<Assignment<Resource, Task, Time>>},
+        {3, Is<Assignment<Task, Resource, TimeSpan>>},
+        {4, Is<Assignment<Resource, Task, TimeSpan>>},
+        {5, Is<VagtType>},
+        {6, Is<Task>},
+        {10, Is<PlanItem<Resource, Task, Time>>},
+        {11, Is<PlanItem<Resource, Task, TimeSpan>>},
+        {12, Is<DragingProjectActivity<Time>>},
+        {13, Is<DragingProjectActivity<TimeSpan>>},
+    };
+    for (const auto& entry : kinds)
+        EXPECT_TRUE(entry.filed(rep.GetDropHandlers().Find(entry.kind))) << entry.kind;
+    EXPECT_EQ(rep.GetDropHandlers().Count(), std::size(kinds));
+}
+
+TEST_F(PlanItemRepTest, ADropTargetOverTheRowHeadersOrBelowTheLastRowTakesNothing)
+{
+    Show(true);
+    VagtType shift(1, 1, Range<TimeSpan>(TimeSpan(0, 8, 0, 0), TimeSpan(0, 16, 0, 0)), TimeSpan(0, 8, 0, 0),
+                   "Early", 0);
+    DragSession session(5, &shift, nullptr);
+    PlanItemDropTargetImpl impl(pane.get(), &session);
+    RECT cells{};
+    pane->GetCellAreaRect(cells);
+    ASSERT_GT(cells.left, 2) << "the view shows row headers";
+    const POINT freeDay = At(0, 2, 10);
+    POINT belowLastRow{freeDay.x, cells.bottom - 2};
+    POINT probe = belowLastRow;
+    ASSERT_EQ(pane->ClientToRow(probe), 0) << "the pane has room below its rows";
+
+    ASSERT_EQ(impl.Over(pane.get(), &session, freeDay), 1) << "a free day of the first row";
+    for (const POINT point : {POINT{cells.left - 2, freeDay.y}, belowLastRow}) {
+        EXPECT_EQ(impl.Over(pane.get(), &session, point), 0) << point.x << "," << point.y;
+        EXPECT_EQ(impl.Drop(pane.get(), &session, point), nullptr) << point.x << "," << point.y;
+    }
+    HideCursorToolTip();
 }
 } // namespace

@@ -59,10 +59,6 @@ template <class E> void PublishTaken(int (*take)())
     PublishEvent(new E(id));
 }
 
-bool Held(int key)
-{
-    return (GetAsyncKeyState(key) & 0x8000) != 0;
-}
 } // namespace
 
 App::App() : CWinApp("Oribast"), driverName_("Microsoft Access Driver (*)") {}
@@ -186,7 +182,8 @@ BOOL App::PreTranslateMessage(MSG* msg)
     const bool onSplash = m != WM_KEYDOWN && m != WM_SYSKEYDOWN && msg->hwnd && msg->hwnd == SplashWindow();
     if (press && !onSplash && CloseSplash())
         PostMessage(HWND_BROADCAST, WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, 0, 0);
-    if (Held(VK_F12) && Held(VK_CONTROL) && Held(VK_SHIFT) && Held(VK_MENU)) ShowOwnershipNotice();
+    if (IsKeyDown(VK_F12) && IsKeyDown(VK_CONTROL) && IsKeyDown(VK_SHIFT) && IsKeyDown(VK_MENU))
+        ShowOwnershipNotice();
     return CWinApp::PreTranslateMessage(msg);
 }
 

@@ -42,6 +42,11 @@ inline constexpr int VK_F12 = 0x7B;
 short GetAsyncKeyState(int vKey);
 // As GetAsyncKeyState, and the low bit tells whether the key is toggled (Caps Lock and the like).
 short GetKeyState(int vKey);
+// Whether the key or button is down now.
+inline bool IsKeyDown(int vKey)
+{
+    return (GetAsyncKeyState(vKey) & 0x8000) != 0;
+}
 
 // The window layer records every key and button it processes; tests may do the same.
 void RecordKeyState(int vKey, bool down);

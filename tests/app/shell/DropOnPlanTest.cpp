@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -36,8 +37,8 @@ template <class Item> std::string Pieces(const Item& item)
     return out;
 }
 
-// The stored plan opened again, at one day a column: the first task's item and the first
-// employee's duty lie on the plan's first day from 8 to 16, both open.
+// The stored plan opened again, at one day a column: on the plan's first day the first task's item
+// lies from 8 to 16 and the first employee's duty from 10 to 18, both open.
 class DropOnPlanTest : public PlanPanesTest
 {
 protected:
@@ -47,7 +48,7 @@ protected:
         ResolutionManager& resolutions = ResolutionManager::Instance();
         previous_ = resolutions.GetCurrent();
         resolutions.SetResolution(resolutions.GetResolutions().front());
-        StoreAndReopenPlan();
+        StoreAndReopenPlan(10, 18);
         item = GetActualPlan()->GetActivitySchema().Front()->begin()->second.get();
         duty = GetActualPlan()->GetDutySchema().Front()->begin()->second.get();
         // The employee's duty has two requirements: the row is expanded so its pieces show.
@@ -92,7 +93,7 @@ private:
 TEST_F(DropOnPlanTest, AnOpenDutyPieceDroppedOnAnOverlappingOpenActivityPieceLinksThemAndUndoRestoresBoth)
 {
     ASSERT_EQ(Pieces(*item), "8-16 ");
-    ASSERT_EQ(Pieces(*duty), "8-16 ");
+    ASSERT_EQ(Pieces(*duty), "10-18 ");
     const std::size_t before = Steps();
     const POINT from = AtNoon(*Duties());
     const POINT to = AtNoon(*Activities());
@@ -104,16 +105,16 @@ TEST_F(DropOnPlanTest, AnOpenDutyPieceDroppedOnAnOverlappingOpenActivityPieceLin
     SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, POINT{to.x + 1, to.y});
     RunPendingMessages();
 
-    EXPECT_EQ(Pieces(*item), "8-16= ");
-    EXPECT_EQ(Pieces(*duty), "8-16= ");
-    EXPECT_EQ(item->GetRequirements().Front()->GetAssignments().begin()->second->GetPartner(),
+    EXPECT_EQ(Pieces(*item), "8-10 10-16= ");
+    EXPECT_EQ(Pieces(*duty), "10-16= 16-18 ");
+    EXPECT_EQ(std::next(item->GetRequirements().Front()->GetAssignments().begin())->second->GetPartner(),
               duty->GetRequirements().Front()->GetAssignments().begin()->second.get());
     EXPECT_EQ(Steps(), before + 1);
 
     frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
     RunPendingMessages();
     EXPECT_EQ(Pieces(*item), "8-16 ");
-    EXPECT_EQ(Pieces(*duty), "8-16 ");
+    EXPECT_EQ(Pieces(*duty), "10-18 ");
 }
 
 TEST_F(DropOnPlanTest, EscapeDuringTheDragLeavesEverythingAsItWas)
@@ -130,7 +131,7 @@ TEST_F(DropOnPlanTest, EscapeDuringTheDragLeavesEverythingAsItWas)
     RunPendingMessages();
 
     EXPECT_EQ(Pieces(*item), "8-16 ");
-    EXPECT_EQ(Pieces(*duty), "8-16 ");
+    EXPECT_EQ(Pieces(*duty), "10-18 ");
     EXPECT_EQ(Steps(), before);
 }
 } // namespace

@@ -33,7 +33,7 @@ void PlanPanesTest::SetUp()
     }
 }
 
-void PlanPanesTest::StoreAndReopenPlan()
+void PlanPanesTest::StoreAndReopenPlan(int dutyFrom, int dutyTo)
 {
     OpenTestPlan();
     ActualPlan& plan = *GetActualPlan();
@@ -55,7 +55,7 @@ void PlanPanesTest::StoreAndReopenPlan()
     }
     day = 4;
     for (auto* dutyRow : plan.GetDutySchema()) {
-        const Range<Time> hours(Date(2024, 3, day, 8), Date(2024, 3, day, 16));
+        const Range<Time> hours(Date(2024, 3, day, dutyFrom), Date(2024, 3, day, dutyTo));
         dutyRow->Insert(hours.From(),
                         new PlanItem<Resource, Task, Time>(
                             dutyRow, hours, dutyRow->GetItem()->GetPerson()->GetRequirements()));

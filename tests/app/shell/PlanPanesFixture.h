@@ -17,8 +17,9 @@ class PlanPanesTest : public MainFrameTest
 protected:
     void SetUp() override;
 
-    // Fills the open plan, saves it, closes it and opens it again from the database.
-    void StoreAndReopenPlan();
+    // Fills the open plan, saves it, closes it and opens it again from the database. Items last
+    // from 8 to 16, duties over the given hours.
+    void StoreAndReopenPlan(int dutyFrom = 8, int dutyTo = 16);
     ActivityPlanView* Activities() const;
     DutyPlanView* Duties() const;
 
