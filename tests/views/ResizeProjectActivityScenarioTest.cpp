@@ -330,4 +330,51 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         Rebuild(pane);
     }
 }
+// The plan ends on Sunday 31 March: an activity ending with the plan's last Saturday has no
+// working day left to move its end to. Neither the press's own point nor a move before the start
+// changes it: no empty or inverted range.
+TEST_F(PlanResize, AnEndAtThePlansLastDayOffStaysWhereItIs)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> march;
+        int moveDays; // from the end boundary
+    } cases[] = {
+        {"Friday and Saturday, moved onto the press", {29, 30}, 0},
+        {"Saturday only, moved a day before", {30}, -1},
+        {"Saturday only, moved three days before", {30}, -3},
+    };
+    // Wide enough to show all of March.
+    pane.MoveWindow(0, 0, 3200, 150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* activity = new ProjectActivity<Time>(&project);
+        project.AddActivity(activity);
+        for (int day : c.march)
+            plan.AddItem(0, Period(Date(2024, 3, day), Date(2024, 3, day + 1)))->SetProjectActivity(activity);
+        PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(0), activity));
+        const auto range = activity->GetDayRange();
+        const RECT bar = BarRect(activity);
+        const int y = (bar.top + bar.bottom) / 2;
+        const POINT press{bar.right - 2, y};
+        {
+            ResizeProjectActivityTimeScenario scenario(
+                &pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), activity), activity);
+            ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, press.x, press.y));
+            EXPECT_EQ(0, scenario.IsStartEdge());
+            const int x = press.x + c.moveDays * pane.GetColumnWidth();
+            scenario.MouseMove(MK_LBUTTON, x, y);
+            EXPECT_EQ(range, scenario.GetNewRange());
+            scenario.ButtonUp(0, x, y);
+        }
+        RunPendingMessages();
+        EXPECT_EQ(c.march, Days(activity));
+        EXPECT_EQ(nullptr, GetCapture());
+        for (auto& entry : std::vector(activity->PlanItemsRef().begin(), activity->PlanItemsRef().end()))
+            delete plan.taskRows[0]->Remove(entry.first).release();
+        (void)project.RemoveActivity(activity);
+        GetUndoRegistry().Clear(&plan.plan);
+        Rebuild(pane);
+    }
+}
 } // namespace
