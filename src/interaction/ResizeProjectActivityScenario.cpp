@@ -155,6 +155,8 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Begin(UINT flag
     GetView()->StartAutoScroll();
     Prepare();
     graph_ = std::make_unique<MovingProject<TimeT>>(activity_, respectRelations_);
+    for (ActivityT* held : Held())
+        if (auto* node = graph_->GetNode(held)) node->Hold();
     graph_->Lift();
     GetClipCursor(&savedClip_);
     SetClip(y);
