@@ -17,8 +17,12 @@ template <class TimeT> void MenuEditDecisionPointCommand<TimeT>::Execute()
     auto copy = DecisionPoint<TimeT>::DecisionPointEmpty(point_->GetActivity());
     static_cast<Range<Day<TimeSpan>>&>(*copy) = *point_;
     copy->TextRef() = point_->TextRef();
-    if (RunEditDecisionPointDialog(copy.get(), point_))
-        DoCommand(new EditDecisionPointCommand<TimeT>(point_, copy.release()));
+    // The copy shows the point's id while the dialog runs and gives it up before it is handed on or
+    // freed, so that its end records no deletion.
+    copy->IdRef() = point_->GetId();
+    const int ok = RunEditDecisionPointDialog(copy.get(), point_);
+    copy->IdRef() = 0;
+    if (ok) DoCommand(new EditDecisionPointCommand<TimeT>(point_, copy.release()));
 }
 
 template class MenuEditDecisionPointCommand<Time>;
