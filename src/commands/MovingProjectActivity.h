@@ -61,6 +61,7 @@ public:
     int& DaysBeforePivotRef() { return daysBeforePivot_; }
     int& DaysFromPivotRef() { return daysFromPivot_; }
     int Fits() const { return fits_; }
+    void Hold() { held_ = 1; }
     int IgnoresWeekends() const { return ignoreWeekends_; }
     int NoFit() const { return noFit_; }
     // Handed to the gesture, which uses it once.
@@ -208,6 +209,11 @@ private:
         if (visited_) return 1;
         visited_ = 1;
         ignoreWeekends_ = ignoreWeekends;
+        // A held activity keeps its dates; the step is refused (CTRL can still force it).
+        if (held_) {
+            fits_ = 0;
+            return 0;
+        }
         if (this == link->GetPredecessor())
             PredecessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
         else
@@ -253,4 +259,5 @@ private:
     int fits_ = 1;
     int ignoreWeekends_ = 0;
     int noFit_ = 0;
+    int held_ = 0;
 };

@@ -8,14 +8,17 @@
 
 namespace
 {
+// A walk over days off gives up after a year, so a calendar of special days cannot hold it.
+constexpr int kMaxDaysOff = 366;
+
 // Back by n working days; first off the non-working days right before the day.
 template <class D> D BackStep(D day, int n)
 {
-    while (!IsWorkDay(MoveDays(day, -1)))
+    for (int step = 0; step < kMaxDaysOff && !IsWorkDay(MoveDays(day, -1)); ++step)
         day = MoveDays(day, -1);
     for (int i = 0; i < n; ++i) {
         day = MoveDays(day, -1);
-        while (!IsWorkDay(day))
+        for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
             day = MoveDays(day, -1);
     }
     return day;
@@ -24,11 +27,11 @@ template <class D> D BackStep(D day, int n)
 // Forward by n working days; first onto a working day.
 template <class D> D ForwardStep(D day, int n)
 {
-    while (!IsWorkDay(day))
+    for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
         day = MoveDays(day, 1);
     for (int i = 0; i < n; ++i) {
         day = MoveDays(day, 1);
-        while (!IsWorkDay(day))
+        for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
             day = MoveDays(day, 1);
     }
     return day;

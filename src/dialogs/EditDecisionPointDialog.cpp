@@ -2,6 +2,7 @@
 
 #include "core/DecisionPoint.h"
 #include "core/ProjectActivity.h"
+#include "dialogs/DDV_EarliestNotBelowLatest.h"
 #include "dialogs/DDV_TextLength.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CWinApp.h"
@@ -85,13 +86,7 @@ template <class TimeT> void EditDecisionPointDialog<TimeT>::DoDataExchange(CData
     DDX_Text(exchange, LatestId, latest_);
     DDX_Text(exchange, TextId, text_);
     DDV_TextLength(exchange, text_, 1, MaxText);
-    if (!exchange->m_bSaveAndValidate) return;
-    // A window that closes before it opens could never be met.
-    if (earliest_ < latest_) {
-        exchange->PrepareEditCtrl(EarliestId);
-        MessageBox(GetSafeHwnd(), "Earliest must not be smaller than Latest.", "Oribast", MB_ICONEXCLAMATION);
-        exchange->Fail();
-    }
+    DDV_EarliestNotBelowLatest(exchange, earliest_, latest_, EarliestId);
 }
 
 template <class TimeT> bool EditDecisionPointDialog<TimeT>::Clashes() const

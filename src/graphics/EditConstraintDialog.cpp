@@ -1,10 +1,10 @@
 #include "graphics/EditConstraintDialog.h"
 
 #include "core/RelativeConstraint.h"
+#include "dialogs/DDV_EarliestNotBelowLatest.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
 
 namespace
 {
@@ -42,12 +42,7 @@ template <class TimeT> void EditConstraintDialog<TimeT>::DoDataExchange(CDataExc
     }
     if (!exchange->m_bSaveAndValidate) return;
     valid_ = earliest_ >= latest_ ? 1 : 0;
-    // A window that ends before it begins would be violated wherever the activities lie.
-    if (!valid_) {
-        exchange->PrepareEditCtrl(EarliestId);
-        MessageBox(GetSafeHwnd(), "Earliest must not be smaller than Latest.", "Oribast", MB_ICONEXCLAMATION);
-        exchange->Fail();
-    }
+    DDV_EarliestNotBelowLatest(exchange, earliest_, latest_, EarliestId);
 }
 
 template <class TimeT> void EditConstraintDialog<TimeT>::OnOK()

@@ -2,10 +2,11 @@
 
 #include "core/DecisionPoint.h"
 #include "core/UndoRegistry.h"
+#include "dialogs/PlanEditDecisionPointDialog.h"
+#include "dialogs/TemplateEditDecisionPointDialog.h"
 #include "graphics/AddDecisionPointCommand.h"
 #include "graphics/DecisionPointEvents.h"
 #include "graphics/DecisionPointServer.h"
-#include "graphics/RunDecisionPointDialog.h"
 
 template <class TimeT>
 MenuCreateDecisionPointCommand<TimeT>::MenuCreateDecisionPointCommand(DecisionPointServer<TimeT>* target,
@@ -22,7 +23,8 @@ template <class TimeT> void MenuCreateDecisionPointCommand<TimeT>::Execute()
         PublishDecisionPointsShown(*target_);
     }
     auto point = DecisionPoint<TimeT>::DecisionPointEmpty(target_->GetProjectActivity());
-    if (RunDecisionPointDialog(point.get())) DoCommand(new AddDecisionPointCommand<TimeT>(point.release()));
+    if (RunEditDecisionPointDialog(point.get()))
+        DoCommand(new AddDecisionPointCommand<TimeT>(point.release()));
 }
 
 template class MenuCreateDecisionPointCommand<Time>;

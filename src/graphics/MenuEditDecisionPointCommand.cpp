@@ -2,8 +2,9 @@
 
 #include "core/DecisionPoint.h"
 #include "core/UndoRegistry.h"
+#include "dialogs/PlanEditDecisionPointDialog.h"
+#include "dialogs/TemplateEditDecisionPointDialog.h"
 #include "graphics/EditDecisionPointCommand.h"
-#include "graphics/RunDecisionPointDialog.h"
 
 template <class TimeT>
 MenuEditDecisionPointCommand<TimeT>::MenuEditDecisionPointCommand(DecisionPoint<TimeT>* point, int position)
@@ -17,9 +18,9 @@ template <class TimeT> void MenuEditDecisionPointCommand<TimeT>::Execute()
     static_cast<Range<Day<TimeSpan>>&>(*copy) = *point_;
     copy->TextRef() = point_->TextRef();
     // The copy shows the point's id while the dialog runs and gives it up before it is handed on or
-    // freed, so that its end records no deletion. The dialog skips the point itself, not its id.
+    // freed, so that its end records no deletion.
     copy->IdRef() = point_->GetId();
-    const int ok = RunDecisionPointDialog(copy.get(), point_);
+    const int ok = RunEditDecisionPointDialog(copy.get(), point_);
     copy->IdRef() = 0;
     if (ok) DoCommand(new EditDecisionPointCommand<TimeT>(point_, copy.release()));
 }

@@ -155,6 +155,8 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Begin(UINT flag
     GetView()->StartAutoScroll();
     Prepare();
     graph_ = std::make_unique<MovingProject<TimeT>>(activity_, respectRelations_);
+    for (ActivityT* held : Held())
+        if (auto* node = graph_->GetNode(held)) node->Hold();
     graph_->Lift();
     GetClipCursor(&savedClip_);
     SetClip(y);
@@ -179,6 +181,10 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::SetClip(int y)
         later = std::min(later, length - 1);
     else
         earlier = std::min(earlier, length - 1);
+    // A walk that ends before the edge (a day off at the window's edge) still leaves the edge
+    // where it is: the cursor's own day stays inside the clip.
+    earlier = std::max(earlier, 0);
+    later = std::max(later, 0);
     earlier_ = earlier;
     later_ = later;
 
@@ -222,9 +228,13 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::MouseMove(UINT
     Day<TimeT> day(BoundaryAt(x, y));
     const Day<TimeT> lowest = MoveDays(edge, -earlier_);
     const Day<TimeT> highest = MoveDays(edge, later_);
-    if (!(highest < lowest)) day = std::clamp(day, lowest, highest);
+    day = std::clamp(day, lowest, highest);
     current_ = ValueOf(day);
     if (current_ == previous_) return;
+    if (const Days range = GetNewRange(); !(range.From() < range.To())) {
+        current_ = previous_;
+        return;
+    }
     Step();
     previous_ = current_;
     GetView()->SetCursorById(accepted_ ? kResizeCursor : kBlockedCursor);

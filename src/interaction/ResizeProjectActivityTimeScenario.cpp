@@ -43,9 +43,7 @@ void ResizeProjectActivityTimeScenario::Prepare()
 {
     // A dragged end holds the predecessors, a dragged start the successors; without relations both.
     auto hold = [this](ProjectActivity<Time>* neighbour) {
-        if (!neighbour || neighbour->IsFixed()) return;
-        neighbour->FixedRef() = 1;
-        marked_.push_back(neighbour);
+        if (neighbour) marked_.push_back(neighbour);
     };
     ProjectActivity<Time>* activity = GetActivity();
     if (!IsStartEdge() || !RespectsRelations())
@@ -58,8 +56,6 @@ void ResizeProjectActivityTimeScenario::Prepare()
 
 void ResizeProjectActivityTimeScenario::Unprepare()
 {
-    for (ProjectActivity<Time>* neighbour : marked_)
-        neighbour->FixedRef() = 0;
     marked_.clear();
 }
 

@@ -25,6 +25,7 @@ protected:
     int CountsAllDays() override;
     void Prepare() override;
     void Unprepare() override;
+    std::vector<ProjectActivity<Time>*> Held() const override { return marked_; }
     CWnd* DrawingWindow() override { return &drawingWnd_; }
     POINT DrawingOrigin() override;
     RECT ClipBounds() override { return drawingWnd_.GetArea(); }
@@ -33,6 +34,6 @@ protected:
 
 private:
     ResizeDrawingWnd drawingWnd_;
-    // The neighbours this gesture made fixed.
+    // The neighbours this gesture holds.
     std::vector<ProjectActivity<Time>*> marked_;
 };

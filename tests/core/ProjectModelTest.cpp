@@ -4,9 +4,14 @@
 #include "TempFolder.h"
 #include "app/settings/Options.h"
 #include "core/AbsoluteConstraint.h"
+#include "core/CalendarDays.h"
 #include "core/DecisionPoint.h"
+#include "core/EventBus.h"
+#include "core/OpenPlanEvent.h"
+#include "core/OpenPlanPeriod.h"
 #include "core/ProjectActivityDecorator.h"
 #include "core/RelativeConstraint.h"
+#include "core/SpecialDayManager.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +110,29 @@ TEST_F(ProjectModel, RhsStartWindowStepsForwardOverTheWeekend)
 {
     Constraint* constraint = Link(Ending(June(7)), Ending(June(10)), 0, 1);
     EXPECT_EQ(constraint->RhsStartWindow(), Range<Day<Time>>(June(7), June(10)));
+}
+
+// Two years of special days after 10 June: the windows stop their walk a year on instead of
+// crossing the whole run.
+TEST_F(ProjectModel, WindowsStopWalkingOverALongRunOfDaysOff)
+{
+    const Range<Time> period(Date(2024, 1, 1), Date(2027, 1, 1));
+    SetOpenPlanPeriodSource([period](Range<Time>& out) {
+        out = period;
+        return true;
+    });
+    PublishEvent(new OpenPlanEvent);
+    std::vector<Time> off;
+    for (Day<Time> d = June(11); d < Day<Time>(Date(2026, 6, 11)); d = MoveDays(d, 1))
+        off.push_back(d.AsTime());
+    GetSpecialDayManager().SetSpecialDates(off);
+    const int yearOn = June(10).AsTime().DayNumber() + 367;
+    Constraint* constraint = Link(Ending(June(10)), Ending(June(10)), 0, 1);
+    EXPECT_LE(constraint->RhsStartWindow().To().AsTime().DayNumber(), yearOn);
+    Constraint* back = Link(Ending(June(10)), Ending(June(10)), -1, 0);
+    EXPECT_LE(back->LhsEndWindow().To().AsTime().DayNumber(), yearOn);
+    GetSpecialDayManager().SetSpecialDates({});
+    SetOpenPlanPeriodSource(nullptr);
 }
 
 TEST_F(ProjectModel, CalendarDaysCountWhenWeekendsAreNotKept)

@@ -299,8 +299,10 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         EXPECT_EQ(scenario->GetDrawingWnd().m_hWnd, GetCapture());
         ASSERT_EQ(1, scenario->Begin(MK_LBUTTON | (c.shift ? MK_SHIFT : 0), press.x, press.y));
         EXPECT_EQ(c.startEdge, scenario->IsStartEdge() != 0);
-        // An end drag holds the predecessor; a start drag holds nothing here.
-        EXPECT_EQ(c.startEdge ? 0 : 1, before->IsFixed());
+        // An end drag holds the predecessor; a start drag holds nothing here. The model's fixed
+        // flag is not the gesture's to write.
+        EXPECT_EQ(c.startEdge ? 0u : 1u, scenario->GetMarked().size());
+        EXPECT_EQ(0, before->IsFixed());
         scenario->MouseMove(MK_LBUTTON, at(c.releaseDay).x, y);
         EXPECT_TRUE(scenario->IsAccepted());
         EXPECT_EQ(c.box, scenario->GetInfoBox().GetText());
@@ -326,6 +328,81 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
                 delete plan.taskRows[0]->Remove(entry.first).release();
             (void)project.RemoveActivity(each);
         }
+        GetUndoRegistry().Clear(&plan.plan);
+        Rebuild(pane);
+    }
+}
+// B Mon 1, R Tue-Wed 2..3, C Thu 4 January; B -> R and R -> C touch, B ends two working days
+// before C starts. Stretching R's end pushes C, which would pull the held B along: the step is
+// refused and B keeps its day.
+TEST_F(PlanResize, AHeldPredecessorReachedThroughASuccessorRefusesTheStep)
+{
+    auto* b = NewActivity({1});
+    auto* r = NewActivity({2, 3});
+    auto* c = NewActivity({4});
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+    const RECT bar = BarRect(r);
+    const int y = (bar.top + bar.bottom) / 2;
+    {
+        ResizeProjectActivityTimeScenario scenario(&pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), r),
+                                                   r);
+        ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.right - 2, y));
+        ASSERT_EQ(0, scenario.IsStartEdge());
+        scenario.MouseMove(MK_LBUTTON, bar.right + pane.GetColumnWidth(), y);
+        EXPECT_FALSE(scenario.IsAccepted());
+        EXPECT_EQ(0, b->IsFixed());
+        scenario.ButtonUp(0, bar.right + pane.GetColumnWidth(), y);
+    }
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{1}), Days(b));
+    EXPECT_EQ(0, b->IsFixed());
+}
+
+// The plan ends on Sunday 31 March: an activity ending with the plan's last Saturday has no
+// working day left to move its end to. Neither the press's own point nor a move before the start
+// changes it: no empty or inverted range.
+TEST_F(PlanResize, AnEndAtThePlansLastDayOffStaysWhereItIs)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> march;
+        int moveDays; // from the end boundary
+    } cases[] = {
+        {"Friday and Saturday, moved onto the press", {29, 30}, 0},
+        {"Saturday only, moved a day before", {30}, -1},
+        {"Saturday only, moved three days before", {30}, -3},
+    };
+    // Wide enough to show all of March.
+    pane.MoveWindow(0, 0, 3200, 150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* activity = new ProjectActivity<Time>(&project);
+        project.AddActivity(activity);
+        for (int day : c.march)
+            plan.AddItem(0, Period(Date(2024, 3, day), Date(2024, 3, day + 1)))->SetProjectActivity(activity);
+        PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(0), activity));
+        const auto range = activity->GetDayRange();
+        const RECT bar = BarRect(activity);
+        const int y = (bar.top + bar.bottom) / 2;
+        const POINT press{bar.right - 2, y};
+        {
+            ResizeProjectActivityTimeScenario scenario(
+                &pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), activity), activity);
+            ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, press.x, press.y));
+            EXPECT_EQ(0, scenario.IsStartEdge());
+            const int x = press.x + c.moveDays * pane.GetColumnWidth();
+            scenario.MouseMove(MK_LBUTTON, x, y);
+            EXPECT_EQ(range, scenario.GetNewRange());
+            scenario.ButtonUp(0, x, y);
+        }
+        RunPendingMessages();
+        EXPECT_EQ(c.march, Days(activity));
+        EXPECT_EQ(nullptr, GetCapture());
+        for (auto& entry : std::vector(activity->PlanItemsRef().begin(), activity->PlanItemsRef().end()))
+            delete plan.taskRows[0]->Remove(entry.first).release();
+        (void)project.RemoveActivity(activity);
         GetUndoRegistry().Clear(&plan.plan);
         Rebuild(pane);
     }
