@@ -5,6 +5,7 @@
 #include "core/ProjectList.h"
 #include "core/UndoRegistry.h"
 #include "db/MaterialStorage.h"
+#include "db/ReloadActivityMaterialStatus.h"
 #include "db/SQLBroker.h"
 #include "graphics/PlanMaterialEditorProtocol.h"
 #include "platform/broker/Connection.h"
@@ -103,6 +104,9 @@ TEST_F(PlanMaterialEditorProtocolTest, TheAnswerReplacesTheStoredMaterials)
     ASSERT_EQ(activity->MaterialsRef().size(), 1u);
     EXPECT_FALSE(activity->IsMaterialsReplaced());
     GetUndoRegistry().Redo(model.Instance());
+    ReloadActivityMaterialStatus(*activity);
+    EXPECT_EQ(activity->MaterialStatusRef().GetHighestState(), 1)
+        << "an outside change leaves the replaced list";
 
     // Before the save a second run starts from the replaced list alone.
     editor.given.clear();
