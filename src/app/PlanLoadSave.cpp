@@ -54,7 +54,10 @@ void DropSavedObjects(ProjectList<Time>& projects)
 {
     for (Project<Time>* project : projects)
         for (ProjectActivity<Time>* activity : project->GetActivities())
-            if (activity->GetId() != 0) activity->MaterialsRef().clear();
+            if (activity->GetId() != 0) {
+                activity->MaterialsRef().clear();
+                activity->SetMaterialsReplaced(0);
+            }
     DropDividedPlanActivities(projects);
 }
 

@@ -13,15 +13,24 @@ ReplaceActivityMaterialsCommand::ReplaceActivityMaterialsCommand(ProjectActivity
 
 int ReplaceActivityMaterialsCommand::Do()
 {
-    Swap();
+    oldReplaced_ = activity_->IsMaterialsReplaced();
+    oldStatus_ = activity_->MaterialStatusRef();
+    activity_->MaterialsRef().swap(other_);
+    activity_->SetMaterialsReplaced(1);
+    // The new list is the whole list: the bar shows its summary at once.
+    activity_->MaterialStatusRef().Summarise(activity_->MaterialsRef());
     dirty_.Mark();
+    Publish();
     return 1;
 }
 
 void ReplaceActivityMaterialsCommand::Undo()
 {
-    Swap();
+    activity_->MaterialsRef().swap(other_);
+    activity_->SetMaterialsReplaced(oldReplaced_);
+    activity_->MaterialStatusRef() = oldStatus_;
     dirty_.Restore();
+    Publish();
 }
 
 void ReplaceActivityMaterialsCommand::Redo()
@@ -29,8 +38,7 @@ void ReplaceActivityMaterialsCommand::Redo()
     Do();
 }
 
-void ReplaceActivityMaterialsCommand::Swap()
+void ReplaceActivityMaterialsCommand::Publish()
 {
-    activity_->MaterialsRef().swap(other_);
     PublishEvent(new PlanProjectActivityChangedEvent(activity_));
 }

@@ -45,8 +45,6 @@ template <class RowT> RowT* FindRowOfItem(const std::vector<RowT*>& rows, const 
     return nullptr;
 }
 
-// The activities shown on the dropped rows with their constraints: each constraint is
-// collected and detached once, so that no activity delete meets it again.
 // The synchronisation updates the views itself: its deletes are quiet.
 std::unique_ptr<Command> CreateQuietDelete(ProjectActivity<Time>* activity)
 {
@@ -58,6 +56,8 @@ std::unique_ptr<Command> CreateQuietDelete(ProjectActivity<TimeSpan>* activity)
     return CreateDeleteTemplateActivityCommand(activity, 1);
 }
 
+// The activities shown on the dropped rows with their constraints: each constraint is
+// collected and detached once, so that no activity delete meets it again.
 template <class TimeT>
 void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, TimeT>*>& dropped,
                               PlanSchema<Task, Resource, TimeT>& schema, ChildCommands& commands)

@@ -56,10 +56,9 @@ void AddItemTargetRegistry::Abandon(PlanGridAddItemHost* host)
     record_ = nullptr;
 }
 
-int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window, LPARAM object)
+int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
 {
     AddItemRecord& record = host.addItem;
-    record.payload = object;
     const int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     PlanGridAddItemHost* const outerHost = std::exchange(host_, &host);
     AddItemRecord* const outerRecord = std::exchange(record_, &record);

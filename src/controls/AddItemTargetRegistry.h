@@ -16,9 +16,9 @@ public:
     static AddItemTargetRegistry& Instance();
     void Register(PlanGridAddItemTarget* target);
     void Unregister(PlanGridAddItemTarget* target);
-    // Drags the host's record, of which the object is the payload: answers the drop of the
+    // Drags the host's record, its payload already set: answers the drop of the
     // accepting target under the cursor at the end, 0 without one.
-    int RunDrag(PlanGridAddItemHost& host, HWND window, LPARAM object);
+    int RunDrag(PlanGridAddItemHost& host, HWND window);
     // Forwards the ghost's move to the current target; nothing without one.
     void NotifyOver(AddItemRecord* record);
     // The host's window is going away during its drag: the target lets go of its provisional row now,

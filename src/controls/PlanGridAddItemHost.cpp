@@ -7,5 +7,5 @@ int PlanGridAddItemHost::StartAddItem(HWND window, int kind, LPARAM object)
     addItem = AddItemRecord{};
     addItem.kind = kind;
     addItem.payload = object;
-    return AddItemTargetRegistry::Instance().RunDrag(*this, window, object);
+    return AddItemTargetRegistry::Instance().RunDrag(*this, window);
 }

@@ -125,6 +125,9 @@ public:
     void RememberPeriod() requires std::is_same_v<TimeT, Time>;
     void ForgetPeriod() requires std::is_same_v<TimeT, Time> { periodRemembered_ = 0; }
     int IsPeriodRemembered() const { return periodRemembered_; }
+    // Set while the material list replaces the stored rows as a whole, until the next save.
+    int IsMaterialsReplaced() const { return materialsReplaced_; }
+    void SetMaterialsReplaced(int replaced) { materialsReplaced_ = replaced; }
     bool CanPrecede(const ProjectActivity* other) const;
     // How many decorators wrap this activity.
     int& UseCountRef() { return useCount_; }
@@ -151,6 +154,7 @@ private:
     Progress<TimeT> progress_;
     MaterialStatus materialStatus_;
     int periodRemembered_ = 0;
+    int materialsReplaced_ = 0;
     Range<TimeT> rememberedPeriod_;
     int useCount_ = 0;
 };

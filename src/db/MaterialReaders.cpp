@@ -57,13 +57,18 @@ void GetPlanProjectMaterialsBroker::CreateIt()
     }
 }
 
-GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(ProjectActivity<Time>* activity,
+GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(MaterialList* into,
                                                                              const char* sql)
-    : SQLBroker("PlanProjectActivityMaterial"), activity_(activity)
+    : SQLBroker("PlanProjectActivityMaterial"), into_(into)
 {
     creating_ = 1;
     CreatePlanMaterialTable(*this);
     creating_ = 0;
+    BindResult(&provider_);
+    BindResult(&externalId_);
+    BindResult(&title_);
+    BindResult(&unit_);
+    BindResult(&amount_);
     BindResult(&offset_);
     BindResult(&state_);
     BindResult(&delivery_);
@@ -78,7 +83,13 @@ int GetPlanProjectActivityMaterialsBroker::Error(int code, const char* text)
 
 void GetPlanProjectActivityMaterialsBroker::CreateIt()
 {
-    activity_->MaterialsRef().push_back(PlanMaterial(offset_, state_, delivery_, leadTime_));
+    auto material = PlanMaterial(offset_, state_, delivery_, leadTime_);
+    material->provider = static_cast<int>(provider_);
+    material->externalId = SimpleString(externalId_);
+    material->title = SimpleString(title_);
+    material->unit = SimpleString(unit_);
+    material->amount = SimpleString(amount_);
+    into_->push_back(std::move(material));
 }
 
 GetTemplateProjectMaterialsBroker::GetTemplateProjectMaterialsBroker(Project<TimeSpan>* project,

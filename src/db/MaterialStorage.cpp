@@ -38,10 +38,20 @@ void LoadPlanMaterials(ProjectList<Time>& list, const Range<Time>& period)
 
 void LoadActivityMaterials(ProjectActivity<Time>& activity)
 {
-    const std::string sql = std::string("select m.offset, m.state, m.delivery, m.deliveryTimeSpan ") +
-                            "from " + "   PlanProjectActivityMaterial m " + "where " +
-                            "   m.ProjectActivity = " + std::to_string(activity.GetId());
-    GetPlanProjectActivityMaterialsBroker broker(&activity, sql.c_str());
+    MaterialList stored = StoredActivityMaterials(activity.GetId());
+    for (auto& material : stored)
+        activity.MaterialsRef().push_back(std::move(material));
+}
+
+MaterialList StoredActivityMaterials(int activityId)
+{
+    MaterialList stored;
+    const std::string sql = std::string("select m.provider, m.external_id, m.title, m.unit, m.amount, ") +
+                            "m.offset, m.state, m.delivery, m.deliveryTimeSpan " + "from " +
+                            "   PlanProjectActivityMaterial m " + "where " +
+                            "   m.ProjectActivity = " + std::to_string(activityId) + " order by m.id";
+    GetPlanProjectActivityMaterialsBroker broker(&stored, sql.c_str());
+    return stored;
 }
 
 void LoadTemplateProjectMaterials(Project<TimeSpan>& project)
@@ -57,6 +67,8 @@ void SaveActivityMaterials(ProjectActivity<Time>& activity, unsigned& counter)
 {
     // Pending materials of an activity without a row wait until it has one.
     if (activity.GetId() == 0) return;
+    // A replaced list is the activity's complete list: its stored rows go first.
+    if (activity.IsMaterialsReplaced()) DeleteActivityMaterials(activity.GetId());
     for (const auto& material : activity.MaterialsRef()) {
         DBMaterial record;
         record.Fill(++counter, static_cast<unsigned>(activity.GetId()), *material);

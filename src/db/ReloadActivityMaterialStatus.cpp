@@ -7,6 +7,8 @@
 
 void ReloadActivityMaterialStatus(ProjectActivity<Time>& activity)
 {
+    // A replaced list stands for the stored rows until the next save: the status stays its own.
+    if (activity.IsMaterialsReplaced()) return;
     // The list holds only materials not stored yet (a material editor's answer, waiting for the
     // next save): they stay, and the status is rebuilt from the stored rows alone.
     MaterialList pending = std::move(activity.MaterialsRef());

@@ -4,6 +4,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/UndoRegistry.h"
+#include "db/MaterialStorage.h"
 #include "graphics/MaterialEditorTitle.h"
 
 #include <memory>
@@ -33,9 +34,17 @@ void PlanMaterialEditorProtocol::Prepare(ProjectActivity<Time>* activity)
     record_.end = activity->End().ToMinutes();
     record_.title = MaterialEditorTitle(*activity);
 
-    const MaterialList& materials = activity->MaterialsRef();
+    // The extension gets the complete list: the stored rows (unless a replacement not yet saved
+    // stands in for them) and the ones waiting for the next save.
+    MaterialList stored;
+    if (activity->GetId() != 0 && !activity->IsMaterialsReplaced())
+        stored = StoredActivityMaterials(activity->GetId());
+    std::vector<const MaterialRecord*> materials;
+    for (const MaterialList* list : {&stored, &activity->MaterialsRef()})
+        for (const auto& material : *list)
+            materials.push_back(material.get());
     texts_.reserve(materials.size() * 4);
-    for (const auto& material : materials) {
+    for (const MaterialRecord* material : materials) {
         ExtensionMaterialRecord record;
         record.provider = material->provider;
         auto copy = [this](const SimpleString& text) {

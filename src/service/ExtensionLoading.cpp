@@ -1,26 +1,21 @@
 #include "service/ExtensionLoading.h"
 
 #include "service/ExtensionExports.h"
+#include "service/LibraryFolder.h"
 #include "service/OribastAppExtensionContextProvider.h"
 #include "service/ServiceLibrary.h"
 #include "service/UpdateCandidateRegister.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 std::string ExtensionFolder()
 {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "extensions").string();
+    return ProgramSubfolder("extensions");
 }
 
 void LoadExtensions(OribastAppExtensionContextProvider& provider, const std::string& folder)
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().extension() == ".so") LoadExtension(entry.path().string(), provider);
+    ForEachSharedLibrary(folder, [&](const std::string& path) { LoadExtension(path, provider); });
 }
 
 void LoadExtension(const std::string& path, OribastAppExtensionContextProvider& provider)

@@ -4,7 +4,7 @@
 
 class OribastAppExtensionContextProvider;
 
-// The folder "extensions" beside the executable.
+// The folder "extensions" beside the executable; empty when that cannot be found.
 std::string ExtensionFolder();
 // Loads every "*.so" of the folder, in the order the file system lists them, once at start-up.
 void LoadExtensions(OribastAppExtensionContextProvider& provider,

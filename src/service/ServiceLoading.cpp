@@ -2,26 +2,20 @@
 
 #include "service/CurrentError.h"
 #include "service/HTTPServiceRegistry.h"
+#include "service/LibraryFolder.h"
 #include "service/ServiceLibrary.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 std::string ServiceFolder()
 {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "services").string();
+    return ProgramSubfolder("services");
 }
 
 void LoadServices(HTTPServiceRegistry& registry, HTTPServiceContextProvider* provider,
                   const std::string& folder)
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".so") LoadService(registry, entry.path().string(), provider);
-    }
+    ForEachSharedLibrary(folder, [&](const std::string& path) { LoadService(registry, path, provider); });
 }
 
 void LoadService(HTTPServiceRegistry& registry, const std::string& path, HTTPServiceContextProvider* provider)

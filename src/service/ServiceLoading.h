@@ -8,7 +8,7 @@ class HTTPServiceRegistry;
 // The registration export of a service library, ordinal 1.
 using RegisterServicesExport = void (*)(HTTPServiceContextProvider* provider, HTTPServiceRegistry* registry);
 
-// The folder "services" beside the executable.
+// The folder "services" beside the executable; empty when that cannot be found.
 std::string ServiceFolder();
 // Loads every "*.so" of the folder, in the order the file system lists them.
 void LoadServices(HTTPServiceRegistry& registry, HTTPServiceContextProvider* provider,

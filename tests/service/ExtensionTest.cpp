@@ -160,7 +160,6 @@ TEST_F(PlanMaterialEditorTest, TheReturnedMaterialsReplaceTheActivitysAsOneUndoS
     state.output[0] = {7, "X-1", "Tiles", "m2", "40", -2, 2, march5 + 13 * 60 + 30, 3};
     state.output[1] = {7, "X-2", "Glue", "kg", "5", 0, 0, march5 - 1, 0};
     state.outputCount = 2;
-    state.answer = 4;
 
     MenuPlanMaterialCommand(10, activity, 0).Execute();
     EXPECT_EQ(state.entryCalls, 1);

@@ -8,7 +8,7 @@
 #include "core/MaterialRecord.h"
 #include "core/PlanID.h"
 #include "db/PlanRegister.h"
-#include "views/ReloadMaterialStatus.h"
+#include "db/ReloadActivityMaterialStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ protected:
     }
 };
 
-// A material changed in the database from outside reaches the activity's status; the list the
-// status was made from is not kept, whatever it held before.
-TEST_F(ReloadMaterialStatusTest, TheStatusFollowsTheStoredMaterialsAndTheListIsEmptied)
+// A material changed in the database from outside reaches the activity's status; the rows the
+// status was made from are not kept, and a material not saved yet stays in the list.
+TEST_F(ReloadMaterialStatusTest, TheStatusFollowsTheStoredMaterialsAndOnlyUnsavedOnesStay)
 {
     TaskType* team = model_fixture::WorkTeam(1, 7).release();
     TaskTypeList->Insert(Row<TaskType>(7, 0), team);
@@ -58,13 +58,14 @@ TEST_F(ReloadMaterialStatusTest, TheStatusFollowsTheStoredMaterialsAndTheListIsE
     RunSql("UPDATE PlanProjectActivityMaterial SET state = 2");
     activity->MaterialStatusRef().Reset();
     activity->MaterialsRef().push_back(std::make_unique<MaterialRecord>());
-    ReloadMaterialStatus(*activity);
-    EXPECT_TRUE(activity->MaterialsRef().empty());
+    ReloadActivityMaterialStatus(*activity);
+    EXPECT_EQ(activity->MaterialsRef().size(), 1u) << "the unsaved material";
+    activity->MaterialsRef().clear();
     EXPECT_EQ(activity->MaterialStatusRef().GetHighestState(), 2);
     EXPECT_EQ(activity->MaterialStatusRef().IsOnSite(), 1);
 
     RunSql("DELETE FROM PlanProjectActivityMaterial");
-    ReloadMaterialStatus(*activity);
+    ReloadActivityMaterialStatus(*activity);
     EXPECT_TRUE(activity->MaterialsRef().empty());
     EXPECT_EQ(activity->MaterialStatusRef().GetHighestState(), 0);
 }

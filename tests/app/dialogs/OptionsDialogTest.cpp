@@ -539,6 +539,10 @@ std::string CurlServiceList(const std::string& port)
 // sheet is cancelled, which keeps the stored port.
 TEST_F(OptionsDialogTest, AfterStartTheServiceListAnswersThroughCurlByteForByte)
 {
+    // A failed assertion returns early: the server the sheet started still stops here.
+    struct ServerRelease {
+        ~ServerRelease() { ReleaseServer(); }
+    } release;
     const std::string storedPort = Stored("Server", "Port");
     const std::string port = std::to_string(FreePort());
     const std::string answer =

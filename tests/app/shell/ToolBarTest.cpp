@@ -95,8 +95,8 @@ TEST_F(ToolBarTest, ExtensionItemsLandAboveExitOrAtTheEndAndNeedASavedPlan)
         int popup;
         const char* text;
         int id;
-    } events[] = {
-        {0, "First", 3100}, {0, "Second", 3101}, {2, "Third", 3102}, {2, "Fourth", 3103}, {5, "None", 3104}};
+    } events[] = {{0, "First", 3100},  {0, "Second", 3101}, {2, "Third", 3102},
+                  {2, "Fourth", 3103}, {5, "None", 3104},   {-1, "Negative", 3105}};
     for (const auto& e : events)
         PublishEvent(new AddMenuItemEvent(e.popup, e.text, e.id));
 
@@ -104,6 +104,13 @@ TEST_F(ToolBarTest, ExtensionItemsLandAboveExitOrAtTheEndAndNeedASavedPlan)
     EXPECT_EQ(MenuItems(menu->GetSubMenu(0)),
               (std::vector<std::string>{"&Save", "-", "First", "-", "Second", "-", "&Exit"}));
     EXPECT_EQ(MenuItems(menu->GetSubMenu(2)), (std::vector<std::string>{"-", "Third", "-", "Fourth"}));
+    // A position the bar lacks, or a negative one, adds nothing anywhere.
+    EXPECT_EQ(menu->GetMenuItemCount(), 3);
+    for (UINT id : {3104u, 3105u}) {
+        EXPECT_EQ(menu->GetMenuState(id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
+        for (int popup = 0; popup < 3; ++popup)
+            EXPECT_EQ(menu->GetSubMenu(popup)->GetMenuState(id, MF_BYCOMMAND), static_cast<UINT>(-1)) << id;
+    }
 
     ExtensionLog log;
     frame->SendMessage(WM_COMMAND, 3102, 0);
