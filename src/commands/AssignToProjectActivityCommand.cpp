@@ -20,13 +20,14 @@
 
 namespace
 {
-// Activity lines are never split for a partial allocation of their task type.
-constexpr int kAllLines = 0;
+// Only lines still one single piece are searched: lines are never split for a partial allocation
+// of their task type.
+constexpr int kSinglePieceLinesOnly = 0;
 
 std::unique_ptr<Command> BuildStep(PlanItem<Task, Resource, Time>* item,
                                    Assignment<Resource, Task, Time>* piece)
 {
-    auto* line = OpenAssignmentFinder(item, piece, kAllLines).Find();
+    auto* line = OpenAssignmentFinder(item, piece, kSinglePieceLinesOnly).Find();
     if (piece->GetPartner()) {
         if (line) return std::make_unique<ShiftAssignmentCommand<Resource, Task, Time>>(piece, line);
         return std::make_unique<ShiftAssignmentExCommand<Resource, Task, Time>>(piece, item);
@@ -57,36 +58,26 @@ AssignToProjectActivityCommand<TimeT>::AssignToProjectActivityCommand(
         auto* piece = line->GetAssignments().begin()->second.get();
         if (piece->GetPartner() && !force) continue;
         used.insert(duty);
-        children_.push_back(BuildStep(item, piece));
+        built_.push_back(BuildStep(item, piece));
     }
-}
-
-template <class TimeT> AssignToProjectActivityCommand<TimeT>::~AssignToProjectActivityCommand()
-{
-    while (!children_.empty())
-        children_.pop_back();
 }
 
 template <class TimeT> int AssignToProjectActivityCommand<TimeT>::Do()
 {
-    if (children_.empty()) return 0;
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
-        (*it)->Do();
-    done_ = 1;
-    return 1;
+    // Run from the end of the list, so that a later day is linked before an earlier one.
+    for (auto it = built_.rbegin(); it != built_.rend(); ++it)
+        if ((*it)->Do()) done_.Add(std::move(*it));
+    return HasEffect();
 }
 
 template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Undo()
 {
-    // The reverse of Do, which runs the list from its end.
-    for (auto& child : children_)
-        child->Undo();
+    done_.UndoAll();
 }
 
 template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Redo()
 {
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
-        (*it)->Redo();
+    done_.RedoAll();
 }
 
 template class AssignToProjectActivityCommand<Time>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/ChildCommands.h"
 #include "core/Command.h"
 #include "core/ModelForward.h"
 
@@ -10,7 +11,7 @@ template <class Row, class Other, class TimeT> class Assignment;
 
 // Assigns the employee of a dragged duty piece, through his or her duties, to the days of a
 // project activity: one link or shift per plan item whose day has a usable duty. Built at once;
-// without any usable day it has no effect and is not recorded.
+// only the steps that take effect are kept, and without any it is not recorded.
 template <class TimeT> class AssignToProjectActivityCommand : public Command
 {
 public:
@@ -18,19 +19,21 @@ public:
     // force: duties already linked elsewhere are shifted to this activity.
     AssignToProjectActivityCommand(ProjectActivity<TimeT>* activity,
                                    Assignment<Resource, Task, TimeT>* dragged, int toTheEnd, int force);
-    ~AssignToProjectActivityCommand() override;
 
     int Do() override;
     void Undo() override;
     void Redo() override;
-    int IsUndoable() override { return done_; }
-    int HasEffect() override { return done_; }
+    int IsUndoable() override { return HasEffect(); }
+    int HasEffect() override { return done_.Count() > 0; }
 
-    std::size_t Count() const { return children_.size(); }
+    // The steps built, whether or not they took effect.
+    std::size_t Count() const { return built_.size(); }
 
 private:
-    std::vector<std::unique_ptr<Command>> children_;
-    int done_ = 0;
+    // Every step built, in the activity's order; Do moves out those that take effect.
+    std::vector<std::unique_ptr<Command>> built_;
+    // The steps that took effect, in the order they were done.
+    ChildCommands done_;
 };
 
 extern template class AssignToProjectActivityCommand<Time>;

@@ -11,15 +11,9 @@ template <class Row, class Other, class TimeT>
 DropAssignmentExCommand<Row, Other, TimeT>::DropAssignmentExCommand(ItemT* item, DroppedT* dropped)
     : Command(PlanKeyOf(item->GetPlanInstance())), itemDirty_(*item),
       droppedDirty_(*dropped->GetRequirement()), item_(item),
-      line_(new LineT(item, item->GetPeriod(), nullptr, 0)), dropped_(dropped),
-      droppedSnapshot_(dropped->GetRequirement())
+      owned_(std::make_unique<LineT>(item, item->GetPeriod(), nullptr, 0)), line_(owned_.get()),
+      dropped_(dropped), droppedSnapshot_(dropped->GetRequirement())
 {
-}
-
-template <class Row, class Other, class TimeT>
-DropAssignmentExCommand<Row, Other, TimeT>::~DropAssignmentExCommand()
-{
-    if (!done_) delete line_;
 }
 
 template <class Row, class Other, class TimeT> int DropAssignmentExCommand<Row, Other, TimeT>::Do()
@@ -30,7 +24,7 @@ template <class Row, class Other, class TimeT> int DropAssignmentExCommand<Row, 
     // A piece outside the item's period would make an empty or inverted line.
     if (!(common.From() < common.To())) return 0;
     droppedSnapshot_.SaveBefore();
-    item_->GetRequirements().Append(line_);
+    item_->GetRequirements().Append(owned_.release());
     auto* droppedLine = dropped_->GetRequirement();
     const Range<TimeT> droppedPeriod = droppedLine->GetPeriod();
     static_cast<void>(line_->RemoveSegment(piece->From()).release());
@@ -57,7 +51,7 @@ template <class Row, class Other, class TimeT> int DropAssignmentExCommand<Row, 
 template <class Row, class Other, class TimeT> void DropAssignmentExCommand<Row, Other, TimeT>::Undo()
 {
     if (!effect_ || !done_) return;
-    static_cast<void>(item_->GetRequirements().Remove(line_).release());
+    owned_ = item_->GetRequirements().Remove(line_);
     droppedSnapshot_.RestoreBefore();
     Announce();
     itemDirty_.Restore();
@@ -68,7 +62,7 @@ template <class Row, class Other, class TimeT> void DropAssignmentExCommand<Row,
 template <class Row, class Other, class TimeT> void DropAssignmentExCommand<Row, Other, TimeT>::Redo()
 {
     if (!effect_ || done_) return;
-    item_->GetRequirements().Append(line_);
+    item_->GetRequirements().Append(owned_.release());
     droppedSnapshot_.RestoreAfter();
     Announce();
     itemDirty_.Mark();

@@ -21,7 +21,6 @@ public:
     using DroppedT = Assignment<Other, Row, TimeT>;
 
     DropAssignmentExCommand(ItemT* item, DroppedT* dropped);
-    ~DropAssignmentExCommand() override;
 
     // 0, changing nothing, when the dropped piece shares no time with the item.
     int Do() override;
@@ -38,6 +37,8 @@ private:
     DirtyHandler itemDirty_;
     DirtyHandler droppedDirty_;
     ItemT* item_;
+    // The new line while it is not in the item's list.
+    std::unique_ptr<LineT> owned_;
     LineT* line_;
     DroppedT* dropped_;
     AssignmentSnapshot<Other, Row, TimeT> droppedSnapshot_;

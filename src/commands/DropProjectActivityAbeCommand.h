@@ -6,6 +6,7 @@
 #include "commands/DropDays.h"
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TaskOfRow.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/EventBus.h"
@@ -24,9 +25,9 @@ public:
 
     DropProjectActivityAbeCommand(RowT* target, ProjectActivityAbe<TimeT>* abe, const Day<TimeT>& dropDay,
                                   const Days& range, int ignoreWeekends)
-        : Command(PlanKeyOf(target->GetPlanInstance())),
-          oldOwner_(abe->GetRow() ? abe->GetRow()->GetItem() : nullptr), newOwner_(target->GetItem()),
-          abe_(abe), dirty_(std::make_unique<DirtyHandler>(*abe->GetDecorated()))
+        : Command(PlanKeyOf(target->GetPlanInstance())), oldOwner_(TaskOfRow(abe->GetRow())),
+          newOwner_(target->GetItem()), abe_(abe),
+          dirty_(std::make_unique<DirtyHandler>(*abe->GetDecorated()))
     {
         ProjectActivity<TimeT>* wrapped = abe->GetDecorated();
         const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));

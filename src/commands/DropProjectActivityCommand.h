@@ -6,6 +6,7 @@
 #include "commands/DeletePlanItemCommand.h"
 #include "commands/DropDays.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TaskOfRow.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/EventBus.h"
@@ -27,7 +28,7 @@ public:
 
     DropProjectActivityCommand(RowT* target, ProjectActivity<TimeT>* activity, const Day<TimeT>& dropDay,
                                const Days& range, int ignoreWeekends)
-        : Command(PlanKeyOf(target->GetPlanInstance())), oldOwner_(TaskOf(activity->GetRow())),
+        : Command(PlanKeyOf(target->GetPlanInstance())), oldOwner_(TaskOfRow(activity->GetRow())),
           newOwner_(target->GetItem()), activity_(activity), dirty_(*activity)
     {
         std::vector<PlanItem<Task, Resource, TimeT>*> items;
@@ -72,8 +73,6 @@ public:
     const ChildCommands& GetChildren() const { return children_; }
 
 private:
-    static Task* TaskOf(RowT* row) { return row ? row->GetItem() : nullptr; }
-
     void Announce(Task* from, Task* to)
     {
         PublishEvent(ProjectActivityEvents<TimeT>::Remove(from, activity_));

@@ -1,5 +1,6 @@
 #include "commands/OpenAssignmentFinder.h"
 
+#include "commands/FreedPiece.h"
 #include "core/Assignment.h"
 #include "core/PlanItem.h"
 #include "core/Requirement.h"
@@ -16,11 +17,7 @@ Assignment<Task, Resource, Time>* OpenAssignmentFinder::Find() const
 {
     for (auto* line : item_->GetRequirements()) {
         if (!allLines_ && line->GetAssignments().Count() >= 2) continue;
-        for (const auto& entry : line->GetAssignments()) {
-            auto* piece = entry.second.get();
-            if (!piece->GetPartner() && piece->From() < dropped_->To() && dropped_->From() < piece->To())
-                return piece;
-        }
+        if (auto* piece = FirstOpenOverlapping(*line, dropped_->GetRange())) return piece;
     }
     return nullptr;
 }

@@ -2,12 +2,11 @@
 
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TaskOfRow.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/EventBus.h"
 #include "core/PlanSchemaRow.h"
-
-#include <memory>
 
 // Moves a dropped Abe that found no free day to its new row and range; it stays an Abe.
 template <class TimeT, class Aspect> class ProjectActivityAbeToAbeCommand : public Command, public Aspect
@@ -17,8 +16,8 @@ public:
     using RowT = PlanSchemaRow<Task, Resource, TimeT>;
 
     ProjectActivityAbeToAbeCommand(ProjectActivityAbe<TimeT>* abe, RowT* target, const Days& range)
-        : Command(PlanKeyOf(abe->GetPlanInstance())), dirty_(std::make_unique<DirtyHandler>(*abe)), abe_(abe),
-          oldRow_(abe->GetRow()), target_(target), range_(range), oldRange_(abe->GetDayRange())
+        : Command(PlanKeyOf(abe->GetPlanInstance())), dirty_(*abe), abe_(abe), oldRow_(abe->GetRow()),
+          target_(target), range_(range), oldRange_(abe->GetDayRange())
     {
     }
 
@@ -26,17 +25,15 @@ public:
     {
         this->Before();
         Place(oldRow_, target_, range_);
-        dirty_->Mark();
+        dirty_.Mark();
         this->After();
-        done_ = 1;
         return 1;
     }
     void Undo() override
     {
         this->Before();
         Place(target_, oldRow_, oldRange_);
-        dirty_->Restore();
-        done_ = 0;
+        dirty_.Restore();
         this->After();
     }
     void Redo() override { Do(); }
@@ -44,21 +41,18 @@ public:
     int HasEffect() override { return 1; }
 
 private:
-    static Task* TaskOf(RowT* row) { return row ? row->GetItem() : nullptr; }
-
     void Place(RowT* from, RowT* to, const Days& range)
     {
-        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(TaskOf(from), abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(TaskOfRow(from), abe_));
         abe_->SetRange(range);
         abe_->SetRow(to);
-        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(TaskOf(to), abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(TaskOfRow(to), abe_));
     }
 
-    std::unique_ptr<DirtyHandler> dirty_;
+    DirtyHandler dirty_;
     ProjectActivityAbe<TimeT>* abe_;
     RowT* oldRow_;
     RowT* target_;
     Days range_;
     Days oldRange_;
-    int done_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "commands/DeletePlanItemCommand.h"
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TaskOfRow.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/EventBus.h"
@@ -56,8 +57,8 @@ public:
         this->Before();
         children_.UndoAll();
         abe_->GiveBack();
-        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(TaskOf(target_), abe_));
-        PublishEvent(ProjectActivityEvents<TimeT>::Add(TaskOf(row_), activity_));
+        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(TaskOfRow(target_), abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::Add(TaskOfRow(row_), activity_));
         dirty_->Restore();
         done_ = 0;
         this->After();
@@ -78,12 +79,10 @@ protected:
     ProjectActivityAbe<TimeT>* abe_;
 
 private:
-    static Task* TaskOf(RowT* row) { return row ? row->GetItem() : nullptr; }
-
     void Announce()
     {
-        PublishEvent(ProjectActivityEvents<TimeT>::Remove(TaskOf(row_), activity_));
-        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(TaskOf(target_), abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::Remove(TaskOfRow(row_), activity_));
+        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(TaskOfRow(target_), abe_));
         dirty_->Mark();
         this->After();
         done_ = 1;

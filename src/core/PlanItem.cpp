@@ -29,6 +29,14 @@ PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period, int
         vacancyConflict_ = ComputeVacancyConflict(row->GetItem(), period);
 }
 
+template <class Row, class Other, class TimeT> void PlanItem<Row, Other, TimeT>::SetRow(RowT* row)
+{
+    row_ = row;
+    SetNext(row);
+    if constexpr (std::is_same_v<Row, Resource> && std::is_same_v<TimeT, Time>)
+        vacancyConflict_ = ComputeVacancyConflict(row->GetItem(), GetPeriod());
+}
+
 template <class Row, class Other, class TimeT>
 PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period,
                                       const ResourceRequirementList& entries)

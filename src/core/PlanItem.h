@@ -36,11 +36,8 @@ public:
 
     RowT* GetRow() const { return row_; }
     // The item now lies on the row, whose flag chain it joins; the row's map is the caller's.
-    void SetRow(RowT* row)
-    {
-        row_ = row;
-        SetNext(row);
-    }
+    // A duty's vacancy flag follows the row's employee.
+    void SetRow(RowT* row);
     Task* GetTask() const requires std::is_same_v<Row, Task>;
     Resource* GetResource() const requires std::is_same_v<Row, Resource>;
     SchemaT* GetSchema() const;

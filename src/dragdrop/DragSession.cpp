@@ -66,13 +66,19 @@ bool operator==(POINT a, POINT b)
 
 int DragSession::RunDragLoop()
 {
+    // A target destroyed by a message dispatched in the loop leaves it through the registry.
+    struct Running {
+        DragSession* previous;
+        ~Running() { DropTargetRegistry::Instance().SetRunningSession(previous); }
+    } running{DropTargetRegistry::Instance().SetRunningSession(this)};
     // The list is complete before any target hears of the drag: a target may move its entry.
     live_.clear();
     for (ZQDropTarget* target : DropTargetRegistry::Instance().Targets())
         if (CWnd* window = target->GetWindow(); window && IsWindow(window->GetSafeHwnd()))
             live_.push_back(target);
-    for (ZQDropTarget* target : live_)
-        target->DragStarted(this);
+    // By index: a target may be destroyed, and leave the list, while another hears the start.
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        live_[i]->DragStarted(this);
 
     InitDragCursors();
     noDrop_ = LoadDragCursor(NoDropCursorId);
@@ -130,6 +136,12 @@ void DragSession::Look()
     SetCursor(accept_ ? drop_ : noDrop_);
 }
 
+void DragSession::Forget(ZQDropTarget* target)
+{
+    std::erase(live_, target);
+    if (current_ == target) current_ = nullptr;
+}
+
 void DragSession::LeaveCurrent()
 {
     if (ZQDropTarget* left = std::exchange(current_, nullptr)) left->DragLeave(left->GetWindow());
@@ -137,8 +149,11 @@ void DragSession::LeaveCurrent()
 
 void DragSession::EndAll()
 {
-    for (ZQDropTarget* target : live_)
+    while (!live_.empty()) {
+        ZQDropTarget* target = live_.front();
+        live_.erase(live_.begin());
         target->DragEnded();
+    }
 }
 
 int DragSession::Released()

@@ -35,6 +35,8 @@ public:
     POINT GetStartPoint() const { return startPoint_; }
     // The target the cursor is over, or null.
     ZQDropTarget* GetCurrentTarget() const { return current_; }
+    // The target is going away: the loop calls it no more.
+    void Forget(ZQDropTarget* target);
 
 private:
     void Look();

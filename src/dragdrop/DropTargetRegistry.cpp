@@ -1,5 +1,7 @@
 #include "dragdrop/DropTargetRegistry.h"
 
+#include "dragdrop/DragSession.h"
+
 #include <algorithm>
 
 DropTargetRegistry& DropTargetRegistry::Instance()
@@ -21,6 +23,7 @@ void DropTargetRegistry::Remove(HWND window)
 void DropTargetRegistry::Forget(ZQDropTarget* target)
 {
     std::erase_if(targets_, [target](auto& entry) { return entry.second == target; });
+    if (running_) running_->Forget(target);
 }
 
 ZQDropTarget* DropTargetRegistry::Find(HWND window) const

@@ -3,8 +3,10 @@
 #include "platform/win/WinTypes.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
+class DragSession;
 class ZQDropTarget;
 
 // The drop targets by window handle, one per handle, for the whole process; owns none. Targets
@@ -18,8 +20,10 @@ public:
     void Add(HWND window, ZQDropTarget* target);
     // Removes the handle's entry, whichever target it holds; a handle without one changes nothing.
     void Remove(HWND window);
-    // Removes every entry of the target (it is going away).
+    // Removes every entry of the target (it is going away), in the running drag too.
     void Forget(ZQDropTarget* target);
+    // The drag loop running now, or null; returns the one it replaces.
+    DragSession* SetRunningSession(DragSession* session) { return std::exchange(running_, session); }
     // Null for a window without a target.
     ZQDropTarget* Find(HWND window) const;
     int Contains(const ZQDropTarget* target) const;
@@ -30,4 +34,5 @@ private:
     DropTargetRegistry() = default;
 
     std::map<HWND, ZQDropTarget*> targets_;
+    DragSession* running_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "commands/SwapPlanItemCommand.h"
 #include "core/PlanAddResourceEvent.h"
 #include "core/PlanRemoveResourceEvent.h"
+#include "core/Vacance.h"
 #include "core/VagtType.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,11 @@ TEST(SwapPlanItemCommandTest, TheDutiesChangeEmployeesWithTheirTimesAndLinks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DropPlan plan;
+        // The second employee is away over the first duty: the flag follows the duty's employee.
+        plan.bo->GetVacancies().Insert(1, new Vacance(1, c.first));
         auto* first = plan.Duty(c.first, 0);
         auto* second = plan.Duty(c.second, 1);
+        const int secondAway = ComputeVacancyConflict(plan.employees[1]->GetItem(), c.second);
         // Each duty serves an activity; the links go with the duties.
         auto* a = plan.Activity(c.first, 0);
         auto* b = plan.Activity(c.second, 1);
@@ -49,6 +53,8 @@ TEST(SwapPlanItemCommandTest, TheDutiesChangeEmployeesWithTheirTimesAndLinks)
         EXPECT_EQ(c.first.From(), first->GetPeriod().From());
         EXPECT_EQ(1, plan.employees[0]->IsDirty());
         EXPECT_EQ(1, plan.employees[1]->IsDirty());
+        EXPECT_EQ(1, first->HasVacancyConflict());
+        EXPECT_EQ(0, second->HasVacancyConflict());
         EXPECT_TRUE(PlanInvariants(plan.plan));
         EXPECT_EQ((Types<PlanRemoveResourceEvent, PlanRemoveResourceEvent, PlanMoveVagtEvent,
                          PlanMoveVagtEvent, PlanMoveActivityEvent, PlanMoveActivityEvent>()),
@@ -57,6 +63,8 @@ TEST(SwapPlanItemCommandTest, TheDutiesChangeEmployeesWithTheirTimesAndLinks)
         command.Undo();
         EXPECT_EQ(before, Dump(plan.plan));
         EXPECT_EQ(plan.employees[0], first->GetRow());
+        EXPECT_EQ(0, first->HasVacancyConflict());
+        EXPECT_EQ(secondAway, second->HasVacancyConflict());
         command.Redo();
         EXPECT_EQ(after, Dump(plan.plan));
     }

@@ -204,7 +204,10 @@ TEST(AssignToProjectActivityCommandTest, AShiftThatFindsNoFreedTimeOverTheItemCh
     const std::string before = Dump(plan.plan, &plan.plan.projects);
     AssignToProjectActivityCommand<Time> command(activity, FirstPiece(duty), 1, 1);
     ASSERT_EQ(1u, command.Count());
-    command.Do();
+    // A step that refused leaves nothing to record.
+    EXPECT_EQ(0, command.Do());
+    EXPECT_EQ(0, command.HasEffect());
+    EXPECT_EQ(0, command.IsUndoable());
     EXPECT_EQ(before, Dump(plan.plan, &plan.plan.projects));
     command.Undo();
     command.Redo();

@@ -27,8 +27,15 @@ std::map<HWND, std::vector<UINT>>& Clicks()
     return clicks;
 }
 
+// Posted with a heap target in lParam: the window procedure destroys it, as a window going away would.
+constexpr UINT DeleteTargetMessage = WM_USER + 1;
+
 LRESULT CALLBACK_ClickRecorder(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == DeleteTargetMessage) {
+        delete reinterpret_cast<ZQDropTarget*>(lParam);
+        return 0;
+    }
     if (message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK) Clicks()[window].push_back(message);
     return DefWindowProc(window, message, wParam, lParam);
 }
@@ -306,6 +313,45 @@ TEST_F(DragSessionTest, RefusedCaptureEndsTheDragAtOnce)
     DragSession session(5, &payload, &windowless);
     EXPECT_EQ(session.RunDragLoop(), 0);
     EXPECT_EQ(first.log, (Log{"started", "ended"}));
+}
+
+// A target destroyed by a message dispatched during the loop, while the cursor is over it, is
+// called no more: neither left nor told of the end. The others go on as before.
+TEST_F(DragSessionTest, ATargetDestroyedDuringTheLoopIsNotCalledAgain)
+{
+    Log log;
+    struct Doomed : RecordingTarget {
+        Log* shared = nullptr;
+        ~Doomed() override { shared->push_back("destroyed"); }
+        // Entered, it has its own destruction posted, to come while the cursor is still over it.
+        int DragEnter(CWnd*, DragSession* s, POINT) override
+        {
+            shared->push_back("enter");
+            PostMessage(s->GetSourceWindow()->GetSafeHwnd(), DeleteTargetMessage, 0,
+                        reinterpret_cast<LPARAM>(this));
+            return 1;
+        }
+        void DragLeave(CWnd*) override { shared->push_back("leave"); }
+        int DragOver(CWnd*, DragSession*, POINT) override
+        {
+            shared->push_back("over");
+            return 1;
+        }
+        void DragEnded() override { shared->push_back("ended"); }
+    };
+    auto* doomed = new Doomed;
+    doomed->shared = &log;
+    doomed->Register(&a);
+    second.Register(&b);
+    Press();
+    MoveTo(a, POINT{10, 10});
+    MoveTo(a, POINT{20, 10});
+    MoveTo(b, POINT{30, 40});
+    Release(b, POINT{30, 40});
+    EXPECT_EQ(Run(), 7);
+    EXPECT_EQ(log, (Log{"enter", "destroyed"}));
+    EXPECT_EQ(second.log, (Log{"started", "enter(30,40)", "drop(30,40)", "ended"}));
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(a), nullptr);
 }
 
 // Targets whose window has gone before the drag take no part; one that registers during the drag is
