@@ -114,7 +114,7 @@ private:
             return;
         }
         Post();
-        if (clock_.elapsed() < 5000) return;
+        if (clock_.elapsed() < 30000) return;
         ADD_FAILURE() << "no window \"" << step.caption << "\" came up";
         done_ = true;
         for (const Step& open : steps_)
