@@ -33,6 +33,13 @@ protected:
     {
         PlanPanesTest::SetUp();
         StoreAndReopenPlan();
+        // The grid sizes are the program's, which an earlier test may have left changed.
+        for (IPlanGrid* pane : {static_cast<IPlanGrid*>(Activities()), static_cast<IPlanGrid*>(Duties())}) {
+            pane->SetRowHeight(30);
+            pane->SetFirstRow(0);
+            pane->SetFirstColumn(0);
+        }
+        RunPendingMessages();
     }
 
     // A point near the top of the cell of the day column and row line, clear of the bars.
