@@ -1,5 +1,6 @@
 #include "controls/PopupMenuClient.h"
 
+#include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
 #include "controls/PopupMenuSeparator.h"
 
@@ -37,6 +38,9 @@ void PopupMenuClient::ShowOwned(POINT client)
 {
     if (!registry_) return;
     RegisterAll();
+    // A command replaced by a later one under its id is in no menu and would belong to no one.
+    for (PopupMenuCommand* command : commands_)
+        if (registry_->Find(command->GetId()) != command) delete command;
     commands_.clear();
     registry_->TrackOwned(client);
 }

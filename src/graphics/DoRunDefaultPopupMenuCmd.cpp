@@ -1,6 +1,5 @@
 #include "graphics/DoRunDefaultPopupMenuCmd.h"
 
-#include "controls/PopupMenuCommand.h"
 #include "graphics/EditProgressMenuCommand.h"
 #include "graphics/PlanAbsoluteConstraintGraphic.h"
 #include "graphics/PlanConstraintGraphic.h"
@@ -15,71 +14,67 @@
 #include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 
-#include <memory>
-
 int DoRunDefaultPopupMenuCmd::VisitSelectionGraphic(SelectionGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitTemplateConstraintGraphic(TemplateConstraintGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitPlanProjectGraphic(PlanProjectGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitPlanConstraintGraphic(PlanConstraintGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitTemplateProjectGraphic(TemplateProjectGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitPlanDecisionPointGraphic(PlanDecisionPointGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitTemplateDecisionPointGraphic(TemplateDecisionPointGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
-int DoRunDefaultPopupMenuCmd::Run(PopupMenuCommand* command)
+int DoRunDefaultPopupMenuCmd::Store(PopupMenuCommand* command)
 {
-    const std::unique_ptr<PopupMenuCommand> entry(command);
-    if (!entry) return 0;
-    entry->Execute();
-    return 1;
+    command_.reset(command);
+    return command_ ? 1 : 0;
 }
 
 int DoRunDefaultPopupMenuCmd::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 
 int DoRunDefaultPopupMenuCmd::VisitPlanProjectActivityNoteFlagGraphic(
     PlanProjectActivityNoteFlagGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 int DoRunDefaultPopupMenuCmd::VisitPlanDecisionWarningFlagGraphic(PlanDecisionWarningFlagGraphic* graphic)
 {
-    return Run(graphic->CreateDefaultMenuCommand());
+    return Store(graphic->CreateDefaultMenuCommand());
 }
 int DoRunDefaultPopupMenuCmd::VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic)
 {
-    return Run(NewEditProgressMenuCommand(graphic->GetProgress()));
+    return Store(NewEditProgressMenuCommand(graphic->GetProgress()));
 }
 int DoRunDefaultPopupMenuCmd::VisitPlanProjectActivityProgressGraphic(
     PlanProjectActivityProgressGraphic* graphic)
 {
-    return Run(NewEditProgressMenuCommand(graphic->GetProgress()));
+    return Store(NewEditProgressMenuCommand(graphic->GetProgress()));
 }

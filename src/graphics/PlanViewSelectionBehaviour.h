@@ -12,8 +12,8 @@ class PlanViewSelectionBehaviour
 public:
     virtual ~PlanViewSelectionBehaviour() = default;
     // Adds the selection's menu entries; the selection is in days and row sequence numbers.
-    virtual void AddSelectionMenuCommands(PopupMenuClient& menu, IPlanView* view, const RECT& selection) = 0;
+    virtual void FillMenu(PopupMenuClient& menu, IPlanView* view, const RECT& selection) = 0;
     // The command that clears the selection, its default; the caller owns it.
-    virtual PopupMenuCommand* CreateClearSelectionCommand(IPlanView* view) = 0;
-    virtual int CanDragSelection() = 0;
+    virtual PopupMenuCommand* DefaultCommand(IPlanView* view) = 0;
+    virtual int CanDrag() = 0;
 };

@@ -49,12 +49,12 @@ bool SelectionGraphic::ContainsPoint(POINT client)
 
 int SelectionGraphic::GetCursorId(POINT)
 {
-    return behaviour_ && behaviour_->CanDragSelection() ? DragSelectionCursor : 0;
+    return behaviour_ && behaviour_->CanDrag() ? DragSelectionCursor : 0;
 }
 
 Scenario* SelectionGraphic::OnButtonDown(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
-    if (!selection_ || !behaviour_ || !behaviour_->CanDragSelection()) return nullptr;
+    if (!selection_ || !behaviour_ || !behaviour_->CanDrag()) return nullptr;
     return new DragSelectionScenario(view, press, selection_.get());
 }
 
@@ -98,10 +98,10 @@ void SelectionGraphic::AddMenuEntries(PopupMenuClient& menu)
     if (!selection_ || !behaviour_) return;
     RECT days{};
     view_->ColumnsToDays(days, selection_->GetRange());
-    behaviour_->AddSelectionMenuCommands(menu, view_, days);
+    behaviour_->FillMenu(menu, view_, days);
 }
 
 PopupMenuCommand* SelectionGraphic::CreateDefaultMenuCommand()
 {
-    return behaviour_ ? behaviour_->CreateClearSelectionCommand(view_) : nullptr;
+    return behaviour_ ? behaviour_->DefaultCommand(view_) : nullptr;
 }

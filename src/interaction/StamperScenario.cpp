@@ -1,21 +1,18 @@
 #include "interaction/StamperScenario.h"
 
 #include "interaction/ScenarioActivated.h"
-#include "platform/win/Input.h"
 #include "views/IPlanView.h"
 
 StamperScenario::StamperScenario(IPlanView* view)
     : view_(view), toolTipPreventer_(view->CreateLocalToolTipPreventer())
 {
+    StamperInput::ResetCursorPosition();
 }
 
 StamperScenario::~StamperScenario()
 {
-    tracker_.End();
+    input_.LeaveTarget();
     toolTipPreventer_.reset();
-    // The window under the cursor sets its own cursor again.
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    SetCursorPos(static_cast<int>(cursor.x), static_cast<int>(cursor.y));
+    StamperInput::ResetCursorPosition();
     protocol_.End();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interaction/StampProtocol.h"
-#include "interaction/StampTracker.h"
+#include "interaction/StamperInput.h"
 #include "platform/win/WinTypes.h"
 
 #include <memory>
@@ -10,8 +10,8 @@ class IPlanView;
 class ScenarioActivated;
 
 // A stamping mode of a plan view: while installed (IPlanView::SetStamper), the view hands it its
-// presses, moves and releases instead of starting gestures, and its tracker stamps on the targets
-// under the cursor. The view's hover tooltips stay away while it lives. Its protocol tells the
+// presses, moves and cursor updates instead of starting gestures, and its input stamps on the
+// targets under the cursor. The view's hover tooltips stay away while it lives. Its protocol tells the
 // subscribers that follow the mode when it ends, at the latest when the stamper goes.
 class StamperScenario
 {
@@ -25,21 +25,21 @@ public:
     // The view calls it right before it deletes the stamper at the end of the mode.
     virtual void EndStamping() = 0;
 
-    // Row-relative points, as the view hands them; the tracker follows the cursor itself.
-    virtual void OnButtonDown(UINT, int, int) { tracker_.ButtonDown(); }
-    virtual void OnMouseMove(UINT, int, int) { tracker_.MouseMove(); }
-    virtual void OnButtonUp(UINT, int, int) { tracker_.ButtonUp(); }
+    // Row-relative points, as the view hands them; the input follows the cursor itself.
+    virtual int OnButtonDown(UINT flags, int x, int y) { return input_.ButtonDown(flags, x, y); }
+    virtual void OnMouseMove(UINT flags, int x, int y) { input_.MouseMove(flags, x, y); }
+    virtual void OnSetCursor(UINT flags, int x, int y) { input_.UpdateCursor(flags, x, y); }
 
     IPlanView* GetView() const { return view_; }
     StampProtocol& GetProtocol() { return protocol_; }
-    StampTracker& GetTracker() { return tracker_; }
+    StamperInput& GetInput() { return input_; }
 
 protected:
-    void SetRecord(const StampRecord& record) { tracker_.SetRecord(record); }
+    void SetRecord(const StampRecord& record) { input_.SetStampRecord(record.kind, record.payload); }
 
 private:
     IPlanView* view_; // not owned
     std::unique_ptr<ScenarioActivated> toolTipPreventer_;
     StampProtocol protocol_;
-    StampTracker tracker_;
+    StamperInput input_;
 };

@@ -10,15 +10,15 @@
 #include "platform/win/Timer.h"
 #include "platform/win/Window.h"
 
+#include "platform/win/TickCount.h"
+
 #include <algorithm>
-#include <chrono>
 
 namespace
 {
 long long Now()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<long long>(GetTickCount());
 }
 
 void TimerProc(HWND window, UINT, UINT_PTR id, DWORD)
@@ -99,10 +99,10 @@ void ToolTipTimerRegistry::OnTimer(HWND window)
     GetCursorPos(&cursor);
     if (WindowFromPoint(cursor) != window) return;
     Entry* entry = Find(window);
-    if (!entry || entry->shown) return;
-    const long long now = Now();
-    if (now - entry->last <= period) return;
-    entry->last = now;
+    if (!entry) return;
+    entry->now = Now();
+    if (entry->shown || entry->now - entry->last <= period) return;
+    entry->last = entry->now;
     POINT client = cursor;
     ScreenToClient(window, &client);
     if (!entry->client || !entry->client->FindToolTip(&client)) return;

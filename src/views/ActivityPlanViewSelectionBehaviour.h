@@ -6,7 +6,7 @@
 class ActivityPlanViewSelectionBehaviour : public PlanViewSelectionBehaviour
 {
 public:
-    void AddSelectionMenuCommands(PopupMenuClient& menu, IPlanView* view, const RECT& selection) override;
-    PopupMenuCommand* CreateClearSelectionCommand(IPlanView* view) override;
-    int CanDragSelection() override { return 0; }
+    void FillMenu(PopupMenuClient& menu, IPlanView* view, const RECT& selection) override;
+    PopupMenuCommand* DefaultCommand(IPlanView* view) override;
+    int CanDrag() override { return 0; }
 };

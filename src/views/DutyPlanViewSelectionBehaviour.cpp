@@ -4,18 +4,17 @@
 #include "graphics/CancelMenuCommand.h"
 #include "graphics/ClearSelectionCommand.h"
 #include "graphics/MenuDeleteAssignmentsCommand.h"
-#include "views/MenuDeleteDutiesCommand.h"
+#include "views/MenuDeletePlanItemCommand.h"
 
-void DutyPlanViewSelectionBehaviour::AddSelectionMenuCommands(PopupMenuClient& menu, IPlanView* view,
-                                                              const RECT& selection)
+void DutyPlanViewSelectionBehaviour::FillMenu(PopupMenuClient& menu, IPlanView* view, const RECT& selection)
 {
     menu.Add(new ClearSelectionCommand(view, 0));
-    menu.Add(new MenuDeleteDutiesCommand(view, selection, 1));
+    menu.Add(new MenuDeletePlanItemCommand(view, selection, 1));
     menu.Add(new MenuDeleteAssignmentsCommand(view, selection, 2));
     menu.Add(new CancelMenuCommand(3));
 }
 
-PopupMenuCommand* DutyPlanViewSelectionBehaviour::CreateClearSelectionCommand(IPlanView* view)
+PopupMenuCommand* DutyPlanViewSelectionBehaviour::DefaultCommand(IPlanView* view)
 {
     return new ClearSelectionCommand(view, 0);
 }

@@ -7,7 +7,7 @@
 class DutyPlanViewSelectionBehaviour : public PlanViewSelectionBehaviour
 {
 public:
-    void AddSelectionMenuCommands(PopupMenuClient& menu, IPlanView* view, const RECT& selection) override;
-    PopupMenuCommand* CreateClearSelectionCommand(IPlanView* view) override;
-    int CanDragSelection() override { return 1; }
+    void FillMenu(PopupMenuClient& menu, IPlanView* view, const RECT& selection) override;
+    PopupMenuCommand* DefaultCommand(IPlanView* view) override;
+    int CanDrag() override { return 1; }
 };

@@ -773,13 +773,8 @@ template <class G> void PlanView<G>::OnMouseMove(UINT flags, POINT point)
 
 template <class G> void PlanView<G>::OnLButtonUp(UINT flags, POINT point)
 {
-    if (stamper_) {
-        POINT inRow = point;
-        this->ClientToRow(inRow);
-        stamper_->OnButtonUp(flags, inRow.x, inRow.y);
-    } else {
-        scenarioHandler_.OnButtonUp(flags, point.x, point.y);
-    }
+    // A stamper acts on the press alone.
+    if (!stamper_) scenarioHandler_.OnButtonUp(flags, point.x, point.y);
 }
 
 template <class G> void PlanView<G>::OnRButtonDown(UINT flags, POINT point)
@@ -801,7 +796,13 @@ template <class G> LRESULT PlanView<G>::OnSetCursor(WPARAM, LPARAM lParam)
 {
     if (busy_ || static_cast<short>(LOWORD(static_cast<ULONG_PTR>(lParam))) != HTCLIENT)
         return this->Default();
-    if (stamper_) return TRUE;
+    if (stamper_) {
+        POINT point{};
+        GetCursorPos(&point);
+        this->ScreenToClient(&point);
+        stamper_->OnSetCursor(0, static_cast<int>(point.x), static_cast<int>(point.y));
+        return TRUE;
+    }
     return scenarioHandler_.OnSetCursor(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include "graphics/Graphic.h"
 #include "graphics/PlanViewPicture.h"
-#include "graphics/RunDefaultPopupCommand.h"
+#include "graphics/RunDefaultPopupMenuCommand.h"
 #include "graphics/SelectionHandler.h"
 #include "graphics/ShowGraphicPopupMenu.h"
 #include "interaction/Scenario.h"
@@ -190,7 +190,7 @@ void ScenarioHandler::OnLButtonDblClk(UINT, int x, int y)
     Graphic* graphic = view_->GetPicture()->FindGraphicAt(POINT{x, y});
     if (!graphic) return;
     SelectionHandler::Instance().Select(view_->GetWindow(), graphic);
-    RunDefaultPopupCommand(graphic);
+    RunDefaultPopupMenuCommand(graphic);
 }
 
 BOOL ScenarioHandler::OnSetCursor(CWnd* window)

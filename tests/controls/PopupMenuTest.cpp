@@ -1,3 +1,4 @@
+#include "MenuClick.h"
 #include "controls/PopupMenuClient.h"
 #include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
@@ -5,7 +6,6 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
-#include "MenuClick.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 
@@ -180,6 +180,34 @@ TEST_F(PopupMenuTest, AnOwnedShowHandsTheCommandsToTheRegistryUntilItsNextClear)
     // A registry that no longer owns leaves the client's command alone.
     host.registry.Clear();
     EXPECT_EQ(log.deleted, 2);
+}
+
+// Two entries under one id: the last one registered is shown and run; handed over, the other is
+// freed too.
+TEST_F(PopupMenuTest, OfTwoEntriesWithOneIdTheLastIsShownAndRun)
+{
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        log = Log{};
+        {
+            PopupMenuClient client(&host.registry);
+            client.Add(new Entry(log, 3000, "Edit..."));
+            client.Add(new Entry(log, 3001, "Widen"));
+            client.Add(new Entry(log, 3001, "Narrow"));
+            AnswerWith("Narrow");
+            if (owned)
+                client.ShowOwned({5, 5});
+            else
+                client.Show({5, 5});
+            RunPendingMessages();
+            EXPECT_EQ(shown, (std::vector<Shown>{{"Edit...", true, true}, {"Narrow", true, false}}));
+            EXPECT_EQ(log.executed, std::vector<std::string>{"Narrow"});
+            host.registry.RunCommand(3001);
+            EXPECT_EQ(log.executed, (std::vector<std::string>{"Narrow", "Narrow"}));
+        }
+        host.registry.Clear();
+        EXPECT_EQ(log.deleted, 3) << "every entry freed once, by its client or by the registry";
+    }
 }
 
 TEST_F(PopupMenuTest, AColumnHeaderShowsItsOwnEntriesThroughTheViewsRegistry)

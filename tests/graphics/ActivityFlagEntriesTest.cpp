@@ -271,6 +271,7 @@ TEST_F(TemplateMenuTest, ItsEntriesAndTheirIds)
     });
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(bar.Accept(&run), 1);
+    run.TakeCommand()->Execute();
     EXPECT_EQ(asked, (std::vector<std::string>{"Projectactivity", "Formwork"}));
     EXPECT_STREQ(activity->Title(), "Shuttering");
     GetUndoRegistry().Undo(&plan);

@@ -8,7 +8,7 @@
 #include "graphics/MarkIndisposible.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanNotDisposibleGraphic.h"
-#include "graphics/RunDefaultPopupCommand.h"
+#include "graphics/RunDefaultPopupMenuCommand.h"
 #include "graphics/ShowGraphicPopupMenu.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Messages.h"
@@ -210,7 +210,7 @@ TEST_F(NotDisposibleTest, ItsMenuOffersRemoveInBoldAndCancelAndRunsTheChosenOneT
     // No menu on the row itself, and a double click on the stretch runs nothing.
     ShowGraphicPopupMenu(&picture, POINT{20, 20}, host.registry);
     EXPECT_EQ(host.registry.GetCount(), 0);
-    RunDefaultPopupCommand(stretch);
+    RunDefaultPopupMenuCommand(stretch);
     EXPECT_EQ(Marks(), (Spans{{10, 20}}));
 
     answerWith("Cancel");

@@ -274,6 +274,7 @@ TEST(ProgressBalloonTest, AProgressOfNoPlanActivityOffersNoEntry)
     EXPECT_EQ(client.GetCount(), 0);
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(balloon.Accept(&run), 0);
+    EXPECT_EQ(run.TakeCommand(), nullptr);
 }
 } // namespace
 
@@ -313,6 +314,7 @@ TEST_F(ProgressDisplayTest, TheProgressMarkersOpenTheProgressDialog)
     EXPECT_EQ(balloon->Accept(&configure), 1);
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(balloon->Accept(&run), 1);
+    run.TakeCommand()->Execute();
     EXPECT_TRUE(script.Finished()) << "three times the walls' progress";
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance())) << "cancelled, so nothing recorded";
 }

@@ -20,9 +20,9 @@ using namespace plan_pane;
 class DraggableSelection : public PlanViewSelectionBehaviour
 {
 public:
-    void AddSelectionMenuCommands(PopupMenuClient&, IPlanView*, const RECT&) override {}
-    PopupMenuCommand* CreateClearSelectionCommand(IPlanView*) override { return nullptr; }
-    int CanDragSelection() override { return 1; }
+    void FillMenu(PopupMenuClient&, IPlanView*, const RECT&) override {}
+    PopupMenuCommand* DefaultCommand(IPlanView*) override { return nullptr; }
+    int CanDrag() override { return 1; }
 };
 class BandPicture : public PlanViewPictureBehaviour
 {

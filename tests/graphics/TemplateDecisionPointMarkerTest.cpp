@@ -1,6 +1,7 @@
 #include "../core/ModelFixture.h"
 #include "MenuAnswer.h"
 
+#include "commands/TemplateProjectActivityChangedEvent.h"
 #include "controls/PopupMenuClient.h"
 #include "controls/PopupMenuRegistry.h"
 #include "core/CommandStack.h"
@@ -21,7 +22,6 @@
 #include "graphics/RowMinutes.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
 #include "graphics/TemplateDecisionPointGraphic.h"
-#include "commands/TemplateProjectActivityChangedEvent.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CWnd.h"
@@ -171,6 +171,7 @@ TEST_F(TemplateDecisionPointMarkerTest, TheEntriesAndTheDoubleClickAreUndoSteps)
 
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(marker->Accept(&run), 1);
+    run.TakeCommand()->Execute();
     EXPECT_STREQ(point->GetText(), "Choose steel formwork");
     EXPECT_EQ(GetUndoRegistry().Lookup(&plan)->DoneCount(), 1u);
     GetUndoRegistry().Undo(&plan);

@@ -5,7 +5,10 @@
 #include "interaction/LocalToolTipPreventer.h"
 #include "interaction/OnToolTipTimeOut.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/win/Input.h"
+#include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/TickCount.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 
@@ -70,6 +73,109 @@ protected:
     HoverWindow window;
     int asked = 0;
 };
+
+// The clock the registry reads, set by the test; the real one comes back when it goes.
+class FakeClock
+{
+public:
+    FakeClock() { previous_ = SetTickCountHook(&Read); }
+    ~FakeClock() { SetTickCountHook(previous_); }
+    static DWORD Read() { return now; }
+    static inline DWORD now = 100000;
+
+private:
+    TickCountHook previous_ = nullptr;
+};
+
+class RestingMouseTest : public ToolTipTimerRegistryTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolTipTimerRegistryTest::SetUp();
+        RegisterToolTipClient(window.m_hWnd, new EverywhereClient(asked));
+    }
+    // The mouse comes to rest at the point at the clock's present time.
+    void MoveTo(POINT point)
+    {
+        SimulateMouse(window.m_hWnd, WM_MOUSEMOVE, point);
+        RunPendingMessages();
+    }
+    // One tick of the view's tooltip timer, rest milliseconds after the last move.
+    bool TickAfter(DWORD rest, DWORD since)
+    {
+        FakeClock::now = since + rest;
+        SendMessage(window.m_hWnd, WM_KVD_ORIBAST_TOOLTIPTIMER, 0, 0);
+        return CursorToolTip::Instance().IsShown();
+    }
+
+    FakeClock clock;
+};
+
+// The pause is more than 750 ms, counted from the last move, tested at the timer's ticks.
+TEST_F(RestingMouseTest, TheTooltipShowsAfterItsRestAndNotBefore)
+{
+    struct Case {
+        DWORD rest;
+        bool shown;
+    };
+    const Case cases[] = {{0, false}, {700, false}, {750, false}, {751, true}, {1600, true}};
+    int x = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        asked = 0;
+        const DWORD moved = FakeClock::now;
+        MoveTo(POINT{x++, 50});
+        EXPECT_FALSE(CursorToolTip::Instance().IsShown()) << "a move hides the tooltip";
+        EXPECT_EQ(TickAfter(c.rest, moved), c.shown);
+        EXPECT_EQ(asked, c.shown ? 1 : 0);
+        // A later tick shows it if it was not yet; once shown the client is not asked again until
+        // the mouse moves.
+        EXPECT_TRUE(TickAfter(c.rest + 800, moved));
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(TickAfter(c.rest + 1600, moved));
+        EXPECT_EQ(asked, 1);
+    }
+    // A tick with the cursor over another window shows nothing.
+    MoveTo(POINT{10, 10});
+    const DWORD moved = FakeClock::now;
+    SetCursorPos(2000, 2000);
+    EXPECT_FALSE(TickAfter(5000, moved));
+}
+
+// While a global preventer lives neither ticks nor moves do anything; a local one takes the view's
+// entry away and gives it back with the pause it had.
+TEST_F(RestingMouseTest, PreventersKeepTheTooltipAwayWhileHeld)
+{
+    MoveTo(POINT{40, 40});
+    const DWORD rested = FakeClock::now;
+    ASSERT_TRUE(TickAfter(800, rested));
+    {
+        GlobalToolTipPreventer preventer;
+        EXPECT_FALSE(CursorToolTip::Instance().IsShown()) << "hidden when the gesture starts";
+        MoveTo(POINT{41, 40}); // not seen: the pause is not restarted
+        EXPECT_FALSE(TickAfter(5000, rested));
+    }
+    asked = 0;
+    // The move during the prevention did not reset the entry, which is still shown.
+    EXPECT_FALSE(TickAfter(6000, rested));
+    MoveTo(POINT{42, 40});
+    const DWORD moved = FakeClock::now;
+    EXPECT_TRUE(TickAfter(800, moved)) << "tooltips come back";
+    EXPECT_EQ(asked, 1);
+
+    MoveTo(POINT{43, 40});
+    const DWORD before = FakeClock::now;
+    {
+        LocalToolTipPreventer preventer(window.m_hWnd);
+        EXPECT_FALSE(TickAfter(800, before));
+        MoveTo(POINT{44, 40}); // no entry to reset
+        EXPECT_FALSE(TickAfter(900, before));
+    }
+    // Back with the pause counted from the move before the preventer.
+    EXPECT_TRUE(TickAfter(1000, before));
+    EXPECT_EQ(asked, 2);
+}
 
 // The tooltip shows once the mouse has rested more than 750 ms, once; a move hides it.
 TEST_F(ToolTipTimerRegistryTest, RestingMouseShowsTheTooltipOnce)

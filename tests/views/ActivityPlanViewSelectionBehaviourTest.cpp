@@ -63,11 +63,11 @@ TEST_F(ActivityPlanViewSelectionBehaviourTest, NoRubberBandNoDragAndAThreeEntryM
     EXPECT_EQ(picture.CanSelectByRubberBand(), 0);
     std::unique_ptr<PlanViewSelectionBehaviour> selection(picture.CreateSelectionBehaviour());
     ASSERT_NE(dynamic_cast<ActivityPlanViewSelectionBehaviour*>(selection.get()), nullptr);
-    EXPECT_EQ(selection->CanDragSelection(), 0);
+    EXPECT_EQ(selection->CanDrag(), 0);
 
     const RECT days{2, 1, 5, 3};
     PopupMenuClient menu(&view.GetPopupMenuRegistry());
-    selection->AddSelectionMenuCommands(menu, &view, days);
+    selection->FillMenu(menu, &view, days);
     RecordAndDismiss();
     menu.Show(POINT{20, 20});
     EXPECT_EQ(shown, (std::vector<std::string>{"*Remove selection", "Delete assignments", "Cancel"}));
@@ -90,7 +90,7 @@ TEST_F(ActivityPlanViewSelectionBehaviourTest, NoRubberBandNoDragAndAThreeEntryM
 
     // The default command of a selection clears it in the same way.
     view.postedEvents.clear();
-    std::unique_ptr<PopupMenuCommand> clear(selection->CreateClearSelectionCommand(&view));
+    std::unique_ptr<PopupMenuCommand> clear(selection->DefaultCommand(&view));
     EXPECT_EQ(clear->GetId(), 3000u);
     EXPECT_STREQ(clear->GetText(), "Remove selection");
     clear->Execute();

@@ -9,6 +9,7 @@
 #include "interaction/StampRecord.h"
 #include "interaction/StampTarget.h"
 #include "interaction/StampTargetRegistry.h"
+#include "interaction/StamperInput.h"
 #include "interaction/ToolTipTimerRegistry.h"
 #include "platform/win/Input.h"
 #include "platform/win/Resources.h"
@@ -77,7 +78,15 @@ protected:
             periods.push_back(entry.second->GetPeriod());
         return periods;
     }
-    static int StamperCursor(DutyView& shown) { return shown.GetStamper()->GetTracker().GetCursorId(); }
+    // The stamp cursor shown, by its resource number; 0 for any other.
+    static int StamperCursor(DutyView& shown)
+    {
+        StamperInput& input = shown.GetStamper()->GetInput();
+        const HCURSOR cursor = GetCursor();
+        if (cursor == input.GetStampCursor()) return 206;
+        if (cursor == input.GetRefusedCursor()) return 207;
+        return 0;
+    }
 
     VagtType late{
         2, 2, Range<TimeSpan>(TimeSpan(0, 14, 0, 0), TimeSpan(0, 22, 0, 0)), TimeSpan(0, 8, 0, 0), "Late", 0};
@@ -99,7 +108,10 @@ TEST_F(DutyStampingTest, StampingADutyTypeOnAnEmployeeAndDayCreatesOneUndoableDu
     EXPECT_EQ(Bars(view, annaPlan), 1);
     EXPECT_EQ(StamperCursor(view), 206);
 
-    // The same day again: no room for a second duty there, and the cursor says so.
+    // The same day again: no room for a second duty there, and the cursor says so once the mouse
+    // moves within the view (a press leaves the target; the next move enters it again).
+    MoveTo(view, view.At(0, 2, 8));
+    EXPECT_EQ(StamperCursor(view), 206);
     MoveTo(view, view.At(0, 2, 9));
     EXPECT_EQ(StamperCursor(view), 207);
     Click(view, view.At(0, 2, 12));

@@ -78,7 +78,7 @@ TEST_F(DutyViewBehaviourTest, ThePlanAndTemplateSidesAnswerTheViewsQuestions)
         std::unique_ptr<PlanViewPictureBehaviour> picture(side->CreatePictureBehaviour());
         EXPECT_EQ(picture->CanSelectByRubberBand(), 1);
         std::unique_ptr<PlanViewSelectionBehaviour> selection(picture->CreateSelectionBehaviour());
-        EXPECT_EQ(selection->CanDragSelection(), 1);
+        EXPECT_EQ(selection->CanDrag(), 1);
     }
     PlanSide().SetCommandPending(1);
     TemplateSide().SetCommandPending(1);

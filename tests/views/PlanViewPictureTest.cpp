@@ -15,9 +15,9 @@ namespace
 class DutySelection : public PlanViewSelectionBehaviour
 {
 public:
-    void AddSelectionMenuCommands(PopupMenuClient&, IPlanView*, const RECT&) override {}
-    PopupMenuCommand* CreateClearSelectionCommand(IPlanView*) override { return nullptr; }
-    int CanDragSelection() override { return 1; }
+    void FillMenu(PopupMenuClient&, IPlanView*, const RECT&) override {}
+    PopupMenuCommand* DefaultCommand(IPlanView*) override { return nullptr; }
+    int CanDrag() override { return 1; }
 };
 
 // As the duty views: a press on empty space starts a rubber band.

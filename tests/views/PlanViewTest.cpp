@@ -147,9 +147,12 @@ public:
     }
     ~TestStamper() override { ++*deleted_; }
     void EndStamping() override { ++*ended_; }
-    void OnButtonDown(UINT, int x, int y) override { seen.push_back({x, y}); }
+    int OnButtonDown(UINT, int x, int y) override
+    {
+        seen.push_back({x, y});
+        return 0;
+    }
     void OnMouseMove(UINT, int x, int y) override { seen.push_back({x, y}); }
-    void OnButtonUp(UINT, int x, int y) override { seen.push_back({x, y}); }
     std::vector<std::pair<int, int>> seen;
 
 private:
@@ -333,12 +336,16 @@ TEST_F(PlanViewTest, StamperTakesTheMouseInRowPoints)
     int ended = 0, deleted = 0;
     auto* stamper = new TestStamper(&view, &ended, &deleted);
     view.SetStamper(stamper);
+    // A new stamper puts the cursor where it is, so the window under it sets its cursor again.
+    RunPendingMessages();
+    stamper->seen.clear();
     const POINT at = InRow(0, 7, 4);
     SimulateMouse(view.m_hWnd, WM_LBUTTONDOWN, at);
     SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{at.x + 3, at.y});
     SimulateMouse(view.m_hWnd, WM_LBUTTONUP, POINT{at.x + 3, at.y});
     RunPendingMessages();
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{7, 4}, {10, 4}, {10, 4}}), stamper->seen);
+    // The press and the move; a stamper acts on the press alone, so the release reaches no one.
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{7, 4}, {10, 4}}), stamper->seen);
     EXPECT_EQ(0, gestures);
     view.EndStamper();
     EXPECT_EQ(1, ended);

@@ -6,10 +6,10 @@
 class IPlanView;
 
 // "Delete duties": removes the duties inside a selection of days and row sequence numbers.
-class MenuDeleteDutiesCommand : public PopupMenuCommand
+class MenuDeletePlanItemCommand : public PopupMenuCommand
 {
 public:
-    MenuDeleteDutiesCommand(IPlanView* view, const RECT& selection, int offset);
+    MenuDeletePlanItemCommand(IPlanView* view, const RECT& selection, int offset);
     void Execute() override;
 
 private:
