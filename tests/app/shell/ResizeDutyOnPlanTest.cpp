@@ -25,8 +25,9 @@
 
 namespace
 {
-// The stored plan opened again at one day a column, with a time slice of 15 minutes: on the plan's
-// first day the first employee's duty lies from 10 to 18, open, its row expanded to its pieces.
+// The stored plan opened again at one day a column of 125 pixels (11.52 minutes a pixel), with a time slice
+// of 15 minutes: on the plan's first day the first employee's duty lies from 10 to 18, open, its row expanded
+// to its pieces.
 class ResizeDutyOnPlanTest : public PlanPanesTest
 {
 protected:
@@ -38,6 +39,9 @@ protected:
         resolutions.SetResolution(resolutions.GetResolutions().front());
         GetOptions().SetTimeSlice(15);
         StoreAndReopenPlan(10, 18);
+        // Day columns of 125 pixels, whatever width an earlier test left in the settings.
+        previousWidth_ = Duties()->GetColumnWidth();
+        Duties()->SetColumnWidth(125);
         duty = GetActualPlan()->GetDutySchema().Front()->begin()->second.get();
         reinterpret_cast<PlanItemRep*>(Duties()->GetRowData(Row()))->ToggleCollapsed();
         RunPendingMessages();
@@ -46,6 +50,7 @@ protected:
     {
         ResetKeyStates();
         ResolutionManager::Instance().SetResolution(previous_);
+        Duties()->SetColumnWidth(previousWidth_);
         PlanPanesTest::TearDown();
     }
 
@@ -92,6 +97,7 @@ protected:
 
 private:
     Resolution* previous_ = nullptr;
+    int previousWidth_ = 0;
 };
 } // namespace
 
