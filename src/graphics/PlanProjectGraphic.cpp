@@ -14,6 +14,7 @@
 #include "core/Requirement.h"
 #include "core/Resource.h"
 #include "graphics/ScrollRepaintStrip.h"
+#include "interaction/CanNotMoveScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CFont.h"
 #include "platform/win/ColorRef.h"
@@ -147,6 +148,8 @@ int ColourLightness(COLORREF colour)
 
 Scenario* PlanProjectGraphic::StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press)
 {
+    // An activity that may not move says why instead of being dragged.
+    if (!GetActivity()->CanMove()) return CreateCanNotMoveScenario(view, press, GetActivity());
     return StartDrag(flags, point, view, press);
 }
 

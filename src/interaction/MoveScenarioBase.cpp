@@ -1,10 +1,12 @@
 #include "interaction/MoveScenarioBase.h"
 
 #include "app/settings/Options.h"
+#include "core/WriteTimeSpanHHMM.h"
 #include "graphics/RectangleGraphic.h"
 #include "interaction/CalculateMoveLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/RowFeedback.h"
+#include "interaction/WriteMovedOffset.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
@@ -15,8 +17,7 @@
 #include "views/MappedWindowDC.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <sstream>
 
 namespace
 {
@@ -45,26 +46,38 @@ int MoveScenarioBase::SnapToSlice(int minutes, int slice)
     return 0;
 }
 
+int MoveScenarioBase::SliceWithin(int limit, int slice)
+{
+    const int s = std::max(1, slice);
+    // Rounded down, so that a negative limit (an item reaching past the period) is kept too.
+    const int slices = limit >= 0 ? limit / s : -((-limit + s - 1) / s);
+    return slices * s;
+}
+
 int MoveScenarioBase::ComputeOffset() const
 {
-    const auto clamp = [this](int d) {
-        return d < 0 ? std::max(d, -limits_->GetMaxBackward()) : std::min(d, limits_->GetMaxForward());
-    };
-    // Clamped again after rounding: a rounded offset past a limit would move the bar into its
-    // neighbour.
-    return clamp(SnapToSlice(clamp(current_.left - graphic_->GetRect().left), GetOptions().GetTimeSlice()));
+    const int s = GetOptions().GetTimeSlice();
+    const int maxRight = limits_->GetMaxForward();
+    const int maxLeft = limits_->GetMaxBackward();
+    const int d = current_.left - graphic_->GetRect().left;
+    const int v = SnapToSlice(d < 0 ? std::max(d, -maxLeft) : std::min(d, maxRight), s);
+    // Rounding may take the offset past a limit that is no slice multiple: it stops at the last
+    // slice within the limit, so that a committed move never passes it.
+    const int latest = SliceWithin(maxRight, s);
+    const int earliest = -SliceWithin(maxLeft, s);
+    if (earliest > latest) return 0;
+    return std::clamp(v, earliest, latest);
 }
 
 std::string MoveScenarioBase::InfoText(int offset, int startMinute)
 {
     const int clock = ((offset + startMinute) % 1440 + 1440) % 1440;
-    const int rest = std::abs(offset % 60);
-    // A move of less than an hour to the left keeps its sign.
-    const char* sign = offset < 0 && offset / 60 == 0 ? "-" : "";
-    char text[128];
-    std::snprintf(text, sizeof text, "Begin: %02d:%02d  Moved: %s%d:%s%d", clock / 60, clock % 60, sign,
-                  offset / 60, rest <= 9 ? "0" : "", rest);
-    return text;
+    std::ostringstream text;
+    text << "Begin: ";
+    WriteTimeSpanHHMM(text, TimeSpan(0, 0, clock, 0));
+    text << "  Moved: ";
+    WriteMovedOffset(text, offset);
+    return text.str();
 }
 
 POINT MoveScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)

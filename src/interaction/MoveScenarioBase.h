@@ -29,8 +29,11 @@ public:
     void ButtonUp(UINT flags, int x, int y) override;
     void Cancel() override;
 
-    // The travel so far, clamped to the limits and rounded to the time slice, never past a limit.
+    // The travel so far, clamped to the limits and rounded to the time slice; a rounded offset
+    // past a limit is brought back to the last slice multiple within it.
     int ComputeOffset() const;
+    // The slice multiple nearest to the limit that does not pass it (15 for 20 at 15).
+    static int SliceWithin(int limit, int slice);
     // An offset of minutes goes to the nearer-or-later slice once it is past a third of one.
     static int SnapToSlice(int minutes, int slice);
     // "Begin: hh:mm  Moved: h:mm" for the offset and the bar's start minute of the day.

@@ -1,12 +1,14 @@
 #include "interaction/ResizeScenarioBase.h"
 
 #include "app/settings/Options.h"
+#include "core/WriteTimeSpanHHMM.h"
 #include "dragdrop/InfoDragCursor.h"
 #include "graphics/RectangleGraphic.h"
 #include "interaction/CalculateResizeLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/MoveScenarioBase.h"
 #include "interaction/RowFeedback.h"
+#include "interaction/WriteMovedOffset.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/GdiConstants.h"
@@ -17,21 +19,9 @@
 #include "views/MappedWindowDC.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <sstream>
 #include <utility>
-
-namespace
-{
-std::string HoursMinutes(int minutes)
-{
-    const int rest = std::abs(minutes % 60);
-    const char* sign = minutes < 0 && minutes / 60 == 0 ? "-" : "";
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d:%s%d", sign, minutes / 60, rest <= 9 ? "0" : "", rest);
-    return text;
-}
-} // namespace
+#include <vector>
 
 ResizeScenarioBase::ResizeScenarioBase(IPlanView* view, ScenarioActivated* activation,
                                        RectangleGraphic* graphic, int x, int y)
@@ -70,11 +60,19 @@ std::string ResizeScenarioBase::InfoText(int edge, int offset, int startMinute, 
     const int at = start ? startMinute + offset : startMinute + duration + offset;
     const int clock = (at % 1440 + 1440) % 1440;
     const int length = start ? duration - offset : duration + offset;
-    char text[128];
-    std::snprintf(text, sizeof text, "%s%02d:%02d  Duration: %s  Moved: %s",
-                  start ? "Begin: " : "End: ", clock / 60, clock % 60, HoursMinutes(length).c_str(),
-                  HoursMinutes(offset).c_str());
-    return text;
+    std::ostringstream text;
+    text << (start ? "Begin: " : "End: ");
+    WriteTimeSpanHHMM(text, TimeSpan(0, 0, clock, 0));
+    text << "  Duration: ";
+    WriteTimeSpanHHMM(text, TimeSpan(0, 0, length, 0));
+    text << "  Moved: ";
+    WriteMovedOffset(text, offset);
+    return text.str();
+}
+
+int ResizeScenarioBase::ReleaseOffset() const
+{
+    return Clamp(MoveScenarioBase::SnapToSlice(Clamp(travel_), GetOptions().GetTimeSlice()));
 }
 
 POINT ResizeScenarioBase::ToItem(const MappedWindowDC& itemDC, int x, int y)
@@ -90,6 +88,12 @@ void ResizeScenarioBase::Prepare(int x, int y)
     CWnd* window = view->GetWindow();
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), window);
     const CDC& dc = itemDC.GetDC();
+    // The outline keeps clear of the bar's frame: a pixel below its top, three above its bottom.
+    outline_ = rect_;
+    dc.LPtoDP(&outline_);
+    outline_.top += 1;
+    outline_.bottom -= 3;
+    dc.DPtoLP(&outline_);
     const int edgeX = edge_ == kStartEdge ? rect_.left : rect_.right;
     const int earlier = -Clamp(-(1 << 30));
     const int later = Clamp(1 << 30);
@@ -126,16 +130,33 @@ int ResizeScenarioBase::Begin(UINT, int x, int y)
     return 1;
 }
 
-RECT ResizeScenarioBase::Resized(int offset) const
+std::vector<POINT> ResizeScenarioBase::OutlinePoints(int edge, const RECT& outline, POINT current)
 {
-    RECT bar = rect_;
-    (edge_ == kStartEdge ? bar.left : bar.right) += offset;
-    return bar;
+    const LONG cx = current.x;
+    // Inside the bar it is being shrunk: a line marks the new edge.
+    if (current.x >= outline.left && current.x < outline.right && current.y >= outline.top &&
+        current.y < outline.bottom)
+        return {{cx, outline.top}, {cx, outline.bottom}};
+    // Outside, a bracket reaches from the old edge to the new one.
+    const LONG from = edge == kStartEdge ? outline.left : outline.right;
+    return {{from, outline.top}, {cx, outline.top}, {cx, outline.bottom}, {from, outline.bottom}};
 }
 
 void ResizeScenarioBase::DrawOutline()
 {
-    XorOutline(GetView(), rowKey_, Resized(drawnOffset_));
+    IPlanView* view = GetView();
+    std::vector<POINT> points = OutlinePoints(edge_, outline_, drawnPoint_);
+    for (POINT& point : points)
+        view->RowToPlan(rowKey_, point);
+    MappedWindowDC gridDC(view->CreateGridDCSetup(), view->GetWindow());
+    CDC& dc = gridDC.GetDC();
+    const HGDIOBJ pen = dc.SelectStockObject(WHITE_PEN);
+    const HGDIOBJ brush = dc.SelectStockObject(NULL_BRUSH);
+    const int rop = dc.SetROP2(R2_XORPEN);
+    dc.Polyline(points.data(), static_cast<int>(points.size()));
+    dc.SetROP2(rop);
+    if (brush) dc.SelectObject(brush);
+    if (pen) dc.SelectObject(pen);
 }
 
 void ResizeScenarioBase::MouseMove(UINT, int x, int y)
@@ -147,12 +168,15 @@ void ResizeScenarioBase::MouseMove(UINT, int x, int y)
     }
     IPlanView* view = GetView();
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
-    travel_ = ToItem(itemDC, x, y).x - press_.x;
-    const int offset = Clamp(travel_);
+    const POINT point = ToItem(itemDC, x, y);
+    travel_ = point.x - press_.x;
     if (drawn_) DrawOutline();
-    drawnOffset_ = offset;
+    // The new edge within its reach; the cursor is held there anyway.
+    drawnPoint_ = POINT{(edge_ == kStartEdge ? rect_.left : rect_.right) + Clamp(travel_), point.y};
     DrawOutline();
     drawn_ = 1;
+    // The box and the preview show what a release here would commit.
+    const int offset = ReleaseOffset();
     if (info_) {
         info_->SetText(InfoText(edge_, offset, limits_->GetStartMinute(), limits_->GetDuration()));
         POINT corner{rect_.left, rect_.top};
@@ -179,7 +203,7 @@ void ResizeScenarioBase::ButtonUp(UINT, int, int)
     }
     End();
     begun_ = 0;
-    const int offset = Clamp(MoveScenarioBase::SnapToSlice(Clamp(travel_), GetOptions().GetTimeSlice()));
+    const int offset = ReleaseOffset();
     if (offset == 0) return;
     if (edge_ == kStartEdge)
         Commit(offset, 0);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ClippedFocusRect;
 class InfoDragCursor;
@@ -44,8 +45,14 @@ public:
 
     // The travel clamped to the edge's reach.
     int Clamp(int minutes) const;
+    // The offset a release would commit now: the travel rounded to the time slice, kept within
+    // the limits before and after rounding.
+    int ReleaseOffset() const;
     // "Begin: hh:mm" or "End: hh:mm", the new length and the offset.
     static std::string InfoText(int edge, int offset, int startMinute, int duration);
+    // The XOR outline in row coordinates with the new edge at current: a line where the bar is
+    // shrunk, a bracket from the old edge where it grows.
+    static std::vector<POINT> OutlinePoints(int edge, const RECT& outline, POINT current);
 
     int GetEdge() const { return edge_; }
     LimitsImp* GetLimits() const { return limits_.get(); }
@@ -60,21 +67,21 @@ protected:
 
 private:
     POINT ToItem(const MappedWindowDC& itemDC, int x, int y);
-    // The bar as the offset would leave it, in row coordinates.
-    RECT Resized(int offset) const;
     void DrawOutline();
     void End();
 
     RectangleGraphic* graphic_; // not owned
     int rowKey_;
     RECT rect_;
+    // The bar less a pixel at the top and three at the bottom.
+    RECT outline_{};
     int edge_;
     std::unique_ptr<LimitsImp> limits_;
     std::unique_ptr<ClippedFocusRect> clip_;
     InfoDragCursor* info_ = nullptr; // not owned
     POINT press_{};
     int travel_ = 0;
-    int drawnOffset_ = 0;
+    POINT drawnPoint_{};
     int drawn_ = 0;
     int begun_ = 0;
     int cancelled_ = 0;

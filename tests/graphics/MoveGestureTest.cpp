@@ -96,14 +96,31 @@ TEST_F(MoveGestureTest, APieceStopsAtItsLimits)
 }
 
 // Rounding never takes a piece past its limits: with 20 open minutes before the next assigned
-// piece, a drag of 20 minutes, which rounds to 30, moves it 20.
-TEST_F(MoveGestureTest, RoundingStopsAtTheLimits)
+// piece, a drag of 20 minutes, which rounds to 30, stops at the last slice within the limit and
+// moves it 15, in the box as at the release.
+TEST_F(MoveGestureTest, RoundingStopsAtTheLastSliceWithinTheLimits)
 {
     Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)), {Range<Time>(At(12, 20), At(13))});
     PressAndDrag(At(11), 2);
+    ASSERT_NE(nullptr, Gesture());
+    EXPECT_EQ("Begin: 10:15  Moved: 0:15", Gesture()->GetInfoBox().GetText());
     Release();
-    EXPECT_EQ(std::vector<std::string>(
-                  {"4 08:00-4 10:20", "4 10:20-4 12:20*", "4 12:20-4 13:00*", "4 13:00-4 16:00"}),
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 10:15", "4 10:15-4 12:15*", "4 12:15-4 12:20",
+                                        "4 12:20-4 13:00*", "4 13:00-4 16:00"}),
+              Pieces(*Own()));
+    EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
+}
+
+// The same towards earlier times: 20 open minutes after the assigned piece before it.
+TEST_F(MoveGestureTest, RoundingStopsAtTheLastSliceWithinTheLimitsToTheLeft)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)), {Range<Time>(At(9), At(9, 40))});
+    PressAndDrag(At(11), -2);
+    ASSERT_NE(nullptr, Gesture());
+    EXPECT_EQ("Begin: 09:45  Moved: -0:15", Gesture()->GetInfoBox().GetText());
+    Release();
+    EXPECT_EQ(std::vector<std::string>({"4 08:00-4 09:00", "4 09:00-4 09:40*", "4 09:40-4 09:45",
+                                        "4 09:45-4 11:45*", "4 11:45-4 16:00"}),
               Pieces(*Own()));
     EXPECT_EQ(Pieces(*Own()), Pieces(*Other()));
 }

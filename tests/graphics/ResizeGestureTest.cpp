@@ -54,22 +54,22 @@ TEST_F(ResizeGestureTest, EachEdgeStopsAtItsLimitInOneUndoStep)
     const std::vector<Case> cases{
         {false,
          40,
-         "End: 17:00  Duration: 9:00  Moved: 1:00",
+         "End: 17:00  Duration: 09:00  Moved: 1:00",
          Range<Time>(At(8), At(17)),
          {"4 08:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 17:00"}},
         {false,
          -60,
-         "End: 12:00  Duration: 4:00  Moved: -4:00",
+         "End: 12:00  Duration: 04:00  Moved: -4:00",
          Range<Time>(At(8), At(12)),
          {"4 08:00-4 10:00", "4 10:00-4 12:00*"}},
         {true,
          -40,
-         "Begin: 07:00  Duration: 9:00  Moved: -1:00",
+         "Begin: 07:00  Duration: 09:00  Moved: -1:00",
          Range<Time>(At(7), At(16)),
          {"4 07:00-4 10:00", "4 10:00-4 12:00*", "4 12:00-4 16:00"}},
         {true,
          40,
-         "Begin: 10:00  Duration: 6:00  Moved: 2:00",
+         "Begin: 10:00  Duration: 06:00  Moved: 2:00",
          Range<Time>(At(10), At(16)),
          {"4 10:00-4 12:00*", "4 12:00-4 16:00"}},
     };
@@ -101,13 +101,21 @@ TEST_F(ResizeGestureTest, EachEdgeStopsAtItsLimitInOneUndoStep)
     }
 }
 
-// The drag is rounded to the time slice at the release.
+// The drag is rounded to the time slice, in the box while the mouse moves as at the release.
 TEST_F(ResizeGestureTest, TheDraggedEdgeIsRoundedToTheTimeSlice)
 {
-    for (const auto& [pixels, end] : std::vector<std::pair<int, Time>>{{4, At(16, 45)}, {-2, At(15, 30)}}) {
-        GrabAndDrag(false, pixels);
+    struct Case {
+        int pixels;
+        const char* info;
+        Time end;
+    };
+    for (const Case& c : std::vector<Case>{{4, "End: 16:45  Duration: 08:45  Moved: 0:45", At(16, 45)},
+                                           {-2, "End: 15:30  Duration: 07:30  Moved: -0:30", At(15, 30)}}) {
+        GrabAndDrag(false, c.pixels);
+        ASSERT_NE(nullptr, Resize()) << c.pixels;
+        EXPECT_EQ(c.info, Resize()->GetInfoBox().GetText());
         Release();
-        EXPECT_EQ(Range<Time>(At(8), end), activity->GetPeriod()) << pixels;
+        EXPECT_EQ(Range<Time>(At(8), c.end), activity->GetPeriod()) << c.pixels;
         GetUndoRegistry().Undo(&plan);
     }
 }

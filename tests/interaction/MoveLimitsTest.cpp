@@ -312,3 +312,56 @@ TEST(MoveLimitsTest, AnAssignedPiecesEdgeGrowsOnlyIntoTimeOpenOnBothSides)
         EXPECT_TRUE(commands.empty()) << c.name;
     }
 }
+
+// Each counterpart of a moved item follows by what the offset passes its slack on that side: of two
+// pieces of one duty, 10-11 and 11:30-12 in an item of 9-13, the first follows once the item has
+// gone 60 minutes later, the second once the item has gone 60 minutes earlier; the item goes no
+// farther than the tightest piece can give way.
+TEST(MoveLimitsTest, EachCounterpartTakesItsShareOfTheOffset)
+{
+    YearPlan year;
+    auto* item = year.AddActivity(Period(At(9), At(13)));
+    auto* duty = year.AddDuty(Period(At(8), At(17)));
+    model_fixture::Pair(*item->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                        Period(At(10), At(11)));
+    model_fixture::Pair(*item->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                        Period(At(11, 30), At(12)));
+    const Range<Time> plan = year.plan.GetPeriod();
+    PlanItemLimits<Task, Resource, Time> limits(item, plan.From(), plan.To());
+    EXPECT_EQ(90, limits.GetMaxForward());
+    EXPECT_EQ(90, limits.GetMaxBackward());
+    struct Case {
+        int offset, first, second;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, 0},
+                                           {45, 0, 0},
+                                           {60, 0, 0},
+                                           {75, 15, 0},
+                                           {90, 30, 0},
+                                           {-60, 0, 0},
+                                           {-75, 0, -15},
+                                           {-90, 0, -30}}) {
+        std::vector<int> shares;
+        limits.ForEach([&](TandemItem<Task, Resource, Time>& t) { shares.push_back(t.PassOn(c.offset)); });
+        EXPECT_EQ((std::vector<int>{c.first, c.second}), shares) << c.offset;
+        LimitsImp::CommandList commands;
+        limits.AddCommands(commands, c.offset);
+        EXPECT_EQ(static_cast<std::size_t>((c.first != 0) + (c.second != 0)), commands.size()) << c.offset;
+    }
+}
+
+// A counterpart that starts where the item starts and has no open room after it holds the item:
+// slack and room are both 0, so it may not move later at all, however free its row is.
+TEST(MoveLimitsTest, ACounterpartAtTheItemsStartWithNoRoomHoldsIt)
+{
+    YearPlan year;
+    auto* item = year.AddActivity(Period(At(9), At(13)));
+    auto* duty = year.AddDuty(Period(At(7), At(10)));
+    model_fixture::Pair(*item->GetRequirements().Front(), *duty->GetRequirements().Front(),
+                        Period(At(9), At(10)));
+    const Range<Time> plan = year.plan.GetPeriod();
+    PlanItemLimits<Task, Resource, Time> limits(item, plan.From(), plan.To());
+    EXPECT_EQ(0, limits.GetMaxForward());
+    EXPECT_EQ(300, limits.GetMaxBackward()) << "three hours until the item's end meets the piece, then "
+                                               "the two open hours before it";
+}

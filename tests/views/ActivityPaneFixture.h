@@ -9,6 +9,7 @@
 #include "core/TypedOnEventEntry.h"
 #include "graphics/Graphic.h"
 #include "platform/mfc/CDC.h"
+#include "platform/win/Rect.h"
 #include "views/MappedWindowDC.h"
 #include "views/PlanLeafActivityItemBehaviour.h"
 #include "views/TemplateLeafActivityItemBehaviour.h"
@@ -115,6 +116,29 @@ template <class G> G* FindIn(Graphic* graphic)
     for (Graphic* child : graphic->GetChildren())
         if (G* found = FindIn<G>(child)) return found;
     return nullptr;
+}
+
+// The bar of the activity among the row's graphics.
+template <class Bar, class Activity> Bar* BarOf(Graphic* graphic, Activity* activity)
+{
+    if (auto* bar = dynamic_cast<Bar*>(graphic); bar && bar->GetActivity() == activity) return bar;
+    for (Graphic* child : graphic->GetChildren())
+        if (Bar* found = BarOf<Bar>(child, activity)) return found;
+    return nullptr;
+}
+
+// The bar's rectangle in the pane's client coordinates.
+template <class Pane> RECT ClientRectOf(Pane& pane, int task, Graphic* bar)
+{
+    RECT r = bar->GetRect();
+    {
+        MappedWindowDC dc(pane.CreateItemDCSetup(pane.RowKey(task)), &pane);
+        dc->LPtoDP(&r);
+    }
+    POINT origin{0, 0};
+    pane.RowToClient(pane.RowKey(task), origin);
+    OffsetRect(&r, origin.x, origin.y);
+    return r;
 }
 
 // Counts the events of one class.

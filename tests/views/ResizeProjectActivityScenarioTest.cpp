@@ -24,29 +24,6 @@ namespace
 using namespace activity_pane;
 using model_fixture::Period;
 
-// The bar of the activity among the row's graphics.
-template <class Bar, class Activity> Bar* BarOf(Graphic* graphic, Activity* activity)
-{
-    if (auto* bar = dynamic_cast<Bar*>(graphic); bar && bar->GetActivity() == activity) return bar;
-    for (Graphic* child : graphic->GetChildren())
-        if (Bar* found = BarOf<Bar>(child, activity)) return found;
-    return nullptr;
-}
-
-// The bar's rectangle in the pane's client coordinates.
-template <class Pane> RECT ClientRectOf(Pane& pane, int task, Graphic* bar)
-{
-    RECT r = bar->GetRect();
-    {
-        MappedWindowDC dc(pane.CreateItemDCSetup(pane.RowKey(task)), &pane);
-        dc->LPtoDP(&r);
-    }
-    POINT origin{0, 0};
-    pane.RowToClient(pane.RowKey(task), origin);
-    OffsetRect(&r, origin.x, origin.y);
-    return r;
-}
-
 template <class TimeT> std::vector<int> Days(const ProjectActivity<TimeT>* activity)
 {
     std::vector<int> days;
