@@ -22,6 +22,7 @@
 #include "graphics/PlanActivityPicture.h"
 #include "interaction/CreateDutySetScenario.h"
 #include "platform/mfc/CDC.h"
+#include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/Rect.h"
 #include "platform/win/SimulatedInput.h"
@@ -210,6 +211,39 @@ TEST_F(DrawOnPlanTest, ADutySetBandAddsOneDutyPerCountedDayAsOneUndoStep)
         EXPECT_EQ(DutiesOf(*row), before);
         PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
     }
+}
+
+TEST_F(DrawOnPlanTest, EscapeDuringTheDutySetBandAddsNothingAndFreesTheCursor)
+{
+    VagtType type(1, 1, Range<TimeSpan>(TimeSpan(0, 8, 0, 0), TimeSpan(0, 16, 0, 0)), TimeSpan(0, 8, 0, 0),
+                  "Early", 0);
+    PublishEvent(new DutyPlanEditModeEvent(1, &type));
+    RECT freeClip{};
+    GetClipCursor(&freeClip);
+    const int gridRow = FirstRow(*Duties());
+    const std::size_t steps = Steps();
+    const POINT from = AtNoon(*Duties(), gridRow, 11);
+    const POINT to = AtNoon(*Duties(), gridRow, 13);
+    HWND pane = Duties()->m_hWnd;
+    SimulateMouse(pane, WM_LBUTTONDOWN, from);
+    SimulateMouse(pane, WM_MOUSEMOVE, POINT{from.x + 2, from.y});
+    SimulateMouse(pane, WM_MOUSEMOVE, to);
+    RunPendingMessages();
+    auto* band = dynamic_cast<CreateDutySetScenario<Time>*>(Duties()->GetScenarioHandler().GetScenario());
+    ASSERT_NE(band, nullptr);
+    RECT held{};
+    GetClipCursor(&held);
+    EXPECT_EQ(held.bottom - held.top, 1) << "the cursor keeps to the row's line";
+    SimulateKey(pane, VK_ESCAPE, true);
+    SimulateKey(pane, VK_ESCAPE, false);
+    SimulateMouse(pane, WM_LBUTTONUP, to);
+    RunPendingMessages();
+    RECT after{};
+    GetClipCursor(&after);
+    EXPECT_TRUE(EqualRect(&after, &freeClip));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(DutiesOf(*GetActualPlan()->GetDutySchema().Front()), (std::vector<std::string>{"4 8-16"}));
+    EXPECT_EQ(Steps(), steps);
 }
 
 // The task row picture inside the row's entry of the view's picture.
