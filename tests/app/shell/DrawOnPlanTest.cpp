@@ -63,6 +63,7 @@ protected:
             RECT cells{};
             pane->GetCellAreaRect(cells);
             pane->SetFirstColumn(0);
+            widths_.push_back(pane->GetColumnWidth());
             pane->SetColumnWidth((cells.right - cells.left) / 15);
         }
         RunPendingMessages();
@@ -71,6 +72,9 @@ protected:
     {
         PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
         ResetKeyStates();
+        // The panes keep their column width for the next plan: the later tests get theirs back.
+        Activities()->SetColumnWidth(widths_.at(0));
+        Duties()->SetColumnWidth(widths_.at(1));
         ResolutionManager::Instance().SetResolution(previous_);
         PlanPanesTest::TearDown();
     }
@@ -135,6 +139,7 @@ protected:
 
 private:
     Resolution* previous_ = nullptr;
+    std::vector<int> widths_;
 };
 
 // Each duty of the row as "day hour-hour", and a "+" where it ends on a later day.
