@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace model_fixture;
@@ -23,8 +24,7 @@ Day<Time> June(int day)
 
 std::string Hours(const Time& t)
 {
-    return std::to_string(t.Day()) + "/" + std::to_string(t.GetHour()) + ":" +
-           std::to_string(t.GetMinute());
+    return std::to_string(t.Day()) + "/" + std::to_string(t.GetHour()) + ":" + std::to_string(t.GetMinute());
 }
 
 // Each duty of the row as "day/hour:minute-day/hour:minute".
@@ -118,4 +118,32 @@ TEST(AddDutySetCommand, TheCoveredSpanReachesTheLastNightDutysEnd)
     EXPECT_EQ(AddDutySetCommand<Time>::CoveredSpan(&early, days, 0),
               Range<Time>(Date(2024, 6, 5), Date(2024, 6, 8)));
     EXPECT_FALSE(AddDutySetCommand<Time>::HasDutyPeriod(nullptr));
+}
+
+// In a duty template the days are offsets from its start, a Monday; no special days count.
+TEST(AddDutySetCommand, InATemplateTheDaysAreOffsetsFromAMonday)
+{
+    ScopedUserFolders folders;
+    GetOptions().SetHasWeekEnd(1);
+    GetOptions().SetWeekProfile(96);
+    Range<Time> window{Date(1980, 1, 1), Date(2099, 12, 31)};
+    Person person(5, "Anna", "AN", 0);
+    ModelPlan<TimeSpan> plan{&window, Range<TimeSpan>(TimeSpan(), Days(14))};
+    auto& resources = plan.GetDutySchema().GetStructure();
+    resources.Append(new Resource(&resources, 1, 1, &person, window));
+    plan.GetDutySchema().CreateRows();
+    auto* row = plan.GetDutySchema().Front();
+    const VagtType night(2, 1, Range<TimeSpan>(model_fixture::Hours(22), model_fixture::Hours(30)),
+                         model_fixture::Hours(8), "Night", 0);
+    // Thursday to the Tuesday after: Thursday, Friday, Monday, Tuesday.
+    AddDutySetCommand<TimeSpan> command(
+        row, &night, Range<Day<TimeSpan>>(Day<TimeSpan>(Days(3)), Day<TimeSpan>(Days(9))), 0);
+    command.Do();
+    std::vector<std::pair<int, int>> duties; // start and end in hours from the template start
+    for (const auto& entry : *row)
+        duties.emplace_back(entry.second->GetPeriod().From().GetMinutes() / 60,
+                            entry.second->GetPeriod().To().GetMinutes() / 60);
+    EXPECT_EQ(duties, (std::vector<std::pair<int, int>>{{94, 102}, {118, 126}, {190, 198}, {214, 222}}));
+    command.Undo();
+    EXPECT_TRUE(row->IsEmpty());
 }
