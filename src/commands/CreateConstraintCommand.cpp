@@ -19,6 +19,14 @@ CreateConstraintCommand<TimeT>::CreateConstraintCommand(ProjectActivity<TimeT>* 
 {
 }
 
+template <class TimeT>
+CreateConstraintCommand<TimeT>::CreateConstraintCommand(ProjectActivity<TimeT>* lhs,
+                                                        ProjectActivity<TimeT>* rhs)
+    : Command(PlanKeyOf(lhs->GetPlanInstance())), projectDirty_(*lhs->GetProject()), lhs_(lhs), rhs_(rhs),
+      constraint_(RelativeConstraint<TimeT>::RelativeConstraintFromGap(lhs, rhs).release())
+{
+}
+
 template <class TimeT> CreateConstraintCommand<TimeT>::~CreateConstraintCommand()
 {
     if (!done_) delete constraint_;

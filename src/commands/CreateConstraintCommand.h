@@ -13,6 +13,9 @@ template <class TimeT> class CreateConstraintCommand : public Command
 public:
     CreateConstraintCommand(ProjectActivity<TimeT>* lhs, ProjectActivity<TimeT>* rhs, int earliest,
                             int latest);
+    // A constraint that keeps the present gap in working days: both distances are that gap,
+    // negative when the two overlap.
+    CreateConstraintCommand(ProjectActivity<TimeT>* lhs, ProjectActivity<TimeT>* rhs);
     ~CreateConstraintCommand() override;
 
     int Do() override;

@@ -43,3 +43,9 @@ bool IsPenModeOn()
 {
     return GetPlanProjectModeManager().IsPlanPenModeOn() != 0;
 }
+
+bool IsPertModeOn()
+{
+    const PlanProjectModeManager& modes = GetPlanProjectModeManager();
+    return modes.PertModeProject() && modes.IsPertMode();
+}

@@ -33,3 +33,5 @@ bool IsDutyPenModeOn();
 VagtType* GetDutyPenType();
 // The activity pen: a selected project and the "Pen" check box of the project list.
 bool IsPenModeOn();
+// The activity plan's PERT network: a PERT project and the PERT flag set.
+bool IsPertModeOn();

@@ -10,5 +10,7 @@ class PlanActivityPicture : public PlanPicture<Task, Resource, Time>
 public:
     using PlanPicture::PlanPicture;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanActivityPicture(this); }
+    // In PERT mode a press on an empty part of the row draws a new activity of the PERT project.
+    Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
     int GetCursorId(POINT point) override;
 };

@@ -2,6 +2,7 @@
 
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanVagtGraphic.h"
+#include "interaction/CreateDutySetScenario.h"
 
 PlanVagtPicture::PlanVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed)
     : PlanPicture(row, index, collapsed)
@@ -12,6 +13,13 @@ PlanVagtPicture::PlanVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* 
 int PlanVagtPicture::GetCursorId(POINT point)
 {
     return IsDutyPenModeOn() && HitsRow(point.x, point.y) ? 299 : 0;
+}
+
+Scenario* PlanVagtPicture::OnButtonDown(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    VagtType* dutyType = GetDutyPenType();
+    if (!IsDutyPenModeOn() || !dutyType || !GetRow() || !HitsRow(point.x, point.y)) return nullptr;
+    return new CreateDutySetScenario<Time>(view, press, dutyType, GetRow());
 }
 
 void PlanVagtPicture::AddItemBars()

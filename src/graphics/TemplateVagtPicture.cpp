@@ -2,6 +2,7 @@
 
 #include "graphics/DutyModeManager.h"
 #include "graphics/TemplateVagtGraphic.h"
+#include "interaction/CreateDutySetScenario.h"
 
 TemplateVagtPicture::TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed)
     : PlanPicture(row, index, collapsed)
@@ -12,6 +13,13 @@ TemplateVagtPicture::TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedH
 int TemplateVagtPicture::GetCursorId(POINT point)
 {
     return IsDutyPenModeOn() && HitsRow(point.x, point.y) ? 299 : 0;
+}
+
+Scenario* TemplateVagtPicture::OnButtonDown(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    VagtType* dutyType = GetDutyPenType();
+    if (!IsDutyPenModeOn() || !dutyType || !GetRow() || !HitsRow(point.x, point.y)) return nullptr;
+    return new CreateDutySetScenario<TimeSpan>(view, press, dutyType, GetRow());
 }
 
 void TemplateVagtPicture::AddItemBars()

@@ -11,6 +11,8 @@ public:
     TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed = nullptr);
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtPicture(this); }
     int GetCursorId(POINT point) override;
+    // With the duty pen on and a duty type chosen, a press on the row period draws a duty set.
+    Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
     // Appends a bar for every duty of the row, in start order.
     void AddItemBars();
 };

@@ -241,4 +241,64 @@ TEST_F(AddItemDrag, DestroyingTheSourceDuringTheDragEndsItCleanly)
     EXPECT_EQ(target.Rows(), (std::vector<LPARAM>{1, 2, 3}));
 }
 
+// Straight from one accepting grid into the next: the first gives its provisional row back, the
+// second makes one and takes the drop.
+TEST_F(AddItemDrag, MovingStraightIntoAnotherGridLeavesTheFirstAndDropsOnTheSecond)
+{
+    GridHost other;
+    Place(other, 300, 210, 300, 150);
+    other.acceptKind = kind;
+    for (LPARAM data : {4, 5})
+        other.AddTopRow(data);
+    other.hooks.clear();
+    Drag({{target.m_hWnd, POINT{40, 130}}, {other.m_hWnd, POINT{40, 130}}, {other.m_hWnd, POINT{35, 130}}});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Count("get data"), 1);
+    EXPECT_EQ(Count("release " + std::to_string(newRow)), 1);
+    EXPECT_EQ(Count("drag query 2"), 0) << "the first grid got no drop";
+    EXPECT_EQ(target.Rows(), (std::vector<LPARAM>{1, 2, 3}));
+    EXPECT_EQ(other.Rows(), (std::vector<LPARAM>{4, 5, newRow}));
+}
+
+// A target that records what the loop asks of it.
+class RecordingTarget : public PlanGridAddItemTarget
+{
+public:
+    RecordingTarget(const char* name, HWND window, int accepts, std::vector<std::string>& log)
+        : name_(name), window_(window), accepts_(accepts), log_(log)
+    {
+    }
+    HWND GetWindow() override { return window_; }
+    int CanAccept(int k) override { return k == accepts_; }
+    void Enter(AddItemRecord&) override { log_.push_back(name_ + " enter"); }
+    void Move(AddItemRecord&) override {}
+    void Leave(AddItemRecord&) override { log_.push_back(name_ + " leave"); }
+    int Drop(AddItemRecord& record) override
+    {
+        log_.push_back(name_ + " drop " + std::to_string(record.payload));
+        return 42;
+    }
+    int AutoScrollStep() override { return 0; }
+    void Test(AddItemRecord&) override {}
+
+private:
+    std::string name_;
+    HWND window_;
+    int accepts_;
+    std::vector<std::string>& log_;
+};
+
+// Of the targets registered for the window under the cursor, the first that accepts the kind gets
+// the item, in registration order.
+TEST_F(AddItemDrag, TheFirstRegisteredTargetThatAcceptsTheKindIsTaken)
+{
+    std::vector<std::string> log;
+    RecordingTarget other("other kind", frame.m_hWnd, kind + 1, log);
+    RecordingTarget first("first", frame.m_hWnd, kind, log);
+    RecordingTarget second("second", frame.m_hWnd, kind, log);
+    Drag({{frame.m_hWnd, POINT{450, 100}}, {frame.m_hWnd, POINT{460, 110}}});
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(log, (std::vector<std::string>{"first enter", "first drop " + std::to_string(payload)}));
+}
+
 } // namespace

@@ -1,0 +1,92 @@
+#include "commands/AddDutySetCommand.h"
+
+#include "commands/AddPlanItemCommand.h"
+#include "core/CalendarDays.h"
+#include "core/Person.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Resource.h"
+#include "core/VagtType.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+Time StartOf(const Day<Time>& day)
+{
+    return day.AsTime();
+}
+
+TimeSpan StartOf(const Day<TimeSpan>& day)
+{
+    return day.AsTimeSpan();
+}
+
+template <class TimeT, class Visit>
+void ForEachDutyDay(const Range<Day<TimeT>>& range, int ignoreWeekends, Visit visit)
+{
+    for (Day<TimeT> d = range.From(); d < range.To(); d = MoveDays(d, 1))
+        if (ignoreWeekends || IsWorkDay(d)) visit(d);
+}
+} // namespace
+
+template <class TimeT>
+AddDutySetCommand<TimeT>::AddDutySetCommand(RowT* row, const VagtType* dutyType, const Days& range,
+                                            int ignoreWeekends)
+    : Command(PlanKeyOf(row->GetPlanInstance())), dirty_(*row), row_(row)
+{
+    if (!HasDutyPeriod(dutyType)) return;
+    const ResourceRequirementList& entries = row->GetItem()->GetPerson()->GetRequirements();
+    ForEachDutyDay(range, ignoreWeekends, [&](const Day<TimeT>& d) {
+        children_.Add(std::make_unique<AddPlanItemCommand<Resource, Task, TimeT>>(
+            row, DutyPeriodOn(dutyType, d), entries, dutyType));
+    });
+}
+
+template <class TimeT> bool AddDutySetCommand<TimeT>::HasDutyPeriod(const VagtType* dutyType)
+{
+    return dutyType && dutyType->GetPeriod().From() < dutyType->GetPeriod().To();
+}
+
+template <class TimeT>
+Range<TimeT> AddDutySetCommand<TimeT>::DutyPeriodOn(const VagtType* dutyType, const Day<TimeT>& day)
+{
+    const TimeT start = StartOf(day);
+    return Range<TimeT>(start.Plus(dutyType->GetPeriod().From()), start.Plus(dutyType->GetPeriod().To()));
+}
+
+template <class TimeT>
+Range<TimeT> AddDutySetCommand<TimeT>::CoveredSpan(const VagtType* dutyType, const Days& range,
+                                                   int ignoreWeekends)
+{
+    TimeT from = StartOf(range.From());
+    TimeT to = StartOf(range.To());
+    ForEachDutyDay(range, ignoreWeekends, [&](const Day<TimeT>& d) {
+        const Range<TimeT> duty = DutyPeriodOn(dutyType, d);
+        from = std::min(from, duty.From());
+        to = std::max(to, duty.To());
+    });
+    return Range<TimeT>(from, to);
+}
+
+template <class TimeT> int AddDutySetCommand<TimeT>::Do()
+{
+    children_.DoAll();
+    dirty_.Mark();
+    return 1;
+}
+
+template <class TimeT> void AddDutySetCommand<TimeT>::Undo()
+{
+    children_.UndoAll();
+    dirty_.Restore();
+}
+
+template <class TimeT> void AddDutySetCommand<TimeT>::Redo()
+{
+    children_.RedoAll();
+    dirty_.Mark();
+}
+
+template class AddDutySetCommand<Time>;
+template class AddDutySetCommand<TimeSpan>;

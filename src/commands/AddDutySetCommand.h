@@ -1,0 +1,45 @@
+#pragma once
+
+#include "commands/ChildCommands.h"
+#include "core/Command.h"
+#include "core/Day.h"
+#include "core/DirtyHandler.h"
+#include "core/ModelForward.h"
+#include "core/Range.h"
+
+class VagtType;
+
+// One duty of a duty type on every day of a range of an employee's row (on its working days only
+// unless every day is asked for), as one undo step. Each duty lies at the type's offsets from its
+// day, so a night type ends the next morning; a type whose end is not after its start gives none.
+template <class TimeT> class AddDutySetCommand : public Command
+{
+public:
+    using RowT = PlanSchemaRow<Resource, Task, TimeT>;
+    using Days = Range<Day<TimeT>>;
+
+    AddDutySetCommand(RowT* row, const VagtType* dutyType, const Days& range, int ignoreWeekends);
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    const ChildCommands& GetChildren() const { return children_; }
+
+    static bool HasDutyPeriod(const VagtType* dutyType);
+    // Where the type's duty of the day lies.
+    static Range<TimeT> DutyPeriodOn(const VagtType* dutyType, const Day<TimeT>& day);
+    // From the earlier of the range's start and its first duty's start to the later of the range's
+    // end and its last duty's end: what must be free on the row for the set.
+    static Range<TimeT> CoveredSpan(const VagtType* dutyType, const Days& range, int ignoreWeekends);
+
+private:
+    DirtyHandler dirty_;
+    RowT* row_;
+    ChildCommands children_;
+};
+
+extern template class AddDutySetCommand<Time>;
+extern template class AddDutySetCommand<TimeSpan>;

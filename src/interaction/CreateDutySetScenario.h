@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "interaction/DayBandScenario.h"
+
+class VagtType;
+
+// The duty pen's band along an employee row, with the duty type's title and the number of days
+// that get a duty in the box above it. The release adds one duty of the type on each of those
+// days as one undo step, unless the duties would not all fit the row's free gap.
+template <class TimeT> class CreateDutySetScenario : public DayBandScenario<TimeT>
+{
+public:
+    using RowT = PlanSchemaRow<Resource, Task, TimeT>;
+    using typename DayBandScenario<TimeT>::Days;
+
+    CreateDutySetScenario(IPlanView* view, ScenarioActivated* activation, VagtType* dutyType, RowT* row);
+
+protected:
+    Days AllowedDays() const override;
+    Days RowPeriod() const override;
+    int BoxWidth() override;
+    std::string InfoText() const override;
+    void Commit() override;
+
+private:
+    VagtType* dutyType_; // not owned
+    RowT* row_;          // not owned
+};
+
+extern template class CreateDutySetScenario<Time>;
+extern template class CreateDutySetScenario<TimeSpan>;

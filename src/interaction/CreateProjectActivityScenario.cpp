@@ -1,0 +1,69 @@
+#include "interaction/CreateProjectActivityScenario.h"
+
+#include "commands/AddProjectActivityAbeCommand.h"
+#include "commands/AddProjectActivityCommand.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Resource.h"
+#include "core/Task.h"
+#include "views/IPlanView.h"
+
+#include <string>
+
+namespace
+{
+constexpr int BoxWidthPixels = 28;
+
+Range<Time> SpanOf(const Range<Day<Time>>& days)
+{
+    return Range<Time>(days.From().AsTime(), days.To().AsTime());
+}
+
+Range<TimeSpan> SpanOf(const Range<Day<TimeSpan>>& days)
+{
+    return Range<TimeSpan>(days.From().AsTimeSpan(), days.To().AsTimeSpan());
+}
+} // namespace
+
+template <class TimeT>
+CreateProjectActivityScenario<TimeT>::CreateProjectActivityScenario(IPlanView* view,
+                                                                    ScenarioActivated* activation,
+                                                                    Project<TimeT>* project, RowT* row)
+    : DayBandScenario<TimeT>(view, activation), project_(project), row_(row)
+{
+}
+
+template <class TimeT>
+typename CreateProjectActivityScenario<TimeT>::Days CreateProjectActivityScenario<TimeT>::AllowedDays() const
+{
+    return row_->GetPlanDays();
+}
+
+template <class TimeT>
+typename CreateProjectActivityScenario<TimeT>::Days CreateProjectActivityScenario<TimeT>::RowPeriod() const
+{
+    return row_->GetPeriod();
+}
+
+template <class TimeT> int CreateProjectActivityScenario<TimeT>::BoxWidth()
+{
+    return BoxWidthPixels;
+}
+
+template <class TimeT> std::string CreateProjectActivityScenario<TimeT>::InfoText() const
+{
+    return std::to_string(this->GetDayCount());
+}
+
+template <class TimeT> void CreateProjectActivityScenario<TimeT>::Commit()
+{
+    const Days& range = this->GetRange();
+    if (row_->CanPlace(SpanOf(range)))
+        this->GetView()->PostCommand(
+            new AddProjectActivityCommand<TimeT>(row_, project_, range, this->GetIgnoreWeekends()));
+    else
+        this->GetView()->PostCommand(
+            new AddProjectActivityAbeCommand<TimeT>(row_, project_, range, this->GetDayCount()));
+}
+
+template class CreateProjectActivityScenario<Time>;
+template class CreateProjectActivityScenario<TimeSpan>;

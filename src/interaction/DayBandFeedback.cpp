@@ -1,0 +1,127 @@
+#include "interaction/DayBandFeedback.h"
+
+#include "graphics/RowMinutes.h"
+#include "platform/mfc/CDC.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/Input.h"
+#include "platform/win/Rect.h"
+#include "views/DCSetup.h"
+#include "views/IPlanView.h"
+#include "views/MappedWindowDC.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace
+{
+// The bar band of a row, in row units.
+constexpr int BandTop = 40;
+constexpr int BandBottom = 75;
+constexpr int ScrollMargin = 8;
+
+template <class TimeT> Day<TimeT> DayOfMinutes(int minutes)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return Day<Time>(Time::FromMinutes(minutes));
+    else
+        return Day<TimeSpan>(TimeSpan(0, 0, minutes, 0));
+}
+
+void Normalize(RECT& rect)
+{
+    if (rect.left > rect.right) std::swap(rect.left, rect.right);
+    if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
+}
+} // namespace
+
+template <class TimeT>
+DayBandFeedback<TimeT>::DayBandFeedback(IPlanView* view) : view_(view), frame_(view->GetWindow())
+{
+}
+
+template <class TimeT> DayBandFeedback<TimeT>::~DayBandFeedback()
+{
+    End();
+}
+
+template <class TimeT> void DayBandFeedback<TimeT>::SetRowAt(int x, int y)
+{
+    POINT point{x, y};
+    rowKey_ = view_->ClientToRow(point);
+}
+
+template <class TimeT> Day<TimeT> DayBandFeedback<TimeT>::DayAt(int x, int y)
+{
+    POINT point{x, y};
+    view_->ClientToRow(point);
+    MappedWindowDC itemDC(view_->CreateItemDCSetup(rowKey_), view_->GetWindow());
+    itemDC->DPtoLP(&point);
+    return DayOfMinutes<TimeT>(point.x);
+}
+
+template <class TimeT> RECT DayBandFeedback<TimeT>::FrameOf(const Days& days, int top)
+{
+    RECT frame{RowMinutes(days.From()), top, RowMinutes(days.To()), BandBottom};
+    view_->RowRectToPlan(rowKey_, frame);
+    MappedWindowDC gridDC(view_->CreateGridDCSetup(), view_->GetWindow());
+    gridDC->LPtoDP(&frame);
+    Normalize(frame);
+    return frame;
+}
+
+template <class TimeT> void DayBandFeedback<TimeT>::Start(const Days& days, const Days& period, int y)
+{
+    drawnFrame_ = FrameOf(days, BandTop);
+    frame_.Toggle(drawnFrame_);
+    shown_ = 1;
+    GetClipCursor(&savedClip_);
+    // Sideways only, along the line of the press, within the row's period.
+    RECT clip = FrameOf(period, 0);
+    clip.top = y;
+    clip.bottom = y + 1;
+    view_->GetWindow()->ClientToScreen(&clip);
+    ClipCursor(&clip);
+}
+
+template <class TimeT> void DayBandFeedback<TimeT>::Follow(const Days& days)
+{
+    if (!shown_) return;
+    const RECT frame = FrameOf(days, BandTop);
+    if (EqualRect(&frame, &drawnFrame_)) return;
+    frame_.Move(drawnFrame_, frame);
+    drawnFrame_ = frame;
+}
+
+template <class TimeT> void DayBandFeedback<TimeT>::ToggleFrame()
+{
+    if (shown_) frame_.Toggle(drawnFrame_);
+}
+
+template <class TimeT> void DayBandFeedback<TimeT>::End()
+{
+    if (!shown_) return;
+    shown_ = 0;
+    frame_.Toggle(drawnFrame_);
+    ClipCursor(&savedClip_);
+}
+
+template <class TimeT> RECT DayBandFeedback<TimeT>::CellsInside()
+{
+    RECT cells{};
+    view_->GetCellAreaRect(cells);
+    InflateRect(&cells, -ScrollMargin, -ScrollMargin);
+    return cells;
+}
+
+template <class TimeT> int DayBandFeedback<TimeT>::CursorLeftOfCells()
+{
+    return CursorInClient(view_->GetWindow()).x < CellsInside().left ? 1 : 0;
+}
+
+template <class TimeT> int DayBandFeedback<TimeT>::CursorRightOfCells()
+{
+    return CursorInClient(view_->GetWindow()).x > CellsInside().right ? 1 : 0;
+}
+
+template class DayBandFeedback<Time>;
+template class DayBandFeedback<TimeSpan>;
