@@ -6,7 +6,12 @@
 #include "core/EventBus.h"
 #include "db/ResourceTypeBroker.h"
 #include "db/UsageChecks.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/ZQDropTarget.h"
 #include "platform/broker/StatementFault.h"
+#include "platform/mfc/CWnd.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
 #include <QImage>
@@ -116,6 +121,25 @@ TEST_F(ScheduleCatalogueTest, ADayEndingBeforeItStartsOrWithABreakLongerThanTheD
         RunSql("DELETE FROM WorkHourProfile");
         ClearCatalogueLists();
     }
+}
+
+// Before the new profile has a title, a typed time is refused with the length message and the
+// day keeps its value; once the title is there, the day takes what is typed.
+TEST_F(ScheduleCatalogueTest, DayFieldsAreTakenOnlyOnceTheTitleIsValid)
+{
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, D::NewId);
+    Type(dialog, D::FromId, "08:00");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Size of text should be between 1 and 50 characters");
+    EXPECT_EQ(DayRows(dialog)[0], "Monday|00:00|00:00|00:00|[ ]|00:00|");
+
+    messages.clear();
+    TypeTitle(dialog, "Early");
+    Type(dialog, D::FromId, "06:00");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(DayRows(dialog)[0], "Monday|06:00|00:00|00:00|[ ]|-06:00|");
 }
 
 // Deleting a profile an employee uses, in memory or only in a stored ResourceType row, says so
@@ -297,6 +321,79 @@ TEST_F(ScheduleCatalogueTest, PlacementBesideAnAnchorAndExpanding)
         server.Close();
         RunPendingMessages();
         EXPECT_FALSE(server.IsOpen());
+    }
+}
+} // namespace
+
+namespace
+{
+LRESULT CALLBACK_PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A window beside the catalogue that takes drops of one kind and notes what it got.
+class ProfileTarget : public ZQDropTarget
+{
+public:
+    explicit ProfileTarget(int accepted) : accepted_(accepted) {}
+    int DragEnter(CWnd*, DragSession* session, POINT) override { return session->GetKind() == accepted_; }
+    int DragOver(CWnd*, DragSession* session, POINT) override { return session->GetKind() == accepted_; }
+    int Drop(CWnd*, DragSession* session, POINT) override
+    {
+        kind = session->GetKind();
+        payload = session->GetPayload();
+        return 1;
+    }
+    int kind = 0;
+    void* payload = nullptr;
+
+private:
+    int accepted_;
+};
+
+// A profile pressed in the list and dragged out of its row reaches a window that takes kind 15
+// with the profile itself; a window that takes another kind gets nothing. Neither drop changes the
+// list or the profile.
+TEST_F(ScheduleCatalogueTest, AProfileIsDraggedAsKind15WithItselfAsPayload)
+{
+    WorkHourProfile* office = AddProfile("Office", 480, 960, 30);
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CALLBACK_PlainWindow;
+    wc.lpszClassName = "PROFILEDROPTARGET";
+    RegisterClass(&wc);
+    for (const int accepted : {15, 7}) {
+        SCOPED_TRACE(accepted);
+        CWnd window;
+        window.Attach(CreateWindowEx(0, "PROFILEDROPTARGET", "", WS_VISIBLE | WS_POPUP, 900, 500, 80, 80,
+                                     nullptr, nullptr, nullptr, nullptr));
+        ProfileTarget target(accepted);
+        target.Register(&window);
+        RunPendingMessages();
+
+        HWND list = dialog->GetProfileList().GetSafeHwnd();
+        RECT row{};
+        SendMessage(list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+        const POINT press{10, (row.top + row.bottom) / 2};
+        POINT over{20, 20};
+        ClientToScreen(window.GetSafeHwnd(), &over);
+        ScreenToClient(list, &over);
+        SimulateMouse(list, WM_LBUTTONDOWN, press);
+        SimulateMouse(list, WM_MOUSEMOVE, POINT{press.x, row.bottom + 30});
+        SimulateMouse(list, WM_MOUSEMOVE, over);
+        SimulateMouse(list, WM_LBUTTONUP, over);
+        RunPendingMessages();
+
+        EXPECT_EQ(target.kind, accepted == 15 ? 15 : 0);
+        EXPECT_EQ(target.payload, accepted == 15 ? office : nullptr);
+        EXPECT_EQ(ListedProfiles(dialog), std::vector<std::string>{"Office 37:30"});
+        EXPECT_STREQ(office->GetTitle(), "Office");
+        EXPECT_EQ(WorkHourProfileList->Count(), 1u);
+        target.Unregister();
+        window.DestroyWindow();
+        RunPendingMessages();
     }
 }
 } // namespace
