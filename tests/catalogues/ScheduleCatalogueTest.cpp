@@ -230,6 +230,33 @@ TEST_F(ScheduleCatalogueTest, CopyAndPasteOfADayCarryAllFourValues)
     EXPECT_EQ(ListedProfiles(dialog), std::vector<std::string>{"Office week 45:00"});
 }
 
+// Reset takes the stored title and days back into the editor; nothing reaches the profile or the
+// table, and selecting another day before keeps what was typed for the first one in its row.
+TEST_F(ScheduleCatalogueTest, ResetReloadsTheStoredProfile)
+{
+    AddProfile("Office", 480, 960, 30);
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ClickProfile(dialog, 0);
+    Click(dialog, D::EditId);
+    const std::vector<std::string> stored = StoredProfiles();
+    TypeTitle(dialog, "Changed");
+    Type(dialog, D::FromId, "09:00");
+    ClickDay(dialog, 3);
+    EXPECT_EQ(DayRows(dialog)[0], "Monday|09:00|16:00|00:30|[ ]|06:30|") << "the typed day stays in its row";
+    EXPECT_TRUE(Enabled(dialog, D::ResetId));
+
+    Click(dialog, D::ResetId);
+    EXPECT_EQ(DialogScript::Text(dialog->GetDlgItem(D::TitleId)), "Office");
+    EXPECT_EQ(DayRows(dialog)[0], "Monday|08:00|16:00|00:30|[ ]|07:30|");
+    EXPECT_EQ(dialog->GetDayList().GetSelected()->GetWeekday(), 0);
+    EXPECT_EQ(TimeText(dialog, D::FromId), "08:00");
+    EXPECT_FALSE(Enabled(dialog, D::SubmitId));
+    EXPECT_FALSE(Enabled(dialog, D::ResetId));
+    EXPECT_EQ(StoredProfiles(), stored);
+    EXPECT_TRUE(messages.empty());
+}
+
 // A refused write tells the user, and memory keeps what the table holds: the edited profile its
 // stored values, a new one stays out of the list and the catalogue, a deleted one stays.
 TEST_F(ScheduleCatalogueTest, AFailedWriteIsReportedAndTakenBackInMemory)
