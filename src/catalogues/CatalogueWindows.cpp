@@ -1,5 +1,7 @@
 #include "catalogues/CatalogueWindows.h"
 
+#include "catalogues/DialogWorkHourCataloque.h"
+
 int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {
     return 0;
@@ -10,9 +12,11 @@ int CreateCompetenceCataloque(FloatingDialogServerBase&, const FloatingDialogReq
     return 0;
 }
 
-int CreateWorkHourCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
-    return 0;
+    // The window deletes itself when it is destroyed.
+    auto* window = new DialogWorkHourCataloque(&server, request);
+    return window->GetSafeHwnd() ? 1 : 0;
 }
 
 int CreateTaskTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)

@@ -7,6 +7,7 @@ struct FloatingDialogRequest;
 // until then none is created (the answer is 0) and the dialogs change nothing and answer Cancel.
 int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+// The schedule catalogue; 1 when its window was created.
 int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);

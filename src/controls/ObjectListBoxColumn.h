@@ -5,6 +5,8 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 
+#include <string>
+
 // A text column: the representation's text for the item (at most 256 characters), drawn with the
 // column's format flags, centred vertically and clipped to the cell.
 template <class T> class ObjectListBoxColumn : public ListBoxColumn
@@ -24,6 +26,14 @@ public:
         IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
         DrawText(dc, buffer, -1, &box, format_ | DT_VCENTER);
         RestoreDC(dc, saved);
+    }
+
+    // The text the column draws for the item.
+    std::string Text(T* item) const
+    {
+        char buffer[257];
+        representation_(item, buffer, 257);
+        return buffer;
     }
 
 private:

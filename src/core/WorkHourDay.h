@@ -9,4 +9,13 @@ struct WorkHourDay {
     Range<TimeSpan> period;
     TimeSpan breaks;
     int off = 0;
+
+    TimeSpan From() const { return period.From(); }
+    TimeSpan To() const { return period.To(); }
+    // Worked minutes: 0 when off; negative when the day ends before it starts or the break is
+    // longer than the day.
+    int NetMinutes() const
+    {
+        return off ? 0 : period.To().GetMinutes() - period.From().GetMinutes() - breaks.GetMinutes();
+    }
 };

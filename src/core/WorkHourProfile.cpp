@@ -6,3 +6,11 @@ WorkHourProfile::WorkHourProfile(int id, int sequence, const char* title, int hi
 }
 
 WorkHourProfile::WorkHourProfile(int id, int sequence) : id_(id), sequence_(sequence), hidden_(0) {}
+
+int WorkHourProfile::WeekTotalMinutes() const
+{
+    int total = 0;
+    for (const WorkHourDay& day : days_)
+        total += day.NetMinutes();
+    return total;
+}

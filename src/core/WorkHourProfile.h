@@ -20,11 +20,15 @@ public:
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
     int GetSequence() const { return sequence_; }
+    void SetSequence(int sequence) { sequence_ = sequence; }
     int IsHidden() const { return hidden_; }
     const char* GetTitle() const { return title_.Chars(); }
+    void SetTitle(const char* title) { title_ = SimpleString(title); }
     // Index 0 is Monday, 6 Sunday.
     std::array<WorkHourDay, DaysPerWeek>& GetDays() { return days_; }
     const std::array<WorkHourDay, DaysPerWeek>& GetDays() const { return days_; }
+    // The sum of the days' net minutes.
+    int WeekTotalMinutes() const;
 
 private:
     std::array<WorkHourDay, DaysPerWeek> days_{};
