@@ -432,6 +432,13 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
         AbsoluteDialogAnswer absolute({{Time(), Time(), IDCANCEL}});
         const auto cancel = [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); };
         std::unique_ptr<DialogScript> script;
+        // What was typed goes with the cancel.
+        if (std::string(entry) == "Title...")
+            script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                {"Projectactivity", [](HWND dialog) {
+                     SetDlgItemText(dialog, InputDialog2::FirstTextId, "Caissons");
+                     DialogScript::Click(dialog, IDCANCEL);
+                 }}});
         if (std::string(entry) == "Notes...")
             script =
                 std::make_unique<DialogScript>(std::vector<DialogScript::Step>{{"P1 Bridge.Piles", cancel}});
