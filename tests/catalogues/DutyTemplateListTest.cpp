@@ -5,9 +5,13 @@
 #include "app/DutyTemplateWindowRegistry.h"
 #include "catalogues/CatalogueWindows.h"
 #include "catalogues/EditDutyTemplateDialog.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
 #include "core/DutyTemplateID.h"
 #include "core/DutyTemplatePlan.h"
+#include "core/PlanIDMap.h"
 #include "db/DutyTemplateRegister.h"
+#include "db/PlanRegister.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/MessageBox.h"
 
@@ -253,5 +257,46 @@ TEST_F(DutyTemplateListTest, OpenHandsTheSelectedTemplateToItsWindow)
         EXPECT_TRUE(stayed);
         EXPECT_EQ(opened, std::vector<int>{night.id});
     }
+}
+
+// With a plan open whose duties changed, Open asks first: Cancel keeps the dialog and the changes,
+// OK saves the plan and then opens the template.
+TEST_F(DutyTemplateListTest, OpeningOverChangedDutiesAsksToSaveThePlan)
+{
+    LoadPlanIDs(); // makes table Plan
+    RunSql("INSERT INTO Plan (id, tekst, fra, til, changed, changed_from, changed_to) VALUES (4, 'March', "
+           "'2024-03-01 00:00:00', '2024-04-01 00:00:00', 0, '1980-01-01 00:00:00', '2100-01-01 00:00:00')");
+    LoadPlanIDs();
+    OpenPlan(*GetPlanIDMap().Find(4));
+    ASSERT_NE(GetActualPlan(), nullptr);
+    GetActualPlan()->GetDutySchema().SetFlag(1);
+    struct Case {
+        int answer;
+        std::vector<int> opened;
+        bool dirtyAfter;
+    };
+    for (const Case& c : {Case{IDCANCEL, {}, true}, Case{IDOK, {1}, false}}) {
+        SCOPED_TRACE(c.answer);
+        asked.clear();
+        types.clear();
+        opened.clear();
+        const MessageBoxAnswerer outer = SetMessageBoxAnswerer([&](HWND, LPCSTR text, LPCSTR, UINT type) {
+            asked.push_back(text);
+            types.push_back(type);
+            return c.answer;
+        });
+        std::vector<Step> steps{{caption, [](HWND dialog) { ClickRow(dialog, List, 0); }},
+                                {caption, [](HWND dialog) { DialogScript::Click(dialog, OpenButton); }}};
+        if (c.answer == IDCANCEL)
+            steps.push_back({caption, [](HWND dialog) { DialogScript::Click(dialog, CloseButton); }});
+        Run(std::move(steps));
+        SetMessageBoxAnswerer(outer);
+        EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan"});
+        EXPECT_EQ(types, std::vector<UINT>{MB_OKCANCEL | MB_ICONQUESTION});
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(GetActualPlan()->GetDutySchema().IsDirty() != 0, c.dirtyAfter);
+    }
+    ClosePlan();
+    GetPlanIDMap().DeleteAll();
 }
 } // namespace
