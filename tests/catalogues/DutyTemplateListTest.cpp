@@ -299,4 +299,30 @@ TEST_F(DutyTemplateListTest, OpeningOverChangedDutiesAsksToSaveThePlan)
     ClosePlan();
     GetPlanIDMap().DeleteAll();
 }
+
+// A write the table refuses is reported, and the list, the records and the tables stay as they
+// were: a refused header deletion keeps the template's duties, applications and assignments too.
+TEST_F(DutyTemplateListTest, ARefusedWriteIsReportedAndChangesNothing)
+{
+    titles = {"Late", "Weekdays"};
+    const std::vector<std::string> headers = Headers(), dependants = Dependants();
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        RunSql(std::string("CREATE TRIGGER No") + write + " BEFORE " + write +
+               " ON DutyTemplatePlan BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    std::vector<std::string> rows;
+    Run({{caption, [](HWND dialog) { DialogScript::Click(dialog, NewButton); }},
+         {caption, [](HWND dialog) { ClickRow(dialog, List, 0); }},
+         {caption, [](HWND dialog) { DialogScript::Click(dialog, EditButton); }},
+         {caption, [](HWND dialog) { DialogScript::Click(dialog, DeleteButton); }},
+         {caption, [&](HWND dialog) {
+              rows = RowTitles(dialog);
+              DialogScript::Click(dialog, CloseButton);
+          }}});
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "The duty template could not be saved.", "The duty template could not be saved.",
+                         "Is Week to be deleted", "The duty template could not be deleted."}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Week", "Night"}));
+    EXPECT_EQ(Headers(), headers);
+    EXPECT_EQ(Dependants(), dependants);
+}
 } // namespace

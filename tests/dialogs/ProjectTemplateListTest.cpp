@@ -200,4 +200,37 @@ TEST_F(ProjectTemplateListTest, OpenHandsTheSelectedTemplateToItsWindow)
         EXPECT_EQ(opened, std::vector<int>{2});
     }
 }
+
+// A write the table refuses is reported, and the list and the table stay as they were: a refused
+// header deletion keeps the template's content too.
+TEST_F(ProjectTemplateListTest, ARefusedWriteIsReportedAndChangesNothing)
+{
+    RunSql("CREATE TABLE TemplateProject (id INTEGER, title VARCHAR(254))");
+    RunSql("INSERT INTO TemplateProject (id, title) VALUES (1, 'Bridge')");
+    RunSql("CREATE TABLE TemplateProjectActivity (id INTEGER, project INTEGER)");
+    RunSql("INSERT INTO TemplateProjectActivity (id, project) VALUES (7, 1)");
+    const std::vector<std::string> headers = Headers();
+    for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+        RunSql(std::string("CREATE TRIGGER No") + write + " BEFORE " + write +
+               " ON TemplatePlan BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    std::vector<std::string> rows;
+    Run({{caption, [](HWND dialog) { DialogScript::Click(dialog, NewButton); }},
+         Edit("Viaduct", "", "2"),
+         {caption, [](HWND dialog) { ClickRow(dialog, List, 0); }},
+         {caption, [](HWND dialog) { DialogScript::Click(dialog, EditButton); }},
+         Edit("Renamed", "", "2"),
+         {caption, [](HWND dialog) { DialogScript::Click(dialog, DeleteButton); }},
+         {caption, [&](HWND dialog) {
+              rows = RowTitles(dialog);
+              DialogScript::Click(dialog, CloseButton);
+          }}});
+    EXPECT_EQ(asked, (std::vector<std::string>{"The template could not be saved.",
+                                               "The template could not be saved.", "Is Bridge to be deleted",
+                                               "The template could not be deleted."}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Bridge", "Tunnel"}));
+    EXPECT_EQ(Headers(), headers);
+    EXPECT_EQ(TextRows("SELECT title FROM TemplateProject"), std::vector<std::string>{"Bridge"});
+    EXPECT_EQ(TextRows("SELECT id || '|' || project FROM TemplateProjectActivity"),
+              std::vector<std::string>{"7|1"});
+}
 } // namespace
