@@ -1,5 +1,7 @@
 #include "app/DutyTemplateWindowRegistry.h"
 
+#include "core/DutyTemplatePlan.h"
+
 DutyTemplateWindowRegistry& GetDutyTemplateWindowRegistry()
 {
     static DutyTemplateWindowRegistry registry;
@@ -19,4 +21,13 @@ void SaveAllDutyTemplateWindows()
 bool NoDutyTemplateWindowOpen()
 {
     return GetDutyTemplateWindowRegistry().GetCount() == 0;
+}
+
+bool IsDutyTemplateWindowOpen(int templateId)
+{
+    for (PlanInstance* plan : GetDutyTemplateWindowRegistry().GetPlans())
+        if (const DutyTemplatePlan* shown = AsDutyTemplatePlan(plan);
+            shown && shown->GetTemplateId() == templateId)
+            return true;
+    return false;
 }

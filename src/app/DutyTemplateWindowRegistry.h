@@ -14,3 +14,5 @@ DutyTemplateWindowRegistry& GetDutyTemplateWindowRegistry();
 bool AnyDutyTemplateWindowDirty();
 void SaveAllDutyTemplateWindows();
 bool NoDutyTemplateWindowOpen();
+// Whether a window shows the duty template of the header id.
+bool IsDutyTemplateWindowOpen(int templateId);

@@ -29,6 +29,14 @@ public:
         return it == entries_.end() ? nullptr : it->second;
     }
     int GetCount() const { return static_cast<int>(entries_.size()); }
+    // The templates shown, in the order their windows opened.
+    std::vector<PlanInstance*> GetPlans() const
+    {
+        std::vector<PlanInstance*> plans;
+        for (const Entry& entry : entries_)
+            plans.push_back(entry.first);
+        return plans;
+    }
     // True at the first template with unsaved changes.
     bool AnyDirty() const
     {
@@ -39,10 +47,7 @@ public:
     // the walk is not asked afterwards.
     void SaveAll() const
     {
-        std::vector<PlanInstance*> plans;
-        for (const Entry& entry : entries_)
-            plans.push_back(entry.first);
-        for (PlanInstance* plan : plans)
+        for (PlanInstance* plan : GetPlans())
             if (Handler* handler = Find(plan)) handler->SaveIfModified();
     }
 

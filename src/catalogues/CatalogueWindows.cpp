@@ -1,6 +1,7 @@
 #include "catalogues/CatalogueWindows.h"
 
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "platform/mfc/CWinApp.h"
 
 int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {
@@ -29,7 +30,11 @@ int CreatePersonCataloque(FloatingDialogServerBase&, const FloatingDialogRequest
     return 0;
 }
 
-void RunOpenDutyTemplateDialog() {}
+void RunOpenDutyTemplateDialog(const DutyTemplateOpener& opener)
+{
+    OpenDutyTemplateDialog dialog(opener, AfxGetMainWnd());
+    dialog.DoModal();
+}
 
 int RunVacanciesDialog()
 {

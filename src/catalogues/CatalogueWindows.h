@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogues/OpenDutyTemplateDialog.h"
+
 class FloatingDialogServerBase;
 struct FloatingDialogRequest;
 
@@ -12,6 +14,7 @@ int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDial
 int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 
-void RunOpenDutyTemplateDialog();
+// "Duty Templates"; its Open hands the chosen template to the opener.
+void RunOpenDutyTemplateDialog(const DutyTemplateOpener& opener);
 // 1 when the vacancy register ended with OK.
 int RunVacanciesDialog();

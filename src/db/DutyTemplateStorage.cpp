@@ -65,6 +65,16 @@ int DeleteDutyTemplateContent(const DutyTemplateID& record)
     if (!transaction.IsOpen()) return TransactionFailed;
     StorageFailureScope failures;
     SQLBroker broker(nullptr);
+    // Assignments of the template's duties go first, or they would be left without their duty.
+    if (TableExists("TemplateVagtAssignment") && TableExists("TemplateDutyResourceApplication")) {
+        std::ostringstream statement;
+        statement << "DELETE FROM TemplateVagtAssignment saa "
+                  << "WHERE EXISTS ( "
+                  << "SELECT * FROM TemplateDutyResourceApplication rr, TemplateDuty a "
+                  << "WHERE a.skabelon = " << n << " AND rr.vagt = a.id AND saa.requirement = rr.id "
+                  << ")";
+        broker.Execute(statement.str().c_str());
+    }
     if (TableExists("TemplateDutyResourceApplication")) {
         std::ostringstream statement;
         statement << "DELETE FROM TemplateDutyResourceApplication rr "

@@ -11,6 +11,6 @@ void LoadDutyTemplate(DutyTemplatePlan& plan);
 // "Save template" as one transaction, all or nothing, as for project templates. The employee
 // rows are not written here.
 TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan);
-// The duties of a duty template and their applications, before its header row goes; 0 or the
-// code of the failed statement (then nothing is deleted).
+// The duties of a duty template with their applications and assignments, before its header row
+// goes; 0 or the code of the failed statement (then nothing is deleted).
 int DeleteDutyTemplateContent(const DutyTemplateID& record);

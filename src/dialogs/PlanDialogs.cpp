@@ -1,7 +1,5 @@
 #include "dialogs/PlanDialogs.h"
 
-void RunOpenProjectTemplateDialog() {}
-
 void RunAboutDialog() {}
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)

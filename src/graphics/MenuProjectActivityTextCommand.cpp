@@ -5,8 +5,6 @@
 #include "dialogs/InputDialog2.h"
 #include "graphics/EditTitleCommand.h"
 
-#include <string>
-
 template <class TimeT>
 MenuProjectActivityTextCommand<TimeT>::MenuProjectActivityTextCommand(ProjectActivity<TimeT>* target,
                                                                       int position)
@@ -16,10 +14,10 @@ MenuProjectActivityTextCommand<TimeT>::MenuProjectActivityTextCommand(ProjectAct
 
 template <class TimeT> void MenuProjectActivityTextCommand<TimeT>::Execute()
 {
-    std::string title = target_->Title();
-    std::string site = target_->Site();
-    if (!RunInputDialog2("Projectactivity", "Title", "Site", title, site)) return;
-    DoCommand(new EditTitleCommand<TimeT>(target_, title.c_str(), site.c_str()));
+    SimpleString title(target_->Title());
+    SimpleString site(target_->Site());
+    if (!PromptTwoTexts("Projectactivity", "Title", "Site", title, site)) return;
+    DoCommand(new EditTitleCommand<TimeT>(target_, title.Chars(), site.Chars()));
 }
 
 template class MenuProjectActivityTextCommand<Time>;

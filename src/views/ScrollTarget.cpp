@@ -10,10 +10,11 @@ bool ScrollTarget::CanScrollBack() const
 bool ScrollTarget::CanScrollForward() const
 {
     if (!grid) return false;
-    RECT area{};
-    grid->GetCellAreaRect(area);
+    // The row line spans the whole columns in view, no wider than the columns that are left.
+    RECT extent{};
+    if (!grid->GetRowLineExtent(0, extent)) return false;
     const int width = grid->GetColumnWidth();
-    const int whole = width > 0 ? static_cast<int>(area.right - area.left) / width : 0;
+    const int whole = width > 0 ? static_cast<int>(extent.right - extent.left) / width : 0;
     return grid->GetFirstColumn() < grid->GetColumnCount() - whole;
 }
 

@@ -153,3 +153,50 @@ TEST_F(TemplateOpenSaveTest, ADutyTemplateRoundTripsThroughItsOwnLoadAndSave)
     EXPECT_EQ(row->begin()->second->GetPeriod(), shift);
     EXPECT_TRUE(messages.empty());
 }
+
+namespace
+{
+// Puts an id into each of the six removed-id lists of both sides.
+void RemoveSomething(Plan<TimeSpan>& plan)
+{
+    int id = 901;
+    for (IdList* list :
+         {plan.GetActivitySchema().GetDeletedAssignmentIds(),
+          plan.GetActivitySchema().GetDeletedRequirementIds(),
+          plan.GetActivitySchema().GetDeletedPlanItemIds(), plan.GetDutySchema().GetDeletedAssignmentIds(),
+          plan.GetDutySchema().GetDeletedRequirementIds(), plan.GetDutySchema().GetDeletedPlanItemIds()})
+        list->push_back(id++);
+}
+
+std::vector<IdList> RemovedIds(const Plan<TimeSpan>& plan)
+{
+    return {plan.GetDeletedActivityAssignmentIds(), plan.GetDeletedActivityRequirementIds(),
+            plan.GetDeletedActivityIds(),           plan.GetDeletedDutyAssignmentIds(),
+            plan.GetDeletedDutyRequirementIds(),    plan.GetDeletedDutyIds()};
+}
+} // namespace
+
+// A template written whole forgets the ids of the rows its save deleted, on both sides and for
+// both kinds of template; a template that removed nothing saves with empty lists.
+TEST_F(TemplateOpenSaveTest, ASavedTemplateForgetsTheIdsItsSaveDeleted)
+{
+    const std::vector<IdList> none(6);
+    const std::vector<IdList> six{{901}, {902}, {903}, {904}, {905}, {906}};
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed);
+        TemplatePlan project(header);
+        project.Load();
+        DutyTemplatePlan duty(duties);
+        duty.Load();
+        if (removed) {
+            RemoveSomething(project);
+            RemoveSomething(duty);
+            ASSERT_EQ(RemovedIds(project), six);
+        }
+        ASSERT_TRUE(project.Save());
+        ASSERT_TRUE(duty.Save());
+        EXPECT_EQ(RemovedIds(project), none);
+        EXPECT_EQ(RemovedIds(duty), none);
+    }
+    EXPECT_TRUE(messages.empty());
+}

@@ -177,3 +177,33 @@ TEST_F(TemplateStorageTest, DeletingAProjectTemplateTakesItsAssignmentsAlong)
     EXPECT_EQ(TableSize("TemplateActivity"), 0u);
     EXPECT_EQ(TableSize("TemplateTaskStructure"), 0u);
 }
+
+// A data source that keeps duty-template assignments loses those of the deleted template with
+// its duties and applications; another template's rows stay.
+TEST_F(TemplateStorageTest, DeletingADutyTemplateTakesItsAssignmentsAlong)
+{
+    DutyTemplateID record;
+    record.id = 2;
+    record.weeks = 1;
+    record.period = Range<Time>(Date(2024, 1, 1), Date(2024, 12, 31));
+    {
+        DutyTemplatePlan empty(record);
+        LoadDutyTemplate(empty);
+    }
+    RunSql(
+        "CREATE TABLE TemplateVagtAssignment (id INTEGER, requirement INTEGER, fra DATETIME, til DATETIME, "
+        "autoAllocated INTEGER)");
+    RunSql("INSERT INTO TemplateDuty (id, resource, info, skabelon, fra, til) VALUES "
+           "(10, 1, 0, 2, '1990-01-02 08:00:00', '1990-01-02 16:00:00'), "
+           "(11, 1, 0, 9, '1990-01-02 08:00:00', '1990-01-02 16:00:00')");
+    RunSql("INSERT INTO TemplateDutyResourceApplication (id, vagt, requirement) VALUES (20, 10, 7), (21, 11, "
+           "7)");
+    RunSql("INSERT INTO TemplateVagtAssignment (id, requirement, fra, til, autoAllocated) VALUES "
+           "(30, 20, '1990-01-02 08:00:00', '1990-01-02 12:00:00', 0), "
+           "(31, 21, '1990-01-02 08:00:00', '1990-01-02 12:00:00', 0)");
+    EXPECT_EQ(DeleteDutyTemplateContent(record), 0);
+    EXPECT_EQ(IntRows("SELECT id FROM TemplateVagtAssignment", 1), (std::vector<std::vector<int>>{{31}}));
+    EXPECT_EQ(IntRows("SELECT id FROM TemplateDutyResourceApplication", 1),
+              (std::vector<std::vector<int>>{{21}}));
+    EXPECT_EQ(IntRows("SELECT id FROM TemplateDuty", 1), (std::vector<std::vector<int>>{{11}}));
+}

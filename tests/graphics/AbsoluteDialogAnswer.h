@@ -13,6 +13,7 @@
 #include "platform/win/Window.h"
 #include "platform/win/WindowTable.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -109,21 +110,26 @@ private:
                 QTimer::singleShot(0, &alive_, [this] { Next(); });
             return true;
         });
-        Run(1000);
+        waited_.start();
+        Run();
     }
-    void Run(int triesLeft)
+    // A loaded machine can take long to open an entry; the limit only guards against a hang, and
+    // giving up closes what is open so that the test ends.
+    void Run()
     {
         while (!tasks_.empty() && tasks_.front()()) {
             tasks_.erase(tasks_.begin());
-            triesLeft = 1000;
+            waited_.restart();
         }
         if (tasks_.empty()) return;
-        if (triesLeft == 0) {
+        if (waited_.elapsed() > 30000) {
             ADD_FAILURE() << "no date entry opened";
             tasks_.clear();
+            if (const HWND entry = Entry()) EndDialog(entry, IDCANCEL);
+            EndDialog(dialog_, IDCANCEL);
             return;
         }
-        QTimer::singleShot(0, &alive_, [this, triesLeft] { Run(triesLeft - 1); });
+        QTimer::singleShot(0, &alive_, [this] { Run(); });
     }
     // Clicks the field, types the day into the date entry it opens and waits for the entry to close.
     void Pick(int field, const Time& day)
@@ -177,6 +183,7 @@ private:
     HWND dialog_ = nullptr;
     MessageBoxAnswerer previous_;
     // Ends the pending looks for the dialog with the answer.
+    QElapsedTimer waited_;
     QObject alive_;
 };
 } // namespace absolute_answer

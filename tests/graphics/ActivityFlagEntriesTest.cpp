@@ -1,4 +1,5 @@
 #include "../core/ModelFixture.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 
 #include "commands/PlanProjectActivityChangedEvent.h"
@@ -29,6 +30,7 @@
 #include "graphics/TemplateMaterialEditorProtocol.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinStyles.h"
 
@@ -218,7 +220,6 @@ protected:
     }
     void TearDown() override
     {
-        InputDialog2::Set({});
         frame.DestroyWindow();
         RunPendingMessages();
         GetUndoRegistry().Clear(&plan);
@@ -263,15 +264,16 @@ TEST_F(TemplateMenuTest, ItsEntriesAndTheirIds)
     }
 
     std::vector<std::string> asked;
-    InputDialog2::Set([&](const std::string& caption, const std::string&, const std::string&,
-                          std::string& title, std::string&) {
-        asked = {caption, title};
-        title = "Shuttering";
-        return 1;
-    });
+    DialogScript script({{"Projectactivity", [&](HWND dialog) {
+                              asked = {DialogScript::Text(dialog),
+                                       DialogScript::Text(GetDlgItem(dialog, InputDialog2::FirstTextId))};
+                              SetDlgItemText(dialog, InputDialog2::FirstTextId, "Shuttering");
+                              DialogScript::Click(dialog, IDOK);
+                          }}});
     DoRunDefaultPopupMenuCmd run;
     EXPECT_EQ(bar.Accept(&run), 1);
     run.TakeCommand()->Execute();
+    EXPECT_TRUE(script.Finished());
     EXPECT_EQ(asked, (std::vector<std::string>{"Projectactivity", "Formwork"}));
     EXPECT_STREQ(activity->Title(), "Shuttering");
     GetUndoRegistry().Undo(&plan);

@@ -114,7 +114,6 @@ protected:
     }
     void TearDown() override
     {
-        InputDialog2::Set({});
         PlanEditDecisionPointDialog::Set({});
         if (pane) pane->DetachPlan();
         PlanPaneTest::TearDown();
@@ -278,13 +277,6 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
 {
     ShowBar();
     std::vector<std::string> seen;
-    InputDialog2::Set([&](const std::string& caption, const std::string& first, const std::string& second,
-                          std::string& title, std::string& site) {
-        seen = {caption, first, second, title, site};
-        title = "Caissons";
-        site = "North quay";
-        return 1;
-    });
     PlanEditDecisionPointDialog::Set([&](DecisionPoint<Time>* point) {
         seen = {point->GetText()};
         point->TextRef() = SimpleString("Order piles");
@@ -352,6 +344,20 @@ TEST_F(ActivityMenuTest, EachEntryRunsItsUndoableCommand)
                 std::vector<AbsoluteDialogAnswer::Step>{{Day(3), Day(4), IDOK}});
         // The notes typed over, and the progress of days 1 and 2 at 40 percent on day 2.
         std::unique_ptr<DialogScript> script;
+        // The title and site typed over.
+        if (std::string(c.entry) == "Title...")
+            script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                {"Projectactivity", [&](HWND dialog) {
+                     const auto text = [dialog](int id) {
+                         return DialogScript::Text(GetDlgItem(dialog, id));
+                     };
+                     seen = {DialogScript::Text(dialog), text(InputDialog2::FirstLabelId),
+                             text(InputDialog2::SecondLabelId), text(InputDialog2::FirstTextId),
+                             text(InputDialog2::SecondTextId)};
+                     SetDlgItemText(dialog, InputDialog2::FirstTextId, "Caissons");
+                     SetDlgItemText(dialog, InputDialog2::SecondTextId, "North quay");
+                     DialogScript::Click(dialog, IDOK);
+                 }}});
         if (std::string(c.entry) == "Notes...")
             script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
                 {"P1 Bridge.Caissons", [&](HWND dialog) {
@@ -426,6 +432,13 @@ TEST_F(ActivityMenuTest, CancelledDialogsChangeNothing)
         AbsoluteDialogAnswer absolute({{Time(), Time(), IDCANCEL}});
         const auto cancel = [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); };
         std::unique_ptr<DialogScript> script;
+        // What was typed goes with the cancel.
+        if (std::string(entry) == "Title...")
+            script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                {"Projectactivity", [](HWND dialog) {
+                     SetDlgItemText(dialog, InputDialog2::FirstTextId, "Caissons");
+                     DialogScript::Click(dialog, IDCANCEL);
+                 }}});
         if (std::string(entry) == "Notes...")
             script =
                 std::make_unique<DialogScript>(std::vector<DialogScript::Step>{{"P1 Bridge.Piles", cancel}});

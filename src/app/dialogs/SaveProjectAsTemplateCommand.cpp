@@ -12,7 +12,7 @@ void RunSaveProjectAsTemplate(Project<Time>* project)
 {
     if (!project) return;
     SimpleString title = project->Title();
-    if (!PromptText("Save project as template", "Title", title)) return;
+    if (!PromptTemplateTitle("Save project as template", "Title", title)) return;
     ProjectTemplateID record;
     record.title = title;
     record.site.AssignChars(project->Site());

@@ -41,7 +41,9 @@
 #include "printing/JobPrinting.h"
 #include "service/CheckUpdatesQuery.h"
 #include "service/UpdateCandidateRegister.h"
+#include "views/DutyTemplateFrameWindow.h"
 #include "views/PlanProjectModeManager.h"
+#include "views/ProjectTemplateFrameWindow.h"
 #include "views/ScrollTarget.h"
 
 #include <sstream>
@@ -232,12 +234,12 @@ void Doc::OnOpenPlan()
 
 void Doc::OnOpenProjectTemplate()
 {
-    RunOpenProjectTemplateDialog();
+    RunOpenProjectTemplateDialog([](const ProjectTemplateID& record) { OpenProjectTemplateWindow(record); });
 }
 
 void Doc::OnOpenDutyTemplates()
 {
-    RunOpenDutyTemplateDialog();
+    RunOpenDutyTemplateDialog([](const DutyTemplateID& record) { OpenDutyTemplateWindow(record); });
 }
 
 void Doc::OnSavePlan()

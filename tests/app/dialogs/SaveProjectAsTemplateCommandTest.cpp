@@ -1,4 +1,5 @@
 #include "../PlanDatabase.h"
+#include "DialogScript.h"
 
 #include "../../core/ModelFixture.h"
 
@@ -18,6 +19,7 @@
 #include "db/ProjectTemplateRegister.h"
 #include "dialogs/InputDialog.h"
 #include "platform/win/ColorRef.h"
+#include "platform/win/ControlStyles.h"
 
 #include <memory>
 #include <string>
@@ -57,16 +59,9 @@ protected:
             Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)), Day<TimeSpan>(TimeSpan(1, 0, 0, 0))));
         order->TextRef().AssignChars("Order stone");
         walls->DecisionPointsRef().Append(order);
-        previous = InputDialog::Set([this](const char* caption, const char* label, SimpleString& value) {
-            prompts.push_back(std::string(caption) + "|" + label + "|" + value.Chars());
-            if (!answer) return 0;
-            value.AssignChars(answer);
-            return 1;
-        });
     }
     void TearDown() override
     {
-        InputDialog::Set(previous);
         plan.reset();
         PlanDatabaseTest::TearDown();
     }
@@ -100,12 +95,28 @@ protected:
     PlanActivity* roof = nullptr;
     const char* answer = nullptr;
     std::vector<std::string> prompts;
-    InputDialog::Function previous;
+
+    // Runs the command with a person at the title prompt: it notes the caption, the label and the
+    // text offered, then types the answer and confirms, or cancels without one.
+    void Save()
+    {
+        DialogScript script({{"Save project as template", [this](HWND dialog) {
+                                  prompts.push_back(
+                                      DialogScript::Text(dialog) + "|" +
+                                      DialogScript::Text(GetDlgItem(dialog, InputDialog::LabelId)) + "|" +
+                                      DialogScript::Text(GetDlgItem(dialog, InputDialog::TextId)));
+                                  if (!answer) return DialogScript::Click(dialog, IDCANCEL);
+                                  SetDlgItemText(dialog, InputDialog::TextId, answer);
+                                  DialogScript::Click(dialog, IDOK);
+                              }}});
+        RunSaveProjectAsTemplate(project);
+        EXPECT_TRUE(script.Finished());
+    }
 };
 
 TEST_F(SaveProjectAsTemplateCommandTest, CancellingTheTitlePromptStoresNothing)
 {
-    RunSaveProjectAsTemplate(project);
+    Save();
     EXPECT_EQ(prompts, std::vector<std::string>{"Save project as template|Title|Harbour"});
     EXPECT_TRUE(Headers().empty());
 }
@@ -113,7 +124,7 @@ TEST_F(SaveProjectAsTemplateCommandTest, CancellingTheTitlePromptStoresNothing)
 TEST_F(SaveProjectAsTemplateCommandTest, TheTemplateIsStoredUnderTheTitleTypedAndReadsBackAsTheCopy)
 {
     answer = "Harbour wall";
-    RunSaveProjectAsTemplate(project);
+    Save();
     const auto headers = Headers();
     ASSERT_EQ(headers.size(), 1u);
     EXPECT_STREQ(headers[0]->title.Chars(), "Harbour wall");
@@ -150,9 +161,36 @@ TEST_F(SaveProjectAsTemplateCommandTest, AFailedSaveLeavesNoHeaderBehind)
     }
     RunSql("CREATE TRIGGER NoActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
            "'read-only'); END");
-    RunSaveProjectAsTemplate(project);
+    Save();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("The template could not be saved.\n", 0), 0u) << messages[0];
     EXPECT_TRUE(Headers().empty());
+}
+
+// The title names a template, so it takes 1 to 254 characters: an empty or a longer one is
+// refused with the bounds and the prompt stays, with what was typed, until it fits.
+TEST_F(SaveProjectAsTemplateCommandTest, TheTitlePromptTakesOneTo254Characters)
+{
+    const std::string longest(254, 'x');
+    const std::string tooLong(255, 'x');
+    std::vector<std::string> kept;
+    const auto type = [&](const std::string& text, bool note) {
+        return DialogScript::Step{"Save project as template", [&kept, text, note](HWND dialog) {
+                                      if (note)
+                                          kept.push_back(
+                                              DialogScript::Text(GetDlgItem(dialog, InputDialog::TextId)));
+                                      SetDlgItemText(dialog, InputDialog::TextId, text.c_str());
+                                      DialogScript::Click(dialog, IDOK);
+                                  }};
+    };
+    DialogScript script({type("", false), type(tooLong, true), type(longest, true)});
+    RunSaveProjectAsTemplate(project);
+    EXPECT_TRUE(script.Finished());
+    const std::string bounds = "Size of text should be between 1 and 254 characters";
+    EXPECT_EQ(messages, (std::vector<std::string>{bounds, bounds}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"", tooLong}));
+    const auto headers = Headers();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0]->title.Chars(), longest);
 }
 } // namespace

@@ -1,0 +1,6 @@
+#include "catalogues/EditDutyTemplateDialog.h"
+
+int RunEditDutyTemplateDialog(DutyTemplateID& record)
+{
+    return EditDutyTemplateDialog::Run(record);
+}
