@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "HelpRecorder.h"
 #include "PlanDatabase.h"
 
 #include "app/CatalogueEvents.h"
@@ -45,13 +46,6 @@ public:
     {
         return CreateCompetenceCataloque(*this, request);
     }
-};
-
-class HelpRecorder : public CWinApp
-{
-public:
-    std::vector<std::pair<DWORD_PTR, UINT>> requests;
-    void WinHelp(DWORD_PTR data, UINT command) override { requests.emplace_back(data, command); }
 };
 
 FloatingDialogRequest Beside(RECT anchor, int side, int gap)

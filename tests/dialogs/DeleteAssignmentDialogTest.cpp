@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "HelpRecorder.h"
 #include "OpenPlanFixture.h"
 
 #include "core/StructureTraversal.h"
@@ -19,13 +20,6 @@ namespace
 using D = DeleteAssignmentDialog;
 using Step = DialogScript::Step;
 const std::string caption = "Delete assignment";
-
-class HelpRecorder : public CWinApp
-{
-public:
-    std::vector<std::pair<DWORD_PTR, UINT>> requests;
-    void WinHelp(DWORD_PTR data, UINT command) override { requests.emplace_back(data, command); }
-};
 
 class DeleteAssignmentDialogTest : public open_plan::OpenPlanTest
 {

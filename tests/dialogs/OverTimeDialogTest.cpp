@@ -1,5 +1,7 @@
 #include "DialogScript.h"
+#include "HelpRecorder.h"
 #include "OpenPlanFixture.h"
+#include "TimeFieldKeys.h"
 
 #include "controls/TimeEditCtrl.h"
 #include "core/StructureTraversal.h"
@@ -22,13 +24,6 @@ using D = EditOverTimeDialog;
 using Step = DialogScript::Step;
 const std::string caption = "Assign overtime";
 
-class HelpRecorder : public CWinApp
-{
-public:
-    std::vector<std::pair<DWORD_PTR, UINT>> requests;
-    void WinHelp(DWORD_PTR data, UINT command) override { requests.emplace_back(data, command); }
-};
-
 class OverTimeDialogTest : public open_plan::OpenPlanTest
 {
 protected:
@@ -48,14 +43,6 @@ protected:
         EXPECT_TRUE(script.Finished());
         return result;
     }
-    // Typed over the field's text, key by key.
-    static void Type(HWND dialog, int id, const char* text)
-    {
-        HWND field = GetDlgItem(dialog, id);
-        SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-        for (const char* c = text; *c; ++c)
-            SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 0);
-    }
     static RECT Row(HWND dialog, int row)
     {
         RECT r{};
@@ -69,16 +56,6 @@ protected:
         const RECT r = Row(dialog, row);
         DialogScript::ClickAt(GetDlgItem(dialog, D::ListId),
                               POINT{checkBox ? r.left + 6 : (r.left + r.right) / 2, r.top + 7});
-    }
-    static std::string TimeText(HWND dialog, int id)
-    {
-        TimeSpan span;
-        int state = TimeEditCtrl::NotRecognised;
-        if (!TimeEditCtrl::Read(GetDlgItem(dialog, id), span, state) || state != TimeEditCtrl::Recognised)
-            return "";
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", span.GetMinutes() / 60, span.GetMinutes() % 60);
-        return text;
     }
     static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
     // Per record: name, check and the hours.
@@ -116,8 +93,8 @@ TEST_F(OverTimeDialogTest, TheFieldsSetEveryRowOrTheSelectedOneAndOkHandsThemBac
              EXPECT_FALSE(Enabled(d, D::ToId));
              EXPECT_FALSE(Enabled(d, D::NameId));
              EXPECT_EQ(GetFocus(), GetDlgItem(d, D::FromAllId));
-             Type(d, D::FromAllId, "07:30");
-             Type(d, D::ToAllId, "18:00");
+             time_field::Type(d, D::FromAllId, "07:30");
+             time_field::Type(d, D::ToAllId, "18:00");
              seen = Records();
              ClickRow(d, 1);
          }},
@@ -125,10 +102,10 @@ TEST_F(OverTimeDialogTest, TheFieldsSetEveryRowOrTheSelectedOneAndOkHandsThemBac
          [&](HWND d) {
              EXPECT_TRUE(Enabled(d, D::FromId));
              EXPECT_EQ(DialogScript::Text(GetDlgItem(d, D::NameId)), "Anna");
-             EXPECT_EQ(TimeText(d, D::FromId), "07:30");
-             EXPECT_EQ(TimeText(d, D::ToId), "18:00");
-             Type(d, D::FromId, "09:00");
-             Type(d, D::FromAllId, "::"); // not a time
+             EXPECT_EQ(time_field::Text(d, D::FromId), "07:30");
+             EXPECT_EQ(time_field::Text(d, D::ToId), "18:00");
+             time_field::Type(d, D::FromId, "09:00");
+             time_field::Type(d, D::FromAllId, "::"); // not a time
              ClickRow(d, 0, true);
          }},
         {caption,
@@ -149,7 +126,7 @@ TEST_F(OverTimeDialogTest, TheFieldsSetEveryRowOrTheSelectedOneAndOkHandsThemBac
 TEST_F(OverTimeDialogTest, CancelAnswersZero)
 {
     const int result = Run({{caption, [](HWND d) {
-                                 Type(d, D::ToAllId, "20:00");
+                                 time_field::Type(d, D::ToAllId, "20:00");
                                  DialogScript::Click(d, IDCANCEL);
                              }}});
     EXPECT_EQ(result, 0);

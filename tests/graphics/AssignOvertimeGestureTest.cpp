@@ -1,6 +1,7 @@
 #include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
+#include "TimeFieldKeys.h"
 
 #include "app/settings/Options.h"
 #include "core/EventSubscriber.h"
@@ -117,15 +118,12 @@ protected:
             n += dynamic_cast<AssignOvertimeGraphic*>(child) != nullptr;
         return n;
     }
-    // Typed over a time field's text, key by key.
+    // The hour typed into a time field.
     static void Type(HWND dialog, int id, int hour)
     {
-        HWND field = GetDlgItem(dialog, id);
-        SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
         char text[8];
         std::snprintf(text, sizeof text, "%02d:00", hour);
-        for (const char* c = text; *c; ++c)
-            SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 0);
+        time_field::Type(dialog, id, text);
     }
     // The overtime dialog, when it comes up: the employees it lists are noted, the row checks
     // named are clicked, the hours typed into the fields for everyone, then OK or Cancel.
