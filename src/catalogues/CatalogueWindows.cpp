@@ -1,5 +1,6 @@
 #include "catalogues/CatalogueWindows.h"
 
+#include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
 #include "platform/mfc/CWinApp.h"
 
@@ -8,8 +9,12 @@ int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogReque
     return 0;
 }
 
-int CreateCompetenceCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window owns itself from here on; it leaves the server when it ends.
+    auto* window = new DialogCompetenceCataloque(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 

@@ -12,6 +12,6 @@ void RemoveSingleAssignmentOfActivity(ProjectActivity<Time>* activity)
     std::vector<Resource*> employees;
     CollectAssignedEmployees(activity, employees);
     Resource* chosen = nullptr;
-    if (RunDeleteAssignmentDialog(employees, chosen))
+    if (ChooseAssignmentResource(employees, chosen))
         DoCommand(new DeleteSelectedAssignmentsCommand(activity, chosen));
 }

@@ -239,7 +239,7 @@ std::vector<OverTimeAssignment> AssignOvertimeScenario::Collect(ProjectActivity<
 void AssignOvertimeScenario::Assign()
 {
     std::vector<OverTimeAssignment> entries = Collect(activity_, chosen_);
-    if (EditOverTimeDialog::Run(entries) != 1) return;
+    if (EditOverTime(entries) != 1) return;
     const int slice = GetOptions().GetTimeSlice();
     auto command = std::make_unique<CompositeCommand>(PlanKeyOf(activity_->GetProject()->GetPlanInstance()));
     for (const OverTimeAssignment& entry : entries) {

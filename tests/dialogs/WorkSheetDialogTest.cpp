@@ -1,6 +1,7 @@
 #include "DateFieldSteps.h"
 #include "DialogScript.h"
 #include "OpenPlanFixture.h"
+#include "TimeFieldKeys.h"
 
 #include "allocation/AllocationTypes.h"
 #include "core/ActualPlan.h"
@@ -71,25 +72,8 @@ protected:
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
         SendMessage(dialog, WM_COMMAND, MAKEWPARAM(D::ListId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
     }
-    // Typed over the field's text, key by key.
-    static void Type(HWND dialog, int id, const char* text)
-    {
-        HWND field = GetDlgItem(dialog, id);
-        SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-        for (const char* c = text; *c; ++c)
-            SendMessage(field, WM_CHAR, static_cast<unsigned char>(*c), 0);
-    }
-    // What a time field shows, "" when empty.
-    static std::string TimeText(HWND dialog, int id)
-    {
-        TimeSpan span;
-        int state = TimeEditCtrl::NotRecognised;
-        if (!TimeEditCtrl::Read(GetDlgItem(dialog, id), span, state) || state != TimeEditCtrl::Recognised)
-            return "";
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", span.GetMinutes() / 60, span.GetMinutes() % 60);
-        return text;
-    }
+    static void Type(HWND dialog, int id, const char* text) { time_field::Type(dialog, id, text); }
+    static std::string TimeText(HWND dialog, int id) { return time_field::Text(dialog, id); }
     static bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
     static int Rows(HWND dialog)
     {

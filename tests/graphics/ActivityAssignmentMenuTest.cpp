@@ -1,4 +1,5 @@
 #include "../commands/PlanDump.h"
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
 
@@ -11,7 +12,10 @@
 #include "graphics/MenuDeleteProjectActivityAssignmentsCommand.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/RemoveSingleAssignmentOfActivity.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/MessageBox.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        DeleteAssignmentDialog::Set({});
+        if (script) {
+            EXPECT_TRUE(script->Finished()) << "the delete assignment dialog came up";
+        }
+        script.reset();
         pane->DetachPlan();
         PlanPaneTest::TearDown();
     }
@@ -65,6 +72,27 @@ protected:
         ASSERT_FALSE(answer.shown.empty());
     }
     Resource* Employee(int i) { return model.DutyRow(i)->GetItem(); }
+    // The delete assignment dialog, when it comes up: the employees it lists are noted, the row
+    // named is clicked (none for -1), then "Delete" or Cancel is pressed.
+    void Answer(int row, bool remove)
+    {
+        script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+            {"Delete assignment",
+             [this, row](HWND d) {
+                 auto* dialog = dynamic_cast<DeleteAssignmentDialog*>(CWnd::FromHandlePermanent(d));
+                 ASSERT_NE(dialog, nullptr);
+                 listed.clear();
+                 for (int i = 0; i < dialog->GetList().GetRowCount(); ++i)
+                     listed.push_back(dialog->GetList().At(i));
+                 if (row < 0) return;
+                 RECT r{};
+                 SendMessage(GetDlgItem(d, DeleteAssignmentDialog::ListId), LB_GETITEMRECT,
+                             static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+                 DialogScript::ClickAt(GetDlgItem(d, DeleteAssignmentDialog::ListId),
+                                       POINT{r.left + 10, (r.top + r.bottom) / 2});
+             }},
+            {"Delete assignment", [remove](HWND d) { DialogScript::Click(d, remove ? IDOK : IDCANCEL); }}});
+    }
     std::size_t Steps() { return GetUndoRegistry().Lookup(model.Instance())->DoneCount(); }
     std::string Dump() { return plan_dump::Dump(model.plan); }
     // Per requirement of both sides, in row order: the number of pieces, and how many are paired.
@@ -88,6 +116,8 @@ protected:
 
     ProjectActivity<Time>* activity = nullptr;
     std::vector<PanePlan::Item*> items;
+    std::unique_ptr<DialogScript> script;
+    std::vector<Resource*> listed;
 };
 
 // "Remove all assignments" is one undo step that leaves every requirement of both sides as one
@@ -109,36 +139,25 @@ TEST_F(ActivityAssignmentMenuTest, RemoveAllLeavesOpenTimeOnBothSidesAndUndoRest
 }
 
 // "Remove single assignment..." lists each assigned employee once and takes off only the one
-// chosen; a cancelled dialog, or none to answer, records nothing.
+// chosen; a cancelled dialog records nothing, whether an employee was selected or not.
 TEST_F(ActivityAssignmentMenuTest, RemoveSingleTakesOnlyTheChosenEmployeesPiecesOff)
 {
     const std::string before = Dump();
-    std::vector<Resource*> listed;
     struct Case {
         const char* name;
-        bool answered;
-        int result;
-        int choose;
+        int row;
     };
-    for (const Case& c : {Case{"no dialog", false, 0, 0}, Case{"cancel", true, 0, 0}}) {
+    for (const Case& c : {Case{"cancel", -1}, Case{"cancel after a choice", 1}}) {
         SCOPED_TRACE(c.name);
-        DeleteAssignmentDialog::Set({});
-        if (c.answered)
-            DeleteAssignmentDialog::Set([&](const std::vector<Resource*>& employees, Resource*& chosen) {
-                listed = employees;
-                chosen = Employee(c.choose);
-                return c.result;
-            });
+        Answer(c.row, false);
         Choose("Remove single assignment...");
+        EXPECT_TRUE(script->Finished());
+        EXPECT_EQ(listed, (std::vector<Resource*>{Employee(0), Employee(1)}));
         EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
         EXPECT_EQ(Dump(), before);
     }
-    EXPECT_EQ(listed, (std::vector<Resource*>{Employee(0), Employee(1)}));
 
-    DeleteAssignmentDialog::Set([&](const std::vector<Resource*>&, Resource*& chosen) {
-        chosen = Employee(0);
-        return 1;
-    });
+    Answer(0, true);
     Choose("Remove single assignment...");
     EXPECT_EQ(Steps(), 1u);
     EXPECT_EQ(Pieces(), (std::vector<std::pair<int, int>>{{1, 0}, {3, 1}, {1, 0}, {1, 0}, {1, 1}}));
@@ -154,12 +173,18 @@ TEST_F(ActivityAssignmentMenuTest, AnActivityWithoutItemsRunsNothing)
     MenuDeleteProjectActivityAssignmentsCommand<Time>(&bare, 6).Execute();
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
 
-    std::vector<Resource*> listed{nullptr};
-    DeleteAssignmentDialog::Set([&](const std::vector<Resource*>& employees, Resource*& chosen) {
-        listed = employees;
-        chosen = Employee(0);
-        return 1;
-    });
+    listed = {nullptr};
+    // "Delete" is off: pressing it does nothing, only Cancel ends the dialog.
+    script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+        {"Delete assignment",
+         [this](HWND d) {
+             auto* dialog = dynamic_cast<DeleteAssignmentDialog*>(CWnd::FromHandlePermanent(d));
+             ASSERT_NE(dialog, nullptr);
+             if (dialog->GetList().GetRowCount() == 0) listed.clear();
+             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+             DialogScript::Click(d, IDOK);
+         }},
+        {"Delete assignment", [](HWND d) { DialogScript::Click(d, IDCANCEL); }}});
     RemoveSingleAssignmentOfActivity(&bare);
     EXPECT_TRUE(listed.empty());
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance())) << "Delete needs a listed employee";

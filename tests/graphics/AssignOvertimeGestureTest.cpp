@@ -1,5 +1,7 @@
+#include "DialogScript.h"
 #include "MenuAnswer.h"
 #include "PlanPaneFixture.h"
+#include "TimeFieldKeys.h"
 
 #include "app/settings/Options.h"
 #include "core/EventSubscriber.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,7 +87,10 @@ protected:
     void TearDown() override
     {
         SetMessageBoxAnswerer(previousBox);
-        EditOverTimeDialog::Set({});
+        if (script) {
+            EXPECT_TRUE(script->Finished()) << "the overtime dialog came up";
+        }
+        script.reset();
         marker.reset();
         PlanPaneTest::TearDown();
     }
@@ -111,17 +118,41 @@ protected:
             n += dynamic_cast<AssignOvertimeGraphic*>(child) != nullptr;
         return n;
     }
-    // The hours given in the dialog to every employee listed; the names it listed.
-    void Answer(int fromHour, int toHour, int answer = 1)
+    // The hour typed into a time field.
+    static void Type(HWND dialog, int id, int hour)
     {
-        EditOverTimeDialog::Set([=, this](std::vector<OverTimeAssignment>& entries) {
-            listed.clear();
-            for (auto& entry : entries) {
-                listed.push_back(entry.duties.size());
-                entry.hours = Range<TimeSpan>(TimeSpan(0, fromHour, 0, 0), TimeSpan(0, toHour, 0, 0));
-            }
-            return answer;
-        });
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d:00", hour);
+        time_field::Type(dialog, id, text);
+    }
+    // The overtime dialog, when it comes up: the employees it lists are noted, the row checks
+    // named are clicked, the hours typed into the fields for everyone, then OK or Cancel.
+    void Answer(int fromHour, int toHour, int answer = 1, std::vector<int> uncheck = {})
+    {
+        if (script) {
+            EXPECT_TRUE(script->Finished()) << "the overtime dialog came up";
+        }
+        script = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+            {"Assign overtime",
+             [=, this](HWND d) {
+                 auto* dialog = dynamic_cast<EditOverTimeDialog*>(CWnd::FromHandlePermanent(d));
+                 ASSERT_NE(dialog, nullptr);
+                 listed.clear();
+                 for (int row = 0; row < dialog->GetList().GetRowCount(); ++row)
+                     listed.emplace_back(dialog->GetList().At(row)->employee->GetName());
+                 for (int row : uncheck) {
+                     RECT r{};
+                     SendMessage(GetDlgItem(d, EditOverTimeDialog::ListId), LB_GETITEMRECT,
+                                 static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+                     DialogScript::ClickAt(GetDlgItem(d, EditOverTimeDialog::ListId),
+                                           POINT{r.left + 6, r.top + 7});
+                 }
+             }},
+            {"Assign overtime", [=](HWND d) {
+                 Type(d, EditOverTimeDialog::FromAllId, fromHour);
+                 Type(d, EditOverTimeDialog::ToAllId, toHour);
+                 DialogScript::Click(d, answer ? IDOK : IDCANCEL);
+             }}});
     }
     std::vector<std::string> Periods()
     {
@@ -141,7 +172,8 @@ protected:
     ProjectActivity<Time>* activity = nullptr;
     std::vector<PanePlan::Item*> items;
     std::unique_ptr<MarkBar> marker;
-    std::vector<std::size_t> listed;
+    std::unique_ptr<DialogScript> script;
+    std::vector<std::string> listed;
     std::vector<std::string> messages;
     MessageBoxAnswerer previousBox;
 };
@@ -156,7 +188,7 @@ TEST_F(AssignOvertimeGestureTest, OvertimeOnTheChosenDaysWidensDutiesAndPieces)
     ASSERT_EQ((std::vector<std::string>{"8-16/16/16", "8-16/16/16", "8-16/16/16"}), before);
     Answer(8, 18);
     Gesture(1, 2);
-    EXPECT_EQ(std::vector<std::size_t>{2}, listed) << "one employee with two duties";
+    EXPECT_EQ(std::vector<std::string>{"Employee"}, listed) << "one employee, listed once for two duties";
     EXPECT_EQ((std::vector<std::string>{"8-18/18/18", "8-18/18/18", "8-16/16/16"}), Periods());
     EXPECT_EQ(0, Marked());
     EXPECT_TRUE(messages.empty());
@@ -185,7 +217,7 @@ TEST_F(AssignOvertimeGestureTest, RefusedOrCancelledOvertimeChangesNothing)
         messages.clear();
         Answer(c.from, c.to, c.answer);
         Gesture(1, 3);
-        EXPECT_EQ(std::vector<std::size_t>{3}, listed);
+        EXPECT_EQ(std::vector<std::string>{"Employee"}, listed);
         EXPECT_EQ(c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message},
                   messages)
             << c.from;
@@ -237,13 +269,7 @@ TEST_F(AssignOvertimeGestureTest, TheBoxCountsTheDaysAndEscapeOrALeftOutEmployee
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_EQ(before, Periods());
 
-    EditOverTimeDialog::Set([](std::vector<OverTimeAssignment>& entries) {
-        for (auto& entry : entries) {
-            entry.hours = Range<TimeSpan>(TimeSpan(0, 8, 0, 0), TimeSpan(0, 18, 0, 0));
-            entry.selected = 0;
-        }
-        return 1;
-    });
+    Answer(8, 18, 1, {0});
     Gesture(1, 3);
     EXPECT_EQ(before, Periods());
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
