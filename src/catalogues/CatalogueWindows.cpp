@@ -1,12 +1,18 @@
 #include "catalogues/CatalogueWindows.h"
 
+#include "catalogues/DialogCompetenceCataloque.h"
+
 int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {
     return 0;
 }
 
-int CreateCompetenceCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window owns itself from here on; it leaves the server when it ends.
+    auto* window = new DialogCompetenceCataloque(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 

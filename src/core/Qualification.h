@@ -16,10 +16,13 @@ public:
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
     int GetSequence() const { return sequence_; }
+    void SetSequence(int sequence) { sequence_ = sequence; }
     const char* GetText() const { return text_.Chars(); }
     const char* GetInitials() const { return initials_.Chars(); }
     const SimpleString& GetTextString() const { return text_; }
     const SimpleString& GetInitialsString() const { return initials_; }
+    void SetText(const char* text) { text_.AssignChars(text); }
+    void SetInitials(const char* initials) { initials_.AssignChars(initials); }
 
 private:
     int id_;

@@ -1,0 +1,388 @@
+#include "catalogues/DialogCompetenceCataloque.h"
+
+#include "app/CatalogueEvents.h"
+#include "core/CatalogueLists.h"
+#include "core/TypedOnEventEntry.h"
+#include "db/QualificationStore.h"
+#include "db/UsageChecks.h"
+#include "dialogs/DDV_TextLength.h"
+#include "dialogs/DDX_String.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WaitCursor.h"
+#include "platform/win/WinMessages.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/WindowPos.h"
+
+#include <string>
+
+namespace
+{
+using D = DialogCompetenceCataloque;
+constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD label = WS_VISIBLE | SS_LEFT;
+const DialogTemplate catalogue{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    "Competence Catalogue",
+    0,
+    0,
+    332,
+    186,
+    "MS Sans Serif",
+    8,
+    {{D::TextHeaderId, "STATIC", "Competence", label, 7, 7, 106, 8},
+     {D::AbbreviationHeaderId, "STATIC", "Abbr.", label, 115, 7, 45, 8},
+     {D::ListId, "LISTBOX", "",
+      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7,
+      17, 153, 120},
+     {D::NewId, "BUTTON", "&New", tab | WS_GROUP, 7, 142, 50, 14},
+     {D::EditId, "BUTTON", "&Edit", tab, 59, 142, 50, 14},
+     {D::DeleteId, "BUTTON", "&Delete", tab, 111, 142, 50, 14},
+     {D::VerticalSeparatorId, "STATIC", "", WS_VISIBLE | SS_ETCHEDVERT, 166, 7, 1, 149},
+     {-1, "STATIC", "Competence", label, 174, 17, 150, 8},
+     {D::TextId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 174, 27, 151, 14},
+     {-1, "STATIC", "Abbr.", label, 174, 47, 150, 8},
+     {D::AbbreviationId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL, 174, 57, 60, 14},
+     {D::SubmitId, "BUTTON", "Submit", tab | BS_DEFPUSHBUTTON | WS_GROUP, 174, 80, 50, 14},
+     {D::ResetId, "BUTTON", "Reset", tab, 228, 80, 50, 14},
+     {-1, "STATIC", "Enter relevant competencies for your company.", label, 174, 104, 151, 20},
+     {D::CollapseId, "BUTTON", "Collapse", tab, 275, 142, 50, 14},
+     {D::HorizontalSeparatorId, "STATIC", "", WS_VISIBLE | SS_ETCHEDHORZ, 7, 161, 318, 1},
+     {IDCANCEL, "BUTTON", "Close", tab | WS_GROUP, 221, 167, 50, 14},
+     {D::HelpId, "BUTTON", "Help", tab, 275, 167, 50, 14}}};
+
+const DialogTemplate* Registered()
+{
+    return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), catalogue);
+}
+
+// The request's fields: the anchor rectangle in screen coordinates, the side (0 no placement,
+// 1 left of the anchor, else right of it) and the gap in pixels.
+int AnchorLeft(const FloatingDialogRequest& request)
+{
+    return request.values[0];
+}
+int AnchorTop(const FloatingDialogRequest& request)
+{
+    return request.values[1];
+}
+int AnchorRight(const FloatingDialogRequest& request)
+{
+    return request.values[2];
+}
+int Side(const FloatingDialogRequest& request)
+{
+    return request.values[4];
+}
+int Gap(const FloatingDialogRequest& request)
+{
+    return request.values[5];
+}
+
+RECT ClientRectOf(HWND dialog, HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    POINT topLeft{rect.left, rect.top};
+    POINT bottomRight{rect.right, rect.bottom};
+    ScreenToClient(dialog, &topLeft);
+    ScreenToClient(dialog, &bottomRight);
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// The table kept its row as it was; so do the list and the competence.
+void ReportWriteFailure(const char* done)
+{
+    const std::string text = std::string("The competence could not be ") + done + ".";
+    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(DialogCompetenceCataloque, CDialog)
+ON_COMMAND(DialogCompetenceCataloque::HelpId, OnHelp)
+ON_EN_CHANGE(DialogCompetenceCataloque::TextId, OnTextChanged)
+ON_EN_CHANGE(DialogCompetenceCataloque::AbbreviationId, OnTextChanged)
+ON_LBN_SELCHANGE(DialogCompetenceCataloque::ListId, CompetenceSelected)
+ON_BN_CLICKED(DialogCompetenceCataloque::NewId, New)
+ON_BN_CLICKED(DialogCompetenceCataloque::EditId, Edit)
+ON_BN_CLICKED(DialogCompetenceCataloque::DeleteId, Delete)
+ON_BN_CLICKED(DialogCompetenceCataloque::SubmitId, Submit)
+ON_BN_CLICKED(DialogCompetenceCataloque::CollapseId, Collapse)
+ON_BN_CLICKED(DialogCompetenceCataloque::ResetId, Reset)
+END_MESSAGE_MAP()
+
+DialogCompetenceCataloque::DialogCompetenceCataloque(FloatingDialogServerBase* server,
+                                                     const FloatingDialogRequest& request)
+    : CDialog(Registered(), nullptr), FloatingDialog(server), list_(this)
+{
+    AddEntry(new TypedOnEventEntry<DialogCompetenceCataloque, ExpandCompetenceCataloqueEvent>(
+        this, &DialogCompetenceCataloque::OnExpandEvent));
+    if (!Create(nullptr)) return;
+    if (Side(request) != 0) PlaceBeside(request);
+    ShowWindow(SW_SHOW);
+}
+
+DialogCompetenceCataloque::~DialogCompetenceCataloque()
+{
+    DiscardEdit();
+}
+
+BOOL DialogCompetenceCataloque::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    list_.SubclassWindow(GetDlgItem(ListId));
+    list_.SetRedrawFlag(0);
+    for (const auto& entry : *QualificationList)
+        list_.AddObject(entry.second.get());
+    list_.SetRedrawFlag(1);
+    UpdateControls();
+    RECT window{};
+    GetWindowRect(&window);
+    fullWidth_ = static_cast<int>(window.right - window.left);
+    fullHeight_ = static_cast<int>(window.bottom - window.top);
+    RECT separator{};
+    ::GetWindowRect(GetDlgItem(VerticalSeparatorId), &separator);
+    collapsedWidth_ = static_cast<int>(separator.left - window.left);
+    collapsedHeight_ = fullHeight_;
+    // Centred on the screen, as the window system would place a centred dialog.
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - fullWidth_) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - fullHeight_) / 2;
+    SetWindowPos(nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Collapse();
+    return TRUE;
+}
+
+void DialogCompetenceCataloque::DoDataExchange(CDataExchange* exchange)
+{
+    CDialog::DoDataExchange(exchange);
+    valid_ = 1;
+    try {
+        DDX_String(exchange, AbbreviationId, abbreviation_);
+        DDV_TextLength(exchange, abbreviation_.Chars(), 1, TextLimit);
+        DDX_String(exchange, TextId, text_);
+        DDV_TextLength(exchange, text_.Chars(), 1, TextLimit);
+    } catch (...) {
+        valid_ = 0;
+        throw;
+    }
+}
+
+void DialogCompetenceCataloque::ActivateDialog(const FloatingDialogRequest& request)
+{
+    if (Side(request) != 0) PlaceBeside(request);
+}
+
+void DialogCompetenceCataloque::CloseDialog()
+{
+    OnCancel();
+}
+
+void DialogCompetenceCataloque::OnCancel()
+{
+    DiscardEdit();
+    DestroyWindow();
+}
+
+void DialogCompetenceCataloque::PostNcDestroy()
+{
+    DetachFromServer();
+    delete this;
+}
+
+void DialogCompetenceCataloque::PlaceBeside(const FloatingDialogRequest& request)
+{
+    Collapse();
+    RECT window{};
+    GetWindowRect(&window);
+    const int width = static_cast<int>(window.right - window.left);
+    const int x =
+        Side(request) == 1 ? AnchorLeft(request) - width - Gap(request) : AnchorRight(request) + Gap(request);
+    SetWindowPos(nullptr, x, AnchorTop(request), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DialogCompetenceCataloque::Resize(int widthChange, int width, int height)
+{
+    SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND separator = GetDlgItem(HorizontalSeparatorId);
+    const RECT line = ClientRectOf(m_hWnd, separator);
+    ::MoveWindow(separator, static_cast<int>(line.left), static_cast<int>(line.top),
+                 static_cast<int>(line.right - line.left) + widthChange,
+                 static_cast<int>(line.bottom - line.top), TRUE);
+    for (int id : {static_cast<int>(IDCANCEL), HelpId}) {
+        const HWND button = GetDlgItem(id);
+        const RECT place = ClientRectOf(m_hWnd, button);
+        ::MoveWindow(button, static_cast<int>(place.left) + widthChange, static_cast<int>(place.top),
+                     static_cast<int>(place.right - place.left), static_cast<int>(place.bottom - place.top),
+                     TRUE);
+    }
+}
+
+void DialogCompetenceCataloque::Expand()
+{
+    if (expanded_) return;
+    expanded_ = 1;
+    Resize(fullWidth_ - collapsedWidth_, fullWidth_, fullHeight_);
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::Collapse()
+{
+    if (!expanded_) return;
+    expanded_ = 0;
+    Resize(collapsedWidth_ - fullWidth_, collapsedWidth_, collapsedHeight_);
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::UpdateControls()
+{
+    const BOOL selected = list_.GetSelected() != nullptr;
+    ::EnableWindow(GetDlgItem(EditId), selected);
+    ::EnableWindow(GetDlgItem(DeleteId), selected);
+    const BOOL editing = expanded_ && current_;
+    ::EnableWindow(GetDlgItem(TextId), editing);
+    ::EnableWindow(GetDlgItem(AbbreviationId), editing);
+    ::EnableWindow(GetDlgItem(SubmitId), modified_ != 0);
+    ::EnableWindow(GetDlgItem(ResetId), modified_ != 0);
+    ::EnableWindow(GetDlgItem(CollapseId), expanded_ != 0);
+}
+
+bool DialogCompetenceCataloque::IsListed(const Qualification* competence)
+{
+    return QualificationList->Find(Row<Qualification>(competence->GetSequence(), competence->GetId())) ==
+           competence;
+}
+
+void DialogCompetenceCataloque::DiscardEdit()
+{
+    if (current_ && !IsListed(current_)) delete current_;
+    current_ = nullptr;
+    modified_ = 0;
+}
+
+void DialogCompetenceCataloque::TakeCurrentIntoBuffers()
+{
+    text_ = current_ ? current_->GetTextString() : SimpleString();
+    abbreviation_ = current_ ? current_->GetInitialsString() : SimpleString();
+}
+
+void DialogCompetenceCataloque::ShowBuffers()
+{
+    ++showing_;
+    UpdateData(FALSE);
+    --showing_;
+}
+
+void DialogCompetenceCataloque::OnTextChanged()
+{
+    if (showing_) return;
+    modified_ = 1;
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::CompetenceSelected()
+{
+    DiscardEdit();
+    current_ = list_.GetSelected();
+    TakeCurrentIntoBuffers();
+    ShowBuffers();
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::Edit()
+{
+    Expand();
+    UpdateControls();
+    GotoDlgCtrl(GetDlgItem(TextId));
+}
+
+void DialogCompetenceCataloque::New()
+{
+    Expand();
+    DiscardEdit();
+    list_.ClearSelection();
+    current_ = new Qualification(0);
+    TakeCurrentIntoBuffers();
+    ShowBuffers();
+    UpdateControls();
+    GotoDlgCtrl(GetDlgItem(TextId));
+}
+
+void DialogCompetenceCataloque::Submit()
+{
+    if (!current_) return;
+    CWaitCursor wait;
+    if (!UpdateData(TRUE)) return;
+    const SimpleString oldText = current_->GetTextString();
+    const SimpleString oldAbbreviation = current_->GetInitialsString();
+    current_->SetText(text_.Chars());
+    current_->SetInitials(abbreviation_.Chars());
+    if (IsListed(current_)) {
+        if (UpdateQualification(*current_) != 0) {
+            current_->SetText(oldText.Chars());
+            current_->SetInitials(oldAbbreviation.Chars());
+            ReportWriteFailure("stored");
+            return;
+        }
+    } else {
+        int last = 0;
+        for (const auto& entry : *QualificationList)
+            if (entry.second->GetSequence() > last) last = entry.second->GetSequence();
+        current_->SetSequence(last + 1);
+        if (InsertQualification(*current_) != 0) {
+            current_->SetId(0);
+            current_->SetSequence(0);
+            current_->SetText(oldText.Chars());
+            current_->SetInitials(oldAbbreviation.Chars());
+            ReportWriteFailure("stored");
+            return;
+        }
+        list_.AddObject(current_);
+        list_.Select(current_);
+        QualificationList->Insert(Row<Qualification>(current_->GetSequence(), current_->GetId()), current_);
+    }
+    list_.InvalidateBox();
+    modified_ = 0;
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::Reset()
+{
+    TakeCurrentIntoBuffers();
+    ShowBuffers();
+    modified_ = 0;
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::Delete()
+{
+    Qualification* competence = list_.GetSelected();
+    if (!competence) return;
+    if (competence != current_) CompetenceSelected();
+    if (competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
+        const std::string text = std::string(competence->GetText()) + " is in use.";
+        AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    CWaitCursor wait;
+    if (DeleteQualification(*competence) != 0) {
+        ReportWriteFailure("deleted");
+        return;
+    }
+    list_.Remove(competence);
+    current_ = nullptr;
+    QualificationList->Remove(Row<Qualification>(competence->GetSequence(), competence->GetId()));
+    current_ = list_.GetSelected();
+    TakeCurrentIntoBuffers();
+    ShowBuffers();
+    modified_ = 0;
+    UpdateControls();
+}
+
+void DialogCompetenceCataloque::OnHelp()
+{
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, 8);
+}
