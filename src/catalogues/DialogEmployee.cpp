@@ -44,13 +44,13 @@ const DialogTemplate employee{
     8,
     {{-1, "STATIC", "Employee name", WS_VISIBLE | SS_LEFT, 7, 9, 60, 8},
      {D::NameId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 70, 7, 154, 12},
-     {-1, "STATIC", "Initials", WS_VISIBLE | SS_LEFT, 7, 25, 60, 8},
-     {D::InitialsId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL, 70, 23, 60, 12},
-     {D::PlaceholderId, "STATIC", "", WS_DISABLED, 7, 41, 217, 220},
-     {D::ApplyId, "BUTTON", "&Apply", tab, 7, 266, 50, 14},
-     {IDOK, "BUTTON", "OK", tab | BS_DEFPUSHBUTTON, 66, 266, 50, 14},
-     {IDCANCEL, "BUTTON", "Cancel", tab, 120, 266, 50, 14},
-     {D::HelpId, "BUTTON", "Help", tab, 174, 266, 50, 14}}};
+     {-1, "STATIC", "Initials", WS_VISIBLE | SS_LEFT, 7, 24, 60, 8},
+     {D::InitialsId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL, 70, 22, 60, 12},
+     {D::PlaceholderId, "STATIC", "", WS_DISABLED, 7, 37, 217, 228},
+     {D::ApplyId, "BUTTON", "&Apply", tab, 7, 270, 50, 14},
+     {IDOK, "BUTTON", "OK", tab | BS_DEFPUSHBUTTON, 66, 270, 50, 14},
+     {IDCANCEL, "BUTTON", "Cancel", tab, 120, 270, 50, 14},
+     {D::HelpId, "BUTTON", "Help", tab, 174, 270, 50, 14}}};
 
 const DialogTemplate* Registered()
 {
@@ -77,7 +77,8 @@ DialogEmployee::DialogEmployee()
     schedulePage_ = schedule;
     sheet_->AddDialogPage(competencePage_->GetPage());
     sheet_->AddDialogPage(schedulePage_->GetPage());
-    AddEntry(new TypedOnEventEntry<DialogEmployee, EmployeeDirtyEvent>(this, &DialogEmployee::OnEmployeeDirty));
+    AddEntry(
+        new TypedOnEventEntry<DialogEmployee, EmployeeDirtyEvent>(this, &DialogEmployee::OnEmployeeDirty));
 }
 
 DialogEmployee::~DialogEmployee()

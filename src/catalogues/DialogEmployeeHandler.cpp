@@ -19,7 +19,8 @@ DialogEmployeeHandler::DialogEmployeeHandler()
         this, &DialogEmployeeHandler::OnWindowCloseDown));
 }
 
-void DialogEmployeeHandler::Edit(Person* person, CWnd* owner, const FloatingDialogRequest& request, int showApply)
+void DialogEmployeeHandler::Edit(Person* person, CWnd* owner, const FloatingDialogRequest& request,
+                                 int showApply)
 {
     if (!editor_) {
         owner_ = owner;

@@ -14,7 +14,9 @@ struct FloatingDialogRequest;
 
 // Keeps the one employee editor: switches it to the employee selected elsewhere and closes it when
 // the window that opened it closes.
-class DialogEmployeeHandler : public EventSubscriber, public Singelton<DialogEmployeeHandler>, public CleanupClient
+class DialogEmployeeHandler : public EventSubscriber,
+                              public Singelton<DialogEmployeeHandler>,
+                              public CleanupClient
 {
 public:
     static DialogEmployeeHandler& Instance();

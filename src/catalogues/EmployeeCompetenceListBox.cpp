@@ -18,7 +18,8 @@ void WriteText(Qualification* competence, char* buffer, int size)
 EmployeeCompetenceListBox::EmployeeCompetenceListBox(CWnd* owner, std::unique_ptr<OnDroppedAction> action)
     : ObjectListBox<Qualification>(owner, ControlId), target_(this), action_(std::move(action))
 {
-    AppendColumn(new ObjectListBoxColumn<Qualification>(ControlId, Representation<Qualification>(&WriteText), 0));
+    AppendColumn(
+        new ObjectListBoxColumn<Qualification>(ControlId, Representation<Qualification>(&WriteText), 0));
 }
 
 EmployeeCompetenceListBox::~EmployeeCompetenceListBox() = default;
@@ -43,7 +44,10 @@ bool EmployeeCompetenceListBox::Contains(const Qualification* competence)
 
 void EmployeeCompetenceListBox::InsertAt(int index, Qualification* competence)
 {
-    insertedAt_ = InsertObject(index, competence);
+    const int count = GetRowCount();
+    if (index < 0 || index > count) index = count;
+    InsertObject(index, competence);
+    insertedAt_ = index;
 }
 
 int EmployeeCompetenceListBox::InsertionIndex(int y)

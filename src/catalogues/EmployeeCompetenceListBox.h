@@ -6,7 +6,6 @@
 
 #include <memory>
 
-
 // The employee's competences in priority order, one row each. Competences dragged from the
 // catalogue are inserted at the drop point; a row dragged out of the list leaves it once a list
 // took it, so a drag within the list moves the competence.

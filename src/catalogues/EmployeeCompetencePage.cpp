@@ -1,9 +1,9 @@
 #include "catalogues/EmployeeCompetencePage.h"
 
 #include "app/CatalogueEvents.h"
+#include "catalogues/EmployeeCompetences.h"
 #include "catalogues/EmployeeDirtyEvent.h"
 #include "catalogues/EmployeeQualificationOnDroppedAction.h"
-#include "catalogues/EmployeeCompetences.h"
 #include "core/EventBus.h"
 #include "core/Person.h"
 #include "platform/mfc/CWinApp.h"
@@ -30,11 +30,11 @@ const DialogTemplate competences{
     8,
     {{-1, "STATIC", "Competences", WS_VISIBLE | SS_LEFT, 7, 7, 130, 8},
      {P::ListId, "LISTBOX", "",
-      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7, 18,
-      130, 120},
+      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7,
+      18, 130, 120},
      {P::RemoveId, "BUTTON", "Remove", tab, 143, 18, 50, 14},
-     {-1, "STATIC", "Open the competence catalogue and drag competences onto the list.", WS_VISIBLE | SS_LEFT, 7,
-      144, 186, 18},
+     {-1, "STATIC", "Open the competence catalogue and drag competences onto the list.", WS_VISIBLE | SS_LEFT,
+      7, 144, 186, 18},
      {P::CatalogueId, "BUTTON", "Open competence catalogue...", tab, 7, 170, 130, 14}}};
 
 const DialogTemplate* Registered()
@@ -119,9 +119,9 @@ void EmployeeCompetencePage::OnOpenCatalogue()
 {
     RECT own{};
     GetWindowRect(&own);
-    PublishEvent(new ActivateCompetenceCataloqueEvent(FloatingDialogRequest(
-        static_cast<int>(own.left), static_cast<int>(own.top), static_cast<int>(own.right),
-        static_cast<int>(own.bottom), 1, 20)));
+    PublishEvent(new ActivateCompetenceCataloqueEvent(
+        FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
+                              static_cast<int>(own.right), static_cast<int>(own.bottom), 1, 20)));
 }
 
 int EmployeeCompetencePage::Store()

@@ -40,8 +40,8 @@ const DialogTemplate schedule{
      {L::ToHeaderId, "STATIC", "To", header, 92, 24, 30, 8},
      {L::BreakHeaderId, "STATIC", "Break", header, 124, 24, 30, 8},
      {L::HoursHeaderId, "STATIC", "Hours", header, 156, 24, 30, 8},
-     {P::ListId, "LISTBOX", "", tab | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 7,
-      34, 186, 92},
+     {P::ListId, "LISTBOX", "", tab | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+      7, 34, 186, 92},
      {-1, "STATIC", "Total", WS_VISIBLE | SS_RIGHT, 100, 132, 40, 8},
      {P::TotalId, "EDIT", "", WS_VISIBLE | WS_BORDER | WS_DISABLED, 143, 130, 50, 12},
      {P::ResetId, "BUTTON", "Reset", tab, 143, 148, 50, 14},
@@ -124,9 +124,9 @@ void EmployeeSchedulePage::OnOpenCatalogue()
 {
     RECT own{};
     GetWindowRect(&own);
-    PublishEvent(new ActivateWorkHourCataloqueEvent(FloatingDialogRequest(
-        static_cast<int>(own.left), static_cast<int>(own.top), static_cast<int>(own.right),
-        static_cast<int>(own.bottom), 2, 20)));
+    PublishEvent(new ActivateWorkHourCataloqueEvent(
+        FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
+                              static_cast<int>(own.right), static_cast<int>(own.bottom), 2, 20)));
 }
 
 int EmployeeSchedulePage::Store()

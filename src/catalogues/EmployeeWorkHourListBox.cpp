@@ -47,11 +47,14 @@ void WriteHours(Handle* handle, char* buffer, int size)
 EmployeeWorkHourListBox::EmployeeWorkHourListBox(CWnd* owner, std::unique_ptr<OnDroppedAction> action)
     : ObjectListBox<EmployeeWorkHourHandle>(owner, ControlId), target_(this), action_(std::move(action))
 {
-    AppendColumn(new ObjectListBoxColumn<Handle>(WeekdayHeaderId, Representation<Handle>(&WriteWeekday), DT_LEFT));
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(WeekdayHeaderId, Representation<Handle>(&WriteWeekday), DT_LEFT));
     AppendColumn(new ObjectListBoxColumn<Handle>(FromHeaderId, Representation<Handle>(&WriteFrom), DT_RIGHT));
     AppendColumn(new ObjectListBoxColumn<Handle>(ToHeaderId, Representation<Handle>(&WriteTo), DT_RIGHT));
-    AppendColumn(new ObjectListBoxColumn<Handle>(BreakHeaderId, Representation<Handle>(&WriteBreak), DT_RIGHT));
-    AppendColumn(new ObjectListBoxColumn<Handle>(HoursHeaderId, Representation<Handle>(&WriteHours), DT_RIGHT));
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(BreakHeaderId, Representation<Handle>(&WriteBreak), DT_RIGHT));
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(HoursHeaderId, Representation<Handle>(&WriteHours), DT_RIGHT));
 }
 
 EmployeeWorkHourListBox::~EmployeeWorkHourListBox()
@@ -98,7 +101,8 @@ void EmployeeWorkHourListBox::Fill()
     RemoveRows();
     SetRedrawFlag(0);
     for (int weekday = 0; weekday < WorkHourProfile::DaysPerWeek; ++weekday) {
-        handles_.push_back(std::make_unique<Handle>(profile_->GetDays()[static_cast<std::size_t>(weekday)], weekday));
+        handles_.push_back(
+            std::make_unique<Handle>(profile_->GetDays()[static_cast<std::size_t>(weekday)], weekday));
         AddObject(handles_.back().get());
     }
     SetRedrawFlag(1);

@@ -20,7 +20,8 @@ ModeLessDialogEmployee::ModeLessDialogEmployee(int showApply, const FloatingDial
         RECT own{};
         GetWindowRect(&own);
         const int width = static_cast<int>(own.right - own.left);
-        const int left = request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
+        const int left =
+            request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
         ::SetWindowPos(GetSafeHwnd(), nullptr, left, request.Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     ShowWindow(SW_SHOW);
@@ -35,7 +36,8 @@ BOOL ModeLessDialogEmployee::OnInitDialog()
 
 int ModeLessDialogEmployee::SetEmployee(Person* person)
 {
-    if (modified_ && AfxMessageBox("Save Changes", MB_YESNO | MB_ICONQUESTION, 0) == IDYES && !Apply()) return 0;
+    if (modified_ && AfxMessageBox("Save Changes", MB_YESNO | MB_ICONQUESTION, 0) == IDYES && !Apply())
+        return 0;
     modified_ = 0;
     saved_ = 0;
     employee_ = person;

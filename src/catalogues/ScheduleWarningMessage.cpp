@@ -10,20 +10,20 @@ namespace
 {
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
 
-const DialogTemplate warning{WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                             "Employee schedule",
-                             0,
-                             0,
-                             200,
-                             74,
-                             "MS Sans Serif",
-                             8,
-                             {{-1, "STATIC", "No schedule defined for the employee.", WS_VISIBLE | SS_LEFT, 36, 12,
-                               157, 16},
-                              {ScheduleWarningMessage::DoNotShowId, "BUTTON", "&Do not display this dialog again",
-                               tab | BS_AUTOCHECKBOX, 36, 34, 157, 10},
-                              {IDOK, "BUTTON", "Yes", tab | WS_GROUP | BS_DEFPUSHBUTTON, 89, 53, 50, 14},
-                              {IDCANCEL, "BUTTON", "No", tab, 143, 53, 50, 14}}};
+const DialogTemplate warning{
+    WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    "Employee schedule",
+    0,
+    0,
+    200,
+    74,
+    "MS Sans Serif",
+    8,
+    {{-1, "STATIC", "No schedule defined for the employee.", WS_VISIBLE | SS_LEFT, 36, 12, 157, 16},
+     {ScheduleWarningMessage::DoNotShowId, "BUTTON", "&Do not display this dialog again",
+      tab | BS_AUTOCHECKBOX, 36, 34, 157, 10},
+     {IDOK, "BUTTON", "Yes", tab | WS_GROUP | BS_DEFPUSHBUTTON, 89, 53, 50, 14},
+     {IDCANCEL, "BUTTON", "No", tab, 143, 53, 50, 14}}};
 
 const DialogTemplate* Registered()
 {

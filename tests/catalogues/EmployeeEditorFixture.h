@@ -4,6 +4,7 @@
 #include "PlanDatabase.h"
 
 #include "app/FloatingDialogServerBase.h"
+#include "app/settings/Options.h"
 #include "catalogues/CatalogueWindows.h"
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogEmployeeHandler.h"
@@ -39,7 +40,10 @@ public:
     {
         return CreateCompetenceCataloque(*this, request);
     }
-    DialogCompetenceCataloque* Window() const { return dynamic_cast<DialogCompetenceCataloque*>(GetDialog()); }
+    DialogCompetenceCataloque* Window() const
+    {
+        return dynamic_cast<DialogCompetenceCataloque*>(GetDialog());
+    }
 };
 
 // A plain window holding the profile list with its two column extents, where profiles are
@@ -81,7 +85,8 @@ private:
         {{1692, "STATIC", "", 0, 4, 4, 70, 8},
          {1693, "STATIC", "", 0, 76, 4, 40, 8},
          {WorkHourProfileListBox::ControlId, "LISTBOX", "",
-          WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4, 112, 60}}};
+          WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4, 112,
+          60}}};
 };
 
 template <class E> class Counted : public EventSubscriber
@@ -123,6 +128,8 @@ protected:
             ASSERT_EQ(InsertPerson(person), 0);
         }
         LoadCatalogues();
+        // The warning about a missing schedule only where a test asks for it.
+        GetOptions().SetShowEmployeeScheduleWarning(0);
         OpenWindows();
     }
     void TearDown() override
@@ -139,8 +146,8 @@ protected:
         profiles = std::make_unique<ProfileListHost>();
         RECT at{};
         catalogue.Window()->GetWindowRect(&at);
-        ::SetWindowPos(profiles->GetSafeHwnd(), nullptr, static_cast<int>(at.left), static_cast<int>(at.bottom) + 10,
-                       0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ::SetWindowPos(profiles->GetSafeHwnd(), nullptr, static_cast<int>(at.left),
+                       static_cast<int>(at.bottom) + 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         RunPendingMessages();
     }
     void CloseWindows()
@@ -222,6 +229,14 @@ protected:
         list.SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
         return rect;
     }
+    // A person's click on a row, which selects it.
+    static void ClickRow(CListBox& list, int row)
+    {
+        const RECT rect = RowRect(list, row);
+        DialogScript::ClickAt(list.GetSafeHwnd(),
+                              POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        RunPendingMessages();
+    }
     // A person's drag of a row of a list onto a point of a window (its client coordinates): press
     // on the row, move out of it, move over the point, release, all queued before the list's drag
     // loop runs them.
@@ -230,10 +245,9 @@ protected:
         const RECT rect = RowRect(from, row);
         const POINT press{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         ClientToScreen(onto, &point);
-        // The pointer starts on the row, as a person's would.
-        POINT start = press;
-        ClientToScreen(from.GetSafeHwnd(), &start);
-        SetCursorPos(static_cast<int>(start.x), static_cast<int>(start.y));
+        // The window system's own idea of the pointer (a move it sends of itself lands there)
+        // is the drop point, so that no move but the drag's own can end elsewhere.
+        SetCursorPos(static_cast<int>(point.x) + 1, static_cast<int>(point.y));
         RunPendingMessages();
         ScreenToClient(from.GetSafeHwnd(), &point);
         SimulateMouse(from.GetSafeHwnd(), WM_LBUTTONDOWN, press);

@@ -4,8 +4,8 @@
 #include "app/settings/Options.h"
 #include "catalogues/DialogEmployeeClosed.h"
 #include "catalogues/EmployeeCompetences.h"
-#include "catalogues/ScheduleWarningMessage.h"
 #include "catalogues/PersonSelectedEvent.h"
+#include "catalogues/ScheduleWarningMessage.h"
 #include "core/DefaultWorkHourProfileEvent.h"
 #include "core/EventBus.h"
 #include "dragdrop/DragSession.h"
@@ -120,7 +120,9 @@ TEST_F(EmployeeEditorTest, DragsWithinTheListReorderAndRemoveTakesOut)
     const Case cases[] = {
         {"the last row onto the top half of the first", 2, 2, {"Crane driver", "Welder", "Diver"}},
         {"the first row below the last", 0, -1, {"Welder", "Diver", "Crane driver"}},
-        {"the first row onto the bottom half of the third", 0, static_cast<int>(3 * rowHeight - 2),
+        {"the first row onto the bottom half of the third",
+         0,
+         static_cast<int>(3 * rowHeight - 2),
          {"Diver", "Welder", "Crane driver"}},
         {"a row onto itself", 1, static_cast<int>(rowHeight + 2), {"Diver", "Welder", "Crane driver"}},
     };
@@ -135,7 +137,7 @@ TEST_F(EmployeeEditorTest, DragsWithinTheListReorderAndRemoveTakesOut)
         EXPECT_EQ(StoredCompetences(anna->GetId()), stored);
     }
 
-    list.SelectAt(1);
+    ClickRow(list, 1);
     Click(Competences().GetSafeHwnd(), EmployeeCompetencePage::RemoveId);
     EXPECT_EQ(EmployeeRows(), (Rows{"Diver", "Crane driver"}));
     EXPECT_TRUE(Enabled(IDOK));
@@ -233,11 +235,11 @@ TEST_F(EmployeeEditorTest, ApplyRefusesBadNamesNoCompetenceAndAnUnwantedEmptySch
         EXPECT_EQ(messages, Rows{c.message});
         ASSERT_NE(Editor(), nullptr) << "the editor stays open";
         EXPECT_EQ(DatabaseContent(), stored);
-        SetWindowText(Editor()->GetDlgItem(c.field), c.field == DialogEmployee::NameId ? "Anna Berg" : "AB");
+        SetWindowText(Editor()->GetDlgItem(c.field), c.field == DialogEmployee::NameId ? "Anna Berg" : "An");
     }
 
     messages.clear();
-    Competences().GetList().SelectAt(0);
+    ClickRow(Competences().GetList(), 0);
     Click(Competences().GetSafeHwnd(), EmployeeCompetencePage::RemoveId);
     Click(Editor()->GetSafeHwnd(), DialogEmployee::ApplyId);
     EXPECT_EQ(messages, Rows{"At least one competence must be listed."});
@@ -258,7 +260,8 @@ TEST_F(EmployeeEditorTest, ApplyRefusesBadNamesNoCompetenceAndAnUnwantedEmptySch
     }
     EXPECT_EQ(DatabaseContent(), stored);
     EXPECT_EQ(anna->GetWorkHourProfile(), Profile("Day shift"));
-    EXPECT_EQ(CompetencesOf(*anna), std::vector<Qualification*>{Competence("Welder")}) << "nothing half-stored";
+    EXPECT_EQ(CompetencesOf(*anna), std::vector<Qualification*>{Competence("Welder")})
+        << "nothing half-stored";
     EXPECT_EQ(GetOptions().GetShowEmployeeScheduleWarning(), 1);
     {
         DialogScript script({{"Employee schedule", [](HWND w) {
@@ -270,10 +273,10 @@ TEST_F(EmployeeEditorTest, ApplyRefusesBadNamesNoCompetenceAndAnUnwantedEmptySch
     }
     EXPECT_EQ(anna->GetWorkHourProfile(), nullptr);
     EXPECT_EQ(Profile("Day shift")->GetUseCount(), 0);
-    EXPECT_EQ(TextRows("SELECT workHourProfile FROM ResourceType WHERE id = " + std::to_string(anna->GetId())),
-              Rows{"0"});
+    EXPECT_EQ(
+        TextRows("SELECT workHourProfile FROM ResourceType WHERE id = " + std::to_string(anna->GetId())),
+        Rows{"0"});
     EXPECT_EQ(GetOptions().GetShowEmployeeScheduleWarning(), 0);
-    GetOptions().SetShowEmployeeScheduleWarning(1);
 }
 
 // The schedule page shows the profile's days; it holds a use of the profile it shows; an employee
@@ -344,9 +347,7 @@ TEST_F(EmployeeEditorTest, OneEditorFollowsTheSelectionAndClosesWithItsOwner)
     EXPECT_FALSE(IsWindowVisible(Editor()->GetDlgItem(DialogEmployee::ApplyId)));
     SetWindowText(Editor()->GetDlgItem(DialogEmployee::NameId), "Cleo Falk");
     DragCompetence("Crane driver", BelowLastRow());
-    GetOptions().SetShowEmployeeScheduleWarning(0);
     Click(Editor()->GetSafeHwnd(), IDOK);
-    GetOptions().SetShowEmployeeScheduleWarning(1);
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(fresh->GetId(), 3);
     EXPECT_EQ(TextRows("SELECT navn FROM ResourceType WHERE id = 3"), Rows{"Cleo Falk"});
