@@ -1,23 +1,71 @@
 #pragma once
 
-class CWnd;
-class Person;
+#include "core/EventSubscriber.h"
+#include "platform/mfc/CDialog.h"
 
-// The modeless employee editor: made on the first request and reused afterwards, switched to the
-// employee it is shown for. Its window comes with the catalogue windows; until then it only keeps
-// what it was asked to show.
-class DialogEmployee
+#include <memory>
+#include <string>
+
+class EmployeeDataExchange;
+class EmployeeDirtyEvent;
+class Person;
+class PropertyPageSheet;
+
+// "Employee": the name and initials of one employee, with its competences and its schedule on the
+// pages "Competences" and "Schedule". Apply and OK write the employee to the database at once; a
+// write that fails, or a page that refuses, leaves the employee object as it was and the dialog
+// with the edits.
+class DialogEmployee : public CDialog, public EventSubscriber
 {
 public:
-    // The editor, made on first use, showing the employee.
-    static DialogEmployee& Show(CWnd* parent, Person* person);
-    // Null before the first request.
-    static DialogEmployee* GetOpen();
+    static constexpr UINT TemplateId = 371;
+    static constexpr int NameId = 1018;
+    static constexpr int InitialsId = 1019;
+    static constexpr int PlaceholderId = 1021;
+    static constexpr int ApplyId = 1121;
+    static constexpr int HelpId = 57670;
 
-    Person* GetPerson() const { return person_; }
-    CWnd* GetParent() const { return parent_; }
+    DialogEmployee();
+    ~DialogEmployee() override;
+
+    BOOL OnInitDialog() override;
+    void LoadEmployee();
+    // 1 when the employee was checked and stored.
+    int Apply();
+    void UpdateButtons();
+
+    void OnOK() override;
+    void OnCancel() override;
+    void OnEmployeeDirty(EmployeeDirtyEvent*);
+
+    Person* GetEmployee() const { return employee_; }
+    int IsModified() const { return modified_; }
+    int IsSaved() const { return saved_; }
+    PropertyPageSheet& GetSheet() { return *sheet_; }
+    EmployeeDataExchange& GetCompetencePage() { return *competencePage_; }
+    EmployeeDataExchange& GetSchedulePage() { return *schedulePage_; }
+    // The help topic of the active page.
+    int HelpTopic() const;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    void OnEdited();
+    void OnApply();
+    void OnHelp();
+    DECLARE_MESSAGE_MAP()
+
+    void Close();
+
+    Person* employee_ = nullptr; // not owned
+    int modified_ = 0;
+    int saved_ = 0;
 
 private:
-    CWnd* parent_ = nullptr;   // not owned
-    Person* person_ = nullptr; // not owned
+    std::unique_ptr<PropertyPageSheet> sheet_;
+    EmployeeDataExchange* competencePage_; // the sheet's
+    EmployeeDataExchange* schedulePage_;   // the sheet's
+    std::string name_;
+    std::string initials_;
+    int valid_ = 1;
+    int exchanging_ = 0;
 };

@@ -24,6 +24,9 @@ public:
     const char* GetName() const { return name_.Chars(); }
     const char* GetShortName() const { return shortName_.Chars(); }
     const SimpleString& GetNameString() const { return name_; }
+    const SimpleString& GetShortNameString() const { return shortName_; }
+    void SetName(const char* name) { name_.AssignChars(name); }
+    void SetShortName(const char* shortName) { shortName_.AssignChars(shortName); }
     int IsHidden() const { return hidden_; }
     // The catalogue hides an employee instead of deleting it.
     void SetHidden(int hidden) { hidden_ = hidden; }

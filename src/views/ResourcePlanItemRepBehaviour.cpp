@@ -1,6 +1,7 @@
 #include "views/ResourcePlanItemRepBehaviour.h"
 
-#include "catalogues/DialogEmployee.h"
+#include "app/FloatingDialogRequest.h"
+#include "catalogues/DialogEmployeeHandler.h"
 #include "catalogues/PersonSelectedEvent.h"
 #include "commands/StructureMoveResourceCommand.h"
 #include "commands/StructureRemoveResourceCommand.h"
@@ -31,7 +32,7 @@ void ResourcePlanItemRepBehaviour::VisitItem(StructureVisitor& visitor)
 
 void ResourcePlanItemRepBehaviour::OnHeaderDoubleClick()
 {
-    DialogEmployee::Show(GetView()->GetWindow(), resource_->GetPerson());
+    EditEmployee(resource_->GetPerson(), GetView()->GetWindow(), FloatingDialogRequest());
 }
 
 void ResourcePlanItemRepBehaviour::OnHeaderClick()

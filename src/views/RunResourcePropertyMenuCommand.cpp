@@ -1,6 +1,7 @@
 #include "views/RunResourcePropertyMenuCommand.h"
 
-#include "catalogues/DialogEmployee.h"
+#include "app/FloatingDialogRequest.h"
+#include "catalogues/DialogEmployeeHandler.h"
 #include "core/Resource.h"
 
 RunResourcePropertyMenuCommand::RunResourcePropertyMenuCommand(Resource* resource, CWnd* window)
@@ -10,5 +11,5 @@ RunResourcePropertyMenuCommand::RunResourcePropertyMenuCommand(Resource* resourc
 
 void RunResourcePropertyMenuCommand::Execute()
 {
-    DialogEmployee::Show(window_, resource_->GetPerson());
+    EditEmployee(resource_->GetPerson(), window_, FloatingDialogRequest());
 }

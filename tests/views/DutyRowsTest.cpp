@@ -1,7 +1,8 @@
 #include "DutyViewFixture.h"
 #include "MenuTexts.h"
 
-#include "catalogues/DialogEmployee.h"
+#include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/ModeLessDialogEmployee.h"
 #include "catalogues/PersonAttributesChangedEvent.h"
 #include "catalogues/PersonSelectedEvent.h"
 #include "commands/PersonReleasedEvent.h"
@@ -150,13 +151,15 @@ TEST_F(DutyRowsTest, AHeaderClickPicksTheEmployeeAndOneEditorServesEveryRow)
     Of(view, 1).OnHeaderClick();
     EXPECT_EQ(picked.seen, (std::vector<Person*>{bo.get()}));
     Of(view, 0).OnHeaderDoubleClick();
-    DialogEmployee* editor = DialogEmployee::GetOpen();
+    ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->GetPerson(), anna.get());
+    EXPECT_EQ(editor->GetEmployee(), anna.get());
     MenuOf(templateView, 1);
     templateView.GetPopupMenuRegistry().RunCommand(3000);
-    EXPECT_EQ(DialogEmployee::GetOpen(), editor);
-    EXPECT_EQ(editor->GetPerson(), bo.get());
+    EXPECT_EQ(DialogEmployeeHandler::Instance().GetEditor(), editor);
+    EXPECT_EQ(editor->GetEmployee(), bo.get());
+    editor->CloseNow();
+    EXPECT_EQ(DialogEmployeeHandler::Instance().GetEditor(), nullptr);
 }
 
 TEST_F(DutyRowsTest, AChangedEmployeeRedrawsTheHeadersOfItsRows)

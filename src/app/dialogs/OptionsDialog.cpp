@@ -5,7 +5,7 @@
 #include "app/dialogs/MiscPage.h"
 #include "app/dialogs/OnUpdateOptionPage.h"
 #include "app/dialogs/ProjectOptionsPage.h"
-#include "app/dialogs/PropertyPageSheet.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/ServerPropertyPage.h"
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/dialogs/WeekEndPage.h"

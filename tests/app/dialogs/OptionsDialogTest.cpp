@@ -6,7 +6,7 @@
 #include "app/dialogs/ColorPage.h"
 #include "app/dialogs/MiscPage.h"
 #include "app/dialogs/ProjectOptionsPage.h"
-#include "app/dialogs/PropertyPageSheet.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/ServerPropertyPage.h"
 #include "app/dialogs/WeekEndPage.h"
 #include "app/settings/Options.h"

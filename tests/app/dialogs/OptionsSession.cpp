@@ -1,7 +1,7 @@
 #include "OptionsSession.h"
 
 #include "dialogs/DateEntryDialog.h"
-#include "app/dialogs/PropertyPageSheet.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "controls/CColourPopup.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/win/ControlStyles.h"

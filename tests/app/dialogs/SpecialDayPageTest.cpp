@@ -1,7 +1,7 @@
 #include "../PlanDatabase.h"
 #include "OptionsSession.h"
 
-#include "app/dialogs/PropertyPageSheet.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/settings/Options.h"
 #include "core/ActualPlanPtr.h"

@@ -1,0 +1,140 @@
+#include "catalogues/EmployeeCompetencePage.h"
+
+#include "app/CatalogueEvents.h"
+#include "catalogues/EmployeeCompetences.h"
+#include "catalogues/EmployeeDirtyEvent.h"
+#include "catalogues/EmployeeQualificationOnDroppedAction.h"
+#include "core/EventBus.h"
+#include "core/Person.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+
+namespace
+{
+using P = EmployeeCompetencePage;
+constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+
+const DialogTemplate competences{
+    WS_POPUP | WS_CAPTION,
+    "Competences",
+    0,
+    0,
+    200,
+    198,
+    "MS Sans Serif",
+    8,
+    {{-1, "STATIC", "Competences", WS_VISIBLE | SS_LEFT, 7, 7, 130, 8},
+     {P::ListId, "LISTBOX", "",
+      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7,
+      18, 130, 120},
+     {P::RemoveId, "BUTTON", "Remove", tab, 143, 18, 50, 14},
+     {-1, "STATIC", "Open the competence catalogue and drag competences onto the list.", WS_VISIBLE | SS_LEFT,
+      7, 144, 186, 18},
+     {P::CatalogueId, "BUTTON", "Open competence catalogue...", tab, 7, 170, 130, 14}}};
+
+const DialogTemplate* Registered()
+{
+    return RegisteredDialogTemplate(static_cast<int>(P::TemplateId), competences);
+}
+} // namespace
+
+void EmployeeQualificationOnDroppedAction::Dropped()
+{
+    page_->ListChanged();
+}
+
+BEGIN_MESSAGE_MAP(EmployeeCompetencePage, CPropertyPage)
+ON_LBN_SELCHANGE(EmployeeCompetencePage::ListId, OnSelectionChanged)
+ON_BN_CLICKED(EmployeeCompetencePage::RemoveId, OnRemove)
+ON_BN_CLICKED(EmployeeCompetencePage::CatalogueId, OnOpenCatalogue)
+END_MESSAGE_MAP()
+
+EmployeeCompetencePage::EmployeeCompetencePage()
+    : CPropertyPage(Registered(), CaptionId),
+      list_(this, std::make_unique<EmployeeQualificationOnDroppedAction>(this))
+{
+}
+
+EmployeeCompetencePage::~EmployeeCompetencePage() = default;
+
+void EmployeeCompetencePage::DoDataExchange(CDataExchange* exchange)
+{
+    CPropertyPage::DoDataExchange(exchange);
+    DDX_Control(exchange, ListId, list_);
+}
+
+BOOL EmployeeCompetencePage::OnInitDialog()
+{
+    const BOOL result = CPropertyPage::OnInitDialog();
+    list_.RegisterDropTarget();
+    initialised_ = 1;
+    if (employee_) Load();
+    UpdateRemove();
+    return result;
+}
+
+void EmployeeCompetencePage::SetEmployee(Person* person)
+{
+    employee_ = person;
+    if (initialised_) Load();
+}
+
+void EmployeeCompetencePage::Load()
+{
+    list_.Clear();
+    list_.SetRedrawFlag(0);
+    if (employee_)
+        for (Qualification* competence : CompetencesOf(*employee_))
+            list_.AddObject(competence);
+    list_.SetRedrawFlag(1);
+    list_.InvalidateBox();
+    UpdateRemove();
+}
+
+void EmployeeCompetencePage::UpdateRemove()
+{
+    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
+}
+
+void EmployeeCompetencePage::ListChanged()
+{
+    UpdateRemove();
+    PublishEvent(new EmployeeDirtyEvent);
+}
+
+void EmployeeCompetencePage::OnRemove()
+{
+    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
+    if (selected < 0) return;
+    list_.RemoveAt(selected);
+    ListChanged();
+}
+
+void EmployeeCompetencePage::OnOpenCatalogue()
+{
+    RECT own{};
+    GetWindowRect(&own);
+    PublishEvent(new ActivateCompetenceCataloqueEvent(
+        FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
+                              static_cast<int>(own.right), static_cast<int>(own.bottom), 1, 20)));
+}
+
+int EmployeeCompetencePage::Store()
+{
+    // A page never shown has nothing of its own to store.
+    if (!initialised_ || !employee_) return 1;
+    if (list_.GetRowCount() == 0) {
+        AfxMessageBox("At least one competence must be listed.", MB_ICONEXCLAMATION, 0);
+        return 0;
+    }
+    std::vector<Qualification*> rows;
+    for (int row = 0; row < list_.GetRowCount(); ++row)
+        rows.push_back(list_.At(row));
+    SetCompetences(*employee_, rows);
+    return 1;
+}

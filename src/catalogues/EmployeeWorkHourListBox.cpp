@@ -1,0 +1,120 @@
+#include "catalogues/EmployeeWorkHourListBox.h"
+
+#include "controls/EnglishWeekdays.h"
+#include "controls/ObjectListBoxColumn.h"
+#include "core/WorkHourProfile.h"
+#include "core/WorkMinutesText.h"
+#include "platform/win/GdiConstants.h"
+
+#include <cstdio>
+
+namespace
+{
+using Handle = EmployeeWorkHourHandle;
+
+// Off days show only their name.
+void WriteMinutes(const Handle* handle, int minutes, char* buffer, int size)
+{
+    if (!handle->GetDay().off) WriteWorkMinutes(minutes, buffer, size);
+}
+
+void WriteWeekday(Handle* handle, char* buffer, int size)
+{
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", EnglishWeekdays::Name(handle->GetWeekday()));
+}
+
+void WriteFrom(Handle* handle, char* buffer, int size)
+{
+    WriteMinutes(handle, handle->GetDay().From().GetMinutes(), buffer, size);
+}
+
+void WriteTo(Handle* handle, char* buffer, int size)
+{
+    WriteMinutes(handle, handle->GetDay().To().GetMinutes(), buffer, size);
+}
+
+void WriteBreak(Handle* handle, char* buffer, int size)
+{
+    WriteMinutes(handle, handle->GetDay().breaks.GetMinutes(), buffer, size);
+}
+
+void WriteHours(Handle* handle, char* buffer, int size)
+{
+    WriteMinutes(handle, handle->GetDay().NetMinutes(), buffer, size);
+}
+} // namespace
+
+EmployeeWorkHourListBox::EmployeeWorkHourListBox(CWnd* owner, std::unique_ptr<OnDroppedAction> action)
+    : ObjectListBox<EmployeeWorkHourHandle>(owner, ControlId), target_(this), action_(std::move(action))
+{
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(WeekdayHeaderId, Representation<Handle>(&WriteWeekday), DT_LEFT));
+    AppendColumn(new ObjectListBoxColumn<Handle>(FromHeaderId, Representation<Handle>(&WriteFrom), DT_RIGHT));
+    AppendColumn(new ObjectListBoxColumn<Handle>(ToHeaderId, Representation<Handle>(&WriteTo), DT_RIGHT));
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(BreakHeaderId, Representation<Handle>(&WriteBreak), DT_RIGHT));
+    AppendColumn(
+        new ObjectListBoxColumn<Handle>(HoursHeaderId, Representation<Handle>(&WriteHours), DT_RIGHT));
+}
+
+EmployeeWorkHourListBox::~EmployeeWorkHourListBox()
+{
+    if (profile_) profile_->DecrementUseCount();
+}
+
+void EmployeeWorkHourListBox::RegisterDropTarget()
+{
+    target_.Register(this);
+}
+
+void EmployeeWorkHourListBox::OnBeforeDestroy()
+{
+    target_.Unregister();
+    RemoveRows();
+}
+
+void EmployeeWorkHourListBox::RemoveRows()
+{
+    if (GetSafeHwnd()) RemoveAll(0);
+    handles_.clear();
+}
+
+void EmployeeWorkHourListBox::Clear()
+{
+    RemoveRows();
+    if (profile_) profile_->DecrementUseCount();
+    profile_ = nullptr;
+}
+
+void EmployeeWorkHourListBox::SetProfile(WorkHourProfile* profile)
+{
+    // The use of the new profile first: dropping the profile shown again never lets it reach 0.
+    if (profile) profile->AddReference();
+    Clear();
+    profile_ = profile;
+    Fill();
+}
+
+void EmployeeWorkHourListBox::Fill()
+{
+    if (!GetSafeHwnd() || !profile_) return;
+    RemoveRows();
+    SetRedrawFlag(0);
+    for (int weekday = 0; weekday < WorkHourProfile::DaysPerWeek; ++weekday) {
+        handles_.push_back(
+            std::make_unique<Handle>(profile_->GetDays()[static_cast<std::size_t>(weekday)], weekday));
+        AddObject(handles_.back().get());
+    }
+    SetRedrawFlag(1);
+    InvalidateBox();
+}
+
+const char* EmployeeWorkHourListBox::GetName() const
+{
+    return profile_ ? profile_->GetTitle() : "";
+}
+
+void EmployeeWorkHourListBox::Dropped()
+{
+    if (action_) action_->Dropped();
+}

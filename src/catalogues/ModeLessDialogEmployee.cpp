@@ -1,0 +1,50 @@
+#include "catalogues/ModeLessDialogEmployee.h"
+
+#include "app/FloatingDialogRequest.h"
+#include "core/Person.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/MessageBox.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowPos.h"
+
+#include <string>
+
+ModeLessDialogEmployee::ModeLessDialogEmployee(int showApply, const FloatingDialogRequest& request)
+    : showApply_(showApply)
+{
+    CWnd* main = AfxGetMainWnd();
+    Create(main && main->GetSafeHwnd() ? main : nullptr);
+    if (request.Side() != 0) {
+        RECT own{};
+        GetWindowRect(&own);
+        const int width = static_cast<int>(own.right - own.left);
+        const int left =
+            request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
+        ::SetWindowPos(GetSafeHwnd(), nullptr, left, request.Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    ShowWindow(SW_SHOW);
+}
+
+BOOL ModeLessDialogEmployee::OnInitDialog()
+{
+    const BOOL result = DialogEmployee::OnInitDialog();
+    ::ShowWindow(GetDlgItem(ApplyId), showApply_ ? SW_SHOW : SW_HIDE);
+    return result;
+}
+
+int ModeLessDialogEmployee::SetEmployee(Person* person)
+{
+    if (modified_ && AfxMessageBox("Save Changes", MB_YESNO | MB_ICONQUESTION, 0) == IDYES && !Apply())
+        return 0;
+    modified_ = 0;
+    saved_ = 0;
+    employee_ = person;
+    LoadEmployee();
+    UpdateButtons();
+    std::string caption = "Employee ";
+    caption += person ? person->GetName() : "";
+    SetWindowText(caption.c_str());
+    return 1;
+}
