@@ -53,6 +53,16 @@ public:
 class DutyStampingTest : public DutyViewFixture
 {
 protected:
+    // A new stamper puts the cursor where it is, which queues a move there; the cursor starts off
+    // the view so that an earlier test's last point stamps nothing and enters no target.
+    void SetUp() override
+    {
+        DutyViewFixture::SetUp();
+        RECT shown{};
+        GetWindowRect(view.m_hWnd, &shown);
+        SetCursorPos(static_cast<int>(shown.right) + 40, static_cast<int>(shown.bottom) + 40);
+        RunPendingMessages();
+    }
     void TearDown() override
     {
         PublishEvent(new DeselectVagtTypeEvent);
