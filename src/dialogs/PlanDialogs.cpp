@@ -1,8 +1,15 @@
 #include "dialogs/PlanDialogs.h"
 
+#include "dialogs/AboutDialog.h"
+#include "platform/mfc/CWinApp.h"
+
 void RunOpenProjectTemplateDialog() {}
 
-void RunAboutDialog() {}
+void RunAboutDialog()
+{
+    AboutDialog dialog(AfxGetMainWnd());
+    dialog.DoModal();
+}
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {
