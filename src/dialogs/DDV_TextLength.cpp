@@ -1,22 +1,22 @@
 #include "dialogs/DDV_TextLength.h"
 
+#include "core/SimpleString.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/MessageBox.h"
 
 namespace
 {
-// Characters, not bytes: a continuation byte of UTF-8 starts no character.
-int CharacterCount(const std::string& text)
+// Characters, not bytes: the texts are UTF-8, and a continuation byte starts no character.
+int CharacterCount(const char* text)
 {
     int count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    for (const char* c = text; *c; ++c)
+        if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++count;
     return count;
 }
-} // namespace
 
-void DDV_TextLength(CDataExchange* exchange, const std::string& value, int minimum, int maximum)
+void CheckLength(CDataExchange* exchange, const char* value, int minimum, int maximum)
 {
     if (!exchange->m_bSaveAndValidate) return;
     const int length = CharacterCount(value);
@@ -25,4 +25,22 @@ void DDV_TextLength(CDataExchange* exchange, const std::string& value, int minim
                              std::to_string(maximum) + " characters";
     AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
     exchange->Fail();
+}
+} // namespace
+
+void DDV_TextLength(CDataExchange* exchange, int id, const std::string& value, int minimum, int maximum)
+{
+    exchange->PrepareCtrl(id);
+    CheckLength(exchange, value.c_str(), minimum, maximum);
+}
+
+void DDV_TextLength(CDataExchange* exchange, int id, const SimpleString& value, int minimum, int maximum)
+{
+    exchange->PrepareCtrl(id);
+    CheckLength(exchange, value.Chars(), minimum, maximum);
+}
+
+void DDV_TextLength(CDataExchange* exchange, const std::string& value, int minimum, int maximum)
+{
+    CheckLength(exchange, value.c_str(), minimum, maximum);
 }

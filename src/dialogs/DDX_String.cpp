@@ -2,13 +2,23 @@
 
 #include "core/SimpleString.h"
 #include "platform/mfc/CDataExchange.h"
-#include "platform/mfc/DataExchange.h"
+#include "platform/win/Window.h"
 
-#include <string>
+#include <vector>
 
 void DDX_String(CDataExchange* exchange, int id, SimpleString& value)
 {
-    std::string text = value.Chars();
-    DDX_Text(exchange, id, text);
-    if (exchange->m_bSaveAndValidate) value = SimpleString(text.c_str());
+    const HWND control = exchange->PrepareEditCtrl(id);
+    if (!exchange->m_bSaveAndValidate) {
+        ::SetWindowText(control, value.Chars());
+        return;
+    }
+    const int length = ::GetWindowTextLength(control);
+    if (length <= 0) {
+        value = SimpleString();
+        return;
+    }
+    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+    ::GetWindowText(control, text.data(), length + 1);
+    value.AssignChars(text.data());
 }

@@ -85,7 +85,7 @@ template <class TimeT> void EditDecisionPointDialog<TimeT>::DoDataExchange(CData
     DDX_Text(exchange, EarliestId, earliest_);
     DDX_Text(exchange, LatestId, latest_);
     DDX_Text(exchange, TextId, text_);
-    DDV_TextLength(exchange, text_, 1, MaxText);
+    DDV_TextLength(exchange, TextId, text_, 1, MaxText);
     DDV_EarliestNotBelowLatest(exchange, earliest_, latest_, EarliestId);
 }
 

@@ -1,6 +1,13 @@
 #include "dialogs/PlanDialogs.h"
 
-void RunAboutDialog() {}
+#include "dialogs/AboutDialog.h"
+#include "platform/mfc/CWinApp.h"
+
+void RunAboutDialog()
+{
+    AboutDialog dialog(AfxGetMainWnd());
+    dialog.DoModal();
+}
 
 int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {

@@ -5,9 +5,9 @@
 class FloatingDialogServerBase;
 struct FloatingDialogRequest;
 
-// The project and plan dialogs that the document's commands run. The windows come later; until
-// then each changes nothing and answers as if it had been cancelled.
+// The project and plan dialogs that the document's commands run.
 
 void RunAboutDialog();
-// The floating project list; 1 when its window was created.
+// The floating project list; 1 when its window was created. It comes later: until then none is
+// created.
 int CreateProjectListDialog(FloatingDialogServerBase& server, const FloatingDialogRequest& request);

@@ -72,7 +72,7 @@ void EditPlanDialog::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, FromId, from_);
     DDX_Control(exchange, ToId, to_);
     DDX_Text(exchange, TitleId, title_);
-    DDV_TextLength(exchange, title_, 1, 50);
+    DDV_TextLength(exchange, TitleId, title_, 1, 50);
     if (!exchange->m_bSaveAndValidate) return;
     from_.GetTime(firstDay_);
     to_.GetTime(lastDay_);

@@ -16,6 +16,7 @@
 #include "core/OpenPlanEvent.h"
 #include "core/PlanOpenedEvent.h"
 #include "core/TypedOnEventEntry.h"
+#include "dialogs/WelcomeDialog.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CPaintDC.h"
@@ -197,6 +198,7 @@ LRESULT MainFrame::OnActivateInstance(WPARAM, LPARAM)
 LRESULT MainFrame::OnSplashDeactivated(WPARAM, LPARAM)
 {
     if (GetOptions().GetShowWelcomeDialog()) {
+        RunWelcomeDialog();
         if (auto* doc = dynamic_cast<Doc*>(GetActiveDocument())) doc->SetWelcomeDone(1);
     }
     return 0;

@@ -79,6 +79,8 @@ BOOL CPropertyPage::CreatePage(CPropertySheet* sheet)
     m_lpDialogTemplate = m_childTemplate.get();
     const BOOL created = Create(sheet);
     m_lpDialogTemplate = own;
+    // The dialog keys of the sheet and of a dialog around it reach into the page's controls.
+    if (created) ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     return created;
 }
 

@@ -13,24 +13,79 @@
 
 #include <algorithm>
 
+namespace
+{
+bool IsControlParent(HWND window)
+{
+    return (static_cast<DWORD>(GetWindowLong(window, GWL_EXSTYLE)) & WS_EX_CONTROLPARENT) != 0;
+}
+
+bool Usable(HWND window)
+{
+    // The window's own visibility: the dialog may not be shown yet.
+    return (static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & WS_VISIBLE) && IsWindowEnabled(window);
+}
+
+// The dialog's controls in tab order; the controls of a child marked as a control parent (a sheet
+// inside the dialog, its pages) stand in its place.
+void CollectItems(HWND parent, std::vector<HWND>& items)
+{
+    for (HWND child : WindowTable::Instance().Children(parent)) {
+        if (IsControlParent(child)) {
+            if (Usable(child)) CollectItems(child, items);
+        } else {
+            items.push_back(child);
+        }
+    }
+}
+
+// The dialog's item that holds the window: the window itself or its ancestor whose parent is the
+// dialog or a control parent inside it.
+HWND ItemOf(HWND dialog, HWND window)
+{
+    HWND own = window;
+    while (own) {
+        const HWND parent = GetParent(own);
+        if (!parent) return nullptr;
+        if (parent == dialog) return own;
+        if (IsControlParent(parent) && DialogNavigation::DialogOf(parent) == dialog) return own;
+        own = parent;
+    }
+    return nullptr;
+}
+} // namespace
+
 HWND DialogNavigation::DialogOf(HWND window)
 {
+    HWND dialog = nullptr;
     for (HWND w = window; w; w = GetParent(w))
-        if (DialogTable::Instance().Find(w)) return w;
-    return nullptr;
+        if (DialogTable::Instance().Find(w)) {
+            dialog = w;
+            break;
+        }
+    // A child dialog marked as a control parent belongs to the dialog around it.
+    while (dialog && IsControlParent(dialog) &&
+           (static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)) & WS_CHILD)) {
+        HWND outer = nullptr;
+        for (HWND w = GetParent(dialog); w; w = GetParent(w))
+            if (DialogTable::Instance().Find(w)) {
+                outer = w;
+                break;
+            }
+        if (!outer) break;
+        dialog = outer;
+    }
+    return dialog;
 }
 
 HWND DialogNavigation::NextTabItem(HWND dialog, HWND from, bool previous)
 {
-    const std::vector<HWND> children = WindowTable::Instance().Children(dialog);
+    std::vector<HWND> children;
+    CollectItems(dialog, children);
     const auto eligible = [](HWND child) {
-        // The control's own visibility: the dialog may not be shown yet.
-        const DWORD style = static_cast<DWORD>(GetWindowLong(child, GWL_STYLE));
-        return (style & WS_TABSTOP) && (style & WS_VISIBLE) && IsWindowEnabled(child);
+        return (static_cast<DWORD>(GetWindowLong(child, GWL_STYLE)) & WS_TABSTOP) && Usable(child);
     };
-    HWND own = from;
-    while (own && GetParent(own) != dialog)
-        own = GetParent(own);
+    const HWND own = from ? ItemOf(dialog, from) : nullptr;
     const auto at = std::find(children.begin(), children.end(), own);
     const int count = static_cast<int>(children.size());
     int index = at == children.end() ? (previous ? 0 : -1) : static_cast<int>(at - children.begin());
@@ -43,9 +98,7 @@ HWND DialogNavigation::NextTabItem(HWND dialog, HWND from, bool previous)
 
 HWND DialogNavigation::NextGroupItem(HWND dialog, HWND from, bool previous)
 {
-    HWND own = from;
-    while (own && GetParent(own) != dialog)
-        own = GetParent(own);
+    const HWND own = ItemOf(dialog, from);
     if (!own) return nullptr;
     const std::vector<HWND> group = ButtonControl::Group(own);
     const auto at = std::find(group.begin(), group.end(), own);

@@ -67,8 +67,10 @@ COLORREF GetSysColor(int index)
         return gui ? ToCOLORREF(palette.color(QPalette::Base)) : RGB(255, 255, 255);
     case COLOR_WINDOWTEXT:
         return gui ? ToCOLORREF(palette.color(QPalette::Text)) : RGB(0, 0, 0);
+    case COLOR_ACTIVECAPTION:
     case COLOR_HIGHLIGHT:
         return gui ? ToCOLORREF(palette.color(QPalette::Highlight)) : RGB(0, 0, 128);
+    case COLOR_CAPTIONTEXT:
     case COLOR_HIGHLIGHTTEXT:
         return gui ? ToCOLORREF(palette.color(QPalette::HighlightedText)) : RGB(255, 255, 255);
     case COLOR_BTNFACE:

@@ -266,6 +266,11 @@ int GetWindowText(HWND window, LPSTR buffer, int size)
     return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
+int GetWindowTextLength(HWND window)
+{
+    return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
+}
+
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);

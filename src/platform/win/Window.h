@@ -30,6 +30,7 @@ int GetDlgCtrlID(HWND window);
 HWND GetDlgItem(HWND parent, int id);
 BOOL SetWindowText(HWND window, LPCSTR text);
 int GetWindowText(HWND window, LPSTR buffer, int size);
+int GetWindowTextLength(HWND window);
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL ShowWindow(HWND window, int command);

@@ -1,3 +1,4 @@
+#include "DialogScript.h"
 #include "MainFrameFixture.h"
 
 #include "allocation/ui/ResourceSituationView.h"
@@ -13,7 +14,9 @@
 #include "core/StatusBarFeedBackEvent.h"
 #include "core/StatusProgress.h"
 #include "core/TypedOnEventEntry.h"
+#include "dialogs/WelcomeDialog.h"
 #include "platform/mfc/CProgressCtrl.h"
+#include "platform/win/ControlStyles.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Profile.h"
 #include "platform/win/SimulatedInput.h"
@@ -258,13 +261,22 @@ TEST_F(MainFrameTest, ActivationOfTheRunningInstanceRestoresAMinimisedFrame)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainFrameTest, EndOfTheSplashMarksTheWelcomeDone)
+// With the setting on, the end of the splash greets with the welcome dialog and then marks the
+// welcome done; with it off nothing opens.
+TEST_F(MainFrameTest, EndOfTheSplashGreetsAndMarksTheWelcomeDone)
 {
     for (int show : {0, 1}) {
         GetOptions().SetShowWelcomeDialog(show);
         document->SetWelcomeDone(0);
+        int greeted = 0;
+        DialogScript script({{"Welcome to Oribast", [&](HWND dialog) {
+                                  ++greeted;
+                                  DialogScript::Click(dialog, IDCANCEL);
+                              }}});
         PostMessage(HWND_BROADCAST, WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, 0, 0);
         RunPendingMessages();
+        if (show) RunMessagesUntil([&] { return document->IsWelcomeDone() != 0; });
+        EXPECT_EQ(greeted, show);
         EXPECT_EQ(document->IsWelcomeDone(), show);
     }
 }

@@ -14,6 +14,9 @@ mkdir -p "$folder"/{home,data,config,runtime}
 chmod 700 "$folder/runtime"
 export HOME="$folder/home" XDG_DATA_HOME="$folder/data" XDG_CONFIG_HOME="$folder/config"
 export XDG_RUNTIME_DIR="$folder/runtime"
+# A user who has turned the welcome dialog off: the run drives the main window alone.
+mkdir -p "$folder/config/oribast"
+printf '[Options]\nShowWelcomeDialog=0\n' >"$folder/config/oribast/oribast.ini"
 "$program" >"$folder/output" 2>&1 &
 pid=$!
 

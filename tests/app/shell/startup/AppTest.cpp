@@ -126,6 +126,8 @@ protected:
         runtime_ = folders.Root() + "/runtime";
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         MainFrame::ForgetPlacementRestored();
+        // The welcome dialog after the splash has tests of its own; here it would wait for a person.
+        GetOptions().SetShowWelcomeDialog(0);
         SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT) {
             messages.push_back(text);
             return answer;
