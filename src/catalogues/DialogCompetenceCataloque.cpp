@@ -1,9 +1,12 @@
 #include "catalogues/DialogCompetenceCataloque.h"
 
 #include "app/CatalogueEvents.h"
+#include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/ModeLessDialogEmployee.h"
 #include "core/CatalogueLists.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/QualificationStore.h"
+#include "db/StorageFailure.h"
 #include "db/UsageChecks.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
@@ -321,7 +324,8 @@ void DialogCompetenceCataloque::Submit()
     current_->SetText(text_.Chars());
     current_->SetInitials(abbreviation_.Chars());
     if (IsListed(current_)) {
-        if (UpdateQualification(*current_) != 0) {
+        StorageFailureScope failure;
+        if (UpdateQualification(*current_) != 0 || failure.Failed()) {
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
             ReportWriteFailure("stored");
@@ -332,7 +336,8 @@ void DialogCompetenceCataloque::Submit()
         for (const auto& entry : *QualificationList)
             if (entry.second->GetSequence() > last) last = entry.second->GetSequence();
         current_->SetSequence(last + 1);
-        if (InsertQualification(*current_) != 0) {
+        StorageFailureScope failure;
+        if (InsertQualification(*current_) != 0 || failure.Failed()) {
             current_->SetId(0);
             current_->SetSequence(0);
             current_->SetText(oldText.Chars());
@@ -362,13 +367,17 @@ void DialogCompetenceCataloque::Delete()
     Qualification* competence = list_.GetSelected();
     if (!competence) return;
     if (competence != current_) CompetenceSelected();
-    if (competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
+    // A competence dropped onto the open employee editor is held there before it is applied.
+    const ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
+    const bool inEditor = editor && editor->ListsCompetence(competence);
+    if (inEditor || competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
         const std::string text = std::string(competence->GetText()) + " is in use.";
         AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK);
         return;
     }
     CWaitCursor wait;
-    if (DeleteQualification(*competence) != 0) {
+    StorageFailureScope failure;
+    if (DeleteQualification(*competence) != 0 || failure.Failed()) {
         ReportWriteFailure("deleted");
         return;
     }

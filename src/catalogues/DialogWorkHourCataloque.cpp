@@ -135,8 +135,8 @@ DialogWorkHourCataloque::DialogWorkHourCataloque(FloatingDialogServerBase* serve
 {
     AddEntry(new TypedOnEventEntry<DialogWorkHourCataloque, ExpandWorkHourCataloqueEvent>(
         this, &DialogWorkHourCataloque::OnExpandEvent));
-    Create(nullptr);
-    if (request.values[4] != 0) PlaceBeside(request);
+    if (!Create(nullptr)) return;
+    if (request.Side() != 0) PlaceBeside(request);
     ShowWindow(SW_SHOW);
 }
 
