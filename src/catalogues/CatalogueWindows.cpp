@@ -20,9 +20,11 @@ int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDi
 
 int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
-    // The window deletes itself when it is destroyed.
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
     auto* window = new DialogWorkHourCataloque(&server, request);
-    return window->GetSafeHwnd() ? 1 : 0;
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
+    return 0;
 }
 
 int CreateTaskTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)

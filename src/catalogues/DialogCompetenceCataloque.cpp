@@ -1,9 +1,13 @@
 #include "catalogues/DialogCompetenceCataloque.h"
 
 #include "app/CatalogueEvents.h"
+#include "catalogues/CataloguePlacement.h"
+#include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/ModeLessDialogEmployee.h"
 #include "core/CatalogueLists.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/QualificationStore.h"
+#include "db/StorageFailure.h"
 #include "db/UsageChecks.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
@@ -60,40 +64,6 @@ const DialogTemplate* Registered()
     return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), catalogue);
 }
 
-// The request's fields: the anchor rectangle in screen coordinates, the side (0 no placement,
-// 1 left of the anchor, else right of it) and the gap in pixels.
-int AnchorLeft(const FloatingDialogRequest& request)
-{
-    return request.values[0];
-}
-int AnchorTop(const FloatingDialogRequest& request)
-{
-    return request.values[1];
-}
-int AnchorRight(const FloatingDialogRequest& request)
-{
-    return request.values[2];
-}
-int Side(const FloatingDialogRequest& request)
-{
-    return request.values[4];
-}
-int Gap(const FloatingDialogRequest& request)
-{
-    return request.values[5];
-}
-
-RECT ClientRectOf(HWND dialog, HWND control)
-{
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    POINT topLeft{rect.left, rect.top};
-    POINT bottomRight{rect.right, rect.bottom};
-    ScreenToClient(dialog, &topLeft);
-    ScreenToClient(dialog, &bottomRight);
-    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
 // The table kept its row as it was; so do the list and the competence.
 void ReportWriteFailure(const char* done)
 {
@@ -122,7 +92,7 @@ DialogCompetenceCataloque::DialogCompetenceCataloque(FloatingDialogServerBase* s
     AddEntry(new TypedOnEventEntry<DialogCompetenceCataloque, ExpandCompetenceCataloqueEvent>(
         this, &DialogCompetenceCataloque::OnExpandEvent));
     if (!Create(nullptr)) return;
-    if (Side(request) != 0) PlaceBeside(request);
+    if (request.Side() != 0) PlaceBeside(request);
     ShowWindow(SW_SHOW);
 }
 
@@ -173,7 +143,7 @@ void DialogCompetenceCataloque::DoDataExchange(CDataExchange* exchange)
 
 void DialogCompetenceCataloque::ActivateDialog(const FloatingDialogRequest& request)
 {
-    if (Side(request) != 0) PlaceBeside(request);
+    if (request.Side() != 0) PlaceBeside(request);
 }
 
 void DialogCompetenceCataloque::CloseDialog()
@@ -196,29 +166,13 @@ void DialogCompetenceCataloque::PostNcDestroy()
 void DialogCompetenceCataloque::PlaceBeside(const FloatingDialogRequest& request)
 {
     Collapse();
-    RECT window{};
-    GetWindowRect(&window);
-    const int width = static_cast<int>(window.right - window.left);
-    const int x =
-        Side(request) == 1 ? AnchorLeft(request) - width - Gap(request) : AnchorRight(request) + Gap(request);
-    SetWindowPos(nullptr, x, AnchorTop(request), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceBesideAnchor(*this, request);
 }
 
 void DialogCompetenceCataloque::Resize(int widthChange, int width, int height)
 {
-    SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const HWND separator = GetDlgItem(HorizontalSeparatorId);
-    const RECT line = ClientRectOf(m_hWnd, separator);
-    ::MoveWindow(separator, static_cast<int>(line.left), static_cast<int>(line.top),
-                 static_cast<int>(line.right - line.left) + widthChange,
-                 static_cast<int>(line.bottom - line.top), TRUE);
-    for (int id : {static_cast<int>(IDCANCEL), HelpId}) {
-        const HWND button = GetDlgItem(id);
-        const RECT place = ClientRectOf(m_hWnd, button);
-        ::MoveWindow(button, static_cast<int>(place.left) + widthChange, static_cast<int>(place.top),
-                     static_cast<int>(place.right - place.left), static_cast<int>(place.bottom - place.top),
-                     TRUE);
-    }
+    ResizeWithFooter(*this, width, height, HorizontalSeparatorId, {static_cast<int>(IDCANCEL), HelpId},
+                     widthChange);
 }
 
 void DialogCompetenceCataloque::Expand()
@@ -321,7 +275,8 @@ void DialogCompetenceCataloque::Submit()
     current_->SetText(text_.Chars());
     current_->SetInitials(abbreviation_.Chars());
     if (IsListed(current_)) {
-        if (UpdateQualification(*current_) != 0) {
+        StorageFailureScope failure;
+        if (UpdateQualification(*current_) != 0 || failure.Failed()) {
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
             ReportWriteFailure("stored");
@@ -332,7 +287,8 @@ void DialogCompetenceCataloque::Submit()
         for (const auto& entry : *QualificationList)
             if (entry.second->GetSequence() > last) last = entry.second->GetSequence();
         current_->SetSequence(last + 1);
-        if (InsertQualification(*current_) != 0) {
+        StorageFailureScope failure;
+        if (InsertQualification(*current_) != 0 || failure.Failed()) {
             current_->SetId(0);
             current_->SetSequence(0);
             current_->SetText(oldText.Chars());
@@ -362,13 +318,17 @@ void DialogCompetenceCataloque::Delete()
     Qualification* competence = list_.GetSelected();
     if (!competence) return;
     if (competence != current_) CompetenceSelected();
-    if (competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
+    // A competence dropped onto the open employee editor is held there before it is applied.
+    const ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
+    const bool inEditor = editor && editor->ListsCompetence(competence);
+    if (inEditor || competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
         const std::string text = std::string(competence->GetText()) + " is in use.";
         AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK);
         return;
     }
     CWaitCursor wait;
-    if (DeleteQualification(*competence) != 0) {
+    StorageFailureScope failure;
+    if (DeleteQualification(*competence) != 0 || failure.Failed()) {
         ReportWriteFailure("deleted");
         return;
     }

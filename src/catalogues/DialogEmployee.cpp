@@ -12,6 +12,7 @@
 #include "core/Person.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/PersonStore.h"
+#include "db/StorageFailure.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CWinApp.h"
@@ -73,6 +74,7 @@ DialogEmployee::DialogEmployee()
 {
     auto* competences = new EmployeeCompetencePage;
     auto* schedule = new EmployeeSchedulePage;
+    competences_ = competences;
     competencePage_ = competences;
     schedulePage_ = schedule;
     sheet_->AddDialogPage(competencePage_->GetPage());
@@ -172,7 +174,10 @@ int DialogEmployee::Apply()
         return 0;
     }
     const bool inserted = employee_->GetId() == 0;
-    if (const int code = inserted ? InsertPerson(*employee_) : UpdatePerson(*employee_)) {
+    StorageFailureScope failure;
+    int code = inserted ? InsertPerson(*employee_) : UpdatePerson(*employee_);
+    if (code == 0 && failure.Failed()) code = failure.Code();
+    if (code != 0) {
         before.Restore(*employee_);
         std::string message = "The employee \"";
         message += name_;
@@ -210,6 +215,11 @@ void DialogEmployee::OnCancel()
 void DialogEmployee::Close()
 {
     if (GetSafeHwnd()) DestroyWindow();
+}
+
+int DialogEmployee::ListsCompetence(const Qualification* competence) const
+{
+    return competences_->Lists(competence);
 }
 
 int DialogEmployee::HelpTopic() const

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+class EmployeeCompetencePage;
 class EmployeeDataExchange;
 class EmployeeDirtyEvent;
 class Person;
+class Qualification;
 class PropertyPageSheet;
 
 // "Employee": the name and initials of one employee, with its competences and its schedule on the
@@ -44,6 +46,8 @@ public:
     PropertyPageSheet& GetSheet() { return *sheet_; }
     EmployeeDataExchange& GetCompetencePage() { return *competencePage_; }
     EmployeeDataExchange& GetSchedulePage() { return *schedulePage_; }
+    // 1 when the competence page lists the competence, applied or not.
+    int ListsCompetence(const Qualification* competence) const;
     // The help topic of the active page.
     int HelpTopic() const;
 
@@ -62,7 +66,8 @@ protected:
 
 private:
     std::unique_ptr<PropertyPageSheet> sheet_;
-    EmployeeDataExchange* competencePage_; // the sheet's
+    EmployeeCompetencePage* competences_;  // the sheet's
+    EmployeeDataExchange* competencePage_; // competences_
     EmployeeDataExchange* schedulePage_;   // the sheet's
     std::string name_;
     std::string initials_;

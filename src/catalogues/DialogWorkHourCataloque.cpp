@@ -2,6 +2,8 @@
 
 #include "app/CatalogueEvents.h"
 #include "app/SaveFailure.h"
+#include "catalogues/CataloguePlacement.h"
+#include "controls/EnglishWeekdays.h"
 #include "controls/TimeExchange.h"
 #include "core/CatalogueLists.h"
 #include "core/TypedOnEventEntry.h"
@@ -76,9 +78,6 @@ const DialogTemplate* Registered()
     return RegisteredDialogTemplate(static_cast<int>(DialogWorkHourCataloque::TemplateId), catalogue);
 }
 
-constexpr std::array<const char*, 7> weekdays{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                              "Friday", "Saturday", "Sunday"};
-
 TimeSpan Minutes(int minutes)
 {
     return TimeSpan::InitSeconds(std::int64_t{minutes} * 60);
@@ -135,8 +134,8 @@ DialogWorkHourCataloque::DialogWorkHourCataloque(FloatingDialogServerBase* serve
 {
     AddEntry(new TypedOnEventEntry<DialogWorkHourCataloque, ExpandWorkHourCataloqueEvent>(
         this, &DialogWorkHourCataloque::OnExpandEvent));
-    Create(nullptr);
-    if (request.values[4] != 0) PlaceBeside(request);
+    if (!Create(nullptr)) return;
+    if (request.Side() != 0) PlaceBeside(request);
     ShowWindow(SW_SHOW);
 }
 
@@ -233,37 +232,19 @@ void DialogWorkHourCataloque::OnExpandEvent(ExpandWorkHourCataloqueEvent*)
 void DialogWorkHourCataloque::PlaceBeside(const FloatingDialogRequest& request)
 {
     Collapse();
-    RECT window{};
-    GetWindowRect(&window);
-    const int width = window.right - window.left;
-    const int* v = request.values;
-    const int x = v[4] == 1 ? v[0] - width - v[5] : v[2] + v[5];
-    SetWindowPos(nullptr, x, v[1], 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceBesideAnchor(*this, request);
 }
 
-void DialogWorkHourCataloque::Resize(int widen)
+void DialogWorkHourCataloque::Resize(int widthChange, int width, int height)
 {
-    HWND line = GetDlgItem(BottomLineId);
-    RECT rect{};
-    ::GetWindowRect(line, &rect);
-    ScreenToClient(&rect);
-    ::SetWindowPos(line, nullptr, 0, 0, rect.right - rect.left + widen, rect.bottom - rect.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int id : {static_cast<int>(IDCANCEL), HelpId}) {
-        HWND button = GetDlgItem(id);
-        ::GetWindowRect(button, &rect);
-        ScreenToClient(&rect);
-        ::SetWindowPos(button, nullptr, rect.left + widen, rect.top, 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    ResizeWithFooter(*this, width, height, BottomLineId, {static_cast<int>(IDCANCEL), HelpId}, widthChange);
 }
 
 void DialogWorkHourCataloque::Expand()
 {
     if (expanded_) return;
     expanded_ = 1;
-    SetWindowPos(nullptr, 0, 0, fullWidth_, fullHeight_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Resize(fullWidth_ - collapsedWidth_);
+    Resize(fullWidth_ - collapsedWidth_, fullWidth_, fullHeight_);
     UpdateControls();
 }
 
@@ -271,9 +252,7 @@ void DialogWorkHourCataloque::Collapse()
 {
     if (!expanded_) return;
     expanded_ = 0;
-    Resize(collapsedWidth_ - fullWidth_);
-    SetWindowPos(nullptr, 0, 0, collapsedWidth_, collapsedHeight_,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Resize(collapsedWidth_ - fullWidth_, collapsedWidth_, collapsedHeight_);
     UpdateControls();
 }
 
@@ -462,7 +441,7 @@ WorkHourHandle* DialogWorkHourCataloque::FindImpossibleDay(std::string* message)
     for (const auto& row : rows_) {
         const WorkHourDay& day = row->GetBuffer();
         if (day.off) continue;
-        const char* name = weekdays[static_cast<std::size_t>(row->GetWeekday())];
+        const char* name = EnglishWeekdays::Name(row->GetWeekday());
         if (day.To() < day.From()) {
             *message = std::string(name) + " ends before it starts.";
             return row.get();

@@ -96,7 +96,7 @@ private:
     bool IsListed(const WorkHourProfile* profile);
     int WeekTotal() const;
     void PlaceBeside(const FloatingDialogRequest& request);
-    void Resize(int widen);
+    void Resize(int widthChange, int width, int height);
     // A day that ends before it starts or whose break is longer than the day, or none.
     WorkHourHandle* FindImpossibleDay(std::string* message);
     bool Store(WorkHourProfile& profile, bool listed);

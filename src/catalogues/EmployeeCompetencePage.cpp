@@ -96,6 +96,13 @@ void EmployeeCompetencePage::Load()
     UpdateRemove();
 }
 
+int EmployeeCompetencePage::Lists(const Qualification* competence)
+{
+    for (int row = 0; row < list_.GetRowCount(); ++row)
+        if (list_.At(row) == competence) return 1;
+    return 0;
+}
+
 void EmployeeCompetencePage::UpdateRemove()
 {
     if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);

@@ -27,6 +27,7 @@ public:
     // After a drop, a drag out or "Remove".
     void ListChanged();
     EmployeeCompetenceListBox& GetList() { return list_; }
+    int Lists(const Qualification* competence);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

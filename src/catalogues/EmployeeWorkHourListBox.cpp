@@ -2,8 +2,8 @@
 
 #include "controls/EnglishWeekdays.h"
 #include "controls/ObjectListBoxColumn.h"
+#include "core/WorkHourDayText.h"
 #include "core/WorkHourProfile.h"
-#include "core/WorkMinutesText.h"
 #include "platform/win/GdiConstants.h"
 
 #include <cstdio>
@@ -12,35 +12,30 @@ namespace
 {
 using Handle = EmployeeWorkHourHandle;
 
-// Off days show only their name.
-void WriteMinutes(const Handle* handle, int minutes, char* buffer, int size)
-{
-    if (!handle->GetDay().off) WriteWorkMinutes(minutes, buffer, size);
-}
-
 void WriteWeekday(Handle* handle, char* buffer, int size)
 {
     std::snprintf(buffer, static_cast<std::size_t>(size), "%s", EnglishWeekdays::Name(handle->GetWeekday()));
 }
 
+// Off days show only their name.
 void WriteFrom(Handle* handle, char* buffer, int size)
 {
-    WriteMinutes(handle, handle->GetDay().From().GetMinutes(), buffer, size);
+    WriteDayFrom(handle->GetDay(), buffer, size);
 }
 
 void WriteTo(Handle* handle, char* buffer, int size)
 {
-    WriteMinutes(handle, handle->GetDay().To().GetMinutes(), buffer, size);
+    WriteDayTo(handle->GetDay(), buffer, size);
 }
 
 void WriteBreak(Handle* handle, char* buffer, int size)
 {
-    WriteMinutes(handle, handle->GetDay().breaks.GetMinutes(), buffer, size);
+    WriteDayBreak(handle->GetDay(), buffer, size);
 }
 
 void WriteHours(Handle* handle, char* buffer, int size)
 {
-    WriteMinutes(handle, handle->GetDay().NetMinutes(), buffer, size);
+    WriteDayNet(handle->GetDay(), buffer, size);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "catalogues/ModeLessDialogEmployee.h"
 
 #include "app/FloatingDialogRequest.h"
+#include "catalogues/CataloguePlacement.h"
 #include "core/Person.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
@@ -16,14 +17,7 @@ ModeLessDialogEmployee::ModeLessDialogEmployee(int showApply, const FloatingDial
 {
     CWnd* main = AfxGetMainWnd();
     Create(main && main->GetSafeHwnd() ? main : nullptr);
-    if (request.Side() != 0) {
-        RECT own{};
-        GetWindowRect(&own);
-        const int width = static_cast<int>(own.right - own.left);
-        const int left =
-            request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
-        ::SetWindowPos(GetSafeHwnd(), nullptr, left, request.Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    }
+    if (request.Side() != 0) PlaceBesideAnchor(*this, request);
     ShowWindow(SW_SHOW);
 }
 

@@ -1,12 +1,13 @@
 #include "catalogues/WorkHourListBox.h"
 
 #include "catalogues/WorkHourListBoxMenuCommands.h"
+#include "controls/EnglishWeekdays.h"
 #include "controls/ObjectListBoxCheckColumn.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "core/WorkMinutesText.h"
+#include "core/WorkHourDayText.h"
 #include "platform/win/GdiConstants.h"
 
-#include <array>
+#include <cstdio>
 
 namespace
 {
@@ -15,37 +16,27 @@ constexpr UINT rightText = DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX;
 
 void WriteWeekday(WorkHourHandle* row, char* buffer, int size)
 {
-    static constexpr std::array<const char*, 7> names{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                      "Friday", "Saturday", "Sunday"};
-    const int weekday = row->GetWeekday();
-    std::snprintf(buffer, static_cast<std::size_t>(size), "%s",
-                  weekday >= 0 && weekday < 7 ? names[static_cast<std::size_t>(weekday)] : "");
-}
-
-// An Off day shows no times.
-void WriteMinutesUnlessOff(const WorkHourDay& day, int minutes, char* buffer, int size)
-{
-    if (!day.off) WriteWorkMinutes(minutes, buffer, size);
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", EnglishWeekdays::Name(row->GetWeekday()));
 }
 
 void WriteFrom(WorkHourHandle* row, char* buffer, int size)
 {
-    WriteMinutesUnlessOff(row->GetBuffer(), row->GetBuffer().From().GetMinutes(), buffer, size);
+    WriteDayFrom(row->GetBuffer(), buffer, size);
 }
 
 void WriteTo(WorkHourHandle* row, char* buffer, int size)
 {
-    WriteMinutesUnlessOff(row->GetBuffer(), row->GetBuffer().To().GetMinutes(), buffer, size);
+    WriteDayTo(row->GetBuffer(), buffer, size);
 }
 
 void WriteBreak(WorkHourHandle* row, char* buffer, int size)
 {
-    WriteMinutesUnlessOff(row->GetBuffer(), row->GetBuffer().breaks.GetMinutes(), buffer, size);
+    WriteDayBreak(row->GetBuffer(), buffer, size);
 }
 
 void WriteNet(WorkHourHandle* row, char* buffer, int size)
 {
-    WriteMinutesUnlessOff(row->GetBuffer(), row->GetBuffer().NetMinutes(), buffer, size);
+    WriteDayNet(row->GetBuffer(), buffer, size);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "catalogues/CatalogueWindows.h"
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/DialogWorkHourCataloque.h"
 #include "catalogues/EmployeeCompetencePage.h"
 #include "catalogues/EmployeeSchedulePage.h"
 #include "catalogues/ModeLessDialogEmployee.h"
@@ -44,6 +45,17 @@ public:
     {
         return dynamic_cast<DialogCompetenceCataloque*>(GetDialog());
     }
+};
+
+// The document's server of the schedule catalogue.
+class ScheduleServer : public FloatingDialogServerBase
+{
+public:
+    int CreateDialog(const FloatingDialogRequest& request) override
+    {
+        return CreateWorkHourCataloque(*this, request);
+    }
+    DialogWorkHourCataloque* Window() const { return dynamic_cast<DialogWorkHourCataloque*>(GetDialog()); }
 };
 
 // A plain window holding the profile list with its two column extents, where profiles are
@@ -154,6 +166,7 @@ protected:
     {
         if (ModeLessDialogEmployee* editor = Editor()) editor->CloseNow();
         profiles.reset();
+        schedules.Close();
         catalogue.Close();
         RunPendingMessages();
     }
@@ -293,6 +306,7 @@ protected:
     static std::string Text(HWND window) { return DialogScript::Text(window); }
 
     CompetenceServer catalogue;
+    ScheduleServer schedules; // opened only where a test asks
     std::unique_ptr<ProfileListHost> profiles;
 };
 

@@ -87,6 +87,21 @@ TEST_F(EmployeeEditorTest, ADraggedProfileAndCompetencesAreTheEmployeesAfterARes
         competences.emplace_back(competence->GetText());
     EXPECT_EQ(competences, (Rows{"Welder", "Diver", "Crane driver"}));
 
+    // The stored employee holds the profile: the schedule catalogue refuses to delete it.
+    schedules.Activate(FloatingDialogRequest());
+    RunPendingMessages();
+    ASSERT_NE(schedules.Window(), nullptr);
+    const std::vector<std::string> tables = DatabaseContent();
+    WorkHourProfileListBox& profileRows = schedules.Window()->GetProfileList();
+    ClickRow(profileRows, RowOf<WorkHourProfile>(profileRows, Profile("Day shift")));
+    messages.clear();
+    Click(schedules.Window()->GetSafeHwnd(), DialogWorkHourCataloque::DeleteId);
+    EXPECT_EQ(messages, Rows{"Day shift is in use."});
+    EXPECT_EQ(DatabaseContent(), tables);
+    EXPECT_EQ(again->GetWorkHourProfile(), Profile("Day shift"));
+    schedules.Close();
+    RunPendingMessages();
+
     OpenWindows();
     Edit(again);
     EXPECT_EQ(EmployeeRows(), (Rows{"Welder", "Diver", "Crane driver"}));
@@ -97,6 +112,34 @@ TEST_F(EmployeeEditorTest, ADraggedProfileAndCompetencesAreTheEmployeesAfterARes
     if (const char* folder = std::getenv("ORIBAST_DOCS_DIR")) {
         EXPECT_TRUE(shot.save(QDir(folder).filePath("employee-editor.png")));
     }
+}
+
+// A competence dropped onto the editor but not yet applied is the editor's: the catalogue refuses
+// to delete it, and Apply stores it afterwards.
+TEST_F(EmployeeEditorTest, ACompetenceListedInTheEditorIsNotDeleted)
+{
+    Person* anna = Employee("Anna Berg");
+    Edit(anna);
+    DragCompetence("Diver", BelowLastRow());
+    ASSERT_EQ(EmployeeRows(), Rows{"Diver"});
+    Qualification* diver = Competence("Diver");
+    EXPECT_EQ(diver->GetUseCount(), 0) << "nothing holds it before Apply";
+    const std::vector<std::string> tables = DatabaseContent();
+
+    CompetenceListBox& list = catalogue.Window()->GetList();
+    ClickRow(list, RowOf<Qualification>(list, diver));
+    messages.clear();
+    Click(catalogue.Window()->GetSafeHwnd(), DialogCompetenceCataloque::DeleteId);
+    EXPECT_EQ(messages, Rows{"Diver is in use."});
+    EXPECT_EQ(DatabaseContent(), tables);
+    EXPECT_EQ(Competence("Diver"), diver);
+    EXPECT_EQ(list.GetSelected(), diver);
+    EXPECT_EQ(EmployeeRows(), Rows{"Diver"});
+
+    messages.clear();
+    Click(Editor()->GetSafeHwnd(), DialogEmployee::ApplyId);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+    EXPECT_EQ(StoredCompetences(anna->GetId()), Rows{"1 Diver"});
 }
 
 // Dragging within the list moves the competence to the drop point; "Remove" and a drag onto another

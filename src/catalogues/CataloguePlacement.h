@@ -1,0 +1,14 @@
+#pragma once
+
+#include <initializer_list>
+
+class CWnd;
+struct FloatingDialogRequest;
+
+// Moves the window, at its present size, to the request's side of its anchor at the anchor's top.
+void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request);
+
+// Sizes a window that widens to show more, stretching its bottom line and moving the buttons at
+// the line's right end by the change in width.
+void ResizeWithFooter(CWnd& window, int width, int height, int lineId, std::initializer_list<int> buttonIds,
+                      int widthChange);
