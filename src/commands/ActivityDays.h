@@ -19,6 +19,12 @@ inline TimeSpan StartOf(const Day<TimeSpan>& day)
     return day.AsTimeSpan();
 }
 
+// From the start of the range's first day to the start of its end day.
+template <class D> auto DaysSpan(const Range<D>& days)
+{
+    return Range<decltype(StartOf(days.From()))>(StartOf(days.From()), StartOf(days.To()));
+}
+
 // The whole day d as a period.
 template <class D> auto WholeDay(const D& d)
 {

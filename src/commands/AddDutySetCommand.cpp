@@ -1,5 +1,6 @@
 #include "commands/AddDutySetCommand.h"
 
+#include "commands/ActivityDays.h"
 #include "commands/AddPlanItemCommand.h"
 #include "core/CalendarDays.h"
 #include "core/Person.h"
@@ -12,16 +13,6 @@
 
 namespace
 {
-Time StartOf(const Day<Time>& day)
-{
-    return day.AsTime();
-}
-
-TimeSpan StartOf(const Day<TimeSpan>& day)
-{
-    return day.AsTimeSpan();
-}
-
 template <class TimeT, class Visit>
 void ForEachDutyDay(const Range<Day<TimeT>>& range, int ignoreWeekends, Visit visit)
 {
@@ -33,7 +24,7 @@ void ForEachDutyDay(const Range<Day<TimeT>>& range, int ignoreWeekends, Visit vi
 template <class TimeT>
 AddDutySetCommand<TimeT>::AddDutySetCommand(RowT* row, const VagtType* dutyType, const Days& range,
                                             int ignoreWeekends)
-    : Command(PlanKeyOf(row->GetPlanInstance())), dirty_(*row), row_(row)
+    : ChildListCommand(PlanKeyOf(row->GetPlanInstance())), dirty_(*row)
 {
     if (!HasDutyPeriod(dutyType)) return;
     const ResourceRequirementList& entries = row->GetItem()->GetPerson()->GetRequirements();
@@ -51,7 +42,7 @@ template <class TimeT> bool AddDutySetCommand<TimeT>::HasDutyPeriod(const VagtTy
 template <class TimeT>
 Range<TimeT> AddDutySetCommand<TimeT>::DutyPeriodOn(const VagtType* dutyType, const Day<TimeT>& day)
 {
-    const TimeT start = StartOf(day);
+    const TimeT start = activity_days::StartOf(day);
     return Range<TimeT>(start.Plus(dutyType->GetPeriod().From()), start.Plus(dutyType->GetPeriod().To()));
 }
 
@@ -59,8 +50,8 @@ template <class TimeT>
 Range<TimeT> AddDutySetCommand<TimeT>::CoveredSpan(const VagtType* dutyType, const Days& range,
                                                    int ignoreWeekends)
 {
-    TimeT from = StartOf(range.From());
-    TimeT to = StartOf(range.To());
+    TimeT from = activity_days::StartOf(range.From());
+    TimeT to = activity_days::StartOf(range.To());
     ForEachDutyDay(range, ignoreWeekends, [&](const Day<TimeT>& d) {
         const Range<TimeT> duty = DutyPeriodOn(dutyType, d);
         from = std::min(from, duty.From());
@@ -71,20 +62,20 @@ Range<TimeT> AddDutySetCommand<TimeT>::CoveredSpan(const VagtType* dutyType, con
 
 template <class TimeT> int AddDutySetCommand<TimeT>::Do()
 {
-    children_.DoAll();
+    ChildListCommand::Do();
     dirty_.Mark();
     return 1;
 }
 
 template <class TimeT> void AddDutySetCommand<TimeT>::Undo()
 {
-    children_.UndoAll();
+    ChildListCommand::Undo();
     dirty_.Restore();
 }
 
 template <class TimeT> void AddDutySetCommand<TimeT>::Redo()
 {
-    children_.RedoAll();
+    ChildListCommand::Redo();
     dirty_.Mark();
 }
 

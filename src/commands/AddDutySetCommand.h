@@ -1,7 +1,6 @@
 #pragma once
 
-#include "commands/ChildCommands.h"
-#include "core/Command.h"
+#include "commands/ChildListCommand.h"
 #include "core/Day.h"
 #include "core/DirtyHandler.h"
 #include "core/ModelForward.h"
@@ -12,7 +11,7 @@ class VagtType;
 // One duty of a duty type on every day of a range of an employee's row (on its working days only
 // unless every day is asked for), as one undo step. Each duty lies at the type's offsets from its
 // day, so a night type ends the next morning; a type whose end is not after its start gives none.
-template <class TimeT> class AddDutySetCommand : public Command
+template <class TimeT> class AddDutySetCommand : public ChildListCommand
 {
 public:
     using RowT = PlanSchemaRow<Resource, Task, TimeT>;
@@ -23,10 +22,6 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
-    int IsUndoable() override { return 1; }
-    int HasEffect() override { return 1; }
-
-    const ChildCommands& GetChildren() const { return children_; }
 
     static bool HasDutyPeriod(const VagtType* dutyType);
     // Where the type's duty of the day lies.
@@ -37,8 +32,6 @@ public:
 
 private:
     DirtyHandler dirty_;
-    RowT* row_;
-    ChildCommands children_;
 };
 
 extern template class AddDutySetCommand<Time>;

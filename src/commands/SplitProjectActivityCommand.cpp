@@ -1,5 +1,6 @@
 #include "commands/SplitProjectActivityCommand.h"
 
+#include "commands/ActivityDays.h"
 #include "commands/CreateConstraintCommand.h"
 #include "commands/DeleteConstraintCommand.h"
 #include "commands/ProjectActivityEvents.h"
@@ -12,19 +13,6 @@
 #include "core/Resource.h"
 #include "core/Task.h"
 
-namespace
-{
-Time StartOf(const Day<Time>& day)
-{
-    return day.AsTime();
-}
-
-TimeSpan StartOf(const Day<TimeSpan>& day)
-{
-    return day.AsTimeSpan();
-}
-} // namespace
-
 template <class TimeT>
 SplitProjectActivityCommand<TimeT>::SplitProjectActivityCommand(ProjectActivity<TimeT>* activity,
                                                                 const Day<TimeT>& day)
@@ -36,7 +24,7 @@ SplitProjectActivityCommand<TimeT>::SplitProjectActivityCommand(ProjectActivity<
     second->TitleRef().Assign(activity->TitleRef());
     second->SiteRef().Assign(activity->SiteRef());
     second_ = second.release();
-    const TimeT cut = StartOf(day);
+    const TimeT cut = activity_days::StartOf(day);
     for (const auto& entry : activity->PlanItemsRef())
         if (!(entry.second->GetPeriod().From() < cut))
             moved_.push_back(std::make_unique<PlanItemDirtyHandler<Task, Resource, TimeT>>(entry.second));

@@ -48,13 +48,3 @@ template <class D> int CountWorkDays(const D& from, const D& to)
         if (IsWorkDay(d)) ++count;
     return count;
 }
-
-// The days d with from <= d < to that count: every day when all days count, else the working days.
-template <class D> int CountDays(const D& from, const D& to, int allDays)
-{
-    if (!allDays) return CountWorkDays(from, to);
-    int count = 0;
-    for (D d = from; d < to; d = MoveDays(d, 1))
-        ++count;
-    return count;
-}

@@ -1,5 +1,6 @@
 #include "interaction/CreateProjectActivityScenario.h"
 
+#include "commands/ActivityDays.h"
 #include "commands/AddProjectActivityAbeCommand.h"
 #include "commands/AddProjectActivityCommand.h"
 #include "core/PlanSchemaRow.h"
@@ -12,16 +13,6 @@
 namespace
 {
 constexpr int BoxWidthPixels = 28;
-
-Range<Time> SpanOf(const Range<Day<Time>>& days)
-{
-    return Range<Time>(days.From().AsTime(), days.To().AsTime());
-}
-
-Range<TimeSpan> SpanOf(const Range<Day<TimeSpan>>& days)
-{
-    return Range<TimeSpan>(days.From().AsTimeSpan(), days.To().AsTimeSpan());
-}
 } // namespace
 
 template <class TimeT>
@@ -57,7 +48,7 @@ template <class TimeT> std::string CreateProjectActivityScenario<TimeT>::InfoTex
 template <class TimeT> void CreateProjectActivityScenario<TimeT>::Commit()
 {
     const Days& range = this->GetRange();
-    if (row_->CanPlace(SpanOf(range)))
+    if (row_->CanPlace(activity_days::DaysSpan(range)))
         this->GetView()->PostCommand(
             new AddProjectActivityCommand<TimeT>(row_, project_, range, this->GetIgnoreWeekends()));
     else

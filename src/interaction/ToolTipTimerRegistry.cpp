@@ -100,9 +100,9 @@ void ToolTipTimerRegistry::OnTimer(HWND window)
     if (WindowFromPoint(cursor) != window) return;
     Entry* entry = Find(window);
     if (!entry) return;
-    entry->now = Now();
-    if (entry->shown || entry->now - entry->last <= period) return;
-    entry->last = entry->now;
+    const long long now = Now();
+    if (entry->shown || now - entry->last <= period) return;
+    entry->last = now;
     POINT client = cursor;
     ScreenToClient(window, &client);
     if (!entry->client || !entry->client->FindToolTip(&client)) return;

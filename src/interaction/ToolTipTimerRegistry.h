@@ -17,7 +17,6 @@ public:
         HWND window = nullptr;
         UINT_PTR timer = 0;
         long long last = 0; // tick count of the last reset or show
-        long long now = 0;  // tick count of the last timer message
         int shown = 0;
         std::unique_ptr<OnToolTipTimeOut> client;
     };

@@ -65,6 +65,18 @@ TEST(MoveLimitsTest, OffsetsRoundToTheTimeSlice)
             << c.minutes << "/" << c.slice;
 }
 
+// A limit becomes the last slice multiple that does not pass it; a negative one (an item reaching past
+// the period) is rounded away from zero, so that it is not passed either.
+TEST(MoveLimitsTest, ALimitIsBroughtBackToTheLastSliceWithinIt)
+{
+    struct Case {
+        int limit, slice, within;
+    };
+    for (const Case& c :
+         std::vector<Case>{{20, 15, 15}, {15, 15, 15}, {14, 15, 0}, {-20, 15, -30}, {0, 15, 0}})
+        EXPECT_EQ(c.within, MoveScenarioBase::SliceWithin(c.limit, c.slice)) << c.limit << "/" << c.slice;
+}
+
 // The box shows the new begin as a clock time and the offset as hours and minutes.
 TEST(MoveLimitsTest, TheInfoTextShowsTheNewBeginAndTheOffset)
 {

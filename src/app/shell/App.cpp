@@ -21,6 +21,7 @@
 #include "db/DBAddTemplateProjectEvent.h"
 #include "db/DatabaseLock.h"
 #include "db/IdSequence.h"
+#include "graphics/DutyModeManager.h"
 #include "platform/broker/Connection.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/win/CommonControls.h"
@@ -116,6 +117,8 @@ BOOL App::InitInstance()
     GetOptions();
     // Project mode follows the project list's events from before the first plan opens.
     GetPlanProjectModeManager();
+    // So does the duty pen with the duty type catalogue's: a pen taken up before any row asks is kept.
+    GetDutyModeManager();
     connection_ = GetODBCConnection();
     if (!OpenDataSource(WorkingDataSourceName)) {
         MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),

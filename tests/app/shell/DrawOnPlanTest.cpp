@@ -56,7 +56,7 @@ protected:
         previous_ = resolutions.GetCurrent();
         resolutions.SetResolution(resolutions.GetResolutions().front());
         StoreAndReopenPlan();
-        // The duty pen follows the duty type catalogue from its first use on.
+        // The program builds the duty pen at start-up; these panes open without that start.
         GetDutyModeManager();
         // Both weeks in sight in both panes.
         for (IPlanView* pane : {static_cast<IPlanView*>(Activities()), static_cast<IPlanView*>(Duties())}) {

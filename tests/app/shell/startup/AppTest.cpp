@@ -7,10 +7,13 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
 #include "app/shell/WebAddress.h"
+#include "catalogues/DutyPlanEditModeEvent.h"
 #include "core/DBObjectChangedEvent.h"
+#include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/DatabaseLock.h"
+#include "graphics/DutyModeManager.h"
 #include "platform/broker/Connection.h"
 #include "platform/broker/DataFolder.h"
 #include "platform/win/ColorRef.h"
@@ -374,6 +377,18 @@ TEST_F(AppTest, StartUpRegistersTheWindowClasses)
             EXPECT_TRUE(GetClassInfo(GetModuleHandle(nullptr), name, &windowClass));
         }
     });
+}
+
+TEST_F(AppTest, DutyPenTakenUpBeforeAnyRowAsksIsKept)
+{
+    App app;
+    int penMode = 0;
+    StartAndStop(app, [&] {
+        PublishEvent(new DutyPlanEditModeEvent(1, nullptr));
+        penMode = GetDutyModeManager().GetPenMode();
+        PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
+    });
+    EXPECT_EQ(penMode, 1);
 }
 
 TEST_F(AppTest, WorkingDatabaseLostAfterTheExampleOneFailedAbortsTheStart)
