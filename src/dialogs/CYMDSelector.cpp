@@ -1,7 +1,7 @@
 #include "dialogs/CYMDSelector.h"
 
 #include "core/Time.h"
-#include "dialogs/DateEntryDialog.h"
+#include "dialogs/CYMDPopUp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/FrameDrawing.h"
 #include "platform/win/Gdi.h"
@@ -10,18 +10,70 @@
 #include "platform/win/Rect.h"
 #include "platform/win/SystemMetrics.h"
 
+#include <QLocale>
+#include <QString>
+
+#include <array>
 #include <string>
 
 namespace
 {
-const char* const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
+// Shared by every field and calendar, refreshed from the locale whenever a field is made.
+std::array<std::string, 12> monthNames = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+std::array<std::string, 7> dayLetters = {"S", "M", "T", "W", "T", "F", "S"};
 constexpr LONG ArrowWidth = 20;
+constexpr int MonthNameLength = 14;
+
+void ReadLocaleNames()
+{
+    const QLocale locale;
+    for (int i = 0; i < 12; ++i) {
+        const QString name = locale.monthName(i + 1, QLocale::LongFormat).left(MonthNameLength);
+        if (!name.isEmpty()) monthNames[static_cast<size_t>(i)] = name.toStdString();
+    }
+    for (int i = 0; i < 7; ++i) {
+        const QString name = locale.dayName(i == 0 ? 7 : i, QLocale::ShortFormat).left(1);
+        if (!name.isEmpty()) dayLetters[static_cast<size_t>(i)] = name.toStdString();
+    }
+}
+
+// '0' month first, '1' day first, '2' year first, as the locale's short date writes them; the C
+// locale has no order of its own and reads as month first.
+char DateOrder()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C) return '0';
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype d = format.indexOf('d'), m = format.indexOf('M'), y = format.indexOf('y');
+    if (d < 0 || m < 0 || y < 0) return '0';
+    if (y < d && y < m) return '2';
+    return d < m ? '1' : '0';
+}
 } // namespace
+
+const char* YMDMonthName(int monthIndex)
+{
+    return monthNames[static_cast<size_t>(monthIndex)].c_str();
+}
+
+const char* YMDDayLetter(int weekday)
+{
+    return dayLetters[static_cast<size_t>(weekday)].c_str();
+}
 
 std::string FormatDate(int day, const char* monthName, int year)
 {
-    return std::string(monthName) + " " + std::to_string(day) + ", " + std::to_string(year);
+    const std::string name(monthName), d = std::to_string(day), y = std::to_string(year);
+    switch (DateOrder()) {
+    case '1':
+        return d + " " + name + ", " + y;
+    case '2':
+        return y + ", " + d + " " + name;
+    default:
+        return name + " " + d + ", " + y;
+    }
 }
 
 BEGIN_MESSAGE_MAP(CYMDSelector, CButton)
@@ -32,6 +84,7 @@ END_MESSAGE_MAP()
 
 CYMDSelector::CYMDSelector()
 {
+    ReadLocaleNames();
     int day = 0, month = 0, year = 0;
     year_ = Time::Now().GetDate(day, month, year);
     month_ = month - 1;
@@ -50,12 +103,14 @@ void CYMDSelector::SetDate(int day, int month, int year)
 void CYMDSelector::ClearDate()
 {
     set_ = 0;
-    if (GetSafeHwnd()) UpdateText();
+    if (!GetSafeHwnd()) return;
+    UpdateText();
+    EnableWindow(TRUE);
 }
 
 const char* CYMDSelector::GetMonthName() const
 {
-    return MonthNames[month_];
+    return YMDMonthName(month_);
 }
 
 void CYMDSelector::UpdateText()
@@ -71,13 +126,16 @@ void CYMDSelector::PreSubclassWindow()
 
 void CYMDSelector::OnClicked()
 {
-    Time date;
-    date.SetDate(GetYear(), GetMonth(), GetDay());
-    if (RunDateEntryDialog(GetParent(), date))
-        SendMessage(WM_YMD_DATESELECTED, static_cast<WPARAM>(date.Year()),
-                    static_cast<LPARAM>(date.Month() * 100 + date.Day() - 1));
-    else
-        SendMessage(WM_YMD_CANCELLED, 0, 0);
+    RECT r;
+    GetWindowRect(&r);
+    EnableWindow(FALSE); // until the calendar answers
+    // A calendar that cannot be made would never answer: the field must not stay disabled.
+    if (!OpenPopUp(static_cast<int>(r.left), static_cast<int>(r.bottom))) EnableWindow(TRUE);
+}
+
+CYMDPopUp* CYMDSelector::OpenPopUp(int x, int y)
+{
+    return CYMDPopUp::Open(x, y, this, GetYear(), GetMonth(), GetDay());
 }
 
 LRESULT CYMDSelector::OnDateSelectedMessage(WPARAM wParam, LPARAM lParam)

@@ -8,10 +8,12 @@ inline constexpr UINT WM_YMD_DATESELECTED = WM_USER + 50;
 // Sent when the choice closes without a date.
 inline constexpr UINT WM_YMD_CANCELLED = WM_USER + 51;
 
+class CYMDPopUp;
+
 // The date field of the dialogs: an owner-drawn button that shows one date as text with a drop-down
 // arrow at its right end. It starts at today's date; a click (or Space or Enter while it has the
-// focus) opens the date entry on the shown date, and its answer comes back as one of the two
-// messages above.
+// focus) opens the month calendar below it on the shown date, and the field stays disabled until the
+// calendar answers with one of the two messages above.
 class CYMDSelector : public CButton
 {
 public:
@@ -34,6 +36,8 @@ protected:
     // A date chosen for the field; nothing here.
     virtual void OnDateSelected() {}
     void OnClicked();
+    // The calendar at the screen point; none when its window cannot be made.
+    virtual CYMDPopUp* OpenPopUp(int x, int y);
     LRESULT OnDateSelectedMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnCancelled(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
@@ -47,5 +51,10 @@ private:
     int set_ = 1;
 };
 
-// "March 5, 2006": the month name, the day and the year.
+// The day, the month name and the year in the user's order: "March 5, 2006", "5 March, 2006" or
+// "2006, 5 March".
 std::string FormatDate(int day, const char* monthName, int year);
+// The user's name of the month (index 0 to 11), at most 14 characters, as last read by a field.
+const char* YMDMonthName(int monthIndex);
+// The first letter of the user's short weekday name, Sunday first (0 to 6).
+const char* YMDDayLetter(int weekday);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DatePopupKeys.h"
 #include "core/Time.h"
 #include "dialogs/CYMDSelector.h"
-#include "dialogs/DateEntryDialog.h"
 #include "dialogs/EditAbsoluteConstraintDialog.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -125,13 +125,13 @@ private:
         if (waited_.elapsed() > 30000) {
             ADD_FAILURE() << "no date entry opened";
             tasks_.clear();
-            if (const HWND entry = Entry()) EndDialog(entry, IDCANCEL);
+            if (const HWND entry = Entry()) DestroyWindow(entry);
             EndDialog(dialog_, IDCANCEL);
             return;
         }
         QTimer::singleShot(0, &alive_, [this] { Run(); });
     }
-    // Clicks the field, types the day into the date entry it opens and waits for the entry to close.
+    // Clicks the field, keys to the day in the month calendar it opens and waits for it to close.
     void Pick(int field, const Time& day)
     {
         if (!day.IsSet()) return;
@@ -140,27 +140,20 @@ private:
             return true;
         });
         tasks_.push_back([this, day] {
-            const HWND entry = Entry();
-            if (!entry) return false;
-            entries.push_back(Text(GetDlgItem(entry, DateEntryDialog::DayId)) + "." +
-                              Text(GetDlgItem(entry, DateEntryDialog::MonthId)) + "." +
-                              Text(GetDlgItem(entry, DateEntryDialog::YearId)));
-            SetWindowText(GetDlgItem(entry, DateEntryDialog::DayId), std::to_string(day.Day()).c_str());
-            SetWindowText(GetDlgItem(entry, DateEntryDialog::MonthId), std::to_string(day.Month()).c_str());
-            SetWindowText(GetDlgItem(entry, DateEntryDialog::YearId), std::to_string(day.Year()).c_str());
-            Click(GetDlgItem(entry, IDOK));
+            const CYMDPopUp* popup = date_popup::Shown();
+            if (!popup) return false;
+            entries.push_back(std::to_string(popup->GetDayIndex() + 1) + "." +
+                              std::to_string(popup->GetMonthIndex() + 1) + "." +
+                              std::to_string(popup->GetYear()));
+            date_popup::Choose(*popup, day);
             return true;
         });
         tasks_.push_back([] { return Entry() == nullptr; });
     }
     static HWND Entry()
     {
-        const std::vector<HWND> all = WindowTable::Instance().All();
-        const auto found = std::find_if(all.begin(), all.end(), [](HWND window) {
-            return IsWindowVisible(window) && GetDlgItem(window, DateEntryDialog::DayId) &&
-                   GetDlgItem(window, DateEntryDialog::YearId);
-        });
-        return found == all.end() ? nullptr : *found;
+        const CYMDPopUp* popup = date_popup::Shown();
+        return popup ? popup->GetSafeHwnd() : nullptr;
     }
     static void Click(HWND button)
     {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "DatePopupKeys.h"
 #include "DialogScript.h"
 
 #include "platform/win/ControlStyles.h"
 
 #include "core/Time.h"
 #include "dialogs/CYMDSelector.h"
-#include "dialogs/DateEntryDialog.h"
 
 #include <string>
 #include <vector>
@@ -21,18 +21,17 @@ inline std::string Shown(const Time& day)
     return FormatDate(day.Day(), field.GetMonthName(), day.Year());
 }
 
-// A person choosing the day in a date field of the dialog: a click on the field, then the day typed
-// into the date entry that opens, and OK.
+// A person choosing the day in a date field of the dialog: a click on the field, then the keys to the
+// day in the month calendar that opens, and Enter.
 inline void Pick(std::vector<DialogScript::Step>& steps, const std::string& caption, int field,
                  const Time& day)
 {
     steps.push_back({caption, [field](HWND dialog) { DialogScript::Click(dialog, field); }});
-    steps.push_back(
-        {"Date", [day](HWND entry) {
-             SetWindowText(GetDlgItem(entry, DateEntryDialog::DayId), std::to_string(day.Day()).c_str());
-             SetWindowText(GetDlgItem(entry, DateEntryDialog::MonthId), std::to_string(day.Month()).c_str());
-             SetWindowText(GetDlgItem(entry, DateEntryDialog::YearId), std::to_string(day.Year()).c_str());
-             DialogScript::Click(entry, IDOK);
-         }});
+    steps.push_back({caption, [day](HWND) {
+                         if (const CYMDPopUp* popup = date_popup::Shown())
+                             date_popup::Choose(*popup, day);
+                         else
+                             ADD_FAILURE() << "no month calendar opened";
+                     }});
 }
 } // namespace date_steps

@@ -1,4 +1,7 @@
+#include "DatePopupKeys.h"
 #include "PlanDialogsFixture.h"
+
+#include <cstdlib>
 
 #include "app/dialogs/EditPlanDialog.h"
 
@@ -12,16 +15,17 @@ Step OnEdit(std::function<void(HWND)> action)
     return {"Edit plan", std::move(action)};
 }
 
-// Clicks the date button, then picks the date in the date dialog.
+// Clicks the date button, then keys to the date in the month calendar it opens.
 std::vector<Step> PickDate(int button, const char* day, const char* month, const char* year)
 {
-    return {OnEdit([button](HWND dialog) { DialogScript::Click(dialog, button); }),
-            {"Date", [=](HWND dialog) {
-                 SetDlgItemText(dialog, DayField, day);
-                 SetDlgItemText(dialog, MonthField, month);
-                 SetDlgItemText(dialog, YearField, year);
-                 DialogScript::Key(GetDlgItem(dialog, YearField), VK_RETURN);
-             }}};
+    Time chosen;
+    chosen.SetDate(std::atoi(year), std::atoi(month), std::atoi(day));
+    return {OnEdit([button](HWND dialog) { DialogScript::Click(dialog, button); }), OnEdit([chosen](HWND) {
+                if (const CYMDPopUp* popup = date_popup::Shown())
+                    date_popup::Choose(*popup, chosen);
+                else
+                    ADD_FAILURE() << "no month calendar";
+            })};
 }
 
 Step Title(const std::string& title)
@@ -93,11 +97,12 @@ TEST_F(EditPlanDialogTest, RefusedEntriesSayWhyAndKeepTheDialogOpen)
          {"From date greater than to date"},
          0,
          march},
-        {"a day the month lacks",
-         Join({PickDate(FromButton, "31", "4", "2024"),
-               {{"Date", [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); }}},
-               {Press(IDCANCEL)}}),
-         {"This day does not exist in that month."},
+        {"a choice given up",
+         {Press(FromButton), OnEdit([](HWND dialog) {
+              if (date_popup::Shown()) SetFocus(GetDlgItem(dialog, TitleField));
+          }),
+          Press(IDCANCEL)},
+         {},
          0,
          march},
         {"one day",

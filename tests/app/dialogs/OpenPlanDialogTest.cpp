@@ -1,3 +1,4 @@
+#include "DatePopupKeys.h"
 #include "PlanDialogsFixture.h"
 
 #include "app/PlanRecordTexts.h"
@@ -152,12 +153,12 @@ TEST_F(OpenPlanDialogTest, EditWritesTheRecordAndDeleteRemovesOnlyItsRow)
     DialogScript script({{"Plans", [](HWND dialog) { ClickRow(dialog, 1); }},
                          {"Plans", [](HWND dialog) { DialogScript::Click(dialog, EditButton); }},
                          {"Edit plan", [](HWND dialog) { DialogScript::Click(dialog, ToButton); }},
-                         {"Date",
-                          [](HWND dialog) {
-                              SetDlgItemText(dialog, DayField, "15");
-                              SetDlgItemText(dialog, MonthField, "5");
-                              SetDlgItemText(dialog, YearField, "2024");
-                              DialogScript::Key(GetDlgItem(dialog, YearField), VK_RETURN);
+                         {"Edit plan",
+                          [](HWND) {
+                              if (const CYMDPopUp* popup = date_popup::Shown())
+                                  date_popup::Choose(*popup, Date(2024, 5, 15));
+                              else
+                                  ADD_FAILURE() << "no month calendar";
                           }},
                          {"Edit plan",
                           [](HWND dialog) {

@@ -1,0 +1,45 @@
+#include "dialogs/CYMDButton.h"
+
+#include "platform/win/FrameDrawing.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
+#include "platform/win/Messages.h"
+#include "platform/win/SystemMetrics.h"
+#include "platform/win/WinMessages.h"
+
+#include <string>
+
+BEGIN_MESSAGE_MAP(CYMDButton, CButton)
+ON_MESSAGE(WM_KILLFOCUS, OnKillFocus)
+ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+END_MESSAGE_MAP()
+
+void CYMDButton::DrawItem(DRAWITEMSTRUCT* request)
+{
+    DRAWITEMSTRUCT& item = *request;
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    DrawFrameControl(item.hDC, &item.rcItem, DFC_BUTTON,
+                     DFCS_BUTTONPUSH | ((item.itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
+                         (disabled ? DFCS_INACTIVE : 0));
+    const std::string caption = GetWindowText();
+    const int oldMode = SetBkMode(item.hDC, TRANSPARENT);
+    const COLORREF oldColour = SetTextColor(item.hDC, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+    DrawText(item.hDC, caption.c_str(), -1, &item.rcItem, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(item.hDC, oldColour);
+    SetBkMode(item.hDC, oldMode);
+}
+
+LRESULT CYMDButton::OnKillFocus(WPARAM wParam, LPARAM)
+{
+    const LRESULT result = Default();
+    if (const HWND parent = GetParentHwnd()) ::PostMessage(parent, WM_KILLFOCUS, wParam, 0);
+    return result;
+}
+
+LRESULT CYMDButton::OnLButtonUp(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (const HWND parent = GetParentHwnd()) ::SetFocus(parent);
+    return result;
+}
