@@ -211,3 +211,31 @@ TEST(ProgressDialogTest, ANewDateRecomputesTheFigures)
     EXPECT_EQ(record.date, Date(2024, 6, 20));
 }
 } // namespace
+
+// Escape in a date field's calendar closes the calendar only: the dialog stays open with its date,
+// and its own Cancel still ends it.
+TEST(ProgressDialogTest, EscapeInTheCalendarLeavesTheDialogOpen)
+{
+    Figures figures;
+    std::vector<std::string> seen;
+    DialogScript script({{caption, [](HWND dialog) { DialogScript::Click(dialog, D::DateId); }},
+                         {caption,
+                          [&](HWND) {
+                              const CYMDPopUp* popup = date_popup::Shown();
+                              seen.push_back(popup ? "calendar" : "no calendar");
+                              if (!popup) return;
+                              SimulateKey(popup->GetSafeHwnd(), VK_RIGHT, true);
+                              SimulateKey(popup->GetSafeHwnd(), VK_RIGHT, false);
+                              SimulateKey(popup->GetSafeHwnd(), VK_ESCAPE, true);
+                              SimulateKey(popup->GetSafeHwnd(), VK_ESCAPE, false);
+                          }},
+                         {caption, [&](HWND dialog) {
+                              seen.push_back(date_popup::Shown() ? "calendar" : "closed");
+                              seen.push_back(Field(dialog, D::DateId));
+                              DialogScript::Click(dialog, IDCANCEL);
+                          }}});
+    ProgressRecord record;
+    EXPECT_EQ(RunProgressDialog(figures, record), 0);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen, (std::vector<std::string>{"calendar", "closed", Shown(Today())}));
+}

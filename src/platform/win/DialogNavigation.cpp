@@ -158,6 +158,8 @@ bool DialogNavigation::HandleKey(HWND dialog, int virtualKey, bool shift)
         return true;
     }
     if (virtualKey == VK_ESCAPE) {
+        // A control that wants every key (a date field's calendar) ends itself on Escape.
+        if (code & DLGC_WANTALLKEYS) return false;
         const HWND button = GetDlgItem(dialog, IDCANCEL);
         if (button && !IsWindowEnabled(button)) return true;
         SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
