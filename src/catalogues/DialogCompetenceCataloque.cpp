@@ -7,6 +7,7 @@
 #include "db/UsageChecks.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
+#include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -94,12 +95,6 @@ RECT ClientRectOf(HWND dialog, HWND control)
     return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
-// The table kept its row as it was; so do the list and the competence.
-void ReportWriteFailure(const char* done)
-{
-    const std::string text = std::string("The competence could not be ") + done + ".";
-    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(DialogCompetenceCataloque, CDialog)
@@ -162,9 +157,9 @@ void DialogCompetenceCataloque::DoDataExchange(CDataExchange* exchange)
     valid_ = 1;
     try {
         DDX_String(exchange, AbbreviationId, abbreviation_);
-        DDV_TextLength(exchange, abbreviation_.Chars(), 1, TextLimit);
+        DDV_TextLength(exchange, AbbreviationId, abbreviation_, 1, TextLimit);
         DDX_String(exchange, TextId, text_);
-        DDV_TextLength(exchange, text_.Chars(), 1, TextLimit);
+        DDV_TextLength(exchange, TextId, text_, 1, TextLimit);
     } catch (...) {
         valid_ = 0;
         throw;
@@ -324,7 +319,7 @@ void DialogCompetenceCataloque::Submit()
         if (UpdateQualification(*current_) != 0) {
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
-            ReportWriteFailure("stored");
+            ReportWriteFailure("competence", "stored");
             return;
         }
     } else {
@@ -337,7 +332,7 @@ void DialogCompetenceCataloque::Submit()
             current_->SetSequence(0);
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
-            ReportWriteFailure("stored");
+            ReportWriteFailure("competence", "stored");
             return;
         }
         list_.AddObject(current_);
@@ -369,7 +364,7 @@ void DialogCompetenceCataloque::Delete()
     }
     CWaitCursor wait;
     if (DeleteQualification(*competence) != 0) {
-        ReportWriteFailure("deleted");
+        ReportWriteFailure("competence", "deleted");
         return;
     }
     list_.Remove(competence);
@@ -384,5 +379,5 @@ void DialogCompetenceCataloque::Delete()
 
 void DialogCompetenceCataloque::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, HELP_CONTEXTPOPUP);
 }
