@@ -6,10 +6,10 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/WaitCursor.h"
 
-int AskToSave(const char* text, const std::function<bool()>& save)
+int AskToSave(const char* text, const std::function<bool()>& save, UINT buttons)
 {
-    const int answer = AfxMessageBox(text, MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer != IDYES) return answer;
+    const int answer = AfxMessageBox(text, buttons | MB_ICONQUESTION);
+    if (answer != IDYES && answer != IDOK) return answer;
     CWaitCursor wait;
     return save() ? IDYES : IDCANCEL;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-class PlanID;
+#include "platform/win/MessageBox.h"
 
 #include <functional>
 
-// Asks with the text whether unsaved changes are to be saved, and behind Yes runs the save. The
-// answer; a save that failed answers as Cancel, for it said why and going on would drop the
-// changes it could not write.
-int AskToSave(const char* text, const std::function<bool()>& save);
+class PlanID;
+
+// Asks with the text and the buttons whether unsaved changes are to be saved, and behind Yes (or
+// OK) runs the save. The answer, OK given as Yes; a save that failed answers as Cancel, for it said
+// why and going on would drop the changes it could not write.
+int AskToSave(const char* text, const std::function<bool()>& save, UINT buttons = MB_YESNOCANCEL);
 
 // How the open plan gives way: the commands that replace, reload or roll it first ask with the
 // text whether its unsaved changes are to be saved (Yes saves, No discards). False when the user

@@ -3,8 +3,7 @@
 #include "core/Person.h"
 #include "core/Vacance.h"
 #include "db/VacancyStore.h"
-#include "platform/mfc/CWinApp.h"
-#include "platform/win/MessageBox.h"
+#include "dialogs/ReportWriteFailure.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ int CreateVacanceHandle::Commit()
     if (stored_ || IsDeleted()) return 0;
     auto vacancy = std::make_unique<Vacance>(0, GetPeriod());
     if (InsertVacancy(GetPerson(), *vacancy) != 0) {
-        AfxMessageBox("The vacancy could not be saved.", MB_ICONEXCLAMATION, 0);
+        ReportWriteFailure("vacancy", "saved");
         return 0;
     }
     stored_ = 1;

@@ -11,6 +11,7 @@
 #include "db/UsageChecks.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
+#include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -64,12 +65,6 @@ const DialogTemplate* Registered()
     return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), catalogue);
 }
 
-// The table kept its row as it was; so do the list and the competence.
-void ReportWriteFailure(const char* done)
-{
-    const std::string text = std::string("The competence could not be ") + done + ".";
-    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(DialogCompetenceCataloque, CDialog)
@@ -132,9 +127,9 @@ void DialogCompetenceCataloque::DoDataExchange(CDataExchange* exchange)
     valid_ = 1;
     try {
         DDX_String(exchange, AbbreviationId, abbreviation_);
-        DDV_TextLength(exchange, abbreviation_.Chars(), 1, TextLimit);
+        DDV_TextLength(exchange, AbbreviationId, abbreviation_, 1, TextLimit);
         DDX_String(exchange, TextId, text_);
-        DDV_TextLength(exchange, text_.Chars(), 1, TextLimit);
+        DDV_TextLength(exchange, TextId, text_, 1, TextLimit);
     } catch (...) {
         valid_ = 0;
         throw;
@@ -279,7 +274,7 @@ void DialogCompetenceCataloque::Submit()
         if (UpdateQualification(*current_) != 0 || failure.Failed()) {
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
-            ReportWriteFailure("stored");
+            ReportWriteFailure("competence", "stored");
             return;
         }
     } else {
@@ -293,7 +288,7 @@ void DialogCompetenceCataloque::Submit()
             current_->SetSequence(0);
             current_->SetText(oldText.Chars());
             current_->SetInitials(oldAbbreviation.Chars());
-            ReportWriteFailure("stored");
+            ReportWriteFailure("competence", "stored");
             return;
         }
         list_.AddObject(current_);
@@ -329,7 +324,7 @@ void DialogCompetenceCataloque::Delete()
     CWaitCursor wait;
     StorageFailureScope failure;
     if (DeleteQualification(*competence) != 0 || failure.Failed()) {
-        ReportWriteFailure("deleted");
+        ReportWriteFailure("competence", "deleted");
         return;
     }
     list_.Remove(competence);
@@ -344,5 +339,5 @@ void DialogCompetenceCataloque::Delete()
 
 void DialogCompetenceCataloque::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, HELP_CONTEXTPOPUP);
 }

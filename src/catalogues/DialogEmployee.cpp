@@ -32,7 +32,6 @@ namespace
 {
 using D = DialogEmployee;
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
-constexpr UINT HelpContextPopup = 8;
 
 const DialogTemplate employee{
     WS_POPUP | WS_CAPTION | WS_SYSMENU,
@@ -96,9 +95,9 @@ void DialogEmployee::DoDataExchange(CDataExchange* exchange)
     // Cleared until both checks passed: a failed check leaves the exchange at once.
     valid_ = 0;
     DDX_Text(exchange, NameId, name_);
-    DDV_TextLength(exchange, name_, 1, 50);
+    DDV_TextLength(exchange, NameId, name_, 1, 50);
     DDX_Text(exchange, InitialsId, initials_);
-    DDV_TextLength(exchange, initials_, 1, 50);
+    DDV_TextLength(exchange, InitialsId, initials_, 1, 50);
     valid_ = 1;
 }
 
@@ -232,5 +231,5 @@ int DialogEmployee::HelpTopic() const
 
 void DialogEmployee::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<DWORD_PTR>(HelpTopic()), HelpContextPopup);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<DWORD_PTR>(HelpTopic()), HELP_CONTEXTPOPUP);
 }

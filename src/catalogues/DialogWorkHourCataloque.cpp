@@ -158,7 +158,7 @@ void DialogWorkHourCataloque::DoDataExchange(CDataExchange* exchange)
     valid_ = 1;
     try {
         DDX_Text(exchange, TitleId, title_);
-        DDV_TextLength(exchange, title_, 1, 50);
+        DDV_TextLength(exchange, TitleId, title_, 1, 50);
         DDX_Time(exchange, FromId, fromValue_);
         if (!liveExchange_) DDV_Time(exchange, FromId, fromValue_);
         DDX_Time(exchange, ToId, toValue_);
@@ -263,7 +263,7 @@ void DialogWorkHourCataloque::OnCollapse()
 
 void DialogWorkHourCataloque::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 160 : 159, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 160 : 159, HELP_CONTEXTPOPUP);
 }
 
 void DialogWorkHourCataloque::ShowFields()

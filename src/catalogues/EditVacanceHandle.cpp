@@ -3,18 +3,9 @@
 #include "core/Person.h"
 #include "core/Vacance.h"
 #include "db/VacancyStore.h"
-#include "platform/mfc/CWinApp.h"
-#include "platform/win/MessageBox.h"
+#include "dialogs/ReportWriteFailure.h"
 
 #include <algorithm>
-
-namespace
-{
-void ReportFailure(const char* done)
-{
-    AfxMessageBox((std::string("The vacancy could not be ") + done + ".").c_str(), MB_ICONEXCLAMATION, 0);
-}
-} // namespace
 
 EditVacanceHandle::EditVacanceHandle(Person& person, Vacance& stored)
     : VacanceHandle(person, stored.GetPeriod()), stored_(&stored), covered_(stored.GetPeriod())
@@ -27,7 +18,7 @@ int EditVacanceHandle::Commit()
     const Range<Time> old = stored_->GetPeriod();
     if (IsDeleted()) {
         if (DeleteVacancy(GetPerson(), *stored_) != 0) {
-            ReportFailure("deleted");
+            ReportWriteFailure("vacancy", "deleted");
             return 0;
         }
         covered_ = old;
@@ -38,7 +29,7 @@ int EditVacanceHandle::Commit()
     if (GetPeriod() == old) return 0;
     Vacance edited(stored_->GetId(), GetPeriod());
     if (UpdateVacancy(GetPerson(), edited) != 0) {
-        ReportFailure("saved");
+        ReportWriteFailure("vacancy", "saved");
         return 0;
     }
     stored_->SetPeriod(GetPeriod());

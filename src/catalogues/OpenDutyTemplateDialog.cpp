@@ -1,6 +1,7 @@
 #include "catalogues/OpenDutyTemplateDialog.h"
 
 #include "app/DutyTemplateWindowRegistry.h"
+#include "app/OpenPlanReplacing.h"
 #include "catalogues/EditDutyTemplateDialog.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
@@ -8,6 +9,8 @@
 #include "db/DutyTemplateRegister.h"
 #include "db/DutyTemplateStorage.h"
 #include "db/ScopedTransaction.h"
+#include "dialogs/ConfirmDeletion.h"
+#include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
@@ -49,13 +52,6 @@ const DialogTemplate dutyTemplates{
 const DialogTemplate* Registered()
 {
     return RegisteredDialogTemplate(static_cast<int>(OpenDutyTemplateDialog::TemplateId), dutyTemplates);
-}
-
-// The table kept its rows as they were, so the list and the records stay as they were too.
-void ReportFailure(const char* done)
-{
-    const std::string text = std::string("The duty template could not be ") + done + ".";
-    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
 }
 
 // The duties, their applications and assignments and the header row go together or not at all.
@@ -124,7 +120,7 @@ void OpenDutyTemplateDialog::OnNew()
     const Time today = Today();
     record->period = Range<Time>(today, today.Plus(TimeSpan(7, 0, 0, 0)));
     if (!RunEditDutyTemplateDialog(*record)) return;
-    if (InsertDutyTemplateID(*record) != 0) return ReportFailure("saved");
+    if (InsertDutyTemplateID(*record) != 0) return ReportWriteFailure("duty template", "saved");
     list_.AddObject(record.get());
     records_.push_back(std::move(record));
     UpdateButtons();
@@ -136,7 +132,7 @@ void OpenDutyTemplateDialog::OnEdit()
     if (!selected) return;
     DutyTemplateID copy = *selected;
     if (!RunEditDutyTemplateDialog(copy)) return;
-    if (UpdateDutyTemplateID(copy) != 0) return ReportFailure("saved");
+    if (UpdateDutyTemplateID(copy) != 0) return ReportWriteFailure("duty template", "saved");
     *selected = copy;
     list_.InvalidateBox();
 }
@@ -152,10 +148,9 @@ void OpenDutyTemplateDialog::OnDelete()
         AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
         return;
     }
-    const std::string question = std::string("Is ") + selected->title.Chars() + " to be deleted";
-    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION, 0) != IDYES) return;
+    if (!ConfirmDeletion(selected->title.Chars())) return;
     CWaitCursor wait;
-    if (DeleteWholeTemplate(*selected) != 0) return ReportFailure("deleted");
+    if (DeleteWholeTemplate(*selected) != 0) return ReportWriteFailure("duty template", "deleted");
     list_.Remove(selected);
     std::erase_if(records_, [selected](const auto& record) { return record.get() == selected; });
     UpdateButtons();
@@ -167,10 +162,8 @@ void OpenDutyTemplateDialog::OnOpen()
     if (!selected) return;
     ActualPlan* plan = GetActualPlan();
     if (plan && plan->GetDutySchema().IsDirty()) {
-        if (AfxMessageBox("Save changes to plan", MB_OKCANCEL | MB_ICONQUESTION, 0) != IDOK) return;
-        CWaitCursor wait;
-        // The failed save said why; the plan keeps its changes and the dialog stays.
-        if (!SaveOpenPlan()) return;
+        // A failed save said why; the plan keeps its changes and the dialog stays.
+        if (AskToSave("Save changes to plan", &SaveOpenPlan, MB_OKCANCEL) != IDYES) return;
     }
     {
         CWaitCursor wait;
@@ -181,5 +174,5 @@ void OpenDutyTemplateDialog::OnOpen()
 
 void OpenDutyTemplateDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(234, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(234, HELP_CONTEXTPOPUP);
 }

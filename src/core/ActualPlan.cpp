@@ -53,7 +53,7 @@ bool ActualPlan::Save()
     ClearUndoHistory(*this);
     auto& save = GetPlanServiceHooks().savePlan;
     if (!save || !save(*this)) return false;
-    ClearDeletedIds();
+    ClearRemovedIds();
     return true;
 }
 

@@ -25,7 +25,7 @@ bool DutyTemplatePlan::Save()
     ClearUndoHistory(*this);
     auto& save = GetPlanServiceHooks().saveDutyTemplate;
     if (!save || !save(*this)) return false;
-    ClearDeletedIds();
+    ClearRemovedIds();
     return true;
 }
 

@@ -15,7 +15,7 @@ Plan<TimeT>::Plan(const Range<Time>* dateWindow)
 // The duty side goes first, then the activity side, then the lists.
 template <class TimeT> Plan<TimeT>::~Plan() = default;
 
-template <class TimeT> void Plan<TimeT>::ClearDeletedIds()
+template <class TimeT> void Plan<TimeT>::ClearRemovedIds()
 {
     activitySchema_.ClearDeletedIds();
     dutySchema_.ClearDeletedIds();

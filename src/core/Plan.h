@@ -30,7 +30,7 @@ public:
     DutySchema& GetDutySchema() { return dutySchema_; }
     const DutySchema& GetDutySchema() const { return dutySchema_; }
     // Empties the six lists after a save.
-    void ClearDeletedIds();
+    void ClearRemovedIds();
     void SetBusy(int busy) { busy_ = busy; }
     int IsBusy() const { return busy_; }
 

@@ -43,7 +43,7 @@ bool TemplatePlan::Save()
     projects_.GetDeletedRelativeConstraintIds().clear();
     projects_.GetDeletedAbsoluteConstraintIds().clear();
     projects_.GetDeletedDecisionPointIds().clear();
-    ClearDeletedIds();
+    ClearRemovedIds();
     return true;
 }
 

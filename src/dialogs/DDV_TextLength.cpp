@@ -39,8 +39,3 @@ void DDV_TextLength(CDataExchange* exchange, int id, const SimpleString& value, 
     exchange->PrepareCtrl(id);
     CheckLength(exchange, value.Chars(), minimum, maximum);
 }
-
-void DDV_TextLength(CDataExchange* exchange, const std::string& value, int minimum, int maximum)
-{
-    CheckLength(exchange, value.c_str(), minimum, maximum);
-}

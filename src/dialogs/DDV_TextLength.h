@@ -10,5 +10,3 @@ class SimpleString;
 // Loading checks nothing.
 void DDV_TextLength(CDataExchange* exchange, int id, const std::string& value, int minimum, int maximum);
 void DDV_TextLength(CDataExchange* exchange, int id, const SimpleString& value, int minimum, int maximum);
-// The same check, failing on the control exchanged last.
-void DDV_TextLength(CDataExchange* exchange, const std::string& value, int minimum, int maximum);

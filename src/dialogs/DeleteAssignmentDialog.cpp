@@ -89,7 +89,7 @@ void DeleteAssignmentDialog::OnSelectionChanged()
 
 void DeleteAssignmentDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(150, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(150, HELP_CONTEXTPOPUP);
 }
 
 int ChooseAssignmentResource(const std::vector<Resource*>& employees, Resource*& chosen)

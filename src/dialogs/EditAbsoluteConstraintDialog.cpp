@@ -85,7 +85,7 @@ void EditAbsoluteConstraintDialog::OnOK()
 // Topic 156 as a context help request, as the other dialogs' Help buttons.
 void EditAbsoluteConstraintDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(156, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(156, HELP_CONTEXTPOPUP);
 }
 
 int RunAbsoluteConstraintDialog(AbsoluteConstraint<Time>* constraint)

@@ -24,7 +24,6 @@ constexpr DWORD lines =
 constexpr int DecisionsLabelId = 1626;
 constexpr int MaxText = 100000;
 constexpr DWORD_PTR HelpTopic = 4;
-constexpr UINT HelpContextPopup = 8;
 
 const DialogTemplate editDecisionPoint{
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
@@ -119,7 +118,7 @@ template <class TimeT> void EditDecisionPointDialog<TimeT>::OnOK()
 
 template <class TimeT> void EditDecisionPointDialog<TimeT>::ShowHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(HelpTopic, HelpContextPopup);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(HelpTopic, HELP_CONTEXTPOPUP);
 }
 
 template <class TimeT>

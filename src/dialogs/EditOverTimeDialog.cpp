@@ -191,7 +191,7 @@ void EditOverTimeDialog::OnSelectionChanged()
 
 void EditOverTimeDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(182, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(182, HELP_CONTEXTPOPUP);
 }
 
 int EditOverTime(std::vector<OverTimeAssignment>& records)

@@ -180,7 +180,7 @@ void EditProgressDialog::OnDateChanged(CYMDSelector* selector)
 // Topic 185 as a context help request, as the other dialogs' Help buttons.
 void EditProgressDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(185, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(185, HELP_CONTEXTPOPUP);
 }
 
 int RunProgressDialog(IProgress& progress, ProgressRecord& record)

@@ -66,9 +66,9 @@ void EditProjectTemplateDialog::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
     DDX_Text(exchange, TitleId, title_);
-    DDV_TextLength(exchange, title_, 1, 254);
+    DDV_TextLength(exchange, TitleId, title_, 1, 254);
     DDX_Text(exchange, SiteId, site_);
-    DDV_TextLength(exchange, site_, 0, 254);
+    DDV_TextLength(exchange, SiteId, site_, 0, 254);
     DDX_Text(exchange, WeeksId, weeks_);
     DDV_MinMaxInt(exchange, weeks_, 1, 520);
 }
@@ -92,7 +92,7 @@ void EditProjectTemplateDialog::OnOK()
 
 void EditProjectTemplateDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(153, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(153, HELP_CONTEXTPOPUP);
 }
 
 int EditProjectTemplate(ProjectTemplateID& record)

@@ -470,7 +470,7 @@ void EditWorkSheetDialog::OnCancel()
 // Topic 184 as a context help request, as the other dialogs' Help buttons.
 void EditWorkSheetDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(184, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(184, HELP_CONTEXTPOPUP);
 }
 
 void RunWorkSheetDialog()

@@ -58,7 +58,7 @@ void InputDialog::DoDataExchange(CDataExchange* exchange)
     CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, LabelId, label_);
     DDX_String(exchange, TextId, text_);
-    if (bounded_) DDV_TextLength(exchange, text_.Chars(), minimum_, maximum_);
+    if (bounded_) DDV_TextLength(exchange, TextId, text_, minimum_, maximum_);
 }
 
 void InputDialog::OnOK()

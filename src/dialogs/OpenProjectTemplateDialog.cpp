@@ -4,7 +4,9 @@
 #include "db/ProjectTemplateDeletion.h"
 #include "db/ProjectTemplateRegister.h"
 #include "db/ScopedTransaction.h"
+#include "dialogs/ConfirmDeletion.h"
 #include "dialogs/EditProjectTemplateDialog.h"
+#include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
@@ -44,13 +46,6 @@ const DialogTemplate templates{
 const DialogTemplate* Registered()
 {
     return RegisteredDialogTemplate(static_cast<int>(OpenProjectTemplateDialog::TemplateId), templates);
-}
-
-// The table kept its row as it was, so the list and the records stay as they were too.
-void ReportFailure(const char* done)
-{
-    const std::string text = std::string("The template could not be ") + done + ".";
-    AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
 }
 
 // The content and the header row go together or not at all.
@@ -110,7 +105,7 @@ void OpenProjectTemplateDialog::OnNew()
     auto record = std::make_unique<ProjectTemplateID>();
     record->weeks = 1;
     if (!EditProjectTemplate(*record)) return;
-    if (InsertProjectTemplateID(*record) != 0) return ReportFailure("saved");
+    if (InsertProjectTemplateID(*record) != 0) return ReportWriteFailure("template", "saved");
     list_.AddObject(record.get());
     records_.push_back(std::move(record));
     UpdateButtons();
@@ -122,7 +117,7 @@ void OpenProjectTemplateDialog::OnEdit()
     if (!selected) return;
     ProjectTemplateID copy = *selected;
     if (!EditProjectTemplate(copy)) return;
-    if (UpdateProjectTemplateID(copy) != 0) return ReportFailure("saved");
+    if (UpdateProjectTemplateID(copy) != 0) return ReportWriteFailure("template", "saved");
     *selected = copy;
     list_.InvalidateBox();
 }
@@ -131,10 +126,9 @@ void OpenProjectTemplateDialog::OnDelete()
 {
     ProjectTemplateID* selected = list_.GetSelected();
     if (!selected) return;
-    const std::string question = std::string("Is ") + selected->title.Chars() + " to be deleted";
-    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION, 0) != IDYES) return;
+    if (!ConfirmDeletion(selected->title.Chars())) return;
     CWaitCursor wait;
-    if (DeleteWholeTemplate(*selected) != 0) return ReportFailure("deleted");
+    if (DeleteWholeTemplate(*selected) != 0) return ReportWriteFailure("template", "deleted");
     list_.Remove(selected);
     std::erase_if(records_, [selected](const auto& record) { return record.get() == selected; });
     UpdateButtons();
@@ -153,7 +147,7 @@ void OpenProjectTemplateDialog::OnOpen()
 
 void OpenProjectTemplateDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(152, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(152, HELP_CONTEXTPOPUP);
 }
 
 void RunOpenProjectTemplateDialog(const ProjectTemplateOpener& opener)

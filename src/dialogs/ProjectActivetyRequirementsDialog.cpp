@@ -198,7 +198,7 @@ void ProjectActivetyRequirementsDialog::OnCancel()
 // Topic 186 as a context help request, as the other dialogs' Help buttons.
 void ProjectActivetyRequirementsDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(186, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(186, HELP_CONTEXTPOPUP);
 }
 
 void ProjectActivetyRequirementsDialog::CloseNow()

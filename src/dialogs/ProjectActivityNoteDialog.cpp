@@ -89,7 +89,7 @@ void ProjectActivityNoteDialog::OnNew()
 // Topic 183 as a context help request, as the other dialogs' Help buttons.
 void ProjectActivityNoteDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(183, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(183, HELP_CONTEXTPOPUP);
 }
 
 LRESULT ProjectActivityNoteDialog::OnCtlColorEdit(WPARAM dc, LPARAM control)

@@ -15,7 +15,6 @@ namespace
 {
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD text = WS_VISIBLE;
-constexpr UINT HelpContext = 1;
 constexpr UINT HeaderFormat = 1; // centred
 
 // No caption bar; the window's text only names it to the window list.
@@ -86,8 +85,8 @@ void WelcomeDialog::OnRun()
     UpdateData(TRUE);
     CWinApp* app = AfxGetApp();
     if (!app) return;
-    if (choice_ == 0) app->WinHelp(WhatIsTopic, HelpContext);
-    if (choice_ == 1) app->WinHelp(GettingStartedTopic, HelpContext);
+    if (choice_ == 0) app->WinHelp(WhatIsTopic, HELP_CONTEXT);
+    if (choice_ == 1) app->WinHelp(GettingStartedTopic, HELP_CONTEXT);
 }
 
 void WelcomeDialog::OnCancel()

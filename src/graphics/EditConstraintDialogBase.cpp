@@ -52,5 +52,5 @@ END_MESSAGE_MAP()
 // Topic 158 as a context help request, as the other dialogs' Help buttons.
 void EditConstraintDialogBase::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(158, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(158, HELP_CONTEXTPOPUP);
 }

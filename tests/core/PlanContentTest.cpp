@@ -199,7 +199,7 @@ TEST_F(PlanContent, DestroyingStoredContentFillsTheDeletedIdListsOfItsSide)
     delete duty;
     EXPECT_EQ(year.plan.GetDeletedDutyIds(), IdList{17});
 
-    year.plan.ClearDeletedIds();
+    year.plan.ClearRemovedIds();
     EXPECT_TRUE(year.plan.GetDeletedActivityIds().empty());
     EXPECT_TRUE(year.plan.GetDeletedActivityRequirementIds().empty());
     EXPECT_TRUE(year.plan.GetDeletedActivityAssignmentIds().empty());

@@ -40,7 +40,7 @@ struct StoredPlan : model_fixture::YearPlan {
         DeleteRemovedPlanAssignments(plan);
         DeleteRemovedPlanRequirements(plan);
         DeleteRemovedPlanItems(plan);
-        plan.ClearDeletedIds();
+        plan.ClearRemovedIds();
         SavePlanProjects(plan.projects, save.Counter());
         SavePlanProjectActivities(plan.projects, save.Counter());
         SavePlanActivities(plan.GetActivitySchema(), save.Counter());

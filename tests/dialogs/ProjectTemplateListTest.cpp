@@ -106,7 +106,8 @@ TEST_F(ProjectTemplateListTest, NewEditAndDeleteRoundTripTheTable)
 {
     const std::string longTitle(254, 't');
     std::vector<std::string> offered, afterNew, afterEdit, afterDelete;
-    bool okAtStart = true, okAfterChange = false;
+    bool okAtStart = true, okAfterChange = false, titleFocused = false;
+    DWORD selectionStart = 1, selectionEnd = 2;
     Run({{caption, [](HWND dialog) { DialogScript::Click(dialog, NewButton); }},
          {editor,
           [&](HWND dialog) {
@@ -117,6 +118,13 @@ TEST_F(ProjectTemplateListTest, NewEditAndDeleteRoundTripTheTable)
               DialogScript::Click(dialog, IDOK);
           }},
          Edit(std::string(255, 't'), "Harbour", "4"),
+         {editor,
+          [&](HWND dialog) {
+              const HWND title = GetDlgItem(dialog, Title);
+              titleFocused = GetFocus() == title;
+              SendMessage(title, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                          reinterpret_cast<LPARAM>(&selectionEnd));
+          }},
          Edit(longTitle, "Harbour", "0"),
          Edit(longTitle, "Harbour", "521"),
          Edit(longTitle, "Harbour", ""),
@@ -141,6 +149,9 @@ TEST_F(ProjectTemplateListTest, NewEditAndDeleteRoundTripTheTable)
     EXPECT_EQ(offered, (std::vector<std::string>{"", "", "1"}));
     EXPECT_FALSE(okAtStart);
     EXPECT_TRUE(okAfterChange);
+    // The too long title keeps the focus, its text not selected.
+    EXPECT_TRUE(titleFocused);
+    EXPECT_EQ(selectionStart, selectionEnd);
     const std::string bounds = "Size of text should be between 1 and 254 characters";
     const std::string weeks = "Please enter an integer between 1 and 520.";
     EXPECT_EQ(asked, (std::vector<std::string>{bounds, bounds, weeks, weeks, "Please enter an integer.",

@@ -110,7 +110,7 @@ void GenerateDialog::OnOK()
 // Topic 75 as a pop-up.
 void GenerateDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(75, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(75, HELP_CONTEXTPOPUP);
 }
 
 void GenerateDialog::WriteTitle(TemplateChecked* item, char* buffer, int size)

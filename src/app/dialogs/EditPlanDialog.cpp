@@ -99,7 +99,7 @@ void EditPlanDialog::OnOK()
 
 void EditPlanDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(151, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(151, HELP_CONTEXTPOPUP);
 }
 
 int ShowEditPlanDialog(PlanID& plan)

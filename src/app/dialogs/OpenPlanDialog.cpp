@@ -155,7 +155,7 @@ void OpenPlanDialog::OnOpen()
 
 void OpenPlanDialog::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(149, 8);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(149, HELP_CONTEXTPOPUP);
 }
 
 int ShowOpenPlanDialog()

@@ -5,10 +5,10 @@
 #include "app/dialogs/MiscPage.h"
 #include "app/dialogs/OnUpdateOptionPage.h"
 #include "app/dialogs/ProjectOptionsPage.h"
-#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/ServerPropertyPage.h"
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/dialogs/WeekEndPage.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -17,7 +17,6 @@
 namespace
 {
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
-constexpr UINT HelpContextPopup = 8;
 
 const DialogTemplate options{WS_POPUP | WS_CAPTION | WS_SYSMENU,
                              "Options",
@@ -108,7 +107,7 @@ void OptionsDialog::OptionChanged()
 void OptionsDialog::OnHelp()
 {
     if (CWinApp* app = AfxGetApp())
-        app->WinHelp(static_cast<DWORD_PTR>(HelpTopic(sheet_->GetActiveIndex())), HelpContextPopup);
+        app->WinHelp(static_cast<DWORD_PTR>(HelpTopic(sheet_->GetActiveIndex())), HELP_CONTEXTPOPUP);
 }
 
 void ShowOptionsDialog()

@@ -9,6 +9,10 @@
 
 class CDocTemplate;
 
+// The help commands WinHelp takes: a topic in the help window, a topic's own page.
+inline constexpr UINT HELP_CONTEXT = 1;
+inline constexpr UINT HELP_CONTEXTPOPUP = 8;
+
 // The program's one application object: it starts the program in InitInstance, runs the message loop,
 // holds the document templates, and reads and writes the profile. Its idle phase updates the command
 // state of the main window's bars.
@@ -38,8 +42,8 @@ public:
     void AddToRecentFileList(LPCSTR path);
     const std::vector<std::string>& RecentFiles() const { return recent_; }
 
-    // Help on a topic of the program's help (command 8 asks for the topic's own page). The layer
-    // has no help of its own: the program's application object shows its pages.
+    // Help on a topic of the program's help (HELP_CONTEXTPOPUP asks for the topic's own page). The
+    // layer has no help of its own: the program's application object shows its pages.
     virtual void WinHelp(DWORD_PTR data, UINT command);
 
     HICON LoadIcon(UINT id) const;
