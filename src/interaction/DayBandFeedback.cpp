@@ -1,6 +1,7 @@
 #include "interaction/DayBandFeedback.h"
 
 #include "graphics/RowMinutes.h"
+#include "interaction/DayOfMinutes.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -9,7 +10,6 @@
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace
@@ -18,14 +18,6 @@ namespace
 constexpr int BandTop = 40;
 constexpr int BandBottom = 75;
 constexpr int ScrollMargin = 8;
-
-template <class TimeT> Day<TimeT> DayOfMinutes(int minutes)
-{
-    if constexpr (std::is_same_v<TimeT, Time>)
-        return Day<Time>(Time::FromMinutes(minutes));
-    else
-        return Day<TimeSpan>(TimeSpan(0, 0, minutes, 0));
-}
 
 void Normalize(RECT& rect)
 {

@@ -10,6 +10,7 @@
 #include "graphics/ResizeDrawingWnd.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
+#include "interaction/DayOfMinutes.h"
 #include "interaction/InteractionCursors.h"
 #include "interaction/WorkingDayEdgeLimits.h"
 #include "platform/mfc/CDC.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 
 namespace
 {
@@ -35,13 +35,6 @@ constexpr int LastDayReach = 120;
 constexpr int BoxAboveCursor = 14;
 constexpr int ScrollMargin = 8;
 
-template <class TimeT> Day<TimeT> DayOfMinutes(int minutes)
-{
-    if constexpr (std::is_same_v<TimeT, Time>)
-        return Day<Time>(Time::FromMinutes(minutes));
-    else
-        return Day<TimeSpan>(TimeSpan(0, 0, minutes, 0));
-}
 } // namespace
 
 template <class TimeT>

@@ -10,6 +10,7 @@
 #include "graphics/Graphic.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
+#include "interaction/DayOfMinutes.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -32,15 +33,6 @@ int ShiftHeld()
     return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
-// The day of a logical x, a count of minutes from the time line's start.
-Day<Time> DayOfMinutes(int minutes, const Day<Time>*)
-{
-    return Day<Time>(Time::FromMinutes(minutes));
-}
-Day<TimeSpan> DayOfMinutes(int minutes, const Day<TimeSpan>*)
-{
-    return Day<TimeSpan>(TimeSpan(0, 0, minutes, 0));
-}
 template <class D> int MinutesOf(const D& day)
 {
     return RowMinutes(day);
@@ -71,7 +63,7 @@ template <class TimeT> Day<TimeT> MoveProjectActivityScenario<TimeT>::DayUnder(i
     POINT point{x - origin.x, y - origin.y};
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow2());
     itemDC->DPtoLP(&point);
-    return DayOfMinutes(point.x, static_cast<const Day<TimeT>*>(nullptr));
+    return DayOfMinutes<TimeT>(point.x);
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::ConfineCursor(int x, int y)
