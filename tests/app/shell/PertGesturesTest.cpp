@@ -1,0 +1,323 @@
+#include "PlanPanesFixture.h"
+
+#include "app/ResolutionManager.h"
+#include "app/settings/Options.h"
+#include "app/shell/CommandIds.h"
+#include "commands/AddProjectActivityAbeCommand.h"
+#include "commands/AddProjectActivityCommand.h"
+#include "commands/ProjectActivityAbe.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CommandStack.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/RelativeConstraint.h"
+#include "core/UndoRegistry.h"
+#include "dragdrop/PlanItemRep.h"
+#include "graphics/ConstraintDecorator.h"
+#include "graphics/Decorator.h"
+#include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/RequestSplitPlanProjectActivityEvent.h"
+#include "graphics/RowMinutes.h"
+#include "graphics/SplitPlanProjectActivityGraphic.h"
+#include "interaction/CreateConstraintScenario.h"
+#include "interaction/SplitProjectActivityScenario.h"
+#include "platform/mfc/CDC.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Rect.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "views/DCSetup.h"
+#include "views/MappedWindowDC.h"
+#include "views/ProjectSelectedEvent.h"
+#include "views/ScenarioHandler.h"
+#include "views/TogglePertModeEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+using Days = Range<Day<Time>>;
+
+std::vector<int> BarDays(const ProjectActivity<Time>& activity)
+{
+    std::vector<int> days;
+    for (const auto& entry : activity.PlanItemsRef())
+        days.push_back(entry.second->GetPeriod().From().Day());
+    return days;
+}
+
+// The first split marker in a row picture.
+class FindMarker : public Visitor
+{
+public:
+    int VisitSplitPlanProjectActivityGraphic(SplitPlanProjectActivityGraphic* marker) override
+    {
+        found = marker;
+        return 1;
+    }
+    SplitPlanProjectActivityGraphic* found = nullptr;
+};
+
+// The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
+// off, with a PERT project on the first task row: the gestures on its bars, one step each.
+class PertGesturesTest : public PlanPanesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanPanesTest::SetUp();
+        GetOptions().SetHasWeekEnd(1);
+        GetOptions().SetWeekProfile(96);
+        ResolutionManager& resolutions = ResolutionManager::Instance();
+        previous_ = resolutions.GetCurrent();
+        resolutions.SetResolution(resolutions.GetResolutions().front());
+        StoreAndReopenPlan();
+        RECT cells{};
+        Activities()->GetCellAreaRect(cells);
+        Activities()->SetFirstColumn(0);
+        width_ = Activities()->GetColumnWidth();
+        Activities()->SetColumnWidth((cells.right - cells.left) / 15);
+        ActualPlan& plan = *GetActualPlan();
+        project = new Project<Time>(&plan, &plan.GetProjectList());
+        project->TitleRef().AssignChars("Harbour");
+        plan.GetProjectList().Append(project);
+        PublishEvent(new ProjectSelectedEvent(project));
+        PublishEvent(new TogglePertModeEvent);
+        RunPendingMessages();
+        gridRow = FindTaskRow();
+        ASSERT_GT(gridRow, 0);
+        row = Picture()->GetRow();
+    }
+    void TearDown() override
+    {
+        PublishEvent(new TogglePertModeEvent);
+        PublishEvent(new ProjectSelectedEvent(nullptr));
+        ResetKeyStates();
+        Activities()->SetColumnWidth(width_);
+        ResolutionManager::Instance().SetResolution(previous_);
+        PlanPanesTest::TearDown();
+    }
+
+    int FindTaskRow()
+    {
+        RECT cells{};
+        Activities()->GetCellAreaRect(cells);
+        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
+            POINT point{cells.left + 2, y};
+            const int found = Activities()->ClientToRow(point);
+            if (found > 0 && PictureOf(found)) return found;
+        }
+        return 0;
+    }
+    PlanActivityPicture* PictureOf(int key)
+    {
+        auto* rep = reinterpret_cast<PlanItemRep*>(Activities()->GetRowData(key));
+        auto* entry = rep ? dynamic_cast<Decorator*>(rep->GetPicture()) : nullptr;
+        return entry ? dynamic_cast<PlanActivityPicture*>(entry->GetInner()) : nullptr;
+    }
+    PlanActivityPicture* Picture() { return PictureOf(gridRow); }
+
+    // The row's item units and its client pixels.
+    POINT ToClient(POINT logical)
+    {
+        {
+            MappedWindowDC dc(Activities()->CreateItemDCSetup(gridRow), Activities()->GetWindow());
+            dc->LPtoDP(&logical);
+        }
+        EXPECT_TRUE(Activities()->RowToClient(gridRow, logical));
+        return logical;
+    }
+    POINT AtNoon(int day, int y = 50) { return ToClient(POINT{Date(2024, 3, day, 12).ToMinutes(), y}); }
+
+    ProjectActivity<Time>* AddActivity(const Days& days)
+    {
+        auto* add = new AddProjectActivityCommand<Time>(row, project, days, 0);
+        DoCommand(add);
+        RunPendingMessages();
+        return add->GetActivity();
+    }
+    ProjectActivityAbe<Time>* AddAbe(const Days& days, int workingDays)
+    {
+        DoCommand(new AddProjectActivityAbeCommand<Time>(row, project, days, workingDays));
+        RunPendingMessages();
+        return dynamic_cast<ProjectActivityAbe<Time>*>(project->GetActivities().Back());
+    }
+
+    SplitPlanProjectActivityGraphic* Marker()
+    {
+        FindMarker find;
+        Picture()->AcceptAll(&find);
+        return find.found;
+    }
+    // Asks for the marker as the bar's menu entry does and waits until it is drawn.
+    SplitPlanProjectActivityGraphic* RequestMarker(ProjectActivity<Time>* activity)
+    {
+        PublishEvent(new RequestSplitPlanProjectActivityEvent(activity));
+        EXPECT_TRUE(RunMessagesUntil([&] { return Marker() && Marker()->GetPoints()[0].x != 0; }));
+        return Marker();
+    }
+
+    std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
+    void Undo()
+    {
+        frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+        RunPendingMessages();
+    }
+    Scenario* Running() { return Activities()->GetScenarioHandler().GetScenario(); }
+
+    // Presses at the point, moves on to the target, calls back and then releases or cancels.
+    void Drag(POINT from, POINT to, const std::function<void()>& beforeRelease, bool escape = false)
+    {
+        HWND pane = Activities()->m_hWnd;
+        SimulateMouse(pane, WM_LBUTTONDOWN, from);
+        SimulateMouse(pane, WM_MOUSEMOVE, POINT{from.x + 2, from.y});
+        SimulateMouse(pane, WM_MOUSEMOVE, to);
+        RunPendingMessages();
+        if (beforeRelease) beforeRelease();
+        if (escape) {
+            SimulateKey(pane, VK_ESCAPE, true);
+            SimulateKey(pane, VK_ESCAPE, false);
+        }
+        SimulateMouse(pane, WM_LBUTTONUP, to);
+        RunPendingMessages();
+        ResetKeyStates();
+    }
+    // A point inside the marker's triangle, in client pixels.
+    POINT InsideMarker(SplitPlanProjectActivityGraphic* marker)
+    {
+        const POINT* points = marker->GetPoints();
+        const POINT apex = ToClient(points[0]);
+        const POINT base = ToClient(points[1]);
+        return POINT{apex.x, (2 * apex.y + base.y) / 3 + (base.y < apex.y ? -1 : 1)};
+    }
+
+    static Days March(int from, int to)
+    {
+        return Days(Day<Time>(Date(2024, 3, from)), Day<Time>(Date(2024, 3, to)));
+    }
+
+    Project<Time>* project = nullptr;
+    PlanSchemaRow<Task, Resource, Time>* row = nullptr;
+    int gridRow = 0;
+
+private:
+    Resolution* previous_ = nullptr;
+    int width_ = 0;
+};
+
+TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsThereAsOneStep)
+{
+    const struct {
+        const char* name;
+        bool abe;
+        int releaseDay;
+        std::vector<int> firstBars, secondBars; // ordinary activity
+        int splitDay;                           // where the first part ends now
+        int firstDays, secondDays;              // Abe: working days of the two parts
+    } cases[] = {
+        {"in the middle", false, 13, {11, 12}, {13, 14, 15}, 13, 0, 0},
+        {"on the first day", false, 11, {11}, {12, 13, 14, 15}, 12, 0, 0},
+        {"on the day after the last", false, 16, {11, 12, 13, 14}, {15}, 15, 0, 0},
+        {"an Abe", true, 14, {}, {}, 14, 3, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectActivity<Time>* activity = c.abe ? AddAbe(March(11, 16), 5) : AddActivity(March(11, 16));
+        ASSERT_NE(activity, nullptr);
+        const std::size_t steps = Steps();
+
+        SplitPlanProjectActivityGraphic* marker = RequestMarker(activity);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetActivity(), activity);
+        // At the middle day (d + 5 / 2) on the bar's top edge: down onto a bar, up under the band.
+        const POINT* points = marker->GetPoints();
+        EXPECT_NEAR(points[0].x, RowMinutes(Day<Time>(Date(2024, 3, 13))), 60);
+        EXPECT_EQ(points[1].y < points[0].y, !c.abe);
+        EXPECT_EQ(points[3].x, points[0].x);
+        EXPECT_EQ(marker->GetCursorId(points[0]), 0);
+
+        Drag(InsideMarker(marker), AtNoon(c.releaseDay), [&] {
+            auto* split = dynamic_cast<SplitProjectActivityScenario<Time>*>(Running());
+            ASSERT_NE(split, nullptr);
+            EXPECT_EQ(split->GetSplitCursorId(), c.abe ? 310 : 309);
+            EXPECT_EQ(Marker(), nullptr) << "the marker goes when the gesture begins";
+            RECT clip{};
+            GetClipCursor(&clip);
+            EXPECT_EQ(clip.bottom - clip.top, 1) << "the cursor keeps to the bar's line";
+        });
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(Steps(), steps + 1);
+        ASSERT_EQ(project->GetActivities().Count(), 2u);
+        ProjectActivity<Time>* second = project->GetActivities().Back();
+        ASSERT_NE(second, activity);
+        ASSERT_EQ(activity->OutgoingRef().size(), 1u);
+        EXPECT_EQ(activity->OutgoingRef()[0]->GetRhs(), second);
+        EXPECT_EQ(activity->OutgoingRef()[0]->GetEarliest(), 0);
+        EXPECT_EQ(activity->OutgoingRef()[0]->GetLatest(), 0);
+        EXPECT_EQ(activity->GetDayRange().To(), Day<Time>(Date(2024, 3, c.splitDay)));
+        if (c.abe) {
+            EXPECT_EQ(activity->GetDays(), c.firstDays);
+            EXPECT_EQ(second->GetDays(), c.secondDays);
+            EXPECT_EQ(second->GetDayRange(), March(c.splitDay, 16));
+        } else {
+            EXPECT_EQ(BarDays(*activity), c.firstBars);
+            EXPECT_EQ(BarDays(*second), c.secondBars);
+        }
+
+        Undo();
+        ASSERT_EQ(project->GetActivities().Count(), 1u);
+        EXPECT_EQ(project->GetActivities().Front(), activity);
+        EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+        EXPECT_EQ(activity->GetDayRange(), March(11, 16));
+        if (c.abe)
+            EXPECT_EQ(activity->GetDays(), 5);
+        else
+            EXPECT_EQ(BarDays(*activity), (std::vector<int>{11, 12, 13, 14, 15}));
+        Undo();
+        ASSERT_TRUE(project->GetActivities().IsEmpty());
+    }
+}
+
+TEST_F(PertGesturesTest, EscapeDuringTheSplitRemovesTheMarkerAndSplitsNothing)
+{
+    ProjectActivity<Time>* activity = AddActivity(March(11, 16));
+    const std::size_t steps = Steps();
+    RECT freeClip{};
+    GetClipCursor(&freeClip);
+    Drag(InsideMarker(RequestMarker(activity)), AtNoon(13), {}, true);
+    EXPECT_EQ(Marker(), nullptr);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(project->GetActivities().Count(), 1u);
+    EXPECT_EQ(BarDays(*activity), (std::vector<int>{11, 12, 13, 14, 15}));
+    RECT after{};
+    GetClipCursor(&after);
+    EXPECT_TRUE(EqualRect(&after, &freeClip));
+    EXPECT_EQ(GetCapture(), nullptr);
+    // Asked again, a new marker comes.
+    EXPECT_NE(RequestMarker(activity), nullptr);
+}
+
+// Without a day strictly inside its range an activity is not split, whatever the marker says.
+TEST_F(PertGesturesTest, AnActivityOfOneDayIsNotSplit)
+{
+    ProjectActivity<Time>* activity = AddActivity(March(12, 13));
+    const std::size_t steps = Steps();
+    SplitPlanProjectActivityGraphic* marker = RequestMarker(activity);
+    ASSERT_NE(marker, nullptr);
+    Drag(InsideMarker(marker), AtNoon(12), {});
+    EXPECT_EQ(Steps(), steps);
+    ASSERT_EQ(project->GetActivities().Count(), 1u);
+    EXPECT_EQ(BarDays(*activity), (std::vector<int>{12}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+} // namespace
