@@ -33,6 +33,7 @@
 #include "platform/win/Rect.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/WindowTable.h"
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
 #include "views/ProjectSelectedEvent.h"
@@ -40,6 +41,9 @@
 #include "views/TogglePertModeEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -319,5 +323,83 @@ TEST_F(PertGesturesTest, AnActivityOfOneDayIsNotSplit)
     ASSERT_EQ(project->GetActivities().Count(), 1u);
     EXPECT_EQ(BarDays(*activity), (std::vector<int>{12}));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The centre of the connector square at the right end of the activity's bar on the day.
+POINT HandleOf(IPlanView& pane, POINT onBar)
+{
+    auto* bar = dynamic_cast<ConstraintDecorator<Time>*>(pane.GetPicture()->FindGraphicAt(onBar));
+    EXPECT_NE(bar, nullptr) << "a bar of the PERT project has its connector";
+    if (!bar) return onBar;
+    const RECT& handle = bar->GetHandle();
+    EXPECT_LT(handle.left, handle.right);
+    return POINT{(handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2};
+}
+
+// A drawn line asks for the present gap in working days on both sides: Tuesday's end to
+// Thursday's start leaves Wednesday. Every bar that may not follow is refused with the deny cursor.
+TEST_F(PertGesturesTest, ADrawnConstraintJoinsTwoActivitiesOfTheProjectWithTheirGap)
+{
+    ProjectActivity<Time>* first = AddActivity(March(11, 13));
+    ProjectActivity<Time>* second = AddActivity(March(14, 16));
+    AddAbe(March(11, 13), 2);
+    ActualPlan& plan = *GetActualPlan();
+    auto* other = new Project<Time>(&plan, &plan.GetProjectList());
+    plan.GetProjectList().Append(other);
+    DoCommand(new AddProjectActivityCommand<Time>(row, other, March(8, 9), 0));
+    RunPendingMessages();
+
+    const struct {
+        const char* name;
+        int fromDay; // a day of the source's bar
+        POINT to;
+        bool accepted;
+    } cases[] = {
+        {"onto its own bar", 12, AtNoon(11), false},
+        {"onto an empty part of the row", 12, AtNoon(9), false},
+        {"onto a bar of another project", 12, AtNoon(8), false},
+        {"onto an Abe", 12, AtNoon(12, 20), false},
+        {"onto the next activity", 12, AtNoon(15), true},
+        {"onto it again", 12, AtNoon(15), false},
+        {"back onto its predecessor", 15, AtNoon(11), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t steps = Steps();
+        const std::size_t constraints = project->GetRelativeConstraints().Count();
+        Drag(HandleOf(*Activities(), AtNoon(c.fromDay)), c.to, [&] {
+            auto* draw = dynamic_cast<CreateConstraintScenario<Time>*>(Running());
+            ASSERT_NE(draw, nullptr);
+            EXPECT_EQ(draw->GetShownCursor(), c.accepted ? draw->GetAcceptCursor() : draw->GetDenyCursor());
+        });
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_EQ(Steps(), steps + (c.accepted ? 1 : 0));
+        EXPECT_EQ(project->GetRelativeConstraints().Count(), constraints + (c.accepted ? 1 : 0));
+    }
+    ASSERT_EQ(first->OutgoingRef().size(), 1u);
+    const RelativeConstraint<Time>* made = first->OutgoingRef()[0];
+    EXPECT_EQ(made->GetRhs(), second);
+    EXPECT_EQ(made->GetEarliest(), 1);
+    EXPECT_EQ(made->GetLatest(), 1);
+    EXPECT_EQ(second->IncomingRef().size(), 1u);
+
+    Undo();
+    EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+    EXPECT_TRUE(first->OutgoingRef().empty());
+    EXPECT_TRUE(second->IncomingRef().empty());
+}
+
+TEST_F(PertGesturesTest, EscapeWhileDrawingAConstraintErasesTheLineAndAddsNothing)
+{
+    AddActivity(March(11, 13));
+    AddActivity(March(14, 16));
+    QWidget* pane = WindowTable::Instance().Find(Activities()->m_hWnd)->widget;
+    const QImage before = pane->grab().toImage();
+    const std::size_t steps = Steps();
+    Drag(HandleOf(*Activities(), AtNoon(12)), AtNoon(15), {}, true);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(pane->grab().toImage(), before) << "no trace of the line is left";
 }
 } // namespace
