@@ -244,6 +244,49 @@ TEST(Divide, AConstraintBetweenTwoDividedActivitiesIsCarriedToTheNewOnes)
     }
 }
 
+// An Abe on the moved row is divided with the activity it is tied to, and the tie follows both.
+TEST(Divide, AConstraintBetweenADividedActivityAndADividedAbeIsCarriedToTheNewOnes)
+{
+    for (bool fromActivity : {true, false}) {
+        for (bool destroyDone : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "from activity " << fromActivity << " destroy done " << destroyDone);
+            DivideModel p;
+            auto* abe = new ProjectActivityAbe<Time>(p.Add(), p.year.taskRow);
+            abe->TakeOver();
+            abe->SetRange(Days(Date(2023, 12, 1), Date(2024, 1, 10)));
+            abe->WorkingDays() = 5;
+            ProjectActivity<Time>* lhs = fromActivity ? p.early : static_cast<ProjectActivity<Time>*>(abe);
+            ProjectActivity<Time>* rhs = fromActivity ? static_cast<ProjectActivity<Time>*>(abe) : p.early;
+            p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, 2, 3));
+            RoundTrip(
+                p,
+                [&] { return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group); },
+                destroyDone,
+                [&] {
+                    EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
+                    EXPECT_FALSE(p.project->GetActivities().Contains(abe));
+                    EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 3u);
+                    int carried = 0;
+                    for (const auto* constraint : p.project->GetRelativeConstraints()) {
+                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
+                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
+                        const auto* newAbe = dynamic_cast<const ProjectActivityAbe<Time>*>(
+                            fromActivity ? constraint->GetRhs() : constraint->GetLhs());
+                        const auto* newActivity = fromActivity ? constraint->GetLhs() : constraint->GetRhs();
+                        if (!newAbe) continue;
+                        ++carried;
+                        EXPECT_EQ(newAbe->GetDays(), 5);
+                        EXPECT_EQ(BarDays(*newActivity), (std::vector<int>{2, 3, 4}));
+                        EXPECT_EQ(constraint->GetEarliest(), 2);
+                        EXPECT_EQ(constraint->GetLatest(), 3);
+                    }
+                    EXPECT_EQ(carried, 1);
+                });
+        }
+    }
+}
+
 TEST(Divide, AMoveAmongTopLevelTasksDividesNothing)
 {
     DivideModel p;
