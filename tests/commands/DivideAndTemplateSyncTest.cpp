@@ -201,88 +201,63 @@ TEST(Divide, AMoveBetweenParentsDividesOnlyActivitiesThatBeganBeforeThePlan)
     }
 }
 
-// Whichever of the two stands first in the project, the constraint between them ends up between
-// their new activities with its distances.
+// A constraint between the stored activity and a second activity or Abe on the moved row, both
+// divided, ends up between their new activities with its distances, whichever way it points.
 TEST(Divide, AConstraintBetweenTwoDividedActivitiesIsCarriedToTheNewOnes)
 {
-    for (bool fromFirst : {true, false}) {
-        for (bool destroyDone : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "from first " << fromFirst << " destroy done " << destroyDone);
-            DivideModel p;
-            auto* second = p.Add();
-            second->PeriodRef() = Days(Date(2023, 12, 27), Date(2024, 1, 9));
-            p.year.AddActivity(Period(Date(2024, 1, 8), Date(2024, 1, 9)))->SetProjectActivity(second);
-            ProjectActivity<Time>* lhs = fromFirst ? p.early : second;
-            ProjectActivity<Time>* rhs = fromFirst ? second : p.early;
-            p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, 2, 3));
-            RoundTrip(
-                p,
-                [&] { return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group); },
-                destroyDone,
-                [&] {
-                    EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
-                    EXPECT_FALSE(p.project->GetActivities().Contains(second));
-                    // The two successors outside the row and the carried one.
-                    EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 3u);
-                    int carried = 0;
-                    for (const auto* constraint : p.project->GetRelativeConstraints()) {
-                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
-                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
-                        const auto* from = constraint->GetLhs();
-                        const auto* to = constraint->GetRhs();
-                        if (from->HasPlanItems() && to->HasPlanItems()) {
+    for (bool abe : {false, true}) {
+        for (bool fromEarly : {true, false}) {
+            for (bool destroyDone : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "Abe " << abe << " from the stored one " << fromEarly
+                                                << " destroy done " << destroyDone);
+                DivideModel p;
+                ProjectActivity<Time>* second = p.Add();
+                if (abe) {
+                    auto* wrapper = new ProjectActivityAbe<Time>(second, p.year.taskRow);
+                    wrapper->TakeOver();
+                    wrapper->SetRange(Days(Date(2023, 12, 1), Date(2024, 1, 10)));
+                    wrapper->WorkingDays() = 5;
+                    second = wrapper;
+                } else {
+                    second->PeriodRef() = Days(Date(2023, 12, 27), Date(2024, 1, 9));
+                    p.year.AddActivity(Period(Date(2024, 1, 8), Date(2024, 1, 9)))
+                        ->SetProjectActivity(second);
+                }
+                ProjectActivity<Time>* lhs = fromEarly ? p.early : second;
+                ProjectActivity<Time>* rhs = fromEarly ? second : p.early;
+                p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, 2, 3));
+                RoundTrip(
+                    p,
+                    [&] {
+                        return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group);
+                    },
+                    destroyDone,
+                    [&] {
+                        EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
+                        EXPECT_FALSE(p.project->GetActivities().Contains(second));
+                        // The two successors outside the row and the carried one.
+                        EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 3u);
+                        int carried = 0;
+                        for (const auto* constraint : p.project->GetRelativeConstraints()) {
+                            EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
+                            EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
+                            const auto* newEarly = fromEarly ? constraint->GetLhs() : constraint->GetRhs();
+                            const auto* newSecond = fromEarly ? constraint->GetRhs() : constraint->GetLhs();
+                            const bool secondKind =
+                                abe ? dynamic_cast<const ProjectActivityAbe<Time>*>(newSecond) != nullptr
+                                    : newSecond->HasPlanItems();
+                            if (!secondKind || BarDays(*newEarly) != std::vector<int>{2, 3, 4}) continue;
                             ++carried;
-                            EXPECT_EQ(BarDays(*from),
-                                      fromFirst ? (std::vector<int>{2, 3, 4}) : (std::vector<int>{8}));
+                            if (abe)
+                                EXPECT_EQ(newSecond->GetDays(), 5);
+                            else
+                                EXPECT_EQ(BarDays(*newSecond), (std::vector<int>{8}));
                             EXPECT_EQ(constraint->GetEarliest(), 2);
                             EXPECT_EQ(constraint->GetLatest(), 3);
                         }
-                    }
-                    EXPECT_EQ(carried, 1);
-                });
-        }
-    }
-}
-
-// An Abe on the moved row is divided with the activity it is tied to, and the tie follows both.
-TEST(Divide, AConstraintBetweenADividedActivityAndADividedAbeIsCarriedToTheNewOnes)
-{
-    for (bool fromActivity : {true, false}) {
-        for (bool destroyDone : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << "from activity " << fromActivity << " destroy done " << destroyDone);
-            DivideModel p;
-            auto* abe = new ProjectActivityAbe<Time>(p.Add(), p.year.taskRow);
-            abe->TakeOver();
-            abe->SetRange(Days(Date(2023, 12, 1), Date(2024, 1, 10)));
-            abe->WorkingDays() = 5;
-            ProjectActivity<Time>* lhs = fromActivity ? p.early : static_cast<ProjectActivity<Time>*>(abe);
-            ProjectActivity<Time>* rhs = fromActivity ? static_cast<ProjectActivity<Time>*>(abe) : p.early;
-            p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, 2, 3));
-            RoundTrip(
-                p,
-                [&] { return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group); },
-                destroyDone,
-                [&] {
-                    EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
-                    EXPECT_FALSE(p.project->GetActivities().Contains(abe));
-                    EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 3u);
-                    int carried = 0;
-                    for (const auto* constraint : p.project->GetRelativeConstraints()) {
-                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
-                        EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
-                        const auto* newAbe = dynamic_cast<const ProjectActivityAbe<Time>*>(
-                            fromActivity ? constraint->GetRhs() : constraint->GetLhs());
-                        const auto* newActivity = fromActivity ? constraint->GetLhs() : constraint->GetRhs();
-                        if (!newAbe) continue;
-                        ++carried;
-                        EXPECT_EQ(newAbe->GetDays(), 5);
-                        EXPECT_EQ(BarDays(*newActivity), (std::vector<int>{2, 3, 4}));
-                        EXPECT_EQ(constraint->GetEarliest(), 2);
-                        EXPECT_EQ(constraint->GetLatest(), 3);
-                    }
-                    EXPECT_EQ(carried, 1);
-                });
+                        EXPECT_EQ(carried, 1);
+                    });
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "PlanPanesFixture.h"
+#include "DayColumnPlanFixture.h"
 
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
@@ -72,25 +72,13 @@ public:
     SplitPlanProjectActivityGraphic* found = nullptr;
 };
 
-// The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
-// off, with a PERT project on the first task row: the gestures on its bars, one step each.
-class PertGesturesTest : public PlanPanesTest
+// A PERT project on the first task row of the stored plan: the gestures on its bars, one step each.
+class PertGesturesTest : public DayColumnPlanTest
 {
 protected:
     void SetUp() override
     {
-        PlanPanesTest::SetUp();
-        GetOptions().SetHasWeekEnd(1);
-        GetOptions().SetWeekProfile(96);
-        ResolutionManager& resolutions = ResolutionManager::Instance();
-        previous_ = resolutions.GetCurrent();
-        resolutions.SetResolution(resolutions.GetResolutions().front());
-        StoreAndReopenPlan();
-        RECT cells{};
-        Activities()->GetCellAreaRect(cells);
-        Activities()->SetFirstColumn(0);
-        width_ = Activities()->GetColumnWidth();
-        Activities()->SetColumnWidth((cells.right - cells.left) / 15);
+        DayColumnPlanTest::SetUp();
         ActualPlan& plan = *GetActualPlan();
         project = new Project<Time>(&plan, &plan.GetProjectList());
         project->TitleRef().AssignChars("Harbour");
@@ -98,7 +86,7 @@ protected:
         PublishEvent(new ProjectSelectedEvent(project));
         PublishEvent(new TogglePertModeEvent);
         RunPendingMessages();
-        gridRow = FindTaskRow();
+        gridRow = FindRow(*Activities(), [](PlanItemRep* rep) { return TaskPicture(rep) != nullptr; });
         ASSERT_GT(gridRow, 0);
         row = Picture()->GetRow();
     }
@@ -106,30 +94,18 @@ protected:
     {
         PublishEvent(new TogglePertModeEvent);
         PublishEvent(new ProjectSelectedEvent(nullptr));
-        ResetKeyStates();
-        Activities()->SetColumnWidth(width_);
-        ResolutionManager::Instance().SetResolution(previous_);
-        PlanPanesTest::TearDown();
+        DayColumnPlanTest::TearDown();
     }
 
-    int FindTaskRow()
+    static PlanActivityPicture* TaskPicture(PlanItemRep* rep)
     {
-        RECT cells{};
-        Activities()->GetCellAreaRect(cells);
-        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
-            POINT point{cells.left + 2, y};
-            const int found = Activities()->ClientToRow(point);
-            if (found > 0 && PictureOf(found)) return found;
-        }
-        return 0;
-    }
-    PlanActivityPicture* PictureOf(int key)
-    {
-        auto* rep = reinterpret_cast<PlanItemRep*>(Activities()->GetRowData(key));
         auto* entry = rep ? dynamic_cast<Decorator*>(rep->GetPicture()) : nullptr;
         return entry ? dynamic_cast<PlanActivityPicture*>(entry->GetInner()) : nullptr;
     }
-    PlanActivityPicture* Picture() { return PictureOf(gridRow); }
+    PlanActivityPicture* Picture()
+    {
+        return TaskPicture(reinterpret_cast<PlanItemRep*>(Activities()->GetRowData(gridRow)));
+    }
 
     // The row's item units and its client pixels.
     POINT ToClient(POINT logical)
@@ -171,12 +147,6 @@ protected:
         return Marker();
     }
 
-    std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
-    void Undo()
-    {
-        frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
-        RunPendingMessages();
-    }
     Scenario* Running() { return Activities()->GetScenarioHandler().GetScenario(); }
 
     // Presses at the point, moves on to the target, calls back and then releases or cancels.
@@ -213,10 +183,6 @@ protected:
     Project<Time>* project = nullptr;
     PlanSchemaRow<Task, Resource, Time>* row = nullptr;
     int gridRow = 0;
-
-private:
-    Resolution* previous_ = nullptr;
-    int width_ = 0;
 };
 
 TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsThereAsOneStep)
