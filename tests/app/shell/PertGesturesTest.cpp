@@ -45,7 +45,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -289,6 +291,36 @@ TEST_F(PertGesturesTest, AnActivityOfOneDayIsNotSplit)
     ASSERT_EQ(project->GetActivities().Count(), 1u);
     EXPECT_EQ(BarDays(*activity), (std::vector<int>{12}));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The two parts and the constraint between them are what the plan stores: opened again, the
+// project has both activities with their bars, the second following the first directly.
+TEST_F(PertGesturesTest, ASplitActivityIsStoredAsTwoActivitiesThatFollowEachOther)
+{
+    ProjectActivity<Time>* activity = AddActivity(March(11, 16));
+    project->TitleRef().AssignChars("Quay");
+    Drag(InsideMarker(RequestMarker(activity)), AtNoon(13), {});
+    ASSERT_EQ(project->GetActivities().Count(), 2u);
+    ASSERT_TRUE(SaveOpenPlan());
+    ClosePlan();
+    OpenTestPlan();
+    RunPendingMessages();
+
+    const Project<Time>* stored = nullptr;
+    for (const Project<Time>* candidate : GetActualPlan()->GetProjectList())
+        if (std::string(candidate->Title().Chars()) == "Quay") stored = candidate;
+    ASSERT_NE(stored, nullptr);
+    std::vector<std::vector<int>> bars;
+    for (const ProjectActivity<Time>* part : stored->GetActivities())
+        bars.push_back(BarDays(*part));
+    std::sort(bars.begin(), bars.end());
+    EXPECT_EQ(bars, (std::vector<std::vector<int>>{{11, 12}, {13, 14, 15}}));
+    ASSERT_EQ(stored->GetRelativeConstraints().Count(), 1u);
+    const RelativeConstraint<Time>* tie = stored->GetRelativeConstraints().Front();
+    EXPECT_EQ(BarDays(*tie->GetLhs()), (std::vector<int>{11, 12}));
+    EXPECT_EQ(BarDays(*tie->GetRhs()), (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(tie->GetEarliest(), 0);
+    EXPECT_EQ(tie->GetLatest(), 0);
 }
 
 // The centre of the connector square at the right end of the activity's bar on the day.
