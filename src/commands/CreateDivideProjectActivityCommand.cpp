@@ -7,7 +7,8 @@
 
 template <class TimeT>
 CreateDivideProjectActivityCommand<TimeT>::CreateDivideProjectActivityCommand(
-    ProjectActivity<TimeT>* activity)
+    ProjectActivity<TimeT>* activity, SharedDividedActivities<TimeT> together)
+    : together_(std::move(together))
 {
     activity->Accept(*this);
 }
@@ -15,13 +16,13 @@ CreateDivideProjectActivityCommand<TimeT>::CreateDivideProjectActivityCommand(
 template <class TimeT>
 int CreateDivideProjectActivityCommand<TimeT>::VisitProjectActivity(ProjectActivity<TimeT>& activity)
 {
-    result_ = std::make_unique<DivideProjectActivityCommand<TimeT>>(&activity);
+    result_ = std::make_unique<DivideProjectActivityCommand<TimeT>>(&activity, together_);
     return 1;
 }
 
 template <class TimeT> int CreateDivideProjectActivityCommand<TimeT>::VisitAbe(ProjectActivityAbe<TimeT>& abe)
 {
-    result_ = std::make_unique<DivideProjectActivityAbeCommand<TimeT>>(&abe);
+    result_ = std::make_unique<DivideProjectActivityAbeCommand<TimeT>>(&abe, together_);
     return 1;
 }
 

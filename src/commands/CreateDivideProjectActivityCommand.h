@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/DividedActivities.h"
 #include "core/Command.h"
 #include "core/ModelForward.h"
 #include "core/ProjectActivityVisitor.h"
@@ -11,7 +12,9 @@
 template <class TimeT> class CreateDivideProjectActivityCommand : public ProjectActivityVisitor<TimeT>
 {
 public:
-    explicit CreateDivideProjectActivityCommand(ProjectActivity<TimeT>* activity);
+    // Divides made for one change share the record of what they divide.
+    explicit CreateDivideProjectActivityCommand(ProjectActivity<TimeT>* activity,
+                                                SharedDividedActivities<TimeT> together = nullptr);
 
     int VisitProjectActivity(ProjectActivity<TimeT>& activity) override;
     int VisitAbe(ProjectActivityAbe<TimeT>& abe) override;
@@ -21,6 +24,7 @@ public:
 
 private:
     std::unique_ptr<Command> result_;
+    SharedDividedActivities<TimeT> together_;
 };
 
 extern template class CreateDivideProjectActivityCommand<Time>;

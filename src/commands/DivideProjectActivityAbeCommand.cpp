@@ -1,17 +1,19 @@
 #include "commands/DivideProjectActivityAbeCommand.h"
 
-#include "commands/CreateConstraintCommand.h"
-#include "commands/DeleteConstraintCommand.h"
+#include "commands/DivideConstraintCommands.h"
 #include "commands/ProjectActivityAbe.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
 
 template <class TimeT>
-DivideProjectActivityAbeCommand<TimeT>::DivideProjectActivityAbeCommand(ProjectActivityAbe<TimeT>* abe)
+DivideProjectActivityAbeCommand<TimeT>::DivideProjectActivityAbeCommand(
+    ProjectActivityAbe<TimeT>* abe, SharedDividedActivities<TimeT> together)
     : Command(PlanKeyOf(abe->GetPlanInstance())), oldDirty_(std::make_unique<DirtyHandler>(*abe)),
-      oldAbe_(abe), oldActivity_(abe->GetDecorated())
+      oldAbe_(abe), oldActivity_(abe->GetDecorated()),
+      together_(together ? std::move(together) : std::make_shared<DividedActivities<TimeT>>())
 {
+    together_->push_back(oldAbe_);
 }
 
 template <class TimeT> DivideProjectActivityAbeCommand<TimeT>::~DivideProjectActivityAbeCommand()
@@ -46,13 +48,10 @@ template <class TimeT> int DivideProjectActivityAbeCommand<TimeT>::Do()
     newAbe_ = split.abe.release();
     carried_ = newAbe_->WorkingDays();
     newDirty_ = std::make_unique<DirtyHandler>(*newAbe_);
-    for (RelativeConstraint<TimeT>* constraint : oldAbe_->IncomingRef())
-        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
-    for (RelativeConstraint<TimeT>* constraint : oldAbe_->OutgoingRef()) {
-        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
-        commands_.Add(std::make_unique<CreateConstraintCommand<TimeT>>(
-            newActivity_, constraint->GetRhs(), constraint->GetEarliest(), constraint->GetLatest()));
-    }
+    together_->push_back(newAbe_);
+    // Built while the old Abe carries its constraints; they reach the new Abe when it takes
+    // over its activity's.
+    AddDivideConstraintCommands(*oldAbe_, newActivity_, *together_, commands_);
     HandOverToNew();
     commands_.DoAll();
     newAbe_->TakeOver();

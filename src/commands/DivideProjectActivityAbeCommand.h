@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ChildCommands.h"
+#include "commands/DividedActivities.h"
 #include "core/Command.h"
 #include "core/Day.h"
 #include "core/DirtyHandler.h"
@@ -13,13 +14,16 @@ template <class TimeT> class ProjectActivityAbe;
 // Divides an activity shown in another project: a new Abe over a new activity of the project, on
 // the same row, takes over the old Abe's whole range, its length and its successors; the old Abe
 // keeps the empty range at its start. Its predecessor constraints are deleted with it, so that
-// none points at an activity outside the project. The split is made by the first Do, so a command
+// none points at an activity outside the project; one from an activity divided in the same change
+// is carried to the new Abe instead. The split is made by the first Do, so a command
 // that never ran changed nothing. Owns the new Abe and its activity while undone, the old ones
 // while done.
 template <class TimeT> class DivideProjectActivityAbeCommand : public Command
 {
 public:
-    explicit DivideProjectActivityAbeCommand(ProjectActivityAbe<TimeT>* abe);
+    // The Abe enters the divided ones given, and its new Abe when the divide runs.
+    explicit DivideProjectActivityAbeCommand(ProjectActivityAbe<TimeT>* abe,
+                                             SharedDividedActivities<TimeT> together = nullptr);
     ~DivideProjectActivityAbeCommand() override;
 
     int Do() override;
@@ -41,6 +45,7 @@ private:
     ProjectActivityAbe<TimeT>* newAbe_ = nullptr;
     ProjectActivity<TimeT>* newActivity_ = nullptr;
     ChildCommands commands_;
+    SharedDividedActivities<TimeT> together_;
     Day<TimeT> splitDay_;
     int carried_ = 0;
     int done_ = 0;

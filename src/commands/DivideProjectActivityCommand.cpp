@@ -1,7 +1,6 @@
 #include "commands/DivideProjectActivityCommand.h"
 
-#include "commands/CreateConstraintCommand.h"
-#include "commands/DeleteConstraintCommand.h"
+#include "commands/DivideConstraintCommands.h"
 #include "commands/ProjectActivityEvents.h"
 #include "core/EventBus.h"
 #include "core/PlanItem.h"
@@ -14,9 +13,11 @@
 #include "core/Task.h"
 
 template <class TimeT>
-DivideProjectActivityCommand<TimeT>::DivideProjectActivityCommand(ProjectActivity<TimeT>* activity)
+DivideProjectActivityCommand<TimeT>::DivideProjectActivityCommand(ProjectActivity<TimeT>* activity,
+                                                                  SharedDividedActivities<TimeT> together)
     : Command(PlanKeyOf(activity->GetPlanInstance())),
-      owner_(activity->GetRow() ? activity->GetRow()->GetItem() : nullptr), old_(activity)
+      owner_(activity->GetRow() ? activity->GetRow()->GetItem() : nullptr), old_(activity),
+      together_(together ? std::move(together) : std::make_shared<DividedActivities<TimeT>>())
 {
     Project<TimeT>* project = activity->GetProject();
     auto fresh =
@@ -28,6 +29,8 @@ DivideProjectActivityCommand<TimeT>::DivideProjectActivityCommand(ProjectActivit
         items_.push_back({entry.second, std::make_unique<DirtyHandler>(*entry.second)});
     oldDirty_ = std::make_unique<DirtyHandler>(*old_);
     newDirty_ = std::make_unique<DirtyHandler>(*new_);
+    together_->push_back(old_);
+    together_->push_back(new_);
 }
 
 template <class TimeT> DivideProjectActivityCommand<TimeT>::~DivideProjectActivityCommand()
@@ -51,13 +54,7 @@ template <class TimeT> void DivideProjectActivityCommand<TimeT>::BuildConstraint
     // Built when the divide runs, from the constraints the activity has then: a divide of its
     // predecessor that ran just before has already replaced the constraint between them, so no
     // constraint is deleted twice.
-    for (RelativeConstraint<TimeT>* constraint : old_->IncomingRef())
-        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
-    for (RelativeConstraint<TimeT>* constraint : old_->OutgoingRef()) {
-        commands_.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
-        commands_.Add(std::make_unique<CreateConstraintCommand<TimeT>>(
-            new_, constraint->GetRhs(), constraint->GetEarliest(), constraint->GetLatest()));
-    }
+    AddDivideConstraintCommands(*old_, new_, *together_, commands_);
 }
 
 template <class TimeT> void DivideProjectActivityCommand<TimeT>::MoveItemsTo(ProjectActivity<TimeT>* to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ChildCommands.h"
+#include "commands/DividedActivities.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/ModelForward.h"
@@ -11,13 +12,16 @@
 // Replaces an activity that began before the plan period by a fresh activity of the same project
 // that takes over its plan items and its successors; the old one leaves the project with what
 // was not carried over. Its predecessor constraints are deleted with it, so that none points at
-// an activity outside the project. Do runs once, before any Undo or Redo. Owns the new activity while not
+// an activity outside the project; one from an activity divided in the same change is carried
+// to the new activity instead. Do runs once, before any Undo or Redo. Owns the new activity while not
 // done and the old one while done; a stored old activity goes to its project list to be rewritten when the
 // command goes.
 template <class TimeT> class DivideProjectActivityCommand : public Command
 {
 public:
-    explicit DivideProjectActivityCommand(ProjectActivity<TimeT>* activity);
+    // The activity enters the divided ones given, with its new activity.
+    explicit DivideProjectActivityCommand(ProjectActivity<TimeT>* activity,
+                                          SharedDividedActivities<TimeT> together = nullptr);
     ~DivideProjectActivityCommand() override;
 
     int Do() override;
@@ -50,6 +54,7 @@ private:
     ProjectActivity<TimeT>* previous_ = nullptr;
     std::vector<ItemHandler> items_;
     ChildCommands commands_;
+    SharedDividedActivities<TimeT> together_;
     int done_ = 0;
 };
 

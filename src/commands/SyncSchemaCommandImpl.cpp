@@ -98,6 +98,7 @@ void CollectDivideCommands(PlanSchema<Task, Resource, Time>& schema, PlanSchemaR
     ProjectList<Time>* projects = FindProjectList(schema.GetPlan());
     if (!projects || !schema.GetPlan()) return;
     const Time planStart = schema.GetPlan()->GetPeriod().From();
+    auto together = std::make_shared<DividedActivities<Time>>();
     for (auto* project : *projects) {
         const std::vector<ProjectActivity<Time>*> activities(project->GetActivities().begin(),
                                                              project->GetActivities().end());
@@ -106,7 +107,7 @@ void CollectDivideCommands(PlanSchema<Task, Resource, Time>& schema, PlanSchemaR
             if (!own.IsValid() || own.IsEmpty()) continue;
             if (activity->GetRow() != row) continue;
             if (!(own.From().AsTime() < planStart)) continue;
-            if (auto command = CreateDivideProjectActivityCommand<Time>(activity).TakeCommand())
+            if (auto command = CreateDivideProjectActivityCommand<Time>(activity, together).TakeCommand())
                 commands.Add(std::move(command));
         }
     }

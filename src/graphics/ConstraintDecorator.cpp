@@ -2,6 +2,7 @@
 
 #include "core/Time.h"
 #include "graphics/ProjectGraphic.h"
+#include "interaction/CreateConstraintScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/FrameDrawing.h"
@@ -66,8 +67,7 @@ template <class TimeT>
 Scenario* ConstraintDecorator<TimeT>::OnButtonDown(UINT flags, POINT point, IPlanView* view,
                                                    ScenarioActivated* press)
 {
-    // Drawing a constraint from the handle is not built yet: a press there starts no gesture.
-    if (InHandle(point)) return nullptr;
+    if (InHandle(point)) return new CreateConstraintScenario<TimeT>(view, press, activity_);
     return GetInner() ? GetInner()->OnButtonDown(flags, point, view, press) : nullptr;
 }
 

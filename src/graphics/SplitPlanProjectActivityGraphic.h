@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/SplitProjectActivityGraphic.h"
 #include "graphics/Visitor.h"
 
-// The child of a plan activity's bar through which the user picks where the activity is split.
-class SplitPlanProjectActivityGraphic : public ObjectGraphic<ProjectActivity<Time>, RectangleGraphic>
+// The split marker of a plan activity's bar.
+class SplitPlanProjectActivityGraphic : public SplitProjectActivityGraphic<Time>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using SplitProjectActivityGraphic::SplitProjectActivityGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitSplitPlanProjectActivityGraphic(this); }
 };

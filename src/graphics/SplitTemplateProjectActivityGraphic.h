@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/SplitProjectActivityGraphic.h"
 #include "graphics/Visitor.h"
 
-// The child of a template activity's bar through which the user picks where the activity is split.
-class SplitTemplateProjectActivityGraphic : public ObjectGraphic<ProjectActivity<TimeSpan>, RectangleGraphic>
+// The split marker of a template activity's bar.
+class SplitTemplateProjectActivityGraphic : public SplitProjectActivityGraphic<TimeSpan>
 {
 public:
-    using ObjectGraphic::ObjectGraphic;
+    using SplitProjectActivityGraphic::SplitProjectActivityGraphic;
     int Accept(Visitor* visitor) override { return visitor->VisitSplitTemplateProjectActivityGraphic(this); }
 };

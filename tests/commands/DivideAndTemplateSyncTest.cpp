@@ -12,10 +12,12 @@
 #include "commands/StructureMoveTaskCommand.h"
 #include "commands/StructureRemoveResourceCommand.h"
 #include "commands/StructureRemoveTaskCommand.h"
+#include "commands/SyncSchemaCommandImpl.h"
 #include "core/RelativeConstraint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -199,28 +201,64 @@ TEST(Divide, AMoveBetweenParentsDividesOnlyActivitiesThatBeganBeforeThePlan)
     }
 }
 
-TEST(Divide, TwoDividedActivitiesTiedByAConstraintLoseItOnceAndGetItBack)
+// A constraint between the stored activity and a second activity or Abe on the moved row, both
+// divided, ends up between their new activities with its distances, whichever way it points.
+TEST(Divide, AConstraintBetweenTwoDividedActivitiesIsCarriedToTheNewOnes)
 {
-    for (bool destroyDone : {false, true}) {
-        SCOPED_TRACE(destroyDone);
-        DivideModel p;
-        auto* second = p.Add();
-        second->PeriodRef() = Days(Date(2023, 12, 27), Date(2024, 1, 9));
-        p.year.AddActivity(Period(Date(2024, 1, 8), Date(2024, 1, 9)))->SetProjectActivity(second);
-        p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, p.early, second, 0, 0));
-        RoundTrip(
-            p, [&] { return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group); },
-            destroyDone,
-            [&] {
-                EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
-                EXPECT_FALSE(p.project->GetActivities().Contains(second));
-                // Only the two successors outside the row keep a predecessor.
-                EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 2u);
-                for (const auto* constraint : p.project->GetRelativeConstraints()) {
-                    EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
-                    EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
+    for (bool abe : {false, true}) {
+        for (bool fromEarly : {true, false}) {
+            for (bool destroyDone : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "Abe " << abe << " from the stored one " << fromEarly
+                                                << " destroy done " << destroyDone);
+                DivideModel p;
+                ProjectActivity<Time>* second = p.Add();
+                if (abe) {
+                    auto* wrapper = new ProjectActivityAbe<Time>(second, p.year.taskRow);
+                    wrapper->TakeOver();
+                    wrapper->SetRange(Days(Date(2023, 12, 1), Date(2024, 1, 10)));
+                    wrapper->WorkingDays() = 5;
+                    second = wrapper;
+                } else {
+                    second->PeriodRef() = Days(Date(2023, 12, 27), Date(2024, 1, 9));
+                    p.year.AddActivity(Period(Date(2024, 1, 8), Date(2024, 1, 9)))
+                        ->SetProjectActivity(second);
                 }
-            });
+                ProjectActivity<Time>* lhs = fromEarly ? p.early : second;
+                ProjectActivity<Time>* rhs = fromEarly ? second : p.early;
+                p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, lhs, rhs, 2, 3));
+                RoundTrip(
+                    p,
+                    [&] {
+                        return std::make_unique<StructureMoveTaskCommand>(&p.Tasks(), p.year.task, p.group);
+                    },
+                    destroyDone,
+                    [&] {
+                        EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
+                        EXPECT_FALSE(p.project->GetActivities().Contains(second));
+                        // The two successors outside the row and the carried one.
+                        EXPECT_EQ(p.project->GetRelativeConstraints().Count(), 3u);
+                        int carried = 0;
+                        for (const auto* constraint : p.project->GetRelativeConstraints()) {
+                            EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetLhs()));
+                            EXPECT_TRUE(p.project->GetActivities().Contains(constraint->GetRhs()));
+                            const auto* newEarly = fromEarly ? constraint->GetLhs() : constraint->GetRhs();
+                            const auto* newSecond = fromEarly ? constraint->GetRhs() : constraint->GetLhs();
+                            const bool secondKind =
+                                abe ? dynamic_cast<const ProjectActivityAbe<Time>*>(newSecond) != nullptr
+                                    : newSecond->HasPlanItems();
+                            if (!secondKind || BarDays(*newEarly) != std::vector<int>{2, 3, 4}) continue;
+                            ++carried;
+                            if (abe)
+                                EXPECT_EQ(newSecond->GetDays(), 5);
+                            else
+                                EXPECT_EQ(BarDays(*newSecond), (std::vector<int>{8}));
+                            EXPECT_EQ(constraint->GetEarliest(), 2);
+                            EXPECT_EQ(constraint->GetLatest(), 3);
+                        }
+                        EXPECT_EQ(carried, 1);
+                    });
+            }
+        }
     }
 }
 
@@ -242,6 +280,7 @@ TEST(Divide, AnAbeHandsItsRangeLengthAndSuccessorsToANewAbe)
         SCOPED_TRACE(destroyDone);
         DivideModel p;
         auto* inner = p.Add();
+        inner->IdRef() = 57;
         p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, inner, p.later, 2, 5));
         p.project->AddRelativeConstraint(new RelativeConstraint<Time>(0, p.predecessor, inner, 0, 0));
         auto* abe = new ProjectActivityAbe<Time>(inner, p.year.taskRow);
@@ -287,6 +326,9 @@ TEST(Divide, AnAbeHandsItsRangeLengthAndSuccessorsToANewAbe)
             EXPECT_EQ(abe->OutgoingRef()[0]->GetLhs(), abe);
             EXPECT_EQ(abe->IncomingRef().size(), 1u);
         }
+        // The stored row of an Abe divided for good is deleted at the next save.
+        const IdList& removed = p.year.plan.projects.GetDeletedProjectActivityIds();
+        EXPECT_EQ(std::count(removed.begin(), removed.end(), 57), destroyDone ? 1 : 0);
     }
 }
 
@@ -407,5 +449,38 @@ TEST(TemplateSync, RemovingAnEmployeeOfADutyTemplateDropsTheRowWithItsDuties)
                 // No command deleted the duties: the dropped row still holds them.
                 EXPECT_EQ(row->Count(), 2u);
             });
+    }
+}
+
+// The synchronisation for one item divides only on the activity side of a plan: a template
+// activity whose range begins before the template's period, and a duty template's rows, are kept.
+TEST(TemplateSync, ASynchronisationForAnItemDividesOnlyPlanActivities)
+{
+    {
+        DivideModel p;
+        SyncSchemaCommandImpl<Task, Resource, Time> sync(&p.year.plan.GetActivitySchema());
+        sync.ExecuteForItem(p.year.task);
+        ASSERT_EQ(sync.GetCommands().Count(), 1u);
+        EXPECT_FALSE(p.project->GetActivities().Contains(p.early));
+        sync.Undo();
+        EXPECT_TRUE(p.project->GetActivities().Contains(p.early));
+    }
+    {
+        TemplateTree t;
+        t.onFirst->PeriodRef() =
+            Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(-3, 0, 0, 0)), Day<TimeSpan>(model_fixture::Days(2)));
+        const std::string before = t.Dump();
+        SyncSchemaCommandImpl<Task, Resource, TimeSpan> sync(&t.templatePlan.GetActivitySchema());
+        sync.ExecuteForItem(t.first);
+        EXPECT_EQ(sync.GetCommands().Count(), 0u);
+        EXPECT_EQ(t.Dump(), before);
+    }
+    {
+        DutyTemplateStaff t;
+        const std::string before = t.Dump();
+        SyncSchemaCommandImpl<Resource, Task, TimeSpan> sync(&t.dutyTemplate.GetDutySchema());
+        sync.ExecuteForItem(t.first);
+        EXPECT_EQ(sync.GetCommands().Count(), 0u);
+        EXPECT_EQ(t.Dump(), before);
     }
 }

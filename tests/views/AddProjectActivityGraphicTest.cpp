@@ -170,7 +170,7 @@ TEST_F(AddProjectActivityGraphicTest, SplitGraphicGoesOnTheFirstBarOfTheActivity
         Graphic* first = abeFirst ? static_cast<Graphic*>(abeBar) : plain;
         Graphic* second = abeFirst ? static_cast<Graphic*>(plain) : abeBar;
         ASSERT_NE(Only<SplitPlanProjectActivityGraphic>(first), nullptr);
-        EXPECT_EQ(Only<SplitPlanProjectActivityGraphic>(first)->GetObject(), &activity);
+        EXPECT_EQ(Only<SplitPlanProjectActivityGraphic>(first)->GetActivity(), &activity);
         EXPECT_TRUE(Markers(second).empty());
     }
     TeamPlan<TimeSpan> templ(Range<TimeSpan>(TimeSpan(), TimeSpan(7, 0, 0, 0)), 1, 0);

@@ -14,6 +14,7 @@
 #include "graphics/SetTemplatePertMode.h"
 #include "graphics/TemplateActivityPicture.h"
 #include "graphics/TemplateConstraintDecorator.h"
+#include "interaction/CreateConstraintScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/Gdi.h"
@@ -24,6 +25,8 @@
 #include "views/ToggleProjectModeEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -164,7 +167,8 @@ TEST_F(PertModeTest, AGreyedBarIsCoveredWithTheHalftoneButItsEnds)
 }
 
 // The handle stands 2 pixels in from the top and right end, as high as the bar less 4 but at most
-// 12; it shows a white spot in a sunken frame, and a bar too low has none.
+// 12; it shows a white spot in a sunken frame, and a bar too low has none. A press in it draws a
+// constraint instead of starting the bar's gesture.
 TEST_F(PertModeTest, TheHandleIsSizedByTheBarsHeightAndOnlyItStopsTheBarsGesture)
 {
     const struct {
@@ -196,7 +200,11 @@ TEST_F(PertModeTest, TheHandleIsSizedByTheBarsHeightAndOnlyItStopsTheBarsGesture
         // In the handle the bar's own resize cursor gives way; elsewhere the bar answers.
         EXPECT_NE(bar->GetCursorId(inHandle), 0);
         EXPECT_EQ(handle->GetCursorId(inHandle), 0);
-        EXPECT_EQ(handle->OnButtonDown(0, inHandle, nullptr, nullptr), nullptr);
+        // A press there draws a constraint from the bar's activity.
+        std::unique_ptr<Scenario> press(handle->OnButtonDown(0, inHandle, nullptr, nullptr));
+        auto* drawing = dynamic_cast<CreateConstraintScenario<Time>*>(press.get());
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->GetSource(), &activityP);
         const POINT leftEnd{12, 4 + c.height / 2};
         EXPECT_EQ(handle->GetCursorId(leftEnd), bar->GetCursorId(leftEnd));
     }

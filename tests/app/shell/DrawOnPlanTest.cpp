@@ -1,4 +1,4 @@
-#include "PlanPanesFixture.h"
+#include "DayColumnPlanFixture.h"
 
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
@@ -41,42 +41,15 @@
 
 namespace
 {
-// The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
-// off: the gestures that draw whole days along a row, pressed at noon of one day and released at
-// noon of another.
-class DrawOnPlanTest : public PlanPanesTest
+// The gestures that draw whole days along a row, pressed at noon of one day and released at noon of
+// another.
+class DrawOnPlanTest : public DayColumnPlanTest
 {
 protected:
-    void SetUp() override
-    {
-        PlanPanesTest::SetUp();
-        GetOptions().SetHasWeekEnd(1);
-        GetOptions().SetWeekProfile(96);
-        ResolutionManager& resolutions = ResolutionManager::Instance();
-        previous_ = resolutions.GetCurrent();
-        resolutions.SetResolution(resolutions.GetResolutions().front());
-        StoreAndReopenPlan();
-        // The program builds the duty pen at start-up; these panes open without that start.
-        GetDutyModeManager();
-        // Both weeks in sight in both panes.
-        for (IPlanView* pane : {static_cast<IPlanView*>(Activities()), static_cast<IPlanView*>(Duties())}) {
-            RECT cells{};
-            pane->GetCellAreaRect(cells);
-            pane->SetFirstColumn(0);
-            widths_.push_back(pane->GetColumnWidth());
-            pane->SetColumnWidth((cells.right - cells.left) / 15);
-        }
-        RunPendingMessages();
-    }
     void TearDown() override
     {
         PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
-        ResetKeyStates();
-        // The panes keep their column width for the next plan: the later tests get theirs back.
-        Activities()->SetColumnWidth(widths_.at(0));
-        Duties()->SetColumnWidth(widths_.at(1));
-        ResolutionManager::Instance().SetResolution(previous_);
-        PlanPanesTest::TearDown();
+        DayColumnPlanTest::TearDown();
     }
 
     // The client point at noon of the March day on the bar band of the pane's row.
@@ -93,23 +66,6 @@ protected:
         EXPECT_TRUE(PtInRect(&cells, point)) << "day " << day << " is off the pane";
         return point;
     }
-    // The first row of the pane whose picture matches, from the top.
-    template <class Accept> static int FindRow(IPlanView& pane, Accept accept)
-    {
-        RECT cells{};
-        pane.GetCellAreaRect(cells);
-        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
-            POINT point{cells.left + 2, y};
-            const int row = pane.ClientToRow(point);
-            auto* rep = row > 0 ? reinterpret_cast<PlanItemRep*>(pane.GetRowData(row)) : nullptr;
-            if (rep && accept(rep)) return row;
-        }
-        return 0;
-    }
-    static int FirstRow(IPlanView& pane)
-    {
-        return FindRow(pane, [](PlanItemRep*) { return true; });
-    }
     // Presses on the first day, moves over to the last one and releases there.
     void Draw(CWnd& pane, IPlanView& view, int row, int firstDay, int lastDay, bool shift,
               const std::function<void()>& beforeRelease = {})
@@ -125,21 +81,6 @@ protected:
         RunPendingMessages();
         ResetKeyStates();
     }
-    std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
-    void Undo()
-    {
-        frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
-        RunPendingMessages();
-    }
-    void Redo()
-    {
-        frame->SendMessage(WM_COMMAND, ID_EDIT_REDO, 0);
-        RunPendingMessages();
-    }
-
-private:
-    Resolution* previous_ = nullptr;
-    std::vector<int> widths_;
 };
 
 // Each duty of the row as "day hour-hour", and a "+" where it ends on a later day.

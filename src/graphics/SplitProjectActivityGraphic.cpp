@@ -1,0 +1,50 @@
+#include "graphics/SplitProjectActivityGraphic.h"
+
+#include "core/ProjectActivity.h"
+#include "graphics/ParentItemKey.h"
+#include "graphics/PolygonTools.h"
+#include "graphics/SetupSplitActivityCursor.h"
+#include "interaction/SplitProjectActivityScenario.h"
+#include "platform/mfc/CBrush.h"
+#include "platform/mfc/CDC.h"
+#include "platform/win/GdiConstants.h"
+
+template <class TimeT> bool SplitProjectActivityGraphic<TimeT>::ContainsPoint(POINT point)
+{
+    return PolygonContains(points_, 4, point);
+}
+
+template <class TimeT> bool SplitProjectActivityGraphic<TimeT>::IntersectsRect(const RECT& rect)
+{
+    return rect.left < bounds_.right && bounds_.left < rect.right && rect.top < bounds_.bottom &&
+           bounds_.top < rect.bottom;
+}
+
+template <class TimeT> int SplitProjectActivityGraphic<TimeT>::GetItemKey()
+{
+    return ParentItemKey(*this);
+}
+
+template <class TimeT> void SplitProjectActivityGraphic<TimeT>::DrawSelf(CDC& dc)
+{
+    SetupSplitActivityCursor<TimeT> setup(dc, bounds_, points_);
+    activity_->Accept(setup);
+    CBrush black(RGB(0, 0, 0));
+    CBrush* oldBrush = dc.SelectObject(&black);
+    HGDIOBJ oldPen = dc.SelectStockObject(WHITE_PEN);
+    const int oldMode = dc.SetPolyFillMode(WINDING);
+    dc.Polygon(points_, 4);
+    dc.SetPolyFillMode(oldMode);
+    if (oldPen) dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+}
+
+template <class TimeT>
+Scenario* SplitProjectActivityGraphic<TimeT>::OnButtonDown(UINT, POINT, IPlanView* view,
+                                                           ScenarioActivated* press)
+{
+    return new SplitProjectActivityScenario<TimeT>(view, press, this, activity_);
+}
+
+template class SplitProjectActivityGraphic<Time>;
+template class SplitProjectActivityGraphic<TimeSpan>;

@@ -1,0 +1,21 @@
+#include "interaction/CreateSplitScenarioBehaviour.h"
+
+#include "commands/ProjectActivityAbe.h"
+#include "interaction/SplitProjectActivityAbeBehaviour.h"
+#include "interaction/SplitProjectActivityBehaviour.h"
+
+template <class TimeT>
+int CreateSplitScenarioBehaviour<TimeT>::VisitProjectActivity(ProjectActivity<TimeT>& activity)
+{
+    behaviour_ = std::make_unique<SplitProjectActivityBehaviour<TimeT>>(&activity);
+    return 1;
+}
+
+template <class TimeT> int CreateSplitScenarioBehaviour<TimeT>::VisitAbe(ProjectActivityAbe<TimeT>& abe)
+{
+    behaviour_ = std::make_unique<SplitProjectActivityAbeBehaviour<TimeT>>(&abe);
+    return 1;
+}
+
+template class CreateSplitScenarioBehaviour<Time>;
+template class CreateSplitScenarioBehaviour<TimeSpan>;

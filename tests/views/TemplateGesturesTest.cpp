@@ -1,0 +1,145 @@
+#include "TemplateWindowFixture.h"
+
+#include "core/EventBus.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
+#include "core/TemplatePlan.h"
+#include "graphics/ConstraintDecorator.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/RequestSplitTemplateProjectActivityEvent.h"
+#include "graphics/RowMinutes.h"
+#include "graphics/SplitTemplateProjectActivityGraphic.h"
+#include "graphics/Visitor.h"
+#include "platform/mfc/CDC.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/Rect.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "views/DCSetup.h"
+#include "views/MappedWindowDC.h"
+#include "views/ProjectTemplateFrameWindow.h"
+#include "views/ProjectTemplateWindow.h"
+#include "views/TemplateCommandIds.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TimeSpan Days(int days)
+{
+    return TimeSpan(days, 0, 0, 0);
+}
+
+class FindTemplateMarker : public Visitor
+{
+public:
+    int VisitSplitTemplateProjectActivityGraphic(SplitTemplateProjectActivityGraphic* marker) override
+    {
+        found = marker;
+        return 1;
+    }
+    SplitTemplateProjectActivityGraphic* found = nullptr;
+};
+
+// The stored template "Bridge" in its window in PERT mode: its activities over days 2 and 3 and
+// over days 5 and 6 of the template, on the child task's row.
+class TemplateGesturesTest : public TemplateWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TemplateWindowTest::SetUp();
+        frame = OpenBridge();
+        ASSERT_NE(frame, nullptr);
+        frame->MoveWindow(0, 0, 1000, 420);
+        Command(frame->m_hWnd, ID_TEMPLATE_PERT);
+        view = frame->GetView();
+        project = frame->GetPlan().GetProject();
+        ASSERT_EQ(project->GetActivities().Count(), 2u);
+        first = project->GetActivities().At(0);
+        second = project->GetActivities().At(1);
+        RECT cells{};
+        view->GetCellAreaRect(cells);
+        for (int y = cells.top + 1; y < cells.bottom && !gridRow; y += 4) {
+            POINT point{cells.left + 2, y};
+            const int row = view->ClientToRow(point);
+            if (row > 0 && BarAt(row, 2) == first) gridRow = row;
+        }
+        ASSERT_GT(gridRow, 0);
+    }
+    void TearDown() override
+    {
+        ResetKeyStates();
+        TemplateWindowTest::TearDown();
+    }
+
+    POINT ToClient(int row, POINT logical)
+    {
+        {
+            MappedWindowDC dc(view->CreateItemDCSetup(row), view->GetWindow());
+            dc->LPtoDP(&logical);
+        }
+        view->RowToClient(row, logical);
+        return logical;
+    }
+    POINT Noon(int row, int day) { return ToClient(row, POINT{RowMinutes(Days(day)) + 720, 50}); }
+    ConstraintDecorator<TimeSpan>* Handle(int row, int day)
+    {
+        return dynamic_cast<ConstraintDecorator<TimeSpan>*>(
+            view->GetPicture()->FindGraphicAt(Noon(row, day)));
+    }
+    ProjectActivity<TimeSpan>* BarAt(int row, int day)
+    {
+        auto* bar = Handle(row, day);
+        return bar ? bar->GetActivity() : nullptr;
+    }
+    void Drag(POINT from, POINT to)
+    {
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, from);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{from.x + 2, from.y});
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, to);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONUP, to);
+        RunPendingMessages();
+    }
+
+    ProjectTemplateFrameWindow* frame = nullptr;
+    ProjectTemplateWindow* view = nullptr;
+    Project<TimeSpan>* project = nullptr;
+    ProjectActivity<TimeSpan>* first = nullptr;
+    ProjectActivity<TimeSpan>* second = nullptr;
+    int gridRow = 0;
+};
+
+// The template's two gestures in its own window and history: a line from the first activity's
+// connector to the second ties them, a split marker's drag cuts the first at its second day.
+TEST_F(TemplateGesturesTest, AConstraintAndASplitAreDrawnOnTheTemplateAndUndone)
+{
+    auto* handle = Handle(gridRow, 3);
+    ASSERT_NE(handle, nullptr);
+    const RECT& square = handle->GetHandle();
+    Drag(POINT{(square.left + square.right) / 2, (square.top + square.bottom) / 2}, Noon(gridRow, 5));
+    ASSERT_EQ(first->OutgoingRef().size(), 1u);
+    EXPECT_EQ(first->OutgoingRef()[0]->GetRhs(), second);
+    EXPECT_EQ(first->OutgoingRef()[0]->GetEarliest(), first->OutgoingRef()[0]->GetLatest());
+    Command(frame->m_hWnd, ID_TEMPLATE_UNDO);
+    EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+
+    PublishEvent(new RequestSplitTemplateProjectActivityEvent(first));
+    FindTemplateMarker find;
+    ASSERT_TRUE(RunMessagesUntil([&] {
+        find.found = nullptr;
+        view->GetPicture()->AcceptAll(&find);
+        return find.found && find.found->GetPoints()[0].x != 0;
+    }));
+    const POINT apex = ToClient(gridRow, find.found->GetPoints()[0]);
+    Drag(POINT{apex.x, apex.y - 2}, Noon(gridRow, 3));
+    ASSERT_EQ(project->GetActivities().Count(), 3u);
+    ASSERT_EQ(first->OutgoingRef().size(), 1u);
+    EXPECT_EQ(first->OutgoingRef()[0]->GetRhs(), project->GetActivities().Back());
+    Command(frame->m_hWnd, ID_TEMPLATE_UNDO);
+    EXPECT_EQ(project->GetActivities().Count(), 2u);
+    EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+}
+} // namespace
