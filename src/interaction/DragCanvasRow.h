@@ -3,13 +3,15 @@
 #include "core/Day.h"
 #include "core/ModelForward.h"
 #include "core/Range.h"
+#include "interaction/TemporaryProjectActivity.h"
 #include "platform/win/Geometry.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class DraggingProjectActivity;
 class IPlanView;
-class TemporaryProjectActivity;
 
 // A task row of the activity plan as a dragged project sees it: its visible period, its line in
 // the grid's cell area and the activities in it, keyed by first day. The rules that place a
@@ -71,4 +73,6 @@ private:
     RECT band_{};
     int bandShown_ = 0;
     Occupants occupants_;
+    // The activities already in the row when the drag came; the dragged ones are the set's.
+    std::vector<std::unique_ptr<TemporaryProjectActivity>> owned_;
 };

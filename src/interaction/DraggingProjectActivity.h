@@ -75,6 +75,7 @@ public:
     int& VisitedRef() { return visited_; }
     ProjectActivity<Time>* GetCreated() const { return created_; }
     int& IgnoreWeekendsRef() { return ignoreWeekends_; }
+    int IgnoreWeekends() const { return ignoreWeekends_; }
     int& GrabOffsetRef() { return grabOffset_; }
     int IsDrawn() const { return drawn_; }
     const POINT& GetLastPoint() const { return lastPoint_; }
