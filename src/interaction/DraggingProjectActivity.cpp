@@ -126,25 +126,23 @@ void DraggingProjectActivity::ToggleFrames()
 
 int DraggingProjectActivity::PlaceWithNewStart(POINT point, const Day<Time>& start)
 {
-    visited_ = 1;
-    ReadShiftKey();
-    const RECT old = frame_;
-    row_ = canvas_->RowAt(point);
-    if (!row_) return 0;
-    const int placed = row_->PlaceWithStart(this, start);
-    DrawFrame(frame_, kFrame, old, kFrame);
-    const int linked = AllLinkedAccept();
-    return linked && placed;
+    return PlaceOnRowAt(point,
+                        [&start, this](DragCanvasRow& row) { return row.PlaceWithStart(this, start); });
 }
 
 int DraggingProjectActivity::PlaceWithNewEnd(POINT point, const Day<Time>& end)
+{
+    return PlaceOnRowAt(point, [&end, this](DragCanvasRow& row) { return row.PlaceWithEnd(this, end); });
+}
+
+int DraggingProjectActivity::PlaceOnRowAt(POINT point, const std::function<int(DragCanvasRow&)>& place)
 {
     visited_ = 1;
     ReadShiftKey();
     const RECT old = frame_;
     row_ = canvas_->RowAt(point);
     if (!row_) return 0;
-    const int placed = row_->PlaceWithEnd(this, end);
+    const int placed = place(*row_);
     DrawFrame(frame_, kFrame, old, kFrame);
     const int linked = AllLinkedAccept();
     return linked && placed;
@@ -240,12 +238,7 @@ void DraggingProjectActivity::MakeDropCommands(CompositeCommand& composite, Proj
                                                                            GetRange(), ignoreWeekends_);
         if (Command* command = factory.GetResult()) composite.Add(command);
     }
-    for (auto* links : {&predecessors_, &successors_})
-        for (auto* link : *links) {
-            if (link->VisitedRef()) continue;
-            link->VisitedRef() = 1;
-            link->Other(this)->MakeDropCommands(composite, lookup);
-        }
+    MoveLinked(composite, lookup);
 }
 
 void DraggingProjectActivity::MakeResizeCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
@@ -263,6 +256,11 @@ void DraggingProjectActivity::MakeResizeCommands(CompositeCommand& composite, Pr
                                                                              ignoreWeekends_);
         if (Command* command = factory.GetResult()) composite.Add(command);
     }
+    MoveLinked(composite, lookup);
+}
+
+void DraggingProjectActivity::MoveLinked(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+{
     for (auto* links : {&predecessors_, &successors_})
         for (auto* link : *links) {
             if (link->VisitedRef()) continue;

@@ -5,6 +5,7 @@
 #include "platform/win/Geometry.h"
 #include "views/DropProjectBehaviour.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
     const POINT& GetLastPoint() const { return lastPoint_; }
 
 private:
+    // A resize placement on the row under the point.
+    int PlaceOnRowAt(POINT point, const std::function<int(DragCanvasRow&)>& place);
+    // The links not yet followed lead to activities that move.
+    void MoveLinked(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+
     std::unique_ptr<DragDrawingWnd> drawingWnd_;
     DragProjectCanvas* canvas_;                   // not owned
     ProjectActivity<TimeSpan>* templateActivity_; // not owned

@@ -160,3 +160,51 @@ TEST(CreateProjectActivity, LaysTheTemplateBarsOnCountingDaysWithinTheRange)
     }
 }
 } // namespace
+
+namespace
+{
+// A plan project moved: the behaviour hands the lookup from the template copy to the plan.
+class MoveWith : public DropProjectBehaviour
+{
+public:
+    MoveWith(Project<Time>* project, ProjectActivityCopyMap* lookup) : project_(project), lookup_(lookup) {}
+    CompositeCommand* GetCommand() override
+    {
+        if (!command_) command_ = new CompositeCommand(PlanKeyOf(project_->GetPlanInstance()));
+        return command_;
+    }
+    int IsMove() override { return 1; }
+    ProjectActivityCopyMap* GetMoveData() override { return lookup_; }
+
+private:
+    Project<Time>* project_;
+    ProjectActivityCopyMap* lookup_;
+    CompositeCommand* command_ = nullptr;
+};
+
+TEST(ProjectMove, MovesTheActivityAndAddsNothingWhenItIsBackWhereItWas)
+{
+    for (int day : {3, 10}) {
+        DragPlan plan({{Crane()}});
+        ProjectActivity<TimeSpan>* copy = plan.TemplateActivity(3, {Crane()});
+        // The moving activity's bars are off the canvas, as while a project is dragged.
+        plan.Collect();
+        ProjectActivity<Time>* activity = plan.Occupant(0, 3, 6);
+        ProjectActivityCopyMap lookup{{copy, activity}};
+        DraggingProjectActivitySet set(&plan.canvas, nullptr, copy, 0);
+        PlaceAt(plan, set, day);
+        MoveWith behaviour(plan.project, &lookup);
+        std::unique_ptr<CompositeCommand> move(set.MakeCommand(behaviour));
+        ASSERT_TRUE(move);
+        if (day == 3) {
+            EXPECT_EQ(move->Count(), 0u);
+            continue;
+        }
+        ASSERT_EQ(move->Count(), 1u);
+        move->Do();
+        EXPECT_EQ(BarDays(activity), (std::vector<int>{10, 11, 12}));
+        move->Undo();
+        EXPECT_EQ(BarDays(activity), (std::vector<int>{3, 4, 5}));
+    }
+}
+} // namespace
