@@ -39,7 +39,16 @@ DragCanvasRow::DragCanvasRow(IPlanView* view, RowT* row, int rowKey)
     }
 }
 
-DragCanvasRow::~DragCanvasRow() = default;
+DragCanvasRow::~DragCanvasRow()
+{
+    // A dragged activity still entered here forgets the row, so that it never reaches back into it.
+    for (const auto& entry : occupants_)
+        if (auto* dragged = dynamic_cast<DraggingProjectActivity*>(entry.second);
+            dragged && dragged->GetRow() == this) {
+            dragged->SetRow(nullptr);
+            dragged->InRowRef() = 0;
+        }
+}
 
 void DragCanvasRow::RefreshBand()
 {

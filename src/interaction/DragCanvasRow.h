@@ -27,7 +27,7 @@ public:
     DragCanvasRow(IPlanView* view, RowT* row, int rowKey);
     DragCanvasRow(const DragCanvasRow&) = delete;
     DragCanvasRow& operator=(const DragCanvasRow&) = delete;
-    // Deletes every occupant still entered.
+    // Deletes the occupants it made; the dragged ones entered here lose the row.
     ~DragCanvasRow();
 
     void RefreshBand();

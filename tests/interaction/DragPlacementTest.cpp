@@ -83,6 +83,18 @@ TEST(GrabbedActivity, FillsThePeekRecordAndCountsFreeRequirementDaysWhileThePeek
     EXPECT_EQ(peek.dayMiddle, June(7).AsTime().ToMinutes() + 720);
 }
 
+TEST(GrabbedActivity, OutlivesTheCanvasRowsItWasPlacedOn)
+{
+    DragPlan plan({{Crane()}});
+    ProjectActivity<TimeSpan>* activity = plan.TemplateActivity(2, {Crane()});
+    plan.Collect();
+    auto set = std::make_unique<DraggingProjectActivitySet>(&plan.canvas, nullptr, activity, 0);
+    ASSERT_EQ(plan.CanvasRow(0)->PlaceGrabbed(set->GetGrabbed(), On(3), 1), 1);
+    plan.canvas.DeleteRows();
+    EXPECT_EQ(set->GetGrabbed()->GetRow(), nullptr);
+    set.reset();
+}
+
 // The work-team threshold: ceiling(n * threshold / 100) of the activity's n requirements must
 // each find a requirement of the row's team sharing a competence, one team entry each.
 TEST(WorkTeamThreshold, CountsOneTeamRequirementPerActivityRequirement)
