@@ -3,9 +3,9 @@
 #include "commands/ActivityDays.h"
 #include "commands/AddPlanItemCommand.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TemplateMaterials.h"
 #include "core/DecisionPoint.h"
 #include "core/EventBus.h"
-#include "core/MaterialRecord.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
@@ -53,14 +53,7 @@ CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Ti
     using namespace activity_days;
     activity_->TitleRef().AssignChars(templateActivity.Title());
     activity_->SiteRef().AssignChars(templateActivity.Site());
-    // Copies: the template keeps its own list, so every drop of it brings the materials afresh.
-    for (const auto& material : templateActivity.MaterialsRef()) {
-        auto copy = std::make_unique<MaterialRecord>(*material);
-        copy->delivery = range.From().AsTime();
-        copy->state = 0;
-        activity_->MaterialsRef().push_back(std::move(copy));
-    }
-    activity_->MaterialStatusRef().Summarise(activity_->MaterialsRef());
+    CopyTemplateMaterials(templateActivity, *activity_, range.From());
     Day<Time> d = range.From();
     for (const auto& entry : templateActivity.PlanItemsRef()) {
         if (!range.ContainsTime(d)) break;

@@ -116,6 +116,7 @@ TEST(TemplateDrop, ACycleMakesEachActivityAndEachConstraintOnceAndAnUnplacedOneB
     ProjectActivity<TimeSpan>* a = plan.TemplateActivity(2, {Crane()});
     ProjectActivity<TimeSpan>* b = plan.TemplateActivity(2, {Crane()});
     ProjectActivity<TimeSpan>* c = plan.TemplateActivity(1, {Welder()});
+    c->MaterialsRef().push_back(std::make_unique<MaterialRecord>());
     plan.Link(a, b, 0, 0);
     plan.Link(b, c, 0, 0);
     plan.Link(c, a, 0, 5);
@@ -129,8 +130,13 @@ TEST(TemplateDrop, ACycleMakesEachActivityAndEachConstraintOnceAndAnUnplacedOneB
     ASSERT_EQ(plan.project->GetActivities().Count(), 3u);
     int abes = 0;
     for (auto* activity : plan.project->GetActivities())
-        if (dynamic_cast<ProjectActivityAbe<Time>*>(activity)) ++abes;
+        if (dynamic_cast<ProjectActivityAbe<Time>*>(activity)) {
+            ++abes;
+            EXPECT_EQ(activity->MaterialsRef().size(), 1u)
+                << "an Abe made from the template brings its materials too";
+        }
     EXPECT_EQ(abes, 1);
+    EXPECT_EQ(c->MaterialsRef().size(), 1u);
     EXPECT_EQ(ConstraintCount(plan.project), 3);
     drop->Undo();
     EXPECT_EQ(plan.project->GetActivities().Count(), 0u);
