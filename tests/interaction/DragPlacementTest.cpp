@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkedCase{"SuccessorOverlappingByANegativeDistance", 0, 3, -1, -1, 0, 0, 0, 1, JuneDays(5, 7), 1, 1},
         LinkedCase{"SuccessorNoTeamTakesStaysOnTheNeighbourRowUnshown", 0, 3, 0, 0, 1, 0, 0, 0,
                    JuneDays(6, 8), 0, 0},
+        LinkedCase{"PredecessorGoesToTheRowWithRoomInItsWindow", 1, 10, 0, 5, 0, 6, 7, 1, JuneDays(5, 8), 1,
+                   1},
         LinkedCase{"PredecessorEndsBeforeTheWeekend", 1, 10, 0, 0, 0, 0, 0, 0, JuneDays(5, 8), 1, 1},
         LinkedCase{"PredecessorWindowBeforeThePlanIsCut", 1, 3, 2, 2, 0, 0, 0, 0,
                    Days(Day<Time>(Date(2024, 6, 1)), June(2)), 1, 0}),
