@@ -3,6 +3,7 @@
 #include "interaction/DraggingProjectActivity.h"
 #include "interaction/DraggingProjectActivitySet.h"
 #include "interaction/PeekInfo.h"
+#include "platform/win/KeyState.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,30 @@ TEST(GrabbedActivity, OutlivesTheCanvasRowsItWasPlacedOn)
     plan.canvas.DeleteRows();
     EXPECT_EQ(set->GetGrabbed()->GetRow(), nullptr);
     set.reset();
+}
+
+// Keys are read at each question: CTRL forces a refused place, SHIFT counts every day.
+TEST(DraggedProject, OffTheRowsItIsRefusedUnlessCtrlIsHeldAndItsActivitiesStayWhereTheyWere)
+{
+    DragPlan plan({{Crane()}});
+    ProjectActivity<TimeSpan>* first = plan.TemplateActivity(2, {Crane()});
+    ProjectActivity<TimeSpan>* second = plan.TemplateActivity(2, {Crane()});
+    plan.Link(first, second, 0, 0);
+    plan.Collect();
+    DraggingProjectActivitySet set(&plan.canvas, nullptr, first, 0);
+    DraggingProjectActivity* grabbed = set.GetGrabbed();
+    grabbed->SetRange(JuneDays(3, 5));
+    for (bool control : {false, true}) {
+        ResetKeyStates();
+        RecordKeyState(VK_CONTROL, control);
+        RecordKeyState(VK_SHIFT, true);
+        EXPECT_EQ(set.MoveTo(On(12).x, On(12).y), control ? 1 : 0) << "no band is laid out, so no row is hit";
+        EXPECT_EQ(grabbed->GetRange(), JuneDays(3, 5));
+        EXPECT_EQ(grabbed->GetRow(), nullptr);
+        EXPECT_EQ(set.Find(second)->GetRow(), nullptr) << "a neighbour without a row places nothing";
+        EXPECT_EQ(grabbed->IgnoreWeekendsRef(), 1);
+    }
+    ResetKeyStates();
 }
 
 // The work-team threshold: ceiling(n * threshold / 100) of the activity's n requirements must
