@@ -14,7 +14,15 @@ template <class Row, class Other, class TimeT>
 AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
                                                           const ResourceRequirementList& entries,
                                                           OwnerT* owner)
-    : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(EntriesOf(entries)), period_(period),
+    : AddPlanItemCommand(row, period, EntriesOf(entries), owner)
+{
+}
+
+template <class Row, class Other, class TimeT>
+AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
+                                                          const std::vector<ResourceRequirement*>& entries,
+                                                          OwnerT* owner)
+    : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(entries), period_(period),
       owner_(owner), dirty_(*row)
 {
 }

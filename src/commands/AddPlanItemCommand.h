@@ -26,6 +26,9 @@ public:
 
     AddPlanItemCommand(RowT* row, const Range<TimeT>& period, const ResourceRequirementList& entries,
                        OwnerT* owner);
+    // Only some entries of a list.
+    AddPlanItemCommand(RowT* row, const Range<TimeT>& period,
+                       const std::vector<ResourceRequirement*>& entries, OwnerT* owner);
     ~AddPlanItemCommand() override;
 
     int Do() override;

@@ -2,6 +2,7 @@
 
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
+#include "commands/TemplateMaterials.h"
 #include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/PlanSchemaRow.h"
@@ -25,6 +26,7 @@ CreateProjectActivityAbeCommand::CreateProjectActivityAbeCommand(
     activity->TitleRef().AssignChars(templateActivity.Title());
     activity->SiteRef().AssignChars(templateActivity.Site());
     abe_->WorkingDays() = templateActivity.GetDays();
+    CopyTemplateMaterials(templateActivity, *activity, range.From());
     for (const auto* point : templateActivity.DecisionPointsRef()) {
         auto* copy = new DecisionPoint<Time>(0, abe_, *point);
         copy->TextRef().AssignChars(point->GetText());

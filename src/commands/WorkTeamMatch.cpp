@@ -22,7 +22,12 @@ bool ShareCompetence(const ResourceRequirement& a, const ResourceRequirement& b)
 bool MatchesWorkTeam(const PlanSchemaRow<Task, Resource, Time>& row, const ProjectActivity<Time>& activity,
                      int threshold)
 {
-    const ResourceRequirementList& wanted = activity.RequirementsRef();
+    return MatchesWorkTeam(row, activity.RequirementsRef(), threshold);
+}
+
+bool MatchesWorkTeam(const PlanSchemaRow<Task, Resource, Time>& row, const ResourceRequirementList& wanted,
+                     int threshold)
+{
     const long long n = static_cast<long long>(wanted.size());
     const long long needed = (n * std::clamp(threshold, 0, 100) + 99) / 100;
     if (needed == 0) return true;

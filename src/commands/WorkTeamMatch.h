@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ModelForward.h"
+#include "core/ResourceRequirement.h"
 
 // Whether the work team of the row's task can staff enough of the activity's requirements:
 // ceiling(n * threshold / 100) of its n requirements must each find an entry of the work team
@@ -9,3 +10,6 @@ bool MatchesWorkTeam(const PlanSchemaRow<Task, Resource, Time>& row, const Proje
                      int threshold);
 // The same with the threshold of the project options.
 bool MatchesWorkTeam(const PlanSchemaRow<Task, Resource, Time>& row, const ProjectActivity<Time>& activity);
+// The same for a list of requirements, such as a template activity's.
+bool MatchesWorkTeam(const PlanSchemaRow<Task, Resource, Time>& row, const ResourceRequirementList& wanted,
+                     int threshold);

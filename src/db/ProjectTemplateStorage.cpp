@@ -9,6 +9,7 @@
 #include "db/IdSequence.h"
 #include "db/LoadProgress.h"
 #include "db/LoadedRowIndex.h"
+#include "db/MaterialStorage.h"
 #include "db/PlanItemLoading.h"
 #include "db/PlanItemSaving.h"
 #include "db/ProjectLoading.h"
@@ -44,6 +45,9 @@ void LoadProjectTemplate(TemplatePlan& plan)
     LoadTemplateRelativeConstraints(projects, id);
     LoadTemplateAbsoluteConstraints(projects, id);
     LoadTemplateDecisionPoints(projects, id);
+    // A dropped template hands its materials on to the plan activities it makes.
+    for (Project<TimeSpan>* project : projects)
+        LoadTemplateProjectMaterials(*project);
     RestartTemplateLoadProgressDay(span);
     EndStatusProgress();
 }

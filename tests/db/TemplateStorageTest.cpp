@@ -88,6 +88,25 @@ TEST_F(TemplateStorageTest, AProjectTemplateComesBackAsSaved)
     EXPECT_EQ(item->GetProjectActivity(), loaded.GetProject()->GetActivities().Front());
 }
 
+TEST_F(TemplateStorageTest, OpeningAProjectTemplateBringsItsMaterials)
+{
+    int activityId = 0;
+    {
+        TemplatePlan plan(header);
+        Fill(plan);
+        ASSERT_TRUE(SaveProjectTemplate(plan).saved);
+        activityId = plan.GetProject()->GetActivities().Front()->GetId();
+    }
+    RunSql(("INSERT INTO TemplateProjectActivityMaterial VALUES (1, " + std::to_string(activityId) +
+            ", 3, 'X1', 'Beams', 'm', '12', 4)")
+               .c_str());
+    TemplatePlan loaded(header);
+    LoadProjectTemplate(loaded);
+    const auto& materials = loaded.GetProject()->GetActivities().Front()->MaterialsRef();
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_STREQ(materials[0]->title.Chars(), "Beams");
+}
+
 TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
 {
     RunSql("CREATE TRIGGER NoNewActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "

@@ -1,0 +1,109 @@
+#include "commands/CreateProjectActivityCommand.h"
+
+#include "commands/ActivityDays.h"
+#include "commands/AddPlanItemCommand.h"
+#include "commands/ProjectActivityEvents.h"
+#include "commands/TemplateMaterials.h"
+#include "core/DecisionPoint.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/Requirement.h"
+#include "core/Task.h"
+
+#include <algorithm>
+
+namespace
+{
+bool SameCompetences(const ResourceRequirement& a, const ResourceRequirement& b)
+{
+    return std::equal(a.GetAccepted().begin(), a.GetAccepted().end(), b.GetAccepted().begin(),
+                      b.GetAccepted().end());
+}
+
+// The requirements of the new activity that one template bar staffs: each takes the first
+// unused requirement of the bar with the same competences in the same order.
+std::vector<ResourceRequirement*> MatchedRequirements(const ProjectActivity<Time>& activity,
+                                                      const PlanItem<Task, Resource, TimeSpan>& item)
+{
+    std::vector<const ResourceRequirement*> unused;
+    for (const auto* requirement : item.GetRequirements())
+        if (requirement->GetEntry()) unused.push_back(requirement->GetEntry());
+    std::vector<ResourceRequirement*> matched;
+    for (const auto& wanted : activity.RequirementsRef()) {
+        auto it = std::find_if(unused.begin(), unused.end(), [&](const ResourceRequirement* entry) {
+            return SameCompetences(*wanted, *entry);
+        });
+        if (it == unused.end()) continue;
+        unused.erase(it);
+        matched.push_back(wanted.get());
+    }
+    return matched;
+}
+} // namespace
+
+CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Time>* project,
+                                                           const ProjectActivity<TimeSpan>& templateActivity,
+                                                           const Days& range, int ignoreWeekends)
+    : Command(PlanKeyOf(row->GetPlanInstance())), dirty_(*row), row_(row), project_(project),
+      activity_(new ProjectActivity<Time>(project, templateActivity.RequirementsRef()))
+{
+    using namespace activity_days;
+    activity_->TitleRef().AssignChars(templateActivity.Title());
+    activity_->SiteRef().AssignChars(templateActivity.Site());
+    CopyTemplateMaterials(templateActivity, *activity_, range.From());
+    Day<Time> d = range.From();
+    for (const auto& entry : templateActivity.PlanItemsRef()) {
+        if (!range.ContainsTime(d)) break;
+        const std::vector<ResourceRequirement*> matched = MatchedRequirements(*activity_, *entry.second);
+        if (!matched.empty())
+            items_.push_back(std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(row_, WholeDay(d),
+                                                                                        matched, activity_));
+        d = MoveDays(d, 1);
+        if (!AdvanceToCountingDay(d, ignoreWeekends)) break;
+    }
+    for (const auto* point : templateActivity.DecisionPointsRef()) {
+        auto* copy = new DecisionPoint<Time>(0, activity_, *point);
+        copy->TextRef().AssignChars(point->GetText());
+        activity_->DecisionPointsRef().Append(copy);
+    }
+}
+
+CreateProjectActivityCommand::~CreateProjectActivityCommand()
+{
+    items_.clear();
+    if (!done_) delete activity_;
+}
+
+int CreateProjectActivityCommand::Do()
+{
+    for (auto& item : items_)
+        item->Do();
+    project_->AddActivity(activity_);
+    PublishEvent(NewPlanAddProjectActivityEvent(row_->GetItem(), activity_));
+    dirty_.Mark();
+    done_ = 1;
+    return 1;
+}
+
+void CreateProjectActivityCommand::Undo()
+{
+    static_cast<void>(project_->RemoveActivity(activity_).release());
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        (*it)->Undo();
+    PublishEvent(NewPlanRemoveProjectActivityEvent(row_->GetItem(), activity_));
+    done_ = 0;
+    dirty_.Restore();
+}
+
+void CreateProjectActivityCommand::Redo()
+{
+    for (auto& item : items_)
+        item->Redo();
+    project_->AddActivity(activity_);
+    PublishEvent(NewPlanAddProjectActivityEvent(row_->GetItem(), activity_));
+    done_ = 1;
+    dirty_.Mark();
+}

@@ -1,0 +1,242 @@
+#include "interaction/DragCanvasRow.h"
+
+#include "app/settings/ProjectOptions.h"
+#include "commands/ActivityDays.h"
+#include "commands/WorkTeamMatch.h"
+#include "core/CalendarDays.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+#include "interaction/DraggingProjectActivity.h"
+#include "interaction/PeekInfo.h"
+#include "interaction/WorkingDaySteps.h"
+#include "platform/mfc/CDC.h"
+#include "views/DCSetup.h"
+#include "views/IPlanView.h"
+#include "views/MappedWindowDC.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+int WorkingDaysOf(const DragCanvasRow::Days& range)
+{
+    return CountWorkDays(range.From(), range.To());
+}
+} // namespace
+
+DragCanvasRow::DragCanvasRow(IPlanView* view, RowT* row, int rowKey)
+    : period_(row->GetPeriod()), view_(view), row_(row), rowKey_(rowKey)
+{
+    RefreshBand();
+    std::set<const ProjectActivity<Time>*> taken;
+    for (const auto& entry : *row_) {
+        const ProjectActivity<Time>* activity = entry.second->GetProjectActivity();
+        if (!activity || !taken.insert(activity).second) continue;
+        owned_.push_back(std::make_unique<TemporaryProjectActivity>(*activity));
+        occupants_[owned_.back()->From().AsTime()] = owned_.back().get();
+    }
+}
+
+DragCanvasRow::~DragCanvasRow()
+{
+    // A dragged activity still entered here forgets the row, so that it never reaches back into it.
+    for (const auto& entry : occupants_)
+        if (auto* dragged = dynamic_cast<DraggingProjectActivity*>(entry.second);
+            dragged && dragged->GetRow() == this) {
+            dragged->SetRow(nullptr);
+            dragged->InRowRef() = 0;
+        }
+}
+
+void DragCanvasRow::RefreshBand()
+{
+    bandShown_ = 0;
+    if (!view_) return;
+    RECT band{};
+    view_->GetRowLineExtent(rowKey_, band);
+    band.right -= 1;
+    band.bottom -= 1;
+    bandShown_ = view_->RowToCellRect(rowKey_, band);
+    band.right += 1;
+    band.bottom += 1;
+    band_ = band;
+}
+
+int DragCanvasRow::HitTest(POINT point) const
+{
+    return bandShown_ && point.x >= band_.left && point.x < band_.right && point.y >= band_.top &&
+           point.y < band_.bottom;
+}
+
+DragCanvasRow::Days DragCanvasRow::FreeGapAt(const Day<Time>& day) const
+{
+    auto next = occupants_.lower_bound(day.AsTime());
+    const Day<Time> start = next == occupants_.begin() ? period_.From() : std::prev(next)->second->To();
+    const Day<Time> end = next == occupants_.end() ? period_.To() : next->second->From();
+    if (start <= day && day < end) return Days(start, end);
+    return Days(end, end);
+}
+
+int DragCanvasRow::Fits(const Days& range) const
+{
+    Days gap = FreeGapAt(range.To());
+    if (!gap.IsValid()) return 0;
+    if (gap.IsEmpty()) gap = FreeGapAt(range.From());
+    const Days common = Days::Intersect(gap, range);
+    return common.IsValid() && !common.IsEmpty() && gap.Encloses(range);
+}
+
+int DragCanvasRow::Accept(DraggingProjectActivity* activity)
+{
+    if (GetPeekInfo().peekOn) CountFreeWorkingDays(*activity);
+    const int fits = Fits(activity->GetRange());
+    if (fits) {
+        occupants_[activity->From().AsTime()] = activity;
+        activity->InRowRef() = 1;
+    }
+    activity->SetRow(this);
+    return fits;
+}
+
+int DragCanvasRow::AcceptsRequirements(const ProjectActivity<TimeSpan>& templateActivity) const
+{
+    return MatchesWorkTeam(*row_, templateActivity.RequirementsRef(),
+                           GetProjectOptions().GetMatchingThreshold());
+}
+
+int DragCanvasRow::PlaceAsIs(DraggingProjectActivity* activity)
+{
+    activity->FrameRef() = FrameOf(activity->GetRange());
+    return Accept(activity);
+}
+
+int DragCanvasRow::PlaceWithStart(DraggingProjectActivity* activity, const Day<Time>& day)
+{
+    activity->FromRef() = day;
+    return PlaceAsIs(activity);
+}
+
+int DragCanvasRow::PlaceWithEnd(DraggingProjectActivity* activity, const Day<Time>& day)
+{
+    activity->ToRef() = day;
+    return PlaceAsIs(activity);
+}
+
+int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, int forward)
+{
+    POINT logical = point;
+    POINT middle{};
+    Day<Time> day;
+    {
+        std::unique_ptr<MappedWindowDC> dc;
+        if (view_) {
+            dc = std::make_unique<MappedWindowDC>(view_->CreateLocalGridDCSetup(), view_->GetWindow());
+            (*dc)->DPtoLP(&logical);
+        }
+        day = Day<Time>(Time::FromMinutes(logical.x));
+        middle = POINT{day.AsTime().ToMinutes() + 720, logical.y};
+        if (dc) (*dc)->LPtoDP(&middle);
+    }
+    Day<Time> start(Time::FromMinutes(day.AsTime().ToMinutes() - activity->GrabOffsetRef() * 1440));
+    if (!activity->IgnoreWeekendsRef()) {
+        if (forward)
+            working_days::ForwardOverNonWorking(start);
+        else
+            working_days::BackOverNonWorking(start);
+    }
+    activity->PlaceStartingAt(start, period_);
+    activity->FrameRef() = FrameOf(activity->GetRange());
+    PeekInfo& peek = GetPeekInfo();
+    peek.frame = activity->GetFrame();
+    peek.topOffset = activity->GetFrame().top - band_.top;
+    peek.dayMiddle = middle.x;
+    if (!Accept(activity)) return 0;
+    return AcceptsRequirements(*activity->GetTemplateActivity());
+}
+
+int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
+                                  Days& slot) const
+{
+    const int wanted = WorkingDaysOf(activity.GetRange());
+    slot = Days::Intersect(window, row_->GetPlanDays());
+    if (!slot.IsValid() || slot.IsEmpty()) return 0;
+    for (auto it = occupants_.rbegin(); it != occupants_.rend(); ++it) {
+        const Days occupant = it->second->GetRange();
+        if (occupant.Encloses(slot)) return 0;
+        if (slot.Encloses(occupant)) {
+            const Days after(occupant.To(), slot.To());
+            if (WorkingDaysOf(after) >= wanted) {
+                slot = after;
+                break;
+            }
+            slot = Days(slot.From(), occupant.From());
+            if (WorkingDaysOf(slot) < wanted) break;
+        } else if (occupant.Overlaps(slot)) {
+            slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
+            if (!slot.IsValid() || slot.IsEmpty()) return 0;
+            if (WorkingDaysOf(slot) < wanted) break;
+        }
+    }
+    if (!activity.IgnoreWeekends())
+        for (int i = 0; i < 7 && slot.From() < slot.To() && !IsWorkDay(MoveDays(slot.To(), -1)); ++i)
+            slot.ToRef() = MoveDays(slot.To(), -1);
+    return slot.IsValid() && !slot.IsEmpty();
+}
+
+int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivity& activity,
+                                 Days& slot) const
+{
+    const int wanted = WorkingDaysOf(activity.GetRange());
+    slot = Days::Intersect(window, row_->GetPlanDays());
+    if (!slot.IsValid() || slot.IsEmpty()) return 0;
+    for (const auto& entry : occupants_) {
+        const Days occupant = entry.second->GetRange();
+        if (occupant.Encloses(slot)) return 0;
+        if (slot.Encloses(occupant)) {
+            const Days before(slot.From(), occupant.From());
+            if (WorkingDaysOf(before) >= wanted) {
+                slot = before;
+                break;
+            }
+            slot = Days(occupant.To(), slot.To());
+            if (WorkingDaysOf(slot) < wanted) break;
+        } else if (occupant.Overlaps(slot)) {
+            slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
+            if (!slot.IsValid() || slot.IsEmpty()) return 0;
+            if (WorkingDaysOf(slot) < wanted) break;
+        }
+    }
+    if (!activity.IgnoreWeekends())
+        for (int i = 0; i < 7 && slot.From() < slot.To() && !IsWorkDay(slot.From()); ++i)
+            slot.FromRef() = MoveDays(slot.From(), 1);
+    return slot.IsValid() && !slot.IsEmpty();
+}
+
+RECT DragCanvasRow::FrameOf(const Days& range) const
+{
+    RECT frame{range.From().AsTime().ToMinutes(), 40, range.To().AsTime().ToMinutes(), 75};
+    if (!view_) return frame;
+    view_->RowRectToPlan(rowKey_, frame);
+    MappedWindowDC dc(view_->CreateLocalGridDCSetup(), view_->GetWindow());
+    dc->LPtoDP(&frame);
+    return frame;
+}
+
+void DragCanvasRow::CountFreeWorkingDays(const DraggingProjectActivity& activity) const
+{
+    int count = 0;
+    for (Day<Time> d = activity.From(); d < activity.To(); d = MoveDays(d, 1))
+        if (IsWorkDay(d) && !FreeGapAt(d).IsEmpty()) ++count;
+    GetPeekInfo().total += count * static_cast<int>(activity.GetTemplateActivity()->RequirementsRef().size());
+}
+
+void DragCanvasRow::Remove(const TemporaryProjectActivity* activity)
+{
+    for (auto it = occupants_.begin(); it != occupants_.end(); ++it)
+        if (it->second == activity) {
+            occupants_.erase(it);
+            return;
+        }
+}

@@ -1,0 +1,153 @@
+#include "interaction/DragProjectCanvas.h"
+
+#include "core/PlanSchemaRow.h"
+#include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/Visitor.h"
+#include "interaction/DragCanvasRow.h"
+#include "interaction/DraggingProjectActivity.h"
+#include "interaction/DraggingProjectActivityLink.h"
+#include "interaction/PeekInfo.h"
+#include "interaction/WorkingDaySteps.h"
+#include "views/IPlanView.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+using Days = Range<Day<Time>>;
+
+// A row for every activity row of the picture, in the picture's order.
+class BuildDragProjectCanvas : public Visitor
+{
+public:
+    BuildDragProjectCanvas(DragProjectCanvas& canvas, IPlanView* view) : canvas_(canvas), view_(view) {}
+
+    int VisitPlanActivityPicture(PlanActivityPicture* picture) override
+    {
+        canvas_.push_back(new DragCanvasRow(view_, picture->GetRow(), picture->GetItemKey()));
+        return 0;
+    }
+
+private:
+    DragProjectCanvas& canvas_;
+    IPlanView* view_;
+};
+
+// The best row found for a linked activity: the least spare working days among the rows with
+// room, else the least shortage among those without.
+struct Choice {
+    DragCanvasRow* row = nullptr;
+    int spare = 0;
+    Day<Time> day;
+};
+} // namespace
+
+void DragProjectCanvas::RefreshAll()
+{
+    for (auto* row : *this)
+        row->RefreshBand();
+}
+
+DragCanvasRow* DragProjectCanvas::RowAt(POINT point) const
+{
+    for (auto* row : *this)
+        if (row->HitTest(point)) return row;
+    return nullptr;
+}
+
+int DragProjectCanvas::PlaceAtPoint(DraggingProjectActivity* activity, POINT point, int forward)
+{
+    DragCanvasRow* row = RowAt(point);
+    return row ? row->PlaceGrabbed(activity, point, forward) : 0;
+}
+
+int DragProjectCanvas::PlaceLinked(DraggingProjectActivity* activity, DraggingProjectActivityLink* link)
+{
+    DraggingProjectActivity* neighbour = link->Other(activity);
+    DragCanvasRow* home = neighbour->GetRow();
+    if (!home) return 0;
+    const bool before = link->GetPredecessor() == activity;
+    const bool counting = !activity->IgnoreWeekends();
+    Days window = link->Window(activity);
+    for (int i = 0; i < activity->GetLength(); ++i) {
+        if (before) {
+            window.FromRef() = MoveDays(window.From(), -1);
+            if (counting) working_days::BackOverNonWorking(window.FromRef());
+        } else {
+            window.ToRef() = MoveDays(window.To(), 1);
+            if (counting) working_days::ForwardToAfterWorking(window.ToRef());
+        }
+    }
+    const auto at = std::find(begin(), end(), home) - begin();
+    // The side that starts at the neighbour's row goes first in each turn: towards the front for
+    // a predecessor, towards the back for a successor.
+    const int step = before ? -1 : 1;
+    long first = at;
+    long second = at - step;
+    const long count = static_cast<long>(size());
+    auto inside = [count](long i) { return i >= 0 && i < count; };
+    Choice fitting{nullptr, before ? 5256000 : 3650, {}};
+    Choice shortRow{nullptr, before ? -5256000 : -3650, {}};
+    DragCanvasRow* accepting = nullptr;
+    const int length = activity->GetLength();
+    // Takes the next candidate of one side, moving its position past it.
+    auto next = [&](long& position, int direction) -> DragCanvasRow* {
+        for (; inside(position); position += direction) {
+            DragCanvasRow* row = (*this)[static_cast<std::size_t>(position)];
+            if (!row->AcceptsRequirements(*activity->GetTemplateActivity())) continue;
+            if (!accepting) accepting = row;
+            Days slot;
+            const int has = before ? row->FreeSlotBefore(window, *activity, slot)
+                                   : row->FreeSlotAfter(window, *activity, slot);
+            if (!has) continue;
+            position += direction;
+            const int spare = CountWorkDays(slot.From(), slot.To()) - length;
+            const bool narrow = slot.Length() < activity->Length();
+            const Day<Time> day =
+                before ? (narrow ? window.To() : slot.To()) : (narrow ? window.From() : slot.From());
+            if (spare >= 0 && spare < fitting.spare) fitting = Choice{row, spare, day};
+            if (spare < 0 && spare > shortRow.spare) shortRow = Choice{row, spare, day};
+            return row;
+        }
+        return nullptr;
+    };
+    while (inside(first) || inside(second)) {
+        next(first, step);
+        next(second, -step);
+    }
+    auto place = [&](DragCanvasRow* row, const Day<Time>& day) {
+        if (before)
+            activity->PlaceEndingAt(day, row->GetPeriod());
+        else
+            activity->PlaceStartingAt(day, row->GetPeriod());
+        row->PlaceAsIs(activity);
+    };
+    if (fitting.row) {
+        place(fitting.row, fitting.day);
+        return 1;
+    }
+    if (shortRow.row) {
+        place(shortRow.row, shortRow.day);
+        return 0;
+    }
+    const Day<Time> edge = before ? window.To() : window.From();
+    place(accepting ? accepting : home, edge);
+    activity->ShownRef() = accepting ? 1 : 0;
+    return 0;
+}
+
+void DragProjectCanvas::DeleteRows()
+{
+    for (auto* row : *this)
+        delete row;
+    clear();
+}
+
+void CollectDragProjectCanvas(IPlanView* view, DragProjectCanvas& canvas, PeekInfo** info)
+{
+    if (info) *info = &GetPeekInfo();
+    BuildDragProjectCanvas build(canvas, view);
+    if (PlanViewPicture* picture = view->GetPicture()) picture->AcceptAll(&build);
+}

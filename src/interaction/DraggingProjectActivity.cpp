@@ -1,0 +1,283 @@
+#include "interaction/DraggingProjectActivity.h"
+
+#include "commands/CommandHooks.h"
+#include "commands/CompositeCommand.h"
+#include "commands/CreateConstraintCommand.h"
+#include "commands/CreateDropProjectActivityCommand.h"
+#include "commands/CreateProjectActivityAbeCommand.h"
+#include "commands/CreateProjectActivityCommand.h"
+#include "commands/CreateResizeProjectActivityCommand.h"
+#include "commands/ProjectActivityAbe.h"
+#include "core/PlanSchemaRow.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
+#include "core/WholeDaysOf.h"
+#include "graphics/DragDrawingWnd.h"
+#include "interaction/DragCanvasRow.h"
+#include "interaction/DragProjectCanvas.h"
+#include "interaction/DraggingProjectActivityLink.h"
+#include "platform/mfc/CClientDC.h"
+#include "platform/win/KeyState.h"
+
+namespace
+{
+constexpr SIZE kFrame{3, 3};
+constexpr SIZE kNone{0, 0};
+
+bool operator==(const SIZE& a, const SIZE& b)
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+} // namespace
+
+DraggingProjectActivity::DraggingProjectActivity(DragProjectCanvas* canvas, IPlanView* view,
+                                                 ProjectActivity<TimeSpan>* templateActivity)
+    : TemporaryProjectActivity(*templateActivity),
+      drawingWnd_(view ? std::make_unique<DragDrawingWnd>(view) : nullptr), canvas_(canvas),
+      templateActivity_(templateActivity)
+{
+}
+
+DraggingProjectActivity::~DraggingProjectActivity()
+{
+    LeaveOccupants();
+}
+
+void DraggingProjectActivity::ReadShiftKey()
+{
+    ignoreWeekends_ = IsKeyDown(VK_SHIFT) ? 1 : 0;
+}
+
+void DraggingProjectActivity::StartAt(POINT point)
+{
+    visited_ = 1;
+    ReadShiftKey();
+    canvas_->PlaceAtPoint(this, point, 1);
+    lastPoint_ = point;
+    DrawFrame(frame_, kFrame, frame_, kNone);
+    DrawLinked();
+}
+
+int DraggingProjectActivity::MoveTo(POINT point)
+{
+    visited_ = 1;
+    ReadShiftKey();
+    const RECT old = frame_;
+    const int placed = canvas_->PlaceAtPoint(this, point, lastPoint_.x < point.x ? 1 : 0);
+    lastPoint_ = point;
+    DrawFrame(frame_, kFrame, old, kFrame);
+    const int linked = AllLinkedAccept();
+    return linked && placed;
+}
+
+void DraggingProjectActivity::DrawFrame(const RECT& rect, SIZE size, const RECT& lastRect, SIZE lastSize)
+{
+    if (size == lastSize && SameRect(rect, lastRect)) return;
+    drawn_ = 1;
+    if (!drawingWnd_) return;
+    CClientDC dc(drawingWnd_.get());
+    dc.DrawDragRect(&rect, size, &lastRect, lastSize);
+}
+
+void DraggingProjectActivity::DrawLinked()
+{
+    for (auto* link : predecessors_)
+        link->DrawPass(this);
+    for (auto* link : successors_)
+        link->DrawPass(this);
+}
+
+int DraggingProjectActivity::AllLinkedAccept()
+{
+    int all = 1;
+    for (auto* link : predecessors_)
+        if (!link->TestPass(this)) all = 0;
+    for (auto* link : successors_)
+        if (!link->TestPass(this)) all = 0;
+    return all;
+}
+
+void DraggingProjectActivity::Hide()
+{
+    if (visited_) return;
+    visited_ = 1;
+    if (drawn_) DrawFrame(frame_, kFrame, frame_, kNone);
+    for (auto* link : predecessors_)
+        link->HidePass(this);
+    for (auto* link : successors_)
+        link->HidePass(this);
+}
+
+void DraggingProjectActivity::ToggleFrames()
+{
+    if (visited_) return;
+    visited_ = 1;
+    DrawFrame(frame_, kFrame, frame_, kNone);
+    for (auto* link : predecessors_)
+        link->TogglePass(this);
+    for (auto* link : successors_)
+        link->TogglePass(this);
+}
+
+int DraggingProjectActivity::PlaceWithNewStart(POINT point, const Day<Time>& start)
+{
+    return PlaceOnRowAt(point,
+                        [&start, this](DragCanvasRow& row) { return row.PlaceWithStart(this, start); });
+}
+
+int DraggingProjectActivity::PlaceWithNewEnd(POINT point, const Day<Time>& end)
+{
+    return PlaceOnRowAt(point, [&end, this](DragCanvasRow& row) { return row.PlaceWithEnd(this, end); });
+}
+
+int DraggingProjectActivity::PlaceOnRowAt(POINT point, const std::function<int(DragCanvasRow&)>& place)
+{
+    visited_ = 1;
+    ReadShiftKey();
+    const RECT old = frame_;
+    row_ = canvas_->RowAt(point);
+    if (!row_) return 0;
+    const int placed = place(*row_);
+    DrawFrame(frame_, kFrame, old, kFrame);
+    const int linked = AllLinkedAccept();
+    return linked && placed;
+}
+
+void DraggingProjectActivity::StartWithRange(POINT point, const Days& range)
+{
+    visited_ = 1;
+    ReadShiftKey();
+    SetRange(range);
+    row_ = canvas_->RowAt(point);
+    if (row_) row_->PlaceAsIs(this);
+    DrawFrame(frame_, kFrame, frame_, kNone);
+    DrawLinked();
+}
+
+void DraggingProjectActivity::PlaceStartingAt(const Day<Time>& day, const Days& period)
+{
+    const Day<Time> last = MoveDays(period.To(), -1);
+    const Day<Time> v = std::max(period.From(), std::min(day, last));
+    FromRef() = v;
+    ToRef() = v;
+    for (int i = 0; i < GetLength() && To() < period.To(); ++i) {
+        ToRef() = MoveDays(To(), 1);
+        for (int k = 0; k < 7 && !ignoreWeekends_ && To() < period.To() && !IsWorkDay(MoveDays(To(), -1));
+             ++k)
+            ToRef() = MoveDays(To(), 1);
+    }
+}
+
+void DraggingProjectActivity::PlaceEndingAt(const Day<Time>& day, const Days& period)
+{
+    const Day<Time> first = MoveDays(period.From(), 1);
+    const Day<Time> v = std::min(period.To(), std::max(day, first));
+    FromRef() = v;
+    ToRef() = v;
+    for (int i = 0; i < GetLength() && From() > period.From(); ++i) {
+        FromRef() = MoveDays(From(), -1);
+        for (int k = 0; k < 7 && !ignoreWeekends_ && From() > period.From() && !IsWorkDay(From()); ++k)
+            FromRef() = MoveDays(From(), -1);
+    }
+}
+
+ProjectActivity<Time>* DraggingProjectActivity::MakeCreateCommands(CompositeCommand& composite,
+                                                                   Project<Time>* project)
+{
+    if (!row_) return nullptr;
+    if (!visited_) {
+        if (shown_ && row_->Fits(GetRange())) {
+            row_->OccupantsRef()[From().AsTime()] = this;
+            inRow_ = 1;
+            auto* command = new CreateProjectActivityCommand(row_->GetRow(), project, *templateActivity_,
+                                                             GetRange(), ignoreWeekends_);
+            created_ = command->GetActivity();
+            composite.Add(command);
+        } else {
+            auto* command =
+                new CreateProjectActivityAbeCommand(row_->GetRow(), project, *templateActivity_, GetRange());
+            created_ = command->GetAbe();
+            composite.Add(command);
+        }
+    }
+    visited_ = 1;
+    for (auto* link : predecessors_) {
+        if (link->VisitedRef()) continue;
+        link->VisitedRef() = 1;
+        ProjectActivity<Time>* before = link->GetPredecessor()->MakeCreateCommands(composite, project);
+        if (before && created_)
+            composite.Add(new CreateConstraintCommand<Time>(
+                before, created_, link->GetConstraint()->GetEarliest(), link->GetConstraint()->GetLatest()));
+    }
+    for (auto* link : successors_) {
+        if (link->VisitedRef()) continue;
+        link->VisitedRef() = 1;
+        ProjectActivity<Time>* after = link->GetSuccessor()->MakeCreateCommands(composite, project);
+        if (after && created_)
+            composite.Add(new CreateConstraintCommand<Time>(
+                created_, after, link->GetConstraint()->GetEarliest(), link->GetConstraint()->GetLatest()));
+    }
+    return created_;
+}
+
+void DraggingProjectActivity::MakeDropCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+{
+    if (!row_) return;
+    if (!visited_) {
+        visited_ = 1;
+        auto found = lookup.find(templateActivity_);
+        if (found == lookup.end() || !found->second) return;
+        ProjectActivity<Time>* activity = found->second;
+        if (activity->GetDayRange() == GetRange() && activity->GetRow() == row_->GetRow()) return;
+        CreateDropProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, row_->GetRow(), From(),
+                                                                           GetRange(), ignoreWeekends_);
+        if (Command* command = factory.GetResult()) composite.Add(command);
+    }
+    MoveLinked(composite, lookup);
+}
+
+void DraggingProjectActivity::MakeResizeCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+{
+    if (!row_) return;
+    if (!visited_) {
+        visited_ = 1;
+        auto found = lookup.find(templateActivity_);
+        if (found == lookup.end() || !found->second) return;
+        ProjectActivity<Time>* activity = found->second;
+        if (activity->GetDayRange() == GetRange()) return;
+        const int inside =
+            WholeDaysOf(row_->GetRow()->FreeRangeAt(From().AsTime())).Encloses(GetRange()) ? 1 : 0;
+        CreateResizeProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, GetRange(), inside,
+                                                                             ignoreWeekends_);
+        if (Command* command = factory.GetResult()) composite.Add(command);
+    }
+    MoveLinked(composite, lookup);
+}
+
+void DraggingProjectActivity::MoveLinked(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+{
+    for (auto* links : {&predecessors_, &successors_})
+        for (auto* link : *links) {
+            if (link->VisitedRef()) continue;
+            link->VisitedRef() = 1;
+            link->Other(this)->MakeDropCommands(composite, lookup);
+        }
+}
+
+void DraggingProjectActivity::LeaveOccupants()
+{
+    if (row_ && inRow_) row_->Remove(this);
+}
+
+void DraggingProjectActivity::LeaveRow()
+{
+    LeaveOccupants();
+    row_ = nullptr;
+    inRow_ = 0;
+    visited_ = 0;
+}

@@ -1,0 +1,128 @@
+#include "interaction/DraggingProjectActivitySet.h"
+
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/RelativeConstraint.h"
+#include "interaction/DragProjectCanvas.h"
+#include "interaction/DraggingProjectActivityLink.h"
+#include "platform/win/KeyState.h"
+
+DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
+                                                       ProjectActivity<TimeSpan>* grabbed, int grabOffset)
+    : canvas_(canvas)
+{
+    Project<TimeSpan>* project = grabbed->GetProject();
+    colour_ = project ? project->GetColor() : 0;
+    if (project) {
+        for (auto* activity : project->GetActivities())
+            activities_[activity] = std::make_unique<DraggingProjectActivity>(canvas, view, activity);
+        for (auto* constraint : project->GetRelativeConstraints()) {
+            DraggingProjectActivity* predecessor = Find(constraint->GetLhs());
+            DraggingProjectActivity* successor = Find(constraint->GetRhs());
+            if (predecessor && successor)
+                links_.push_back(
+                    std::make_unique<DraggingProjectActivityLink>(this, predecessor, successor, constraint));
+        }
+    }
+    grabbed_ = Find(grabbed);
+    if (!grabbed_) {
+        // A lone activity outside any project is dragged by itself.
+        activities_[grabbed] = std::make_unique<DraggingProjectActivity>(canvas, view, grabbed);
+        grabbed_ = Find(grabbed);
+    }
+    grabbed_->GrabOffsetRef() = grabOffset;
+}
+
+DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
+                                                       ProjectActivity<TimeSpan>* resized)
+    : DraggingProjectActivitySet(canvas, view, resized, 0)
+{
+}
+
+DraggingProjectActivitySet::~DraggingProjectActivitySet()
+{
+    for (auto& entry : activities_)
+        entry.second->LeaveRow();
+}
+
+void DraggingProjectActivitySet::ResetMarks()
+{
+    for (auto& link : links_)
+        link->VisitedRef() = 0;
+    for (auto& entry : activities_)
+        entry.second->LeaveRow();
+}
+
+void DraggingProjectActivitySet::StartAt(int x, int y)
+{
+    ResetMarks();
+    grabbed_->StartAt(POINT{x, y});
+}
+
+int DraggingProjectActivitySet::MoveTo(int x, int y)
+{
+    ResetMarks();
+    const int fits = grabbed_->MoveTo(POINT{x, y});
+    return fits || IsKeyDown(VK_CONTROL) ? 1 : 0;
+}
+
+void DraggingProjectActivitySet::Hide()
+{
+    ResetMarks();
+    grabbed_->Hide();
+}
+
+void DraggingProjectActivitySet::BeforeScroll()
+{
+    ResetMarks();
+    grabbed_->ToggleFrames();
+}
+
+void DraggingProjectActivitySet::AfterScroll()
+{
+    ResetMarks();
+    canvas_->RefreshAll();
+    grabbed_->ToggleFrames();
+}
+
+DragDrawingWnd* DraggingProjectActivitySet::FeedbackWindow()
+{
+    return grabbed_->GetDrawingWnd();
+}
+
+CompositeCommand* DraggingProjectActivitySet::MakeCommand(DropProjectBehaviour& behaviour)
+{
+    ResetForCommands();
+    CompositeCommand* composite = behaviour.GetCommand();
+    if (!composite) return nullptr;
+    if (behaviour.IsMove()) {
+        if (ProjectActivityCopyMap* lookup = behaviour.GetMoveData())
+            grabbed_->MakeDropCommands(*composite, *lookup);
+    } else {
+        grabbed_->MakeCreateCommands(*composite, behaviour.GetCreatedProject());
+    }
+    return composite;
+}
+
+void DraggingProjectActivitySet::MakeResizeCommand(CompositeCommand& composite,
+                                                   ProjectActivityCopyMap& lookup)
+{
+    ResetForCommands();
+    grabbed_->MakeResizeCommands(composite, lookup);
+}
+
+DraggingProjectActivity* DraggingProjectActivitySet::Find(ProjectActivity<TimeSpan>* templateActivity) const
+{
+    auto it = activities_.find(templateActivity);
+    return it == activities_.end() ? nullptr : it->second.get();
+}
+
+void DraggingProjectActivitySet::ResetForCommands()
+{
+    for (auto& link : links_)
+        link->VisitedRef() = 0;
+    for (auto& entry : activities_) {
+        entry.second->VisitedRef() = 0;
+        entry.second->LeaveOccupants();
+    }
+}
