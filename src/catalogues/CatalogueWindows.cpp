@@ -2,7 +2,9 @@
 
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/VacanciesDialog.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/win/ControlStyles.h"
 
 int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
 {
@@ -45,5 +47,6 @@ void RunOpenDutyTemplateDialog(const DutyTemplateOpener& opener)
 
 int RunVacanciesDialog()
 {
-    return 0;
+    VacanciesDialog dialog(AfxGetMainWnd());
+    return dialog.DoModal() == IDOK ? 1 : 0;
 }

@@ -5,18 +5,37 @@
 #include "db/VacancyStore.h"
 #include "dialogs/ReportWriteFailure.h"
 
-#include <memory>
+CreateVacanceHandle::CreateVacanceHandle(Person& employee, std::unique_ptr<Vacance> vacancy)
+    : VacanceHandleImp(employee), vacancy_(vacancy.get()), owned_(std::move(vacancy))
+{
+}
+
+CreateVacanceHandle::~CreateVacanceHandle() = default;
 
 int CreateVacanceHandle::Commit()
 {
-    if (stored_ || IsDeleted()) return 0;
-    auto vacancy = std::make_unique<Vacance>(0, GetPeriod());
-    if (InsertVacancy(GetPerson(), *vacancy) != 0) {
+    // The dropped record stays with the handle, which still answers its period.
+    if (IsRemoved()) {
+        SetRemovalCommitted();
+        return 0;
+    }
+    if (stored_) return 0;
+    if (InsertVacancy(GetEmployee(), *vacancy_) != 0) {
         ReportWriteFailure("vacancy", "saved");
         return 0;
     }
     stored_ = 1;
-    const int id = vacancy->GetId();
-    GetPerson().GetVacancies().Insert(id, vacancy.release()).reset();
+    const int id = vacancy_->GetId();
+    GetEmployee().GetVacancies().Insert(id, owned_.release()).reset();
     return 1;
+}
+
+Time CreateVacanceHandle::ChangedFrom() const
+{
+    return vacancy_->GetPeriod().From();
+}
+
+Time CreateVacanceHandle::ChangedTo() const
+{
+    return vacancy_->GetPeriod().To();
 }

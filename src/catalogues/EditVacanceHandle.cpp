@@ -1,38 +1,46 @@
 #include "catalogues/EditVacanceHandle.h"
 
 #include "core/Person.h"
-#include "core/Vacance.h"
 #include "db/VacancyStore.h"
 #include "dialogs/ReportWriteFailure.h"
 
 #include <algorithm>
 
-EditVacanceHandle::EditVacanceHandle(Person& person, Vacance& stored)
-    : VacanceHandle(person, stored.GetPeriod()), stored_(&stored), covered_(stored.GetPeriod())
+EditVacanceHandle::EditVacanceHandle(Person& employee, Vacance& vacancy)
+    : VacanceHandleImp(employee), vacancy_(&vacancy), copy_(vacancy), saved_(vacancy.GetPeriod())
 {
 }
 
 int EditVacanceHandle::Commit()
 {
-    if (!stored_) return 0;
-    const Range<Time> old = stored_->GetPeriod();
-    if (IsDeleted()) {
-        if (DeleteVacancy(GetPerson(), *stored_) != 0) {
+    if (IsRemoved()) {
+        if (IsRemovalCommitted()) return 1;
+        if (DeleteVacancy(GetEmployee(), *vacancy_) != 0) {
             ReportWriteFailure("vacancy", "deleted");
             return 0;
         }
-        covered_ = old;
-        GetPerson().GetVacancies().Remove(stored_->GetId());
-        stored_ = nullptr;
+        GetEmployee().GetVacancies().Remove(vacancy_->GetId());
+        vacancy_ = nullptr;
+        SetRemovalCommitted();
         return 1;
     }
-    if (GetPeriod() == old) return 0;
-    Vacance edited(stored_->GetId(), GetPeriod());
-    if (UpdateVacancy(GetPerson(), edited) != 0) {
+    if (copy_.GetId() == vacancy_->GetId() && copy_.GetPeriod() == vacancy_->GetPeriod()) return 0;
+    if (UpdateVacancy(GetEmployee(), copy_) != 0) {
         ReportWriteFailure("vacancy", "saved");
         return 0;
     }
-    stored_->SetPeriod(GetPeriod());
-    covered_ = Range<Time>(std::min(old.From(), GetPeriod().From()), std::max(old.To(), GetPeriod().To()));
+    *vacancy_ = copy_;
     return 1;
+}
+
+Time EditVacanceHandle::ChangedFrom() const
+{
+    if (IsRemoved() || !vacancy_) return saved_.From();
+    return std::min(saved_.From(), vacancy_->GetPeriod().From());
+}
+
+Time EditVacanceHandle::ChangedTo() const
+{
+    if (IsRemoved() || !vacancy_) return saved_.To();
+    return std::max(saved_.To(), vacancy_->GetPeriod().To());
 }

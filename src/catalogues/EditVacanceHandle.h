@@ -1,21 +1,24 @@
 #pragma once
 
-#include "catalogues/VacanceHandle.h"
+#include "catalogues/VacanceHandleImp.h"
+#include "core/Range.h"
+#include "core/Vacance.h"
 
-class Vacance;
-
-// A stored vacancy: an edit updates its row, a deletion deletes it once. The period reported
-// after an edit is the union of the old and the new one, so that both are refreshed.
-class EditVacanceHandle : public VacanceHandle
+// A stored vacancy: the register edits a working copy; at OK a changed copy updates the row and
+// the employee's record, a removed vacancy is deleted once.
+class EditVacanceHandle : public VacanceHandleImp
 {
 public:
-    EditVacanceHandle(Person& person, Vacance& stored);
+    EditVacanceHandle(Person& employee, Vacance& vacancy);
 
+    Vacance& GetVacance() override { return copy_; }
     int Commit() override;
-    Time GetFrom() const override { return covered_.From(); }
-    Time GetTo() const override { return covered_.To(); }
+    Time ChangedFrom() const override;
+    Time ChangedTo() const override;
+    Vacance* GetStored() override { return IsRemovalCommitted() ? nullptr : vacancy_; }
 
 private:
-    Vacance* stored_; // the employee's; null once deleted
-    Range<Time> covered_;
+    Vacance* vacancy_; // the employee's; deleted with the committed removal
+    Vacance copy_;
+    Range<Time> saved_;
 };

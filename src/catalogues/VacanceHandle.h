@@ -1,35 +1,34 @@
 #pragma once
 
-#include "core/Range.h"
 #include "core/Time.h"
 
-class Person;
+#include <memory>
 
-// One vacancy of an employee as the vacancy register holds it: stored or new, possibly edited or
-// marked deleted. Commit writes what changed.
+class Person;
+class Vacance;
+class VacanceHandleImp;
+
+// One row of the vacancy register. A new vacancy becomes a stored one once its commit stored it,
+// so a later commit edits it instead of inserting it again.
 class VacanceHandle
 {
 public:
-    VacanceHandle(Person& person, const Range<Time>& period) : person_(person), period_(period) {}
-    virtual ~VacanceHandle() = default;
+    explicit VacanceHandle(std::unique_ptr<VacanceHandleImp> imp);
+    ~VacanceHandle();
     VacanceHandle(const VacanceHandle&) = delete;
     VacanceHandle& operator=(const VacanceHandle&) = delete;
 
-    // 1 when a row was written or deleted, 0 when there was nothing to write or the write failed
-    // (the user is told, and memory keeps what the table keeps).
-    virtual int Commit() = 0;
-    // The period the last commit covered; before any, the period held.
-    virtual Time GetFrom() const { return period_.From(); }
-    virtual Time GetTo() const { return period_.To(); }
-
-    const Range<Time>& GetPeriod() const { return period_; }
-    void SetPeriod(const Range<Time>& period) { period_ = period; }
-    void MarkDeleted() { deleted_ = 1; }
-    int IsDeleted() const { return deleted_; }
-    Person& GetPerson() const { return person_; }
+    Vacance& GetVacance();
+    int Commit();
+    // The period the last commit affected: before and after the change together.
+    Time ChangedFrom() const { return changedFrom_; }
+    Time ChangedTo() const { return changedTo_; }
+    int IsRemoved() const;
+    void MarkRemoved();
+    Person& GetEmployee() const;
 
 private:
-    Person& person_;
-    Range<Time> period_;
-    int deleted_ = 0;
+    std::unique_ptr<VacanceHandleImp> imp_;
+    Time changedFrom_;
+    Time changedTo_;
 };

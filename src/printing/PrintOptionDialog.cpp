@@ -8,53 +8,139 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/WinStyles.h"
 
+#include <climits>
+
 namespace
 {
-// The four printouts, in the order of the print kind: project graphical and numeric, resources
-// graphical and numeric.
-constexpr int projectGraphical = 1544;
-constexpr int projectNumeric = 1542;
-constexpr int resourcesGraphical = 1545;
-constexpr int resourcesNumeric = 1543;
-
+using D = PrintOptionDialog;
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD text = WS_VISIBLE | SS_LEFT;
+constexpr DWORD radio = WS_VISIBLE | BS_AUTORADIOBUTTON;
+constexpr DWORD check = tab | BS_AUTOCHECKBOX;
+constexpr DWORD number = tab | WS_BORDER | ES_AUTOHSCROLL;
+constexpr DWORD frame = WS_VISIBLE | BS_GROUPBOX;
+// The radio group runs from the first button through the controls in this order up to the label
+// "Project": only its four radio buttons count, which gives the print kind's order.
 const DialogTemplate printOptions{
-    WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     "Print options",
     0,
     0,
-    180,
-    80,
+    246,
+    150,
     "MS Sans Serif",
     8,
-    {{-1, "STATIC", "Graphical", WS_VISIBLE, 60, 7, 50, 8},
-     {-1, "STATIC", "Numeric", WS_VISIBLE, 115, 7, 50, 8},
-     {-1, "STATIC", "Project", WS_VISIBLE, 7, 20, 50, 8},
-     {-1, "STATIC", "Resources", WS_VISIBLE, 7, 36, 50, 8},
-     {projectGraphical, "BUTTON", "", tab | WS_GROUP | BS_AUTORADIOBUTTON, 60, 20, 10, 10},
-     {projectNumeric, "BUTTON", "", WS_VISIBLE | BS_AUTORADIOBUTTON, 115, 20, 10, 10},
-     {resourcesGraphical, "BUTTON", "", WS_VISIBLE | BS_AUTORADIOBUTTON, 60, 36, 10, 10},
-     {resourcesNumeric, "BUTTON", "", WS_VISIBLE | BS_AUTORADIOBUTTON, 115, 36, 10, 10},
-     {IDOK, "BUTTON", "Print", tab | WS_GROUP | BS_DEFPUSHBUTTON, 66, 58, 50, 14},
-     {IDCANCEL, "BUTTON", "Cancel", tab, 123, 58, 50, 14}}};
+    {{D::ProjectGraphicalId, "BUTTON", "", tab | radio | WS_GROUP, 60, 22, 10, 10},
+     {D::ProjectColsId, "EDIT", "", number, 86, 20, 24, 12},
+     {D::ProjectRowsId, "EDIT", "", number, 86, 36, 24, 12},
+     {D::ProjectToolTipsId, "BUTTON", "Assignments", check, 60, 52, 60, 10},
+     {D::PgLandscapeId, "BUTTON", "Landscape", check, 60, 64, 60, 10},
+     {D::ProjectNumericId, "BUTTON", "", radio, 150, 22, 10, 10},
+     {D::PnLandscapeId, "BUTTON", "Landscape", check, 150, 64, 60, 10},
+     {D::ResourcesGraphicalId, "BUTTON", "", radio, 60, 84, 10, 10},
+     {D::ResourceColsId, "EDIT", "", number, 86, 82, 24, 12},
+     {D::ResourceRowsId, "EDIT", "", number, 86, 98, 24, 12},
+     {D::ResourceToolTipsId, "BUTTON", "Assignments", check, 60, 112, 60, 10},
+     {D::RgLandscapeId, "BUTTON", "Landscape", check, 60, 124, 60, 10},
+     {D::RnLandscapeId, "BUTTON", "Landscape", check, 150, 124, 60, 10},
+     {IDOK, "BUTTON", "Print", tab | BS_DEFPUSHBUTTON, 189, 8, 50, 14},
+     {IDCANCEL, "BUTTON", "Cancel", tab, 189, 26, 50, 14},
+     {D::ResourcesNumericId, "BUTTON", "", radio, 150, 84, 10, 10},
+     {-1, "BUTTON", "", frame, 54, 12, 130, 66},
+     {-1, "BUTTON", "", frame, 54, 76, 130, 62},
+     {-1, "STATIC", "Project", text | WS_GROUP, 7, 22, 44, 8},
+     {-1, "STATIC", "Resources", text, 7, 84, 44, 8},
+     {-1, "STATIC", "Graphical", text, 60, 4, 50, 8},
+     {-1, "STATIC", "Numeric", text, 150, 4, 50, 8},
+     {-1, "STATIC", "Width", text, 114, 22, 30, 8},
+     {-1, "STATIC", "Height", text, 114, 38, 30, 8},
+     {-1, "STATIC", "Width", text, 114, 84, 30, 8},
+     {-1, "STATIC", "Height", text, 114, 100, 30, 8},
+     {-1, "STATIC", "Width and Height is the size of the print in terms of pages.", text, 189, 50, 52, 50}}};
+
+const DialogTemplate* Registered()
+{
+    return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), printOptions);
+}
+
+// A stored value the box cannot show leaves it unchecked.
+void ExchangeCheck(CDataExchange* exchange, int id, int& value)
+{
+    if (exchange->m_bSaveAndValidate) {
+        DDX_Check(exchange, id, value);
+        return;
+    }
+    int shown = value >= 0 && value <= 2 ? value : 0;
+    DDX_Check(exchange, id, shown);
+}
+
+// A page count: a whole number, at least one page.
+void ExchangePages(CDataExchange* exchange, int id, int& value)
+{
+    DDX_Text(exchange, id, value);
+    DDV_MinMaxInt(exchange, value, 1, INT_MAX);
+}
 } // namespace
 
-PrintOptionDialog::PrintOptionDialog(CWnd* parent)
-    : CDialog(&printOptions, parent), print_(GetPrintOptions().GetPrintKind())
+BEGIN_MESSAGE_MAP(PrintOptionDialog, CDialog)
+ON_COMMAND(PrintOptionDialog::HelpId, OnHelp)
+END_MESSAGE_MAP()
+
+PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), parent)
 {
+    const PrintOptions& options = GetPrintOptions();
+    print_ = options.GetPrintKind();
+    projectCols_ = options.GetProjectCols();
+    projectRows_ = options.GetProjectRows();
+    projectToolTips_ = options.GetProjectToolTips();
+    pgLandscape_ = options.GetPgLandscape();
+    pnLandscape_ = options.GetPnLandscape();
+    resourceCols_ = options.GetResourceCols();
+    resourceRows_ = options.GetResourceRows();
+    resourceToolTips_ = options.GetResourceToolTips();
+    rgLandscape_ = options.GetRgLandscape();
+    rnLandscape_ = options.GetRnLandscape();
 }
 
 void PrintOptionDialog::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
-    DDX_Radio(exchange, projectGraphical, print_);
+    DDX_Radio(exchange, ProjectGraphicalId, print_);
+    ExchangePages(exchange, ProjectColsId, projectCols_);
+    ExchangePages(exchange, ProjectRowsId, projectRows_);
+    ExchangeCheck(exchange, ProjectToolTipsId, projectToolTips_);
+    ExchangeCheck(exchange, PgLandscapeId, pgLandscape_);
+    ExchangeCheck(exchange, PnLandscapeId, pnLandscape_);
+    ExchangePages(exchange, ResourceColsId, resourceCols_);
+    ExchangePages(exchange, ResourceRowsId, resourceRows_);
+    ExchangeCheck(exchange, ResourceToolTipsId, resourceToolTips_);
+    ExchangeCheck(exchange, RgLandscapeId, rgLandscape_);
+    ExchangeCheck(exchange, RnLandscapeId, rnLandscape_);
 }
 
 void PrintOptionDialog::OnOK()
 {
+    // A refused entry leaves the dialog open and the settings as they were.
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
-    GetPrintOptions().SetPrintKind(print_);
+    PrintOptions& options = GetPrintOptions();
+    options.SetPrintKind(print_);
+    options.SetProjectRows(projectRows_);
+    options.SetProjectCols(projectCols_);
+    options.SetProjectToolTips(projectToolTips_);
+    options.SetPgLandscape(pgLandscape_);
+    options.SetResourceRows(resourceRows_);
+    options.SetResourceCols(resourceCols_);
+    options.SetResourceToolTips(resourceToolTips_);
+    options.SetRgLandscape(rgLandscape_);
+    options.SetPnLandscape(pnLandscape_);
+    options.SetRnLandscape(rnLandscape_);
+}
+
+// Topic 178 as a context pop-up; the dialog has no Help button, only the Help command.
+void PrintOptionDialog::OnHelp()
+{
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(178, HELP_CONTEXTPOPUP);
 }
 
 int RunPrintOptionDialog()

@@ -1,13 +1,10 @@
-#include "PlanDatabase.h"
+#include "VacancyFixture.h"
 
+#include "catalogues/ApplyVacancyChanges.h"
 #include "catalogues/CreateVacanceHandle.h"
 #include "catalogues/EditVacanceHandle.h"
-#include "catalogues/VacanciesDialog.h"
-#include "core/EventSubscriber.h"
 #include "core/Person.h"
-#include "core/TypedOnEventEntry.h"
 #include "core/Vacance.h"
-#include "core/VacanciesChangedEvent.h"
 #include "db/VacancyStore.h"
 
 #include <functional>
@@ -17,39 +14,13 @@
 
 namespace
 {
-// The periods of the vacancy events, as they arrive.
-class VacancyEvents : public EventSubscriber
-{
-public:
-    VacancyEvents()
-    {
-        AddEntry(new TypedOnEventEntry<VacancyEvents, VacanciesChangedEvent>(this, &VacancyEvents::On));
-    }
-    std::vector<Range<Time>> periods;
-
-private:
-    void On(VacanciesChangedEvent* event) { periods.push_back(event->GetPeriod()); }
-};
-
 // Anna with one stored vacancy, 2031-03-10 to 2031-03-20, in memory and in table Vacancy.
-class VacanciesCommitTest : public PlanDatabaseTest
+class VacanciesCommitTest : public VacancyTest
 {
 protected:
     void SetUp() override
     {
-        PlanDatabaseTest::SetUp();
-        // The tables a vacancy's write clears the employee's assignments in; none of them has rows.
-        for (const char* table :
-             {"Resource (id INTEGER, resourceType INTEGER, fra DATETIME, til DATETIME, seq INTEGER)",
-              "PlanDuty (id INTEGER, resource INTEGER, info INTEGER, fra DATETIME, til DATETIME)",
-              "PlanDutyResourceApplication (id INTEGER, vagt INTEGER, requirement INTEGER)",
-              "PlanDutyAssignment (id INTEGER, requirement INTEGER, fra DATETIME, til DATETIME, "
-              "autoAllocated "
-              "INTEGER)",
-              "PlanActivityAssignment (id INTEGER, requirement INTEGER, fra DATETIME, til DATETIME, "
-              "autoAllocated INTEGER)",
-              "PlanAssignment (activityAssignment INTEGER, vagtAssignment INTEGER)"})
-            RunSql(std::string("CREATE TABLE ") + table);
+        VacancyTest::SetUp();
         StoreOne();
     }
     void StoreOne()
@@ -60,34 +31,33 @@ protected:
         const int id = vacancy->GetId();
         anna.GetVacancies().Insert(id, vacancy.release()).reset();
     }
-    EditVacanceHandle& Edit() { return Add(std::make_unique<EditVacanceHandle>(anna, *stored)); }
-    CreateVacanceHandle& Create(const Range<Time>& period)
+    VacanceHandle& Edit() { return Add(std::make_unique<EditVacanceHandle>(anna, *stored)); }
+    VacanceHandle& Create(const Range<Time>& period)
     {
-        return Add(std::make_unique<CreateVacanceHandle>(anna, period));
+        return Add(std::make_unique<CreateVacanceHandle>(anna, std::make_unique<Vacance>(0, period)));
     }
-    template <class Handle> Handle& Add(std::unique_ptr<Handle> handle)
+    VacanceHandle& Add(std::unique_ptr<VacanceHandleImp> imp)
     {
-        Handle& added = *handle;
-        dialog.EntriesOf(anna).push_back(std::move(handle));
-        return added;
+        if (handles.empty()) handles.emplace_back(&anna, VacanceHandleList{});
+        return *handles.front().second.emplace_back(std::make_unique<VacanceHandle>(std::move(imp)));
     }
-    static std::vector<std::string> Rows()
+    static void Move(VacanceHandle& handle, const Range<Time>& period)
     {
-        return TextRows("SELECT id || '|' || person || '|' || fra || '|' || til FROM Vacancy ORDER BY id");
+        handle.GetVacance().SetPeriod(period);
     }
+    static std::vector<std::string> Rows() { return VacancyRows(); }
     static Range<Time> Period(const Time& from, const Time& to) { return Range<Time>(from, to); }
 
     Person anna{5, "Anna", "AN", 0};
     Vacance* stored = nullptr;
-    VacanciesDialog dialog;
-    VacancyEvents events;
+    VacanceHandleMap handles;
 };
 
 TEST_F(VacanciesCommitTest, WithoutAChangeNothingIsWrittenOrPublished)
 {
     Edit();
-    Create(Period(Date(2031, 4, 1), Date(2031, 4, 2))).MarkDeleted();
-    dialog.CommitVacancies();
+    Create(Period(Date(2031, 4, 1), Date(2031, 4, 2))).MarkRemoved();
+    ApplyVacancyChanges(handles);
     EXPECT_TRUE(events.periods.empty());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1|5|2031-03-10 00:00:00|2031-03-20 00:00:00"}));
 }
@@ -110,18 +80,18 @@ TEST_F(VacanciesCommitTest, TheReportedPeriodCoversEveryChange)
          Period(bound, Date(2031, 3, 5)),
          {"1|5|2031-03-10 00:00:00|2031-03-20 00:00:00", "2|5|2031-03-01 00:00:00|2031-03-05 00:00:00"}},
         {"moved later",
-         [&] { Edit().SetPeriod(Period(Date(2031, 5, 1), Date(2031, 5, 3))); },
+         [&] { Move(Edit(), Period(Date(2031, 5, 1), Date(2031, 5, 3))); },
          Period(bound, Date(2031, 5, 3)),
          {"1|5|2031-05-01 00:00:00|2031-05-03 00:00:00"}},
         {"moved earlier",
-         [&] { Edit().SetPeriod(Period(Date(2029, 5, 1), Date(2029, 5, 3))); },
+         [&] { Move(Edit(), Period(Date(2029, 5, 1), Date(2029, 5, 3))); },
          Period(Date(2029, 5, 1), Date(2031, 3, 20)),
          {"1|5|2029-05-01 00:00:00|2029-05-03 00:00:00"}},
         {"deleted after an edit",
          [&] {
-             EditVacanceHandle& edit = Edit();
-             edit.SetPeriod(Period(Date(2032, 1, 1), Date(2032, 1, 2)));
-             edit.MarkDeleted();
+             VacanceHandle& edit = Edit();
+             Move(edit, Period(Date(2032, 1, 1), Date(2032, 1, 2)));
+             edit.MarkRemoved();
          },
          Period(bound, Date(2031, 3, 20)),
          {}},
@@ -129,7 +99,7 @@ TEST_F(VacanciesCommitTest, TheReportedPeriodCoversEveryChange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.change();
-        dialog.CommitVacancies();
+        ApplyVacancyChanges(handles);
         EXPECT_EQ(events.periods, std::vector<Range<Time>>{c.reported});
         EXPECT_EQ(Rows(), c.rows);
         // Memory follows the table.
@@ -139,7 +109,7 @@ TEST_F(VacanciesCommitTest, TheReportedPeriodCoversEveryChange)
         EXPECT_EQ(held.size(), c.rows.size());
         // The one stored vacancy again, and nothing pending, for the next case.
         events.periods.clear();
-        dialog = VacanciesDialog();
+        handles.clear();
         anna.GetVacancies().DeleteAll();
         RunSql("DELETE FROM Vacancy");
         StoreOne();
@@ -151,13 +121,25 @@ TEST_F(VacanciesCommitTest, TheReportedPeriodCoversEveryChange)
 TEST_F(VacanciesCommitTest, ARefusedWriteIsReportedAndChangesNothingInMemory)
 {
     RunSql("CREATE TRIGGER NoUpdate BEFORE UPDATE ON Vacancy BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    Edit().SetPeriod(Period(Date(2031, 5, 1), Date(2031, 5, 3)));
+    Move(Edit(), Period(Date(2031, 5, 1), Date(2031, 5, 3)));
     Create(Period(Date(2031, 6, 1), Date(2031, 6, 2)));
-    dialog.CommitVacancies();
+    ApplyVacancyChanges(handles);
     EXPECT_EQ(messages, std::vector<std::string>{"The vacancy could not be saved."});
     EXPECT_EQ(stored->GetPeriod(), Period(Date(2031, 3, 10), Date(2031, 3, 20)));
     EXPECT_EQ(events.periods, std::vector<Range<Time>>{Period(Date(2030, 1, 1), Date(2031, 6, 2))});
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1|5|2031-03-10 00:00:00|2031-03-20 00:00:00",
                                                 "2|5|2031-06-01 00:00:00|2031-06-02 00:00:00"}));
+}
+// Once stored, a new vacancy is an ordinary stored one: a later change updates its row.
+TEST_F(VacanciesCommitTest, ANewVacancyOnceStoredIsUpdatedByTheNextCommit)
+{
+    VacanceHandle& added = Create(Period(Date(2031, 4, 1), Date(2031, 4, 2)));
+    ApplyVacancyChanges(handles);
+    Move(added, Period(Date(2031, 4, 5), Date(2031, 4, 7)));
+    ApplyVacancyChanges(handles);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1|5|2031-03-10 00:00:00|2031-03-20 00:00:00",
+                                                "2|5|2031-04-05 00:00:00|2031-04-07 00:00:00"}));
+    EXPECT_EQ(events.periods.back(), Period(Date(2030, 1, 1), Date(2031, 4, 7)));
+    EXPECT_EQ(anna.GetVacancies().Count(), 2u);
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "ComboSteps.h"
 #include "DateFieldSteps.h"
 #include "DialogScript.h"
 #include "OpenPlanFixture.h"
@@ -57,15 +58,7 @@ protected:
     }
 
     // A person's choice in a combo box or the list: the control tells the dialog.
-    static void Choose(HWND dialog, int id, const char* text)
-    {
-        HWND box = GetDlgItem(dialog, id);
-        const LRESULT index =
-            SendMessage(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
-        ASSERT_GE(index, 0) << text;
-        SendMessage(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
-    }
+    static void Choose(HWND dialog, int id, const char* text) { combo_steps::Choose(dialog, id, text); }
     static void ChooseRow(HWND dialog, int row)
     {
         HWND list = GetDlgItem(dialog, D::ListId);

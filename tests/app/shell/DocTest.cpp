@@ -625,7 +625,17 @@ TEST_F(DocTest, RegisterVacanciesAsksFirstAndReloadsThePlanOnNo)
         asked.clear();
         answers = {c.answer};
         SaveLog log;
-        Choose(ID_REGISTER_VACANCIES);
+        {
+            // Past the question the register opens; it is cancelled, so the plan stays as it is.
+            std::unique_ptr<DialogScript> cancel;
+            if (c.answer != IDCANCEL)
+                cancel = std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+                    {"Register vacancies", [](HWND dialog) { DialogScript::Click(dialog, IDCANCEL); }}});
+            Choose(ID_REGISTER_VACANCIES);
+            if (cancel) {
+                EXPECT_TRUE(cancel->Finished()) << c.answer;
+            }
+        }
         EXPECT_EQ(asked, std::vector<std::string>{"Edit vacancies.\nSave changes to plan"}) << c.answer;
         EXPECT_FALSE(IsNoPlanOpen()) << c.answer;
         EXPECT_EQ(IsPlanModified(), c.modifiedAfter) << c.answer;

@@ -1,7 +1,12 @@
+#include "ComboSteps.h"
+#include "DateFieldSteps.h"
+#include "DialogScript.h"
 #include "PlanPanesFixture.h"
 
 #include "app/ResolutionManager.h"
+#include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
+#include "catalogues/VacanciesDialog.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/Assignment.h"
@@ -82,6 +87,18 @@ protected:
         return pane.ClientToRow(point);
     }
     std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
+    // The duty's piece dragged as itself (no SHIFT) onto the item's piece at noon.
+    void LinkByDrag()
+    {
+        const POINT from = AtNoon(*Duties());
+        const POINT to = AtNoon(*Activities());
+        SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, from);
+        SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{from.x + 8, from.y});
+        SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, to);
+        SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, POINT{to.x + 1, to.y});
+        SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, POINT{to.x + 1, to.y});
+        RunPendingMessages();
+    }
 
     PlanItem<Task, Resource, Time>* item = nullptr;
     PlanItem<Resource, Task, Time>* duty = nullptr;
@@ -95,15 +112,7 @@ TEST_F(DropOnPlanTest, AnOpenDutyPieceDroppedOnAnOverlappingOpenActivityPieceLin
     ASSERT_EQ(Pieces(*item), "8-16 ");
     ASSERT_EQ(Pieces(*duty), "10-18 ");
     const std::size_t before = Steps();
-    const POINT from = AtNoon(*Duties());
-    const POINT to = AtNoon(*Activities());
-    // Pressed without SHIFT, the duty's piece is dragged as itself; the release lands on the item.
-    SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, from);
-    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{from.x + 8, from.y});
-    SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, to);
-    SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, POINT{to.x + 1, to.y});
-    SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, POINT{to.x + 1, to.y});
-    RunPendingMessages();
+    LinkByDrag();
 
     EXPECT_EQ(Pieces(*item), "8-10 10-16= ");
     EXPECT_EQ(Pieces(*duty), "10-16= 16-18 ");
@@ -133,5 +142,34 @@ TEST_F(DropOnPlanTest, EscapeDuringTheDragLeavesEverythingAsItWas)
     EXPECT_EQ(Pieces(*item), "8-16 ");
     EXPECT_EQ(Pieces(*duty), "10-18 ");
     EXPECT_EQ(Steps(), before);
+}
+// A vacancy over the linked day, confirmed with OK in the register, deletes the stored assignment
+// pair; the plan opened again from the database shows the item's piece unlinked.
+TEST_F(DropOnPlanTest, AVacancyConfirmedWithOkDeletesTheOverlappingAssignmentsAndTheReloadedPlanShowsThemGone)
+{
+    LinkByDrag();
+    ASSERT_EQ(Pieces(*item), "8-10 10-16= ");
+    ASSERT_TRUE(SaveOpenPlan());
+    ASSERT_EQ(TextRows("SELECT COUNT(*) FROM PlanAssignment"), std::vector<std::string>{"1"});
+
+    const char* register_ = "Register vacancies";
+    std::vector<DialogScript::Step> steps{
+        {register_,
+         [](HWND dialog) { combo_steps::Choose(dialog, VacanciesDialog::EmployeeId, "AB - Anna Berg"); }},
+        {register_, [](HWND dialog) { DialogScript::Click(dialog, VacanciesDialog::NewId); }}};
+    date_steps::Pick(steps, register_, VacanciesDialog::FromId, Date(2024, 3, 4));
+    steps.push_back({register_, [](HWND dialog) { DialogScript::Click(dialog, IDOK); }});
+    DialogScript script(std::move(steps));
+    GetOptions().SetShowWelcomeDialog(0); // the menu waits for the greeting otherwise
+    frame->SendMessage(WM_COMMAND, ID_REGISTER_VACANCIES, 0);
+    RunPendingMessages();
+    EXPECT_TRUE(script.Finished());
+
+    EXPECT_EQ(TextRows("SELECT COUNT(*) FROM PlanAssignment"), std::vector<std::string>{"0"});
+    EXPECT_EQ(TextRows("SELECT person || ' ' || fra || ' ' || til FROM Vacancy"),
+              std::vector<std::string>{"5 2024-03-04 00:00:00 2024-03-05 00:00:00"});
+    const auto* reloaded = GetActualPlan()->GetActivitySchema().Front()->begin()->second.get();
+    EXPECT_NE(reloaded, item);
+    EXPECT_EQ(Pieces(*reloaded).find('='), std::string::npos) << Pieces(*reloaded);
 }
 } // namespace
