@@ -178,6 +178,8 @@ BOOL App::PreTranslateMessage(MSG* msg)
         GetCursorPos(&cursor);
         SetCursorPos(cursor.x, cursor.y);
     }
+    // A thread message only: the plan grids use the same number for their own posted message.
+    if (m == WM_USER + 81 && !msg->hwnd) EnableSplashClose();
     const bool press = m == 0 || m == WM_KEYDOWN || m == WM_SYSKEYDOWN || m == WM_LBUTTONDOWN ||
                        m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN || m == WM_NCLBUTTONDOWN ||
                        m == WM_NCRBUTTONDOWN || m == WM_NCMBUTTONDOWN;

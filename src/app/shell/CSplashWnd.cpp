@@ -3,6 +3,7 @@
 #include "platform/mfc/AfxRegisterClass.h"
 #include "platform/mfc/CPaintDC.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Messages.h"
 #include "platform/win/Resources.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
@@ -83,6 +84,10 @@ void CSplashWnd::OnPaint()
 
 LRESULT CSplashWnd::OnLButtonDown(WPARAM, LPARAM)
 {
+    if (closable_) {
+        ::PostMessage(nullptr, WM_NULL, 0, 0);
+        return 0;
+    }
     // A press drags the picture aside.
     SendMessage(WM_LBUTTONUP);
     SendMessage(WM_SYSCOMMAND, SC_MOVE + HTCAPTION);

@@ -5,8 +5,9 @@
 
 // The picture shown while the program starts: a borderless window of the bitmap's size in the middle of
 // the screen, above the other windows and owned by a hidden window so that it stays off the task bar.
-// A press on it drags it aside. It closes only right after AllowClose, so a close request from anywhere
-// else leaves it up.
+// A press on it drags it aside until AllowClose; after that a press asks the user-interface thread to
+// end it (a null message, which the application's message filter takes as the first press). It closes
+// only once allowed, so a close request from anywhere else before that leaves it up.
 class CSplashWnd : public CWnd
 {
 public:

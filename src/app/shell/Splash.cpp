@@ -33,6 +33,11 @@ bool CloseSplash()
     return true;
 }
 
+void EnableSplashClose()
+{
+    if (const std::unique_ptr<CSplashWnd>& splash = Running()) splash->AllowClose();
+}
+
 HWND SplashWindow()
 {
     const std::unique_ptr<CSplashWnd>& splash = Running();

@@ -9,5 +9,8 @@
 void StartSplash();
 // Closes the running splash; false when none ran.
 bool CloseSplash();
+// Lets the running splash close: a click on it then ends it instead of dragging it. Nothing when
+// none runs.
+void EnableSplashClose();
 // The running splash's window, or null.
 HWND SplashWindow();

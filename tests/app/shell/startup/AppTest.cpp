@@ -340,6 +340,37 @@ TEST_F(AppTest, SplashIsDrawnBeforeTheSlowStepsAndTheFirstPressElsewhereEndsIt)
     EXPECT_TRUE(drawnEarly);
 }
 
+// Once allowed by the thread message, a press on the splash ends it and is told once; the plan
+// grids' posted message of the same number allows nothing.
+TEST_F(AppTest, OnceAllowedAPressOnTheSplashEndsIt)
+{
+    App app;
+    StartAndStop(app, [&] {
+        const HWND splash = SplashWindow();
+        ASSERT_TRUE(IsWindow(splash));
+        CountingWindow counter;
+        const auto press = [&] {
+            SimulateMouse(splash, WM_LBUTTONDOWN, {20, 20});
+            SimulateMouse(splash, WM_LBUTTONUP, {20, 20});
+            RunPendingMessages();
+        };
+        PostMessage(counter.handle, WM_USER + 81, 0, 0);
+        RunPendingMessages();
+        press();
+        EXPECT_EQ(SplashWindow(), splash);
+
+        PostMessage(nullptr, WM_USER + 81, 0, 0);
+        RunPendingMessages();
+        press();
+        EXPECT_FALSE(IsWindow(splash));
+        EXPECT_EQ(counter.splashEnds, 1);
+        EXPECT_EQ(counter.presses, 0);
+        // With none running there is nothing to allow or close.
+        EnableSplashClose();
+        EXPECT_FALSE(CloseSplash());
+    });
+}
+
 TEST_F(AppTest, SplashClosesOnceAndAtTheLatestWithTheApplicationObject)
 {
     {
