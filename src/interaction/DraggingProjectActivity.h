@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "interaction/TemporaryProjectActivity.h"
+#include "platform/win/Geometry.h"
+#include "views/DropProjectBehaviour.h"
+
+#include <memory>
+#include <vector>
+
+class CompositeCommand;
+class DragCanvasRow;
+class DragDrawingWnd;
+class DragProjectCanvas;
+class DraggingProjectActivityLink;
+class IPlanView;
+
+// One activity of a project dragged over the activity plan: where it is placed now, its XOR
+// frame on its own drawing window and its links to the other activities of the project.
+class DraggingProjectActivity : public TemporaryProjectActivity
+{
+public:
+    using Links = std::vector<DraggingProjectActivityLink*>;
+
+    // Without a view nothing is drawn and frames stay empty.
+    DraggingProjectActivity(DragProjectCanvas* canvas, IPlanView* view,
+                            ProjectActivity<TimeSpan>* templateActivity);
+    ~DraggingProjectActivity() override;
+
+    // Ignore weekends follows SHIFT as it is now.
+    void ReadShiftKey();
+    // The grabbed activity's place under the cursor: the first placement draws the frames,
+    // every later one moves them. MoveTo answers 1 when this and every linked activity fit.
+    void StartAt(POINT point);
+    int MoveTo(POINT point);
+    // Moves the frame from the last rectangle to the new one; a last size of 0 x 0 only draws.
+    void DrawFrame(const RECT& rect, SIZE size, const RECT& lastRect, SIZE lastSize);
+    void DrawLinked();
+    int AllLinkedAccept();
+    void Hide();
+    void ToggleFrames();
+
+    // The resize placements, on the row under the point.
+    int PlaceWithNewStart(POINT point, const Day<Time>& start);
+    int PlaceWithNewEnd(POINT point, const Day<Time>& end);
+    void StartWithRange(POINT point, const Days& range);
+
+    // Lays the activity out from the day forward, or back to the day, within the period.
+    void PlaceStartingAt(const Day<Time>& day, const Days& period);
+    void PlaceEndingAt(const Day<Time>& day, const Days& period);
+
+    // The commands of a template drop; answers the plan activity made for this activity.
+    ProjectActivity<Time>* MakeCreateCommands(CompositeCommand& composite, Project<Time>* project);
+    // The commands of a project move: the plan activities of the lookup go where these are.
+    void MakeDropCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+    // The resized activity's command; its neighbours move.
+    void MakeResizeCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+
+    // Out of its row's occupants when in them; the row stays noted.
+    void LeaveOccupants();
+    // Out of its row altogether: no row, in row 0.
+    void LeaveRow();
+
+    DragDrawingWnd* GetDrawingWnd() const { return drawingWnd_.get(); }
+    DragProjectCanvas* GetCanvas() const { return canvas_; }
+    ProjectActivity<TimeSpan>* GetTemplateActivity() const { return templateActivity_; }
+    Links& PredecessorsRef() { return predecessors_; }
+    Links& SuccessorsRef() { return successors_; }
+    const RECT& GetFrame() const { return frame_; }
+    RECT& FrameRef() { return frame_; }
+    DragCanvasRow* GetRow() const { return row_; }
+    void SetRow(DragCanvasRow* row) { row_ = row; }
+    int& InRowRef() { return inRow_; }
+    int& ShownRef() { return shown_; }
+    int& VisitedRef() { return visited_; }
+    ProjectActivity<Time>* GetCreated() const { return created_; }
+    int& IgnoreWeekendsRef() { return ignoreWeekends_; }
+    int& GrabOffsetRef() { return grabOffset_; }
+    int IsDrawn() const { return drawn_; }
+    const POINT& GetLastPoint() const { return lastPoint_; }
+
+private:
+    std::unique_ptr<DragDrawingWnd> drawingWnd_;
+    DragProjectCanvas* canvas_;                   // not owned
+    ProjectActivity<TimeSpan>* templateActivity_; // not owned
+    Links predecessors_;
+    Links successors_;
+    RECT frame_{};
+    DragCanvasRow* row_ = nullptr; // not owned
+    int inRow_ = 0;
+    int shown_ = 1;
+    int visited_ = 0;
+    ProjectActivity<Time>* created_ = nullptr; // the plan's
+    int ignoreWeekends_ = 0;
+    int grabOffset_ = 0;
+    int drawn_ = 0;
+    POINT lastPoint_{};
+};

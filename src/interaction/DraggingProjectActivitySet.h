@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/ModelForward.h"
+#include "core/Range.h"
+#include "interaction/DraggingProjectActivity.h"
+#include "platform/win/Geometry.h"
+#include "views/DropProjectBehaviour.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CompositeCommand;
+class DragDrawingWnd;
+class DragProjectCanvas;
+class DraggingProjectActivityLink;
+class IPlanView;
+
+// The activities of a project dragged over the activity plan, joined by the project's relative
+// constraints. Every operation starts afresh from the grabbed activity and works outwards along
+// the links; an activity no chain of links joins to the grabbed one is left alone.
+class DraggingProjectActivitySet
+{
+public:
+    using Activities = std::map<ProjectActivity<TimeSpan>*, std::unique_ptr<DraggingProjectActivity>>;
+    using Links = std::vector<std::unique_ptr<DraggingProjectActivityLink>>;
+
+    // The grab offset is the days from the grabbed activity's first day to the pressed day.
+    DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view, ProjectActivity<TimeSpan>* grabbed,
+                               int grabOffset);
+    // For the resize gesture: the activity stands for the resized plan activity.
+    DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
+                               ProjectActivity<TimeSpan>* resized);
+    DraggingProjectActivitySet(const DraggingProjectActivitySet&) = delete;
+    DraggingProjectActivitySet& operator=(const DraggingProjectActivitySet&) = delete;
+    // Every activity leaves its row first.
+    ~DraggingProjectActivitySet();
+
+    void ResetMarks();
+    void StartAt(int x, int y);
+    // 1 when the project fits here, or when CTRL forces it.
+    int MoveTo(int x, int y);
+    void Hide();
+    void BeforeScroll();
+    void AfterScroll();
+    DragDrawingWnd* FeedbackWindow();
+
+    // The behaviour's composite, filled with the drop's commands.
+    CompositeCommand* MakeCommand(DropProjectBehaviour& behaviour);
+    void MakeResizeCommand(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+
+    DragProjectCanvas* GetCanvas() const { return canvas_; }
+    DraggingProjectActivity* GetGrabbed() const { return grabbed_; }
+    DraggingProjectActivity* Find(ProjectActivity<TimeSpan>* templateActivity) const;
+    const Activities& GetActivities() const { return activities_; }
+    const Links& GetLinks() const { return links_; }
+    int GetColour() const { return colour_; }
+    // The resize gesture's own.
+    POINT& ResizePointRef() { return resizePoint_; }
+    Range<Time>& ResizeRangeRef() { return resizeRange_; }
+
+private:
+    // Marks cleared, every activity out of its row's occupants; rows kept.
+    void ResetForCommands();
+
+    DragProjectCanvas* canvas_; // not owned
+    Activities activities_;
+    Links links_;
+    DraggingProjectActivity* grabbed_ = nullptr;
+    int colour_ = 0;
+    POINT resizePoint_{};
+    Range<Time> resizeRange_;
+};

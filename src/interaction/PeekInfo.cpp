@@ -1,0 +1,7 @@
+#include "interaction/PeekInfo.h"
+
+PeekInfo& GetPeekInfo()
+{
+    static PeekInfo info;
+    return info;
+}
