@@ -20,7 +20,7 @@ DragProjectActivityDropTargetImpl::DragProjectActivityDropTargetImpl(IPlanView* 
     target_->Unregister();
     feedbackWindow_ = feedback_->FeedbackWindow();
     target_->Register(feedbackWindow_);
-    feedbackWindow_->SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetWindowPos(feedbackWindow_->m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 DragProjectActivityDropTargetImpl::~DragProjectActivityDropTargetImpl()

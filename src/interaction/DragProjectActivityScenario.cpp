@@ -22,7 +22,8 @@ template <class TimeT> int GrabOffsetOf(IPlanView* view, const ProjectActivity<T
 }
 
 template <class TimeT>
-DragProjectActivityScenario<TimeT>::DragProjectActivityScenario(IPlanView* view, ScenarioActivated* activation,
+DragProjectActivityScenario<TimeT>::DragProjectActivityScenario(IPlanView* view,
+                                                                ScenarioActivated* activation,
                                                                 ProjectActivity<TimeT>* activity, int x,
                                                                 int y)
     : Scenario(view, activation), activity_(activity)

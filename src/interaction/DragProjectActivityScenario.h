@@ -25,7 +25,8 @@ private:
 };
 
 // The days from the activity's first day to the day under the press point of the view.
-template <class TimeT> int GrabOffsetOf(IPlanView* view, const ProjectActivity<TimeT>& activity, int x, int y);
+template <class TimeT>
+int GrabOffsetOf(IPlanView* view, const ProjectActivity<TimeT>& activity, int x, int y);
 
 extern template class DragProjectActivityScenario<Time>;
 extern template class DragProjectActivityScenario<TimeSpan>;

@@ -10,7 +10,8 @@ template <class TimeT> class ProjectActivityAbe;
 class DropProjectActivityAbeInitializer : public DropProjectActivityShowWadiWadiInitializer
 {
 public:
-    DropProjectActivityAbeInitializer(DropProjectActivityShowWadiWadi* feedback, ProjectActivityAbe<Time>* abe)
+    DropProjectActivityAbeInitializer(DropProjectActivityShowWadiWadi* feedback,
+                                      ProjectActivityAbe<Time>* abe)
         : feedback_(feedback), abe_(abe)
     {
     }

@@ -6,8 +6,8 @@ class DropProjectActivityShowWadiWadiInitializer
 public:
     DropProjectActivityShowWadiWadiInitializer() = default;
     DropProjectActivityShowWadiWadiInitializer(const DropProjectActivityShowWadiWadiInitializer&) = delete;
-    DropProjectActivityShowWadiWadiInitializer& operator=(const DropProjectActivityShowWadiWadiInitializer&) =
-        delete;
+    DropProjectActivityShowWadiWadiInitializer&
+    operator=(const DropProjectActivityShowWadiWadiInitializer&) = delete;
     virtual ~DropProjectActivityShowWadiWadiInitializer() = default;
 
     virtual void Init() = 0;

@@ -5,8 +5,8 @@
 #include "interaction/CanNotMoveScenario.h"
 #include "interaction/DragProjectActivityScenario.h"
 #include "interaction/DragProjectScenario.h"
-#include "platform/win/KeyState.h"
 #include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
 
 namespace
 {

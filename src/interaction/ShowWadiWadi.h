@@ -30,5 +30,5 @@ public:
     // The command of the drop, owned by the caller; null for none.
     virtual CompositeCommand* MakeCommand(DropProjectBehaviour*) { return nullptr; }
     // The matching rate of a dragged project; null for none.
-    virtual PeekInfo* GetPeekInfo() { return nullptr; }
+    virtual PeekInfo* GetPeekRecord() { return nullptr; }
 };
