@@ -326,6 +326,16 @@ TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
     EXPECT_EQ(payload->lookup, &drag.GetLookup());
     std::unique_ptr<RelativeConstraint<Time>> link(
         project->RemoveRelativeConstraint(project->GetRelativeConstraints().Front()));
+
+    // An Abe has no copy of its own: no drag starts, so no loop waits for the mouse.
+    ProjectActivity<Time>* abe = DrawActivity(5, 4);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
+    const POINT onAbe = At(4, 20);
+    DragProjectScenario none(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
+    EXPECT_EQ(none.GetGrabbedCopy(), nullptr);
+    EXPECT_EQ(none.GetPayload()->dragObject, nullptr);
+    EXPECT_EQ(none.Begin(0, onAbe.x, onAbe.y), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // The drop target of a dragged activity over another activity's bar: the row refuses, CTRL forces
@@ -382,13 +392,13 @@ TEST_F(ProjectDragOnPlanTest, ADroppedTemplateEntersANewProjectThatOneUndoRemove
 {
     ProjectActivity<Time>* activity = DrawActivity(6, 8);
     ASSERT_NE(activity, nullptr);
-    project->SiteRef().AssignChars("Quay");
     ProjectTemplateID record;
     record.title.AssignChars("Harbour");
     record.weeks = 2;
     TemplateToPlanActivityMap copies;
     std::unique_ptr<TemplatePlan> copy = CopyProjectToNewTemplate(*activity, record, 7, copies);
     ASSERT_EQ(copies.size(), 1u);
+    copies.begin()->first->GetProject()->SiteRef().AssignChars("Quay");
     DropTemplateProjectBehaviour behaviour(copies.begin()->first);
     EXPECT_EQ(behaviour.GetCreatedProject(), nullptr);
     CompositeCommand* command = behaviour.GetCommand();
