@@ -86,6 +86,9 @@ protected:
         Pane().SetFirstColumn(0);
         width_ = Pane().GetColumnWidth();
         Pane().SetColumnWidth((cells.right - cells.left) / 15);
+        // Rows as high as the pane keeps them from other plans would leave no room under the last.
+        height_ = Activities()->GetRowHeight();
+        Activities()->SetRowHeight(40);
         RunPendingMessages();
         ActualPlan& plan = *GetActualPlan();
         project = new Project<Time>(&plan, &plan.GetProjectList());
@@ -99,6 +102,7 @@ protected:
     {
         ResetKeyStates();
         Pane().SetColumnWidth(width_);
+        Activities()->SetRowHeight(height_);
         ResolutionManager::Instance().SetResolution(previous_);
         PlanPanesTest::TearDown();
     }
@@ -183,6 +187,20 @@ protected:
         return POINT{client.x - cells.left, client.y - cells.top};
     }
 
+    // A client point of the cell area under the last row.
+    POINT BelowTheRows()
+    {
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        for (LONG y = cells.bottom - 2; y > cells.top; y -= 2) {
+            POINT point{cells.left + 20, y};
+            POINT probe = point;
+            if (Pane().ClientToRow(probe) <= 0) return point;
+        }
+        ADD_FAILURE() << "the rows fill the cell area";
+        return POINT{cells.left + 20, cells.bottom - 2};
+    }
+
     Project<Time>* project = nullptr;
     int gridRow = 0;
     PlanSchemaRow<Task, Resource, Time>* row = nullptr;
@@ -190,6 +208,7 @@ protected:
 private:
     Resolution* previous_ = nullptr;
     int width_ = 0;
+    int height_ = 0;
 };
 
 // Five working days from Wednesday 6 to Tuesday 12, grabbed on the third (Friday 8): two days
@@ -372,12 +391,11 @@ TEST_F(ProjectDragOnPlanTest, CtrlForcesAnActivityOntoAnotherBarButNotOntoNoRow)
         // The frame went back to its row before the command could run.
         EXPECT_TRUE(InRow(*dragged));
 
-        RECT cells{};
-        Pane().GetCellAreaRect(cells);
-        const POINT belowRows = InCells(POINT{cells.left + 20, cells.bottom - 2});
+        const POINT belowRows = InCells(BelowTheRows());
         impl->Over(feedback, &session, belowRows);
         EXPECT_EQ(impl->ForceAccept(), 1) << "the last row's answer still forces";
-        EXPECT_EQ(impl->Drop(feedback, &session, belowRows), nullptr);
+        std::unique_ptr<Command> none(impl->Drop(feedback, &session, belowRows));
+        EXPECT_EQ(none, nullptr);
         impl->Leave(feedback);
         SimulateKey(PaneWindow(), VK_CONTROL, false);
         RunPendingMessages();
@@ -421,5 +439,40 @@ TEST_F(ProjectDragOnPlanTest, ADroppedTemplateEntersANewProjectThatOneUndoRemove
     EXPECT_EQ(Steps(), steps + 1);
     Undo();
     EXPECT_EQ(projects.Count(), before);
+}
+// An Abe from Friday 8 to Monday 11 grabbed on the Monday and dropped on Wednesday 13: counting
+// every day, its three calendar days before the grabbed one go along, the weekend included;
+// otherwise only its working days do.
+TEST_F(ProjectDragOnPlanTest, AnAbeKeepsItsCalendarDaysBeforeTheGrabbedDayOnlyWhenItCountsEveryDay)
+{
+    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(DrawActivity(5, 4));
+    ASSERT_NE(abe, nullptr);
+    const Range<Day<Time>> saved = abe->GetDayRange();
+    const int savedDays = abe->GetDays();
+    abe->SetRange(Range<Day<Time>>(Day<Time>(Date(2024, 3, 8)), Day<Time>(Date(2024, 3, 12))));
+    const struct {
+        int workingDays;
+        int before, from;
+        int firstDay, endDay;
+    } cases[] = {
+        {4, 3, 1, 8, 14},
+        {2, 1, 1, 12, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workingDays);
+        abe->WorkingDays() = c.workingDays;
+        DragingProjectActivity<Time> record{abe->GetDayRange(), abe, 0, 3};
+        DropProjectActivityShowWadiWadi feedback(&Pane(), &record);
+        const POINT at = InCells(At(13, 20));
+        EXPECT_EQ(feedback.Over(feedback.FeedbackWindow(), at.x, at.y), 1);
+        EXPECT_EQ(feedback.GetDaysBefore(), c.before);
+        EXPECT_EQ(feedback.GetDaysFrom(), c.from);
+        EXPECT_EQ(record.range,
+                  Range<Day<Time>>(Day<Time>(Date(2024, 3, c.firstDay)), Day<Time>(Date(2024, 3, c.endDay))));
+        feedback.Leave(feedback.FeedbackWindow());
+        EXPECT_EQ(feedback.IsDrawn(), 0);
+    }
+    abe->SetRange(saved);
+    abe->WorkingDays() = savedDays;
 }
 } // namespace
