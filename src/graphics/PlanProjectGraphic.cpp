@@ -14,7 +14,7 @@
 #include "core/Requirement.h"
 #include "core/Resource.h"
 #include "graphics/ScrollRepaintStrip.h"
-#include "interaction/CanNotMoveScenario.h"
+#include "interaction/SelectDragScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CFont.h"
 #include "platform/win/ColorRef.h"
@@ -146,11 +146,10 @@ int ColourLightness(COLORREF colour)
     return (std::min({r, g, b}) + std::max({r, g, b})) / 2;
 }
 
-Scenario* PlanProjectGraphic::StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press)
+Scenario* PlanProjectGraphic::StartMove(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
 {
     // An activity that may not move says why instead of being dragged.
-    if (!GetActivity()->CanMove()) return CreateCanNotMoveScenario(view, press, GetActivity());
-    return StartDrag(flags, point, view, press);
+    return CreateSelectDragScenario(view, press, GetActivity(), point.x, point.y);
 }
 
 RECT& PlanProjectGraphic::GetFlagArea(RECT& area)

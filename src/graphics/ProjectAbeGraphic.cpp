@@ -4,6 +4,7 @@
 #include "graphics/RowMinutes.h"
 #include "interaction/MoveProjectActivityScenario.h"
 #include "interaction/ResizeProjectActivityTimeScenario.h"
+#include "interaction/SelectDragScenario.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 
@@ -58,6 +59,15 @@ template <class TimeT>
 Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
     return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
+}
+
+template <class TimeT>
+Scenario* ProjectAbeGraphic<TimeT>::StartDrag(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return CreateSelectDragScenario(view, press, GetAbe(), point.x, point.y);
+    else
+        return CreateDragTemplateActivityScenario(view, press, GetAbe(), point.x, point.y);
 }
 
 template <class TimeT>

@@ -30,6 +30,8 @@ public:
     const CBitmap& GetPattern() const { return pattern_; }
     // Moves the Abe by whole days, the activities linked to it following.
     Scenario* StartMove(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
+    // A plan Abe drags itself, or with TAB its project; a template Abe its template project.
+    Scenario* StartDrag(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
 private:
     CBitmap pattern_;

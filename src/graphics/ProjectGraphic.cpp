@@ -5,6 +5,7 @@
 #include "graphics/ProjectTextGraphic.h"
 #include "graphics/RowMinutes.h"
 #include "interaction/ResizeProjectActivityTimeScenario.h"
+#include "interaction/SelectDragScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
 
@@ -63,6 +64,15 @@ Scenario* ProjectGraphic<TimeT>::StartResize(UINT, POINT, IPlanView* view, Scena
         return new ResizeProjectActivityTimeScenario(view, press, this, GetActivity());
     else
         return new ResizeProjectActivityScenario<TimeSpan>(view, press, this, GetActivity());
+}
+
+template <class TimeT>
+Scenario* ProjectGraphic<TimeT>::StartDrag(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
+{
+    if constexpr (std::is_same_v<TimeT, Time>)
+        return CreateSelectDragScenario(view, press, GetActivity(), point.x, point.y);
+    else
+        return CreateDragTemplateActivityScenario(view, press, GetActivity(), point.x, point.y);
 }
 
 template class ProjectGraphic<Time>;

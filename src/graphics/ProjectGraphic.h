@@ -23,6 +23,8 @@ public:
     std::string GetText() override;
     // A press on either edge drags it to another day.
     Scenario* StartResize(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
+    // A plan bar drags its project or itself, a template bar its template project.
+    Scenario* StartDrag(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     ProjectActivity<TimeT>* GetActivity() const { return this->GetObject(); }
     // Whether the bar shows its decision points; the bar's own, neither saved nor undone.

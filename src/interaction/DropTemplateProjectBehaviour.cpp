@@ -1,8 +1,31 @@
 #include "interaction/DropTemplateProjectBehaviour.h"
 
+#include "commands/CreateProjectCommand.h"
+#include "commands/ProjectCompositeCommand.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/Project.h"
 #include "core/ProjectActivity.h"
+#include "db/MaterialStorage.h"
 
 DropTemplateProjectBehaviour::DropTemplateProjectBehaviour(ProjectActivity<TimeSpan>* activity)
     : project_(activity ? activity->GetProject() : nullptr)
 {
+}
+
+CompositeCommand* DropTemplateProjectBehaviour::GetCommand()
+{
+    if (command_) return command_;
+    ActualPlan* plan = GetActualPlan();
+    if (!plan || !project_) return nullptr;
+    LoadTemplateProjectMaterials(*project_);
+    ProjectList<Time>& list = plan->GetProjectList();
+    created_ = new Project<Time>(plan, &list);
+    created_->TitleRef() = project_->Title();
+    created_->SiteRef() = project_->Site();
+    created_->ColorRef() = project_->GetColor();
+    auto* composite = new ProjectCompositeCommand<Time>(created_, PlanKeyOf(PlanInstanceOf(plan)));
+    composite->Add(new CreateProjectCommand(&list, created_));
+    command_ = composite;
+    return command_;
 }

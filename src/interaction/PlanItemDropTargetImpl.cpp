@@ -96,11 +96,15 @@ Command* PlanItemDropTargetImpl::Drop(CWnd*, DragSession* session, POINT point)
     return target->Drop(session->GetKind(), session->GetPayload(), inRow, session->GetStartPoint());
 }
 
-// Over the row headers the row is found one column width further right.
 std::unique_ptr<PlanItemDropTarget> PlanItemDropTargetImpl::FindRowTarget(POINT client)
 {
-    if (PlanItemRep* rep = view_->RepAtPoint(client)) return std::make_unique<PlanItemRepDropTarget>(rep);
-    PlanItemRep* header = view_->RepAtPoint(POINT{client.x + view_->GetColumnWidth(), client.y});
+    return PlanRowDropTargetAt(view_, client);
+}
+
+std::unique_ptr<PlanItemDropTarget> PlanRowDropTargetAt(IPlanView* view, POINT client)
+{
+    if (PlanItemRep* rep = view->RepAtPoint(client)) return std::make_unique<PlanItemRepDropTarget>(rep);
+    PlanItemRep* header = view->RepAtPoint(POINT{client.x + view->GetColumnWidth(), client.y});
     if (!header) return nullptr;
     return std::make_unique<PlanItemHeaderDropTarget>(header);
 }

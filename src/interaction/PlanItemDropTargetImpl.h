@@ -38,5 +38,9 @@ private:
     SimpleString dragText_;
 };
 
+// The row part under a client point of the view, owned by the caller, or null: over the row
+// headers the row is found one column width further right.
+std::unique_ptr<PlanItemDropTarget> PlanRowDropTargetAt(IPlanView* view, POINT client);
+
 // The caller owns the implementation.
 IPlanViewDropTargetImpl* CreatePlanItemDropTargetImpl(IPlanView* view, DragSession* session);

@@ -15,6 +15,7 @@ IPlanViewDropTargetImpl* CreateActivityDropTargetImpl(IPlanView* view, DragSessi
     const int kind = session->GetKind();
     switch (kind) {
     case 12:
+        if (!session->GetPayload()) return nullptr;
         return new DragProjectActivityDropTargetImpl(view, session, target);
     case 13: {
         auto* dragged = static_cast<DragingProjectActivity<TimeSpan>*>(session->GetPayload());

@@ -289,7 +289,7 @@ TEST_F(TemplateActivityViewBehaviourTest, PlanProjectDragsAreRefusedTemplateDrag
     std::unique_ptr<IPlanViewDropTargetImpl> impl(mine.CreateDropTargetImpl(&session, &mine.GetDropTarget()));
     auto* behaviour = static_cast<DropTemplateProjectBehaviour*>(
         static_cast<DragProjectDropTargetImpl*>(impl.get())->GetBehaviour());
-    EXPECT_EQ(behaviour->GetProject(), own.plan.GetProject());
+    EXPECT_EQ(behaviour->GetTemplateProject(), own.plan.GetProject());
     EXPECT_EQ(behaviour->IsMove(), 0);
 }
 } // namespace

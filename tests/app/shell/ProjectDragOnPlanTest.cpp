@@ -1,0 +1,478 @@
+#include "PlanPanesFixture.h"
+
+#include "app/ResolutionManager.h"
+#include "app/SaveProjectAsTemplate.h"
+#include "app/settings/Options.h"
+#include "app/shell/CommandIds.h"
+#include "commands/CompositeCommand.h"
+#include "commands/ProjectActivityAbe.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "core/CommandStack.h"
+#include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "core/ProjectTemplateID.h"
+#include "core/RelativeConstraint.h"
+#include "core/TemplatePlan.h"
+#include "core/UndoRegistry.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/DropTargetRegistry.h"
+#include "dragdrop/PlanItemRep.h"
+#include "graphics/Decorator.h"
+#include "graphics/DutyModeManager.h"
+#include "graphics/PlanActivityPicture.h"
+#include "interaction/CanNotMoveScenario.h"
+#include "interaction/DragProjectActivityDropTargetImpl.h"
+#include "interaction/DragProjectActivityScenario.h"
+#include "interaction/DragProjectScenario.h"
+#include "interaction/DropProjectActivityShowWadiWadi.h"
+#include "interaction/DropTemplateProjectBehaviour.h"
+#include "interaction/SelectDragScenario.h"
+#include "platform/mfc/CDC.h"
+#include "platform/win/KeyState.h"
+#include "platform/win/SimulatedInput.h"
+#include "platform/win/WinMessages.h"
+#include "views/DCSetup.h"
+#include "views/MappedWindowDC.h"
+#include "views/ProjectSelectedEvent.h"
+#include "views/TogglePertModeEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The task row picture inside the row's entry of the view's picture.
+PlanActivityPicture* TaskPicture(PlanItemRep* rep)
+{
+    auto* entry = dynamic_cast<Decorator*>(rep->GetPicture());
+    return entry ? dynamic_cast<PlanActivityPicture*>(entry->GetInner()) : nullptr;
+}
+
+// The March days of the activity's plan items.
+std::vector<int> DaysOf(const ProjectActivity<Time>& activity)
+{
+    std::vector<int> days;
+    for (const auto& entry : activity.PlanItemsRef())
+        days.push_back(entry.second->GetPeriod().From().Day());
+    return days;
+}
+
+// The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
+// off, both weeks in sight. The project "Harbour" gets its activities drawn on the first task row,
+// whose own item lies on the 4th.
+class ProjectDragOnPlanTest : public PlanPanesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanPanesTest::SetUp();
+        GetOptions().SetHasWeekEnd(1);
+        GetOptions().SetWeekProfile(96);
+        ResolutionManager& resolutions = ResolutionManager::Instance();
+        previous_ = resolutions.GetCurrent();
+        resolutions.SetResolution(resolutions.GetResolutions().front());
+        StoreAndReopenPlan();
+        GetDutyModeManager();
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        Pane().SetFirstColumn(0);
+        width_ = Pane().GetColumnWidth();
+        Pane().SetColumnWidth((cells.right - cells.left) / 15);
+        // Rows as high as the pane keeps them from other plans would leave no room under the last.
+        height_ = Activities()->GetRowHeight();
+        Activities()->SetRowHeight(40);
+        RunPendingMessages();
+        ActualPlan& plan = *GetActualPlan();
+        project = new Project<Time>(&plan, &plan.GetProjectList());
+        project->TitleRef().AssignChars("Harbour");
+        plan.GetProjectList().Append(project);
+        gridRow = FindTaskRow();
+        ASSERT_GT(gridRow, 0);
+        row = TaskPicture(reinterpret_cast<PlanItemRep*>(Pane().GetRowData(gridRow)))->GetRow();
+    }
+    void TearDown() override
+    {
+        ResetKeyStates();
+        Pane().SetColumnWidth(width_);
+        Activities()->SetRowHeight(height_);
+        ResolutionManager::Instance().SetResolution(previous_);
+        PlanPanesTest::TearDown();
+    }
+
+    IPlanView& Pane() const { return *Activities(); }
+    HWND PaneWindow() const { return Activities()->m_hWnd; }
+
+    int FindTaskRow()
+    {
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
+            POINT point{cells.left + 2, y};
+            const int found = Pane().ClientToRow(point);
+            auto* rep = found > 0 ? reinterpret_cast<PlanItemRep*>(Pane().GetRowData(found)) : nullptr;
+            if (rep && TaskPicture(rep)) return found;
+        }
+        return 0;
+    }
+    // The client point at noon of the March day, dx pixels further, at y of the first task row.
+    POINT At(int day, int y = 60, int dx = 0)
+    {
+        POINT point{Date(2024, 3, day, 12).ToMinutes(), y};
+        {
+            MappedWindowDC dc(Pane().CreateItemDCSetup(gridRow), Pane().GetWindow());
+            dc->LPtoDP(&point);
+        }
+        EXPECT_TRUE(Pane().RowToClient(gridRow, point));
+        point.x += dx;
+        return point;
+    }
+    // A new activity of the project drawn in PERT mode from noon of one day to noon of another.
+    ProjectActivity<Time>* DrawActivity(int firstDay, int lastDay)
+    {
+        PublishEvent(new ProjectSelectedEvent(project));
+        PublishEvent(new TogglePertModeEvent);
+        RunPendingMessages();
+        const POINT from = At(firstDay, 50);
+        const POINT to = At(lastDay, 50);
+        SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, from);
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{from.x + 2, from.y});
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+        SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
+        RunPendingMessages();
+        PublishEvent(new TogglePertModeEvent);
+        PublishEvent(new ProjectSelectedEvent(nullptr));
+        RunPendingMessages();
+        return project->GetActivities().Count() ? project->GetActivities().Back() : nullptr;
+    }
+    // Presses on a bar, moves to the point and releases there; the keys are held meanwhile.
+    void Drag(POINT from, POINT to, bool tab, bool shift = false, bool control = false)
+    {
+        RecordKeyState(VK_TAB, tab);
+        RecordKeyState(VK_SHIFT, shift);
+        RecordKeyState(VK_CONTROL, control);
+        SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, from, shift, control);
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{from.x + 3, from.y}, shift, control);
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y}, shift, control);
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to, shift, control);
+        SimulateMouse(PaneWindow(), WM_LBUTTONUP, to, shift, control);
+        RunPendingMessages();
+        ResetKeyStates();
+    }
+    std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
+    void Undo()
+    {
+        frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+        RunPendingMessages();
+    }
+    // Every plan item of the activity is filed in its row under its start.
+    static bool InRow(ProjectActivity<Time>& activity)
+    {
+        for (const auto& entry : activity.PlanItemsRef())
+            if (activity.GetRow()->Find(entry.second->GetPeriod().From()) != entry.second) return false;
+        return true;
+    }
+    // A point of the view's client area in the feedback window's coordinates.
+    POINT InCells(POINT client)
+    {
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        return POINT{client.x - cells.left, client.y - cells.top};
+    }
+
+    // A client point of the cell area under the last row.
+    POINT BelowTheRows()
+    {
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        for (LONG y = cells.bottom - 2; y > cells.top; y -= 2) {
+            POINT point{cells.left + 20, y};
+            POINT probe = point;
+            if (Pane().ClientToRow(probe) <= 0) return point;
+        }
+        ADD_FAILURE() << "the rows fill the cell area";
+        return POINT{cells.left + 20, cells.bottom - 2};
+    }
+
+    Project<Time>* project = nullptr;
+    int gridRow = 0;
+    PlanSchemaRow<Task, Resource, Time>* row = nullptr;
+
+private:
+    Resolution* previous_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Five working days from Wednesday 6 to Tuesday 12, grabbed on the third (Friday 8): two days
+// before the grabbed one, three from it on.
+TEST_F(ProjectDragOnPlanTest, AnActivityDraggedWithTabKeepsItsWorkingDaysAroundTheGrabbedDay)
+{
+    ProjectActivity<Time>* activity = DrawActivity(6, 12);
+    ASSERT_NE(activity, nullptr);
+    ASSERT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
+    const struct {
+        const char* name;
+        int day;
+        int dx;
+        bool shift;
+        std::vector<int> days;
+    } cases[] = {
+        {"just after noon of Sunday is Monday", 10, 3, false, {7, 8, 11, 12, 13}},
+        {"SHIFT counts the weekend", 10, 3, true, {9, 10, 11, 12, 13}},
+        {"just before noon of Tuesday is Tuesday", 12, -3, false, {8, 11, 12, 13, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t steps = Steps();
+        Drag(At(8), At(c.day, 60, c.dx), true, c.shift);
+        EXPECT_EQ(DaysOf(*activity), c.days);
+        EXPECT_TRUE(InRow(*activity));
+        EXPECT_EQ(Steps(), steps + 1);
+        Undo();
+        EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
+        EXPECT_TRUE(InRow(*activity));
+    }
+    // The view takes drags of other kinds again afterwards.
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
+}
+
+TEST_F(ProjectDragOnPlanTest, EscapeDuringAnActivityDragLeavesEverythingAsItWas)
+{
+    ProjectActivity<Time>* activity = DrawActivity(6, 12);
+    ASSERT_NE(activity, nullptr);
+    const std::size_t steps = Steps();
+    RecordKeyState(VK_TAB, true);
+    const POINT to = At(13);
+    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, At(8));
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, At(8, 60, 3));
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+    SimulateKey(PaneWindow(), VK_ESCAPE, true);
+    SimulateKey(PaneWindow(), VK_ESCAPE, false);
+    SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
+    RunPendingMessages();
+    ResetKeyStates();
+
+    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
+    EXPECT_TRUE(InRow(*activity));
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// What a press on a bar drags: the project, or with TAB the activity alone; an Abe the other way
+// round; an activity that may not move says why.
+TEST_F(ProjectDragOnPlanTest, TheDragOfAPressDependsOnTheActivityAndTab)
+{
+    ProjectActivity<Time>* plain = DrawActivity(6, 12);
+    ProjectActivity<Time>* abe = DrawActivity(5, 4);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
+    enum class Made { Project, Activity, CanNotMove };
+    const struct {
+        const char* name;
+        ProjectActivity<Time>* activity;
+        bool tab;
+        bool fixed;
+        Made made;
+    } cases[] = {
+        {"plain, TAB up", plain, false, false, Made::Project},
+        {"plain, TAB held", plain, true, false, Made::Activity},
+        {"Abe, TAB up", abe, false, false, Made::Activity},
+        {"Abe, TAB held", abe, true, false, Made::Project},
+        {"fixed", plain, false, true, Made::CanNotMove},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordKeyState(VK_TAB, c.tab);
+        c.activity->FixedRef() = c.fixed ? 1 : 0;
+        const POINT press = At(8);
+        std::unique_ptr<Scenario> made(
+            CreateSelectDragScenario(&Pane(), nullptr, c.activity, press.x, press.y));
+        c.activity->FixedRef() = 0;
+        ResetKeyStates();
+        switch (c.made) {
+        case Made::Project:
+            EXPECT_NE(dynamic_cast<DragProjectScenario*>(made.get()), nullptr);
+            break;
+        case Made::Activity: {
+            auto* single = dynamic_cast<DragProjectActivityScenario<Time>*>(made.get());
+            ASSERT_NE(single, nullptr);
+            EXPECT_EQ(single->GetKind(), 12);
+            EXPECT_EQ(single->GetRecord().activity, c.activity);
+            EXPECT_EQ(single->GetRecord().range, c.activity->GetDayRange());
+            break;
+        }
+        case Made::CanNotMove:
+            EXPECT_NE(dynamic_cast<CanNotMoveScenario*>(made.get()), nullptr);
+            break;
+        }
+    }
+    // Pressed on the third day of the plain activity, the grab offset is two days.
+    RecordKeyState(VK_TAB, true);
+    const POINT third = At(8);
+    std::unique_ptr<Scenario> single(CreateSelectDragScenario(&Pane(), nullptr, plain, third.x, third.y));
+    ResetKeyStates();
+    EXPECT_EQ(static_cast<DragProjectActivityScenario<Time>*>(single.get())->GetRecord().grabOffset, 2);
+}
+
+// Two activities of one work team, joined by a constraint: the copy the project drag grabs is the
+// copy of the pressed activity, not the first of its team.
+TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
+{
+    ProjectActivity<Time>* first = DrawActivity(6, 8);
+    ProjectActivity<Time>* second = DrawActivity(12, 14);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, first, second, 0, 0));
+    const POINT press = At(13);
+    DragProjectScenario drag(&Pane(), nullptr, second, press.x, press.y);
+    ASSERT_NE(drag.GetGrabbedCopy(), nullptr);
+    EXPECT_EQ(drag.GetLookup().at(drag.GetGrabbedCopy()), second);
+    EXPECT_EQ(drag.GetLookup().size(), 2u);
+    ProjectDragRecord* payload = drag.GetPayload();
+    ASSERT_NE(payload->dragObject, nullptr);
+    EXPECT_EQ(payload->dragObject->activity, drag.GetGrabbedCopy());
+    EXPECT_EQ(payload->dragObject->grabOffset, 1);
+    EXPECT_EQ(payload->activity, second);
+    EXPECT_EQ(payload->lookup, &drag.GetLookup());
+    std::unique_ptr<RelativeConstraint<Time>> link(
+        project->RemoveRelativeConstraint(project->GetRelativeConstraints().Front()));
+
+    // An Abe has no copy of its own: no drag starts, so no loop waits for the mouse.
+    ProjectActivity<Time>* abe = DrawActivity(5, 4);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
+    const POINT onAbe = At(4, 20);
+    DragProjectScenario none(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
+    EXPECT_EQ(none.GetGrabbedCopy(), nullptr);
+    EXPECT_EQ(none.GetPayload()->dragObject, nullptr);
+    EXPECT_EQ(none.Begin(0, onAbe.x, onAbe.y), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The drop target of a dragged activity over another activity's bar: the row refuses, CTRL forces
+// the drop into the row's command; over no row, CTRL makes nothing.
+TEST_F(ProjectDragOnPlanTest, CtrlForcesAnActivityOntoAnotherBarButNotOntoNoRow)
+{
+    ProjectActivity<Time>* dragged = DrawActivity(6, 8);
+    ProjectActivity<Time>* other = DrawActivity(12, 14);
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(other, nullptr);
+    DragingProjectActivity<Time> record{dragged->GetDayRange(), dragged, 0, 0};
+    PlanViewDropTarget& target = Activities()->GetDropTarget();
+    DragSession session(12, &record, Activities());
+    {
+        std::unique_ptr<IPlanViewDropTargetImpl> impl(Pane().CreateDropTargetImpl(&session, &target));
+        auto* activityTarget = dynamic_cast<DragProjectActivityDropTargetImpl*>(impl.get());
+        ASSERT_NE(activityTarget, nullptr);
+        CWnd* feedback = activityTarget->GetFeedbackWindow();
+        // The cursor is over the frame's window while the drag lasts.
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(feedback->m_hWnd), &target);
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), nullptr);
+        // Its plan items are out of the row meanwhile.
+        EXPECT_EQ(row->Find(dragged->PlanItemsRef().begin()->second->GetPeriod().From()), nullptr);
+
+        const POINT onOther = InCells(At(13, 60));
+        impl->Enter(feedback, &session, onOther);
+        EXPECT_EQ(impl->Over(feedback, &session, onOther), 0);
+        EXPECT_EQ(impl->ForceAccept(), 0);
+        SimulateKey(PaneWindow(), VK_CONTROL, true);
+        RunPendingMessages();
+        EXPECT_EQ(impl->ForceAccept(), 1);
+        std::unique_ptr<Command> forced(impl->Drop(feedback, &session, onOther));
+        EXPECT_NE(forced, nullptr);
+        // The frame went back to its row before the command could run.
+        EXPECT_TRUE(InRow(*dragged));
+
+        const POINT belowRows = InCells(BelowTheRows());
+        impl->Over(feedback, &session, belowRows);
+        EXPECT_EQ(impl->ForceAccept(), 1) << "the last row's answer still forces";
+        std::unique_ptr<Command> none(impl->Drop(feedback, &session, belowRows));
+        EXPECT_EQ(none, nullptr);
+        impl->Leave(feedback);
+        SimulateKey(PaneWindow(), VK_CONTROL, false);
+        RunPendingMessages();
+        EXPECT_EQ(impl->ForceAccept(), 0);
+    }
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &target);
+    EXPECT_TRUE(InRow(*dragged));
+}
+// A dropped template becomes a new plan project with the template's title, site and colour, entered
+// by the first command of the drop; one undo takes it out again.
+TEST_F(ProjectDragOnPlanTest, ADroppedTemplateEntersANewProjectThatOneUndoRemoves)
+{
+    ProjectActivity<Time>* activity = DrawActivity(6, 8);
+    ASSERT_NE(activity, nullptr);
+    ProjectTemplateID record;
+    record.title.AssignChars("Harbour");
+    record.weeks = 2;
+    TemplateToPlanActivityMap copies;
+    std::unique_ptr<TemplatePlan> copy = CopyProjectToNewTemplate(*activity, record, 7, copies);
+    ASSERT_EQ(copies.size(), 1u);
+    copies.begin()->first->GetProject()->SiteRef().AssignChars("Quay");
+    DropTemplateProjectBehaviour behaviour(copies.begin()->first);
+    EXPECT_EQ(behaviour.GetCreatedProject(), nullptr);
+    CompositeCommand* command = behaviour.GetCommand();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(behaviour.GetCommand(), command);
+    Project<Time>* created = behaviour.GetCreatedProject();
+    ASSERT_NE(created, nullptr);
+    EXPECT_STREQ(created->Title().Chars(), "Harbour");
+    EXPECT_STREQ(created->Site(), "Quay");
+    EXPECT_EQ(created->GetColor(), 7);
+    EXPECT_EQ(command->Count(), 1u);
+
+    auto& projects = GetActualPlan()->GetProjectList();
+    const std::size_t before = projects.Count();
+    const std::size_t steps = Steps();
+    Pane().PostCommand(command);
+    RunPendingMessages();
+    EXPECT_EQ(projects.Count(), before + 1);
+    EXPECT_EQ(projects.Back(), created);
+    EXPECT_EQ(Steps(), steps + 1);
+    Undo();
+    EXPECT_EQ(projects.Count(), before);
+}
+// An Abe from Friday 8 to Monday 11 grabbed on the Monday and dropped on Wednesday 13: counting
+// every day, its three calendar days before the grabbed one go along, the weekend included;
+// otherwise only its working days do.
+TEST_F(ProjectDragOnPlanTest, AnAbeKeepsItsCalendarDaysBeforeTheGrabbedDayOnlyWhenItCountsEveryDay)
+{
+    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(DrawActivity(5, 4));
+    ASSERT_NE(abe, nullptr);
+    const Range<Day<Time>> saved = abe->GetDayRange();
+    const int savedDays = abe->GetDays();
+    abe->SetRange(Range<Day<Time>>(Day<Time>(Date(2024, 3, 8)), Day<Time>(Date(2024, 3, 12))));
+    const struct {
+        int workingDays;
+        int before, from;
+        int firstDay, endDay;
+    } cases[] = {
+        {4, 3, 1, 8, 14},
+        {2, 1, 1, 12, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workingDays);
+        abe->WorkingDays() = c.workingDays;
+        DragingProjectActivity<Time> record{abe->GetDayRange(), abe, 0, 3};
+        DropProjectActivityShowWadiWadi feedback(&Pane(), &record);
+        const POINT at = InCells(At(13, 20));
+        EXPECT_EQ(feedback.Over(feedback.FeedbackWindow(), at.x, at.y), 1);
+        EXPECT_EQ(feedback.GetDaysBefore(), c.before);
+        EXPECT_EQ(feedback.GetDaysFrom(), c.from);
+        EXPECT_EQ(record.range,
+                  Range<Day<Time>>(Day<Time>(Date(2024, 3, c.firstDay)), Day<Time>(Date(2024, 3, c.endDay))));
+        feedback.Leave(feedback.FeedbackWindow());
+        EXPECT_EQ(feedback.IsDrawn(), 0);
+    }
+    abe->SetRange(saved);
+    abe->WorkingDays() = savedDays;
+}
+} // namespace
