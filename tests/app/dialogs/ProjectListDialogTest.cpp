@@ -14,6 +14,7 @@
 #include "dialogs/ProjectSearchDialog.h"
 #include "views/ProjectSelectedEvent.h"
 
+#include "platform/win/ColorRef.h"
 #include "platform/win/WindowTable.h"
 
 #include <QDir>
@@ -58,6 +59,10 @@ public:
 
 TEST_F(ProjectListTest, OpensWithEveryProjectAndCountsThemInTheCaption)
 {
+    bridge->ColorRef() = static_cast<int>(RGB(40, 110, 200));
+    bridge->ManDaysRef() = 20;
+    bridge->SetExtraPlannedDays(8);
+    road->ColorRef() = static_cast<int>(RGB(60, 160, 70));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Bridge", "Road"}));
     EXPECT_EQ(Caption(Handle()), "Projects (number of 2)");
