@@ -1,8 +1,8 @@
 #include "OptionsSession.h"
 
-#include "controls/CColourPopup.h"
 #include "dialogs/DateEntryDialog.h"
 #include "dialogs/PropertyPageSheet.h"
+#include "controls/CColourPopup.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"

@@ -1,6 +1,7 @@
 #include "../PlanDatabase.h"
 #include "OptionsSession.h"
 
+#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/settings/Options.h"
 #include "core/ActualPlanPtr.h"
@@ -10,7 +11,6 @@
 #include "core/WorkingDays.h"
 #include "db/PlanRegister.h"
 #include "db/SpecialDateBroker.h"
-#include "dialogs/PropertyPageSheet.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinMessages.h"
