@@ -6,12 +6,15 @@
 #include "app/WindowCloseDownEvent.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
+#include "core/ProgressManager.h"
 #include "core/TemplatePlan.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/ProjectTemplateRegister.h"
 #include "dialogs/InputDialog.h"
 #include "dialogs/ProjectPropertySheet.h"
 #include "dialogs/ProjectSearchDialog.h"
+#include "printing/RequestPrintEvent.h"
+#include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
 
 #include "platform/win/ColorRef.h"
@@ -382,4 +385,54 @@ TEST_F(ProjectListTest, ClosingThePlanClosesTheList)
     RunPendingMessages();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_FALSE(server.IsOpen());
+}
+
+namespace
+{
+// Notes the print requests the list publishes.
+class PrintProbe : public EventSubscriber
+{
+public:
+    PrintProbe() { AddEntry(new TypedOnEventEntry<PrintProbe, RequestPrintEvent>(this, &PrintProbe::On)); }
+    void On(RequestPrintEvent* event) { jobs.push_back(event->GetJob() != nullptr); }
+    std::vector<bool> jobs;
+};
+} // namespace
+
+// Pen, Pert and Progress switch the views' modes for the selected project, a reopened list shows
+// the modes as they are, and deleting a project switches the buttons off.
+TEST_F(ProjectListTest, TheModeButtonsFollowAndDriveTheModes)
+{
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    Click(D::PenId);
+    Click(D::PertId);
+    Click(D::ProgressId);
+    EXPECT_EQ(GetPlanProjectModeManager().PertModeProject(), road);
+    EXPECT_EQ(GetPlanProjectModeManager().IsPlanPenModeOn(), 1);
+    EXPECT_EQ(GetPlanProjectModeManager().IsPertMode(), 1);
+    EXPECT_EQ(GetProgressManager().IsShowingProgress(), 1);
+
+    server.Close();
+    RunPendingMessages();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Selected(), "Road");
+    for (int id : {D::PenId, D::PertId, D::ProgressId})
+        EXPECT_EQ(SendMessage(GetDlgItem(Handle(), id), BM_GETCHECK, 0, 0), BST_CHECKED) << id;
+
+    Click(D::DeleteId);
+    for (int id : {D::PenId, D::PertId, D::ProgressId})
+        EXPECT_EQ(SendMessage(GetDlgItem(Handle(), id), BM_GETCHECK, 0, 0), BST_UNCHECKED) << id;
+    Click(D::PertId);
+    GetProgressManager().SetProjectRestriction(0, nullptr);
+}
+
+// Print asks for the printout first; cancelled, the request carries no job.
+TEST_F(ProjectListTest, ACancelledPrintOptionsDialogPrintsNothing)
+{
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    PrintProbe probe;
+    Run({{"Print options", [](HWND options) { DialogScript::Click(options, IDCANCEL); }}}, D::PrintId);
+    EXPECT_EQ(probe.jobs, std::vector<bool>{false});
 }
