@@ -1,6 +1,7 @@
 #include "dialogs/ProjectPropertySheetHandler.h"
 
 #include "app/WindowCloseDownEvent.h"
+#include "commands/DeleteProjectEvent.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectAttribChangedEvent.h"
@@ -18,6 +19,7 @@ ProjectPropertySheetHandler::ProjectPropertySheetHandler()
     AddEntry(new TypedOnEventEntry<Self, ProjectSelectedEvent>(this, &Self::OnProjectSelected));
     AddEntry(new TypedOnEventEntry<Self, WindowCloseDownEvent>(this, &Self::OnWindowCloseDown));
     AddEntry(new TypedOnEventEntry<Self, ProjectAttribChangedEvent>(this, &Self::OnProjectAttribChanged));
+    AddEntry(new TypedOnEventEntry<Self, DeleteProjectEvent>(this, &Self::OnDeleteProject));
 }
 
 void ProjectPropertySheetHandler::Show(Project<Time>* project, CWnd* owner)
@@ -59,6 +61,11 @@ void ProjectPropertySheetHandler::OnWindowCloseDown(WindowCloseDownEvent* event)
 void ProjectPropertySheetHandler::OnProjectAttribChanged(ProjectAttribChangedEvent* event)
 {
     if (sheet_ && sheet_->GetProject() == event->GetProject()) sheet_->SetProject(event->GetProject());
+}
+
+void ProjectPropertySheetHandler::OnDeleteProject(DeleteProjectEvent* event)
+{
+    if (sheet_ && sheet_->GetProject() == event->GetProject()) sheet_->CloseNow();
 }
 
 void ProjectPropertySheetHandler::Cleanup()

@@ -6,6 +6,7 @@
 #include "core/Singelton.h"
 
 class CWnd;
+class DeleteProjectEvent;
 class ModeLessProjectPropertySheet;
 class ProjectAttribChangedEvent;
 class ProjectSelectedEvent;
@@ -31,6 +32,8 @@ public:
     void OnProjectSelected(ProjectSelectedEvent* event);
     void OnWindowCloseDown(WindowCloseDownEvent* event);
     void OnProjectAttribChanged(ProjectAttribChangedEvent* event);
+    // A project that left the plan cannot take the sheet's edits: the sheet on it closes.
+    void OnDeleteProject(DeleteProjectEvent* event);
     // At shutdown the sheet goes before the window layer.
     void Cleanup() override;
 

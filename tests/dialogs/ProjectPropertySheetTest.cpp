@@ -3,6 +3,7 @@
 
 #include "app/DocumentServices.h"
 #include "app/WindowCloseDownEvent.h"
+#include "commands/DeleteProjectEvent.h"
 #include "core/EventBus.h"
 #include "core/UndoRegistry.h"
 #include "dialogs/ModalProjectPropertySheet.h"
@@ -157,4 +158,18 @@ TEST_F(ProjectPropertySheetTest, CaptionAndClosing)
     EXPECT_NE(Handler().GetSheet(), nullptr);
     PublishEvent(new WindowCloseDownEvent(&owner));
     EXPECT_EQ(Handler().GetSheet(), nullptr);
+}
+
+// A sheet whose project leaves the plan (deleted, or its creation undone) closes: its edits have
+// nowhere to go, and the project may be freed with the command that holds it.
+TEST_F(ProjectPropertySheetTest, TheSheetClosesWhenItsProjectLeavesThePlan)
+{
+    HWND sheet = Show(road);
+    ASSERT_NE(sheet, nullptr);
+    SetDlgItemText(sheet, S::SiteId, "Dock");
+    PublishEvent(new DeleteProjectEvent(bridge));
+    EXPECT_NE(Handler().GetSheet(), nullptr) << "another project";
+    PublishEvent(new DeleteProjectEvent(road));
+    EXPECT_EQ(Handler().GetSheet(), nullptr);
+    EXPECT_TRUE(messages.empty());
 }

@@ -338,6 +338,8 @@ void ProjectListDialog::OnProjectMode(ProjectModeEvent* event)
 
 void ProjectListDialog::OnClosePlan(ClosePlanEvent*)
 {
+    // The projects go with the plan before the window does: no row may paint one of them.
+    ClearList();
     PostClose();
 }
 

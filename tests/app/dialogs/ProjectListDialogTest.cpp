@@ -377,11 +377,15 @@ TEST_F(ProjectListTest, TheFilterChoosesTheRows)
     EXPECT_EQ(Rows().size(), 3u);
 }
 
-// Closing the plan closes the list.
+// Closing the plan closes the list, and its rows go at once with the projects.
 TEST_F(ProjectListTest, ClosingThePlanClosesTheList)
 {
     ASSERT_NE(Open(), nullptr);
     ClosePlan();
+    // The window goes on the next message; its rows must not outlive the projects meanwhile.
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetList().GetRowCount(), 0);
+    EXPECT_TRUE(Window()->GetHandlers().empty());
     RunPendingMessages();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_FALSE(server.IsOpen());
@@ -399,15 +403,23 @@ public:
 };
 } // namespace
 
+// A click on a check box's box, as a person ticks it.
+static void Tick(HWND window, int id)
+{
+    HWND box = GetDlgItem(window, id);
+    DialogScript::ClickAt(box, POINT{6, DialogScript::Middle(box).y});
+    RunPendingMessages();
+}
+
 // Pen, Pert and Progress switch the views' modes for the selected project, a reopened list shows
 // the modes as they are, and deleting a project switches the buttons off.
 TEST_F(ProjectListTest, TheModeButtonsFollowAndDriveTheModes)
 {
     ASSERT_NE(Open(), nullptr);
     ClickRow(1);
-    Click(D::PenId);
-    Click(D::PertId);
-    Click(D::ProgressId);
+    Tick(Handle(), D::PenId);
+    Tick(Handle(), D::PertId);
+    Tick(Handle(), D::ProgressId);
     EXPECT_EQ(GetPlanProjectModeManager().PertModeProject(), road);
     EXPECT_EQ(GetPlanProjectModeManager().IsPlanPenModeOn(), 1);
     EXPECT_EQ(GetPlanProjectModeManager().IsPertMode(), 1);
@@ -423,7 +435,7 @@ TEST_F(ProjectListTest, TheModeButtonsFollowAndDriveTheModes)
     Click(D::DeleteId);
     for (int id : {D::PenId, D::PertId, D::ProgressId})
         EXPECT_EQ(SendMessage(GetDlgItem(Handle(), id), BM_GETCHECK, 0, 0), BST_UNCHECKED) << id;
-    Click(D::PertId);
+    Tick(Handle(), D::PertId);
     GetProgressManager().SetProjectRestriction(0, nullptr);
 }
 
