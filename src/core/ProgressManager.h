@@ -32,6 +32,8 @@ public:
     // The restriction to the project; announced to the bars while a progress date is set.
     void SetProjectRestriction(int on, Project<Time>* project);
     bool HasRestrictingProject() const { return restrictingProject_ != nullptr; }
+    // The restriction is switched on (the project list's progress button).
+    int IsShowingProgress() const { return restrictionOn_; }
     bool ShowsProgress(ProjectActivity<Time>& activity) const;
 
     // What the project list's new selection changes: the projects whose bars must be asked

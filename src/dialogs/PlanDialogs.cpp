@@ -8,8 +8,3 @@ void RunAboutDialog()
     AboutDialog dialog(AfxGetMainWnd());
     dialog.DoModal();
 }
-
-int CreateProjectListDialog(FloatingDialogServerBase&, const FloatingDialogRequest&)
-{
-    return 0;
-}

@@ -13,6 +13,7 @@
 #include "app/dialogs/DialogSetupWizard.h"
 #include "app/dialogs/OpenPlanDialog.h"
 #include "app/dialogs/OptionsDialog.h"
+#include "app/dialogs/ProjectListDialog.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/WebAddress.h"

@@ -65,6 +65,10 @@ void PlanPanesTest::StoreAndReopenPlan(int dutyFrom, int dutyTo)
     ASSERT_TRUE(SaveOpenPlan());
     ClosePlan();
     OpenTestPlan();
+    // The project list opens with the plan, over the panes; the drags find their target under the
+    // pointer, so the list goes out of their way.
+    document->Projects().Close();
+    RunPendingMessages();
 }
 
 ActivityPlanView* PlanPanesTest::Activities() const

@@ -1,0 +1,51 @@
+#include "dialogs/ModeLessProjectPropertySheet.h"
+
+#include "core/UndoRegistry.h"
+#include "dialogs/EditProjectCommand.h"
+#include "dialogs/ProjectPropertySheetHandler.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+
+BEGIN_MESSAGE_MAP(ModeLessProjectPropertySheet, ProjectPropertySheet)
+ON_BN_CLICKED(ProjectPropertySheet::UpdateId, OnUpdate)
+END_MESSAGE_MAP()
+
+ModeLessProjectPropertySheet::ModeLessProjectPropertySheet()
+{
+    if (Create(nullptr)) ShowWindow(SW_SHOW);
+}
+
+BOOL ModeLessProjectPropertySheet::OnInitDialog()
+{
+    ProjectPropertySheet::OnInitDialog();
+    ::SetWindowText(GetDlgItem(IDCANCEL), "Close");
+    return TRUE;
+}
+
+void ModeLessProjectPropertySheet::CloseNow()
+{
+    if (GetSafeHwnd()) DestroyWindow();
+}
+
+void ModeLessProjectPropertySheet::OnProjectLoaded(Project<Time>* project)
+{
+    before_.ReadFrom(*project);
+}
+
+void ModeLessProjectPropertySheet::OnProjectApplied(Project<Time>* project)
+{
+    DoCommand(new EditProjectCommand<Time>(project, before_));
+}
+
+void ModeLessProjectPropertySheet::OnOK()
+{
+    if (Apply()) CloseNow();
+}
+
+void ModeLessProjectPropertySheet::PostNcDestroy()
+{
+    ProjectPropertySheetHandler::Instance().Forget(this);
+    delete this;
+}
