@@ -1,4 +1,5 @@
 #include "PdfPrintout.h"
+#include "PdfPrinter.h"
 
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CPrintInfo.h"
@@ -89,12 +90,7 @@ PdfPrintout PdfPrintout::Read(const std::string& file)
 {
     PdfPrintout result;
     result.file = file;
-    const std::string text = Run("pdftotext -layout '" + file + "' - 2>/dev/null");
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\f'); end != std::string::npos; end = text.find('\f', start)) {
-        result.pages.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    result.pages = PdfPageTexts(file);
     const std::string html = Run("pdftotext -bbox '" + file + "' - 2>/dev/null");
     const std::regex tag(
         R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
