@@ -275,12 +275,17 @@ RECT PageElement::GetRegion() const
     return region_;
 }
 
+// Measured in the font the text is drawn with: the context's own font may be another size.
 SIZE PageElement::TextExtent(std::string_view text) const
 {
     SIZE size{0, 0};
-    if (!medium_ || !medium_->GetHdc()) return size;
-    if (!GetTextExtentPoint32(medium_->GetHdc(), text.data(), static_cast<int>(text.size()), &size))
-        return SIZE{0, 0};
+    const HDC dc = medium_ ? medium_->GetHdc() : nullptr;
+    if (!dc) return size;
+    const HFONT font = CreateFontIndirect(&layout_.font);
+    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    if (!GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size)) size = SIZE{0, 0};
+    if (previous) SelectObject(dc, previous);
+    if (font) DeleteObject(font);
     return size;
 }
 

@@ -45,7 +45,7 @@ public:
     Page* GetMedia() const { return medium_; }
     void SetRegion(const RECT& region);
     RECT GetRegion() const;
-    // Measured on the medium's device context with the font selected there; (0, 0) on failure.
+    // Measured on the medium's device context in the stream's current font; (0, 0) on failure.
     SIZE TextExtent(std::string_view text) const;
     // Each commits what was written before it.
     void MoveTo(int x, int y);

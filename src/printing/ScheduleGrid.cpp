@@ -84,7 +84,8 @@ ScheduleGrid::DayColumns ScheduleGrid::MeasuredMargin(PageElement& stream)
 ScheduleGrid::ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage)
     : stream_(stream), day_(day), lineHeight_(stream.GetLayout().lineHeight),
       right_(static_cast<int>(stream.GetRegion().right - stream.GetRegion().left)),
-      groupWidth_((right_ - day.margin) / std::max(1, perPage)), q_(lineHeight_ / 4),
+      // The heads stand q right of their group: the last one's too stays on the page.
+      groupWidth_((right_ - day.margin - lineHeight_ / 4) / std::max(1, perPage)), q_(lineHeight_ / 4),
       timeWidth_(Width(stream, "00:00-00:00")), hoursWidth_(Width(stream, "00:00")),
       both_(timeWidth_ + hoursWidth_)
 {

@@ -28,7 +28,7 @@ public:
     // The work schedule's margin: the width of "55", a date and "Ww ".
     static DayColumns MeasuredMargin(PageElement& stream);
 
-    // Groups of equal width from the margin to the region's right edge, `perPage` of them.
+    // `perPage` groups of equal width between the margin and the region's right edge.
     ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage);
 
     int Margin() const { return day_.margin; }

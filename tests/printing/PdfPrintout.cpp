@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 namespace
 {
@@ -41,16 +43,15 @@ private:
     std::unique_ptr<PrintJob> job_;
 };
 
-std::string Run(const std::string& command)
+// The words of the file with their boxes, as pdftotext's bounding-box listing has them.
+std::string BoundingBoxes(const std::string& file)
 {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, n);
-    pclose(pipe);
-    return out;
+    const std::string listing = file + ".bbox.html";
+    if (std::system(("pdftotext -bbox '" + file + "' '" + listing + "' 2>/dev/null").c_str()) != 0) return {};
+    std::ifstream in(listing);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // pdftotext writes these for the XML specials.
@@ -91,7 +92,7 @@ PdfPrintout PdfPrintout::Read(const std::string& file)
     PdfPrintout result;
     result.file = file;
     result.pages = PdfPageTexts(file);
-    const std::string html = Run("pdftotext -bbox '" + file + "' - 2>/dev/null");
+    const std::string html = BoundingBoxes(file);
     const std::regex tag(
         R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {

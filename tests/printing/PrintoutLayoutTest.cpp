@@ -48,32 +48,14 @@ std::vector<std::string> RowOf(const RecordingPage& page, const std::string& dat
     return row;
 }
 
-// Anna and Bo, the activity "Roof" with two placed days and "Watch" overnight, as stored and
-// reopened:
-// - Tuesday 5 March 08:00-16:00: Anna does the joiner's part whole, Bo the helper's 08:00-12:00;
-// - Saturday 9 March 08:00-12:30: Anna the joiner's part, nobody the helper's;
-// - Thursday 7 March 22:00 to Friday 06:00: Anna watches;
-// - "Walls" on Wednesday 6 March with nobody on it.
 class PrintoutLayoutTest : public PrintoutPlanTest
 {
 protected:
     void SetUp() override
     {
         PrintoutPlanTest::SetUp();
-        AddEmployees({"Anna", "Bo"});
-        auto* roof = AddActivity("Roof");
-        auto* tuesday = AddBar(roof, Hours(5, 8, 0, 16, 0));
-        auto* saturday = AddBar(roof, Hours(9, 8, 0, 12, 30));
-        Link(tuesday, 0, AddDuty(0, Hours(5, 8, 0, 16, 0)), Hours(5, 8, 0, 16, 0));
-        Link(tuesday, 1, AddDuty(1, Hours(5, 8, 0, 16, 0)), Hours(5, 8, 0, 12, 0));
-        Link(saturday, 0, AddDuty(0, Hours(9, 8, 0, 12, 30)), Hours(9, 8, 0, 12, 30));
-        AddBar(AddActivity("Walls"), Hours(6, 8, 0, 16, 0));
-        auto* watch = AddActivity("Watch", 1);
-        Link(AddBar(watch, Hours(7, 22, 0, 6, 0, 8)), 0, AddDuty(0, Hours(7, 22, 0, 6, 0, 8)),
-             Hours(7, 22, 0, 6, 0, 8));
-        StoreAndReopen();
+        AddTheWeek();
     }
-    static std::string DateText(int day) { return ShortDateText(Hours(day, 0, 0, 0, 0).From()); }
 };
 
 TEST_F(PrintoutLayoutTest, TheActivityScheduleListsEachActivityOnItsOwnPageWithItsRequirementTotals)

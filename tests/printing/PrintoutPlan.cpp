@@ -11,6 +11,7 @@
 #include "core/ResourceRequirement.h"
 #include "core/Structure.h"
 #include "db/PlanRegister.h"
+#include "printing/ScheduleGrid.h"
 
 void PrintoutPlanTest::SetUp()
 {
@@ -116,4 +117,25 @@ Range<Time> PrintoutPlanTest::Hours(int day, int fromHour, int fromMinute, int t
     from.Set(2024, 3, day, fromHour, fromMinute, 0);
     to.Set(2024, 3, toDay ? toDay : day, toHour, toMinute, 0);
     return Range<Time>(from, to);
+}
+
+void PrintoutPlanTest::AddTheWeek()
+{
+    AddEmployees({"Anna", "Bo"});
+    auto* roof = AddActivity("Roof");
+    auto* tuesday = AddBar(roof, Hours(5, 8, 0, 16, 0));
+    auto* saturday = AddBar(roof, Hours(9, 8, 0, 12, 30));
+    Link(tuesday, 0, AddDuty(0, Hours(5, 8, 0, 16, 0)), Hours(5, 8, 0, 16, 0));
+    Link(tuesday, 1, AddDuty(1, Hours(5, 8, 0, 16, 0)), Hours(5, 8, 0, 12, 0));
+    Link(saturday, 0, AddDuty(0, Hours(9, 8, 0, 12, 30)), Hours(9, 8, 0, 12, 30));
+    AddBar(AddActivity("Walls"), Hours(6, 8, 0, 16, 0));
+    auto* watch = AddActivity("Watch", 1);
+    Link(AddBar(watch, Hours(7, 22, 0, 6, 0, 8)), 0, AddDuty(0, Hours(7, 22, 0, 6, 0, 8)),
+         Hours(7, 22, 0, 6, 0, 8));
+    StoreAndReopen();
+}
+
+std::string PrintoutPlanTest::DateText(int day)
+{
+    return ShortDateText(Hours(day, 0, 0, 0, 0).From());
 }

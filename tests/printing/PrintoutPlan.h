@@ -31,9 +31,17 @@ protected:
     // Links the requirement of the bar with the duty over the period.
     void Link(PlanItem<Task, Resource, Time>* bar, int requirement, PlanItem<Resource, Task, Time>* duty,
               const Range<Time>& period);
+    // Anna and Bo, the activity "Roof" with two placed days and "Watch" overnight, as stored and
+    // reopened:
+    // - Tuesday 5 March 08:00-16:00: Anna does the joiner's part whole, Bo the helper's 08:00-12:00;
+    // - Saturday 9 March 08:00-12:30: Anna the joiner's part, nobody the helper's;
+    // - Thursday 7 March 22:00 to Friday 06:00: Anna watches;
+    // - "Walls" on Wednesday 6 March with nobody on it.
+    void AddTheWeek();
     // Saves the plan and opens it again from the database.
     void StoreAndReopen();
 
+    static std::string DateText(int day);
     static Range<Time> Hours(int day, int fromHour, int fromMinute, int toHour, int toMinute, int toDay = 0);
 
     std::unique_ptr<PlanID> row;

@@ -40,8 +40,9 @@ public:
         COLORREF colour;
     };
 
-    explicit RecordingPage(int lineHeight = 40, RECT pageRect = RECT{0, 0, 2000, 3000})
-        : lineHeight_(lineHeight), pageRect_(pageRect)
+    // With a device context texts are measured on it; without one they measure 0.
+    explicit RecordingPage(int lineHeight = 40, RECT pageRect = RECT{0, 0, 2000, 3000}, HDC hdc = nullptr)
+        : lineHeight_(lineHeight), pageRect_(pageRect), hdc_(hdc)
     {
         font_.lfHeight = -33;
         font_.lfFaceName[0] = 'A';
@@ -50,7 +51,7 @@ public:
     int GetLineHeight() const override { return lineHeight_; }
     void NewPage() override { ++pages; }
     RECT GetPageRect() const override { return pageRect_; }
-    HDC GetHdc() const override { return nullptr; }
+    HDC GetHdc() const override { return hdc_; }
     void DoNothing() override {}
     LOGFONT* GetDefaultFont() override { return &font_; }
     void AddText(const char* text, RECT box, const LOGFONT* font, int lineHeight, int style, int alignment,
@@ -94,5 +95,6 @@ public:
 private:
     int lineHeight_;
     RECT pageRect_;
+    HDC hdc_;
     LOGFONT font_{};
 };
