@@ -66,8 +66,7 @@ int JobPrint::RowHeight(ResourceAssignmentPrintout*)
 
 void JobPrint::MeasureColumns()
 {
-    Time farEnd;
-    const int dateWidth = static_cast<int>(TextExtent(ShortDateText(EndOfTime(farEnd))).cx);
+    const int dateWidth = WidestDate(*this);
     const int hourWidth = static_cast<int>(TextExtent("00:00").cx);
     g_ = GetLayout().lineHeight / 4;
     columns_.right = static_cast<int>(GetRegion().right - GetRegion().left);
@@ -81,13 +80,13 @@ void JobPrint::PrintHeader()
     MeasureColumns();
     const int lh = GetLayout().lineHeight;
     const int r = columns_.right;
-    const auto width = [this](const char* text) { return static_cast<int>(TextExtent(text).cx); };
+    // The labels are bold: measured so, they do not run into what follows them.
+    const auto width = [this](const char* text) { return static_cast<int>(TextExtent(text, true).cx); };
     const int l = static_cast<int>(1.2 * width("Project activity: "));
     const int m = std::max(width("Man-days: "), width("Duration: "));
     const int f = width("From ");
     const int t = width(" To ");
-    Time farEnd;
-    const int dateWidth = width(ShortDateText(EndOfTime(farEnd)).c_str());
+    const int dateWidth = WidestDate(*this);
     const auto at = [this](int x, int y) -> JobPrint& {
         MoveTo(x, y);
         return *this;

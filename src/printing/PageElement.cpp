@@ -276,12 +276,14 @@ RECT PageElement::GetRegion() const
 }
 
 // Measured in the font the text is drawn with: the context's own font may be another size.
-SIZE PageElement::TextExtent(std::string_view text) const
+SIZE PageElement::TextExtent(std::string_view text, bool bold) const
 {
     SIZE size{0, 0};
     const HDC dc = medium_ ? medium_->GetHdc() : nullptr;
     if (!dc) return size;
-    const HFONT font = CreateFontIndirect(&layout_.font);
+    LOGFONT description = layout_.font;
+    if (bold) description.lfWeight = 700;
+    const HFONT font = CreateFontIndirect(&description);
     const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
     if (!GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size)) size = SIZE{0, 0};
     if (previous) SelectObject(dc, previous);

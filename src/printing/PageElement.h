@@ -45,8 +45,9 @@ public:
     Page* GetMedia() const { return medium_; }
     void SetRegion(const RECT& region);
     RECT GetRegion() const;
-    // Measured on the medium's device context in the stream's current font; (0, 0) on failure.
-    SIZE TextExtent(std::string_view text) const;
+    // Measured on the medium's device context in the stream's current font, in its bold weight
+    // when asked; (0, 0) on failure.
+    SIZE TextExtent(std::string_view text, bool bold = false) const;
     // Each commits what was written before it.
     void MoveTo(int x, int y);
     void MoveToAbsolute(int x, int y);

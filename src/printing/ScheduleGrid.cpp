@@ -15,12 +15,18 @@ int Width(PageElement& stream, const std::string& text)
     return static_cast<int>(stream.TextExtent(text).cx);
 }
 
-int DateWidth(PageElement& stream)
+} // namespace
+
+// The widest of the open end and of a late day in every month: a month's name may be wider than
+// January's.
+int WidestDate(PageElement& stream)
 {
     Time day;
-    return Width(stream, ShortDateText(day.SetDate(1980, 1, 1)));
+    int widest = Width(stream, ShortDateText(EndOfTime(day)));
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, Width(stream, ShortDateText(day.SetDate(2028, month, 28))));
+    return widest;
 }
-} // namespace
 
 std::string WeekdayLetters(const Time& day)
 {
@@ -65,7 +71,7 @@ ScheduleGrid::DayColumns ScheduleGrid::FixedMargin(PageElement& stream)
     const int q = stream.GetLayout().lineHeight / 4;
     DayColumns day;
     day.dateX = std::max(80, Width(stream, "Ww "));
-    day.weekX = std::max(230, day.dateX + DateWidth(stream));
+    day.weekX = std::max(230, day.dateX + WidestDate(stream) + Width(stream, " "));
     day.weekWidth = std::max(60, Width(stream, "55"));
     day.margin = std::max(300, day.weekX + day.weekWidth + q);
     return day;
@@ -75,9 +81,9 @@ ScheduleGrid::DayColumns ScheduleGrid::MeasuredMargin(PageElement& stream)
 {
     DayColumns day;
     day.dateX = Width(stream, "Ww ");
-    day.weekX = day.dateX + DateWidth(stream);
+    day.weekX = day.dateX + WidestDate(stream) + Width(stream, " ");
     day.weekWidth = std::max(60, Width(stream, "55"));
-    day.margin = day.weekX + Width(stream, "55");
+    day.margin = day.weekX + day.weekWidth;
     return day;
 }
 

@@ -25,7 +25,7 @@ public:
     };
     // The activity schedule's margin: at least the fixed places 80, 230 and 300.
     static DayColumns FixedMargin(PageElement& stream);
-    // The work schedule's margin: the width of "55", a date and "Ww ".
+    // The work schedule's margin: the widths of "Ww ", a date, a blank and "55".
     static DayColumns MeasuredMargin(PageElement& stream);
 
     // `perPage` groups of equal width between the margin and the region's right edge.
@@ -74,3 +74,5 @@ std::string WeekdayLetters(const Time& day);
 std::string ClockTimes(const Range<Time>& period);
 std::string HoursText(const TimeSpan& span);
 std::string ShortDateText(const Time& day);
+// The width a short date takes at most, measured on the stream's medium.
+int WidestDate(PageElement& stream);
