@@ -1,5 +1,6 @@
 #include "DateFieldSteps.h"
 #include "DialogScript.h"
+#include "HelpRecorder.h"
 #include "PdfPrinter.h"
 #include "PdfPrintout.h"
 #include "PrintoutPlan.h"
@@ -209,27 +210,34 @@ TEST_F(PrintoutPdfTest, TheJobDescriptionsOfThePeriodChosenInTheDialog)
     EXPECT_EQ(pdf.PageText(2).find("Anna"), std::string::npos) << "nobody works on the walls";
 }
 
-// To on the plan's last day is the whole plan; a day later is outside it: refused, and the dialog
-// stays open for another choice.
+// To on the plan's last day is the whole plan; a day later is outside it, and a To before From
+// chooses no day: each is refused, and the dialog stays open for another choice. Help is topic 21.
 TEST_F(PrintoutPdfTest, APeriodOutsideThePlanIsRefusedAndTheDialogStaysOpen)
 {
+    HelpRecorder app;
     JobCatcher catcher;
     const std::string caption = "Print job describtions";
     const MessageBoxAnswerer previous = SetMessageBoxAnswerer([this](HWND, LPCSTR text, LPCSTR, UINT) {
         messages.emplace_back(text);
         return IDOK;
     });
+    const auto preview = [](HWND dialog) { DialogScript::Click(dialog, JobPrintDialog::PreviewId); };
     std::vector<DialogScript::Step> steps;
+    steps.push_back({caption, [](HWND dialog) { DialogScript::Click(dialog, JobPrintDialog::HelpId); }});
     date_steps::Pick(steps, caption, JobPrintDialog::ToId, Date(2024, 3, 18));
-    steps.push_back({caption, [](HWND dialog) { DialogScript::Click(dialog, JobPrintDialog::PreviewId); }});
+    steps.push_back({caption, preview});
     date_steps::Pick(steps, caption, JobPrintDialog::FromId, Date(2024, 3, 9));
+    date_steps::Pick(steps, caption, JobPrintDialog::ToId, Date(2024, 3, 8));
+    steps.push_back({caption, preview});
     date_steps::Pick(steps, caption, JobPrintDialog::ToId, Date(2024, 3, 9));
-    steps.push_back({caption, [](HWND dialog) { DialogScript::Click(dialog, JobPrintDialog::PreviewId); }});
+    steps.push_back({caption, preview});
     DialogScript script(steps);
     EXPECT_EQ(RunJobPrintDialog(), 1);
     SetMessageBoxAnswerer(previous);
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(messages, std::vector<std::string>{"Dates outside plan range."});
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Dates outside plan range.", "To must not be before From."}));
+    EXPECT_EQ(app.requests, (std::vector<std::pair<DWORD_PTR, UINT>>{{21, HELP_CONTEXTPOPUP}}));
     ASSERT_EQ(catcher.requests, std::vector<std::string>{"preview"});
     auto* job = dynamic_cast<JobPrintPrintJob*>(catcher.job.get());
     ASSERT_NE(job, nullptr);
