@@ -1,8 +1,12 @@
 #pragma once
 
-#include "printing/EmptyPrintJob.h"
+#include "printing/MediaPrintJob.h"
 
-// The activity list printout.
-class ActivitySchedulePrintJob : public EmptyPrintJob
+// The activity list printout: every activity of the open plan with its placed days, who works
+// them, when and how long.
+class ActivitySchedulePrintJob : public MediaPrintJob
 {
+protected:
+    bool IsLandscape() const override;
+    void Layout(Page* medium) override;
 };

@@ -39,7 +39,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinMessages.h"
-#include "printing/JobPrinting.h"
+#include "printing/JobPrintDialog.h"
 #include "service/CheckUpdatesQuery.h"
 #include "service/UpdateCandidateRegister.h"
 #include "views/DutyTemplateFrameWindow.h"

@@ -57,6 +57,10 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 // Describes a font (LOGFONT) or a bitmap (BITMAP, no bits); answers the bytes written, 0 on failure.
 int GetObject(HGDIOBJ object, int size, void* description);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// The kind of a drawing object (OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP, OBJ_REGION), 0 when invalid.
+DWORD GetObjectType(HGDIOBJ object);
+// The object of that kind the context draws with: the selected one, or the default it falls back on.
+HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 
 // Clipping, in logical coordinates; SelectClipRgn with null removes the clip.
 int SelectClipRgn(HDC dc, HRGN region);

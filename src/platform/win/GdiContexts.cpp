@@ -175,6 +175,35 @@ BOOL DeleteObject(HGDIOBJ object)
     return GdiObjectTable::Instance().Delete(object);
 }
 
+DWORD GetObjectType(HGDIOBJ object)
+{
+    if (!GdiObjectTable::Instance().Valid(object)) return 0;
+    if (dynamic_cast<GdiPen*>(object)) return OBJ_PEN;
+    if (dynamic_cast<GdiBrush*>(object)) return OBJ_BRUSH;
+    if (dynamic_cast<GdiFont*>(object)) return OBJ_FONT;
+    if (dynamic_cast<GdiBitmap*>(object)) return OBJ_BITMAP;
+    if (dynamic_cast<GdiRegion*>(object)) return OBJ_REGION;
+    return 0;
+}
+
+HGDIOBJ GetCurrentObject(HDC dc, UINT type)
+{
+    DeviceContext* context = DeviceContextTable::Instance().Find(dc);
+    if (!context) return nullptr;
+    switch (type) {
+    case OBJ_PEN:
+        return &context->Pen();
+    case OBJ_BRUSH:
+        return &context->Brush();
+    case OBJ_FONT:
+        return &context->Font();
+    case OBJ_BITMAP:
+        return context->state.bitmap;
+    default:
+        return nullptr;
+    }
+}
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
     DeviceContext* context = DeviceContextTable::Instance().Find(dc);

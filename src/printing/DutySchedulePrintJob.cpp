@@ -1,0 +1,16 @@
+#include "printing/DutySchedulePrintJob.h"
+
+#include "app/settings/PrintOptions.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "printing/VagtPlanPrinter.h"
+
+bool DutySchedulePrintJob::IsLandscape() const
+{
+    return GetPrintOptions().GetRnLandscape() != 0;
+}
+
+void DutySchedulePrintJob::Layout(Page* medium)
+{
+    if (const ActualPlan* plan = GetActualPlan()) PrintWorkSchedules(medium, *plan);
+}

@@ -1,0 +1,17 @@
+#include "printing/JobPrintPrintJob.h"
+
+#include "app/settings/PrintOptions.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
+#include "printing/JobPrinter.h"
+
+bool JobPrintPrintJob::IsLandscape() const
+{
+    return GetPrintOptions().GetPnLandscape() != 0;
+}
+
+void JobPrintPrintJob::Layout(Page* medium)
+{
+    if (const ActualPlan* plan = GetActualPlan())
+        LayoutJobDescriptions(medium, plan->GetProjectList(), period_);
+}

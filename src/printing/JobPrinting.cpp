@@ -1,3 +1,0 @@
-#include "printing/JobPrinting.h"
-
-void RunJobPrintDialog() {}

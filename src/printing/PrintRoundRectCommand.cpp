@@ -1,0 +1,12 @@
+#include "printing/PrintRoundRectCommand.h"
+
+#include "platform/mfc/CDC.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "printing/SelectedObject.h"
+
+void PrintRoundRectCommand::Draw(CDC* dc)
+{
+    const SelectedObject pen(dc->m_hDC, CreatePen(PS_SOLID, penWidth_, colour_));
+    dc->RoundRect(rect_.left, rect_.top, rect_.right, rect_.bottom, corner_.cx, corner_.cy);
+}

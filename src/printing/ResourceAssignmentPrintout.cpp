@@ -1,0 +1,7 @@
+#include "printing/ResourceAssignmentPrintout.h"
+
+ResourceAssignmentPrintout::ResourceAssignmentPrintout(const Resource* employee) : employee(employee)
+{
+    EndOfTime(firstDay);
+    lastDay.SetEarliest();
+}
