@@ -2,6 +2,7 @@
 
 #include "app/settings/Options.h"
 #include "controls/CPlanGridWnd.h"
+#include "controls/PlanGrid.h"
 #include "controls/PlanGridMessages.h"
 #include "core/TaskStructureVisitor.h"
 #include "platform/win/GdiConstants.h"
@@ -21,13 +22,12 @@ constexpr int narrowestLinedColumn = 43;
 
 ProjectPrintTemplateWindow* ProjectPrintTemplateWindow::Create(ActualPlan* plan, CWnd* owner)
 {
+    RegisterPlanGridClass(GetModuleHandle(nullptr));
     RegisterProjectTemplateWindowClass();
     auto* window = new ProjectPrintTemplateWindow(plan);
     if (!window->CreateEx(0, "PROJECTTEMPLATEWINDOW", "", WS_POPUP | WS_OVERLAPPEDWINDOW, 100, 100, 500, 400,
-                          owner ? owner->m_hWnd : nullptr, nullptr)) {
-        delete window;
-        return nullptr;
-    }
+                          owner ? owner->m_hWnd : nullptr, nullptr))
+        return nullptr; // a failed creation has deleted the object with its window
     window->InitGrid();
     window->ShowWindow(SW_HIDE);
     const RECT full = window->GetFullGridRect();

@@ -16,7 +16,7 @@ public:
     const char* GetMoveHint() override { return ""; }
 
     // Creates the hidden window owned by the owner, sets it up and sizes it to show every column and
-    // row line; null when the window cannot be made (the object is deleted then).
+    // row line; null when the window cannot be made.
     static ProjectPrintTemplateWindow* Create(ActualPlan* plan, CWnd* owner);
     // The screen rectangle from the window's corner over every column and row line of the grid.
     RECT GetFullGridRect();

@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,13 @@ protected:
         PublishEvent(new RequestPrintEvent(job));
         RunPendingMessages();
     }
+    // With ORIBAST_KEEP_PRINTOUTS naming a folder, the last printout is kept there under the name.
+    void Keep(const char* name) const
+    {
+        if (const char* folder = std::getenv("ORIBAST_KEEP_PRINTOUTS"))
+            std::filesystem::copy_file(output, std::string(folder) + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
 
     TempFolder pdfFolder;
     std::string output = pdfFolder.Path() + "/plan.pdf";
@@ -130,6 +139,7 @@ TEST_F(PlanPrintoutTest, PlanSpreadsOverTheSheetsWithTheirFooters)
         // The bars' titles stand in the picture; with one sheet they are on it.
         if (across * down == 1) {
             EXPECT_TRUE(Contains(pages[0], "Harbour")) << pages[0];
+            Keep("plan-printout.pdf");
         }
         // The screen grid is as it was.
         EXPECT_EQ(view->GetColumnWidth(), width);
@@ -198,6 +208,7 @@ TEST_F(PlanPrintoutTest, ProjectPrintoutShowsTheProjectsRowsInTheOrderItReachesT
     const std::string second = plan.GetActivitySchema().At(0)->GetItem()->GetTaskType()->GetTitle();
     Print(job);
 
+    Keep("project-printout.pdf");
     const std::vector<std::string> pages = PdfPageTexts(output);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(Contains(pages[0], "Harbour printout"));
