@@ -20,7 +20,7 @@ namespace
 constexpr int width = 240;
 constexpr int height = 120;
 
-TextRun Run(RECT box, int rotation, int greyFill)
+TextRun Styled(RECT box, int rotation, int greyFill)
 {
     TextRun run;
     run.box = box;
@@ -71,7 +71,7 @@ TEST(PrintCommandsTest, TextBoxFillAndRotation)
     const QRgb grey = QColor(192, 192, 192).rgb();
     const QRgb white = QColor(255, 255, 255).rgb();
     {
-        PrintTextCommand filled("Filled", Run(box, 0, 1));
+        PrintTextCommand filled("Filled", Styled(box, 0, 1));
         const QImage image = Drawn(filled);
         EXPECT_EQ(At(image, box.left, box.top), grey);
         EXPECT_EQ(At(image, box.right - 1, box.bottom - 1), grey);
@@ -79,7 +79,7 @@ TEST(PrintCommandsTest, TextBoxFillAndRotation)
     }
     {
         // Upright: on one line inside the box.
-        PrintTextCommand upright("Upright", Run(box, 0, 0));
+        PrintTextCommand upright("Upright", Styled(box, 0, 0));
         CanvasDC target(width, height);
         upright.Draw(&target.dc);
         EXPECT_TRUE(target.canvas.HasInk(box));
@@ -88,7 +88,7 @@ TEST(PrintCommandsTest, TextBoxFillAndRotation)
     }
     {
         // Turned a quarter: from the box's top-left corner upwards, not clipped to the box.
-        PrintTextCommand turned("Turned", Run(box, 900, 0));
+        PrintTextCommand turned("Turned", Styled(box, 900, 0));
         CanvasDC target(width, height);
         turned.Draw(&target.dc);
         EXPECT_TRUE(target.canvas.HasInk(RECT{box.left, 0, box.left + 30, box.top}));
