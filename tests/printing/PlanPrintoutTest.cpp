@@ -58,6 +58,7 @@ protected:
         ActualPlan& plan = *GetActualPlan();
         auto* project = new Project<Time>(&plan, &plan.GetProjectList());
         project->TitleRef().AssignChars(title);
+        project->PeriodRef() = plan.GetPeriod();
         plan.GetProjectList().Append(project);
         int day = 5;
         for (int index : rows) {
@@ -212,6 +213,12 @@ TEST_F(PlanPrintoutTest, ProjectPrintoutShowsTheProjectsRowsInTheOrderItReachesT
     const std::vector<std::string> pages = PdfPageTexts(output);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(Contains(pages[0], "Harbour printout"));
+    // Beside the title, the bars' titles over the project's days.
+    std::size_t names = 0;
+    for (std::size_t at = pages[0].find("Harbour"); at != std::string::npos;
+         at = pages[0].find("Harbour", at + 1))
+        ++names;
+    EXPECT_GE(names, 2u) << pages[0];
     EXPECT_TRUE(Contains(pages[0], "Tessivane' Oribast (Row 1, Col 1)"));
     // The rows in the order the activities first reach them.
     ASSERT_TRUE(Contains(pages[0], first)) << pages[0];
@@ -227,11 +234,11 @@ TEST_F(PlanPrintoutTest, UnplannedProjectPrintsTheEmptyFrame)
 {
     Project<Time>* project = AddProject("Empty", {});
     AnswerPrintDialog();
-    Print(new ProjectPrintJob(project, Settings(2, 1, "Nothing planned")));
+    Print(new ProjectPrintJob(project, Settings(1, 2, "Nothing planned")));
     const std::vector<std::string> pages = PdfPageTexts(output);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Contains(pages[0], "Nothing planned"));
-    EXPECT_TRUE(Contains(pages[1], "Tessivane' Oribast (Row 1, Col 2)"));
+    EXPECT_TRUE(Contains(pages[1], "Tessivane' Oribast (Row 2, Col 1)"));
 }
 
 TEST_F(PlanPrintoutTest, CancelledPrintDialogLeavesNoJobAndNoWindow)
