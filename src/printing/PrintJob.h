@@ -5,7 +5,9 @@
 class CDC;
 class CPrintInfo;
 
-// One run of printing or print preview of one printout, driven by the activity plan view.
+// One run of printing or print preview of one printout, driven by the activity plan view: the whole
+// printout is recorded in BeginPrinting, then pages are replayed as the framework asks for them, in
+// any order and as often as preview repaints.
 class PrintJob
 {
 public:
@@ -19,4 +21,11 @@ public:
     virtual void BeginPrinting(CDC* dc, CPrintInfo* info) = 0;
     virtual void PrintPage(CDC* dc, CPrintInfo* info) = 0;
     virtual void EndPrinting(CDC* dc, CPrintInfo* info) = 0;
+
+protected:
+    // The print dialog's device mode with its orientation replaced by the job's setting, whatever the
+    // user picked; no other field changes.
+    static DEVMODE* SetOrientation(CPrintInfo* info, bool landscape);
+    // Puts the device mode's orientation into effect on the run's context.
+    static void ResetToDevMode(CDC* dc, CPrintInfo* info);
 };

@@ -1,22 +1,41 @@
 #pragma once
 
 #include "core/ModelForward.h"
-#include "printing/EmptyPrintJob.h"
-#include "views/ProjectPrintHeader.h"
+#include "printing/NewProjectPlanPrintJob.h"
+#include "printing/PrintJob.h"
 
-// The graphical printout of one plan project, under the header's texts.
-class ProjectPrintJob : public EmptyPrintJob
+#include <memory>
+
+class ActualPlan;
+class PlanID;
+class ProjectPrintTemplateWindow;
+
+// One project of the open plan as a graphical plan printout: a plan of only that project and the
+// task rows its activities lie on, shown in a hidden window that the graphical plan printout prints.
+// The plan refers to the real project, tasks and rows and never changes them; it and the window live
+// as long as the job.
+class ProjectPrintJob : public PrintJob
 {
 public:
-    ProjectPrintJob(Project<Time>* project, ProjectPrintHeader header)
-        : project_(project), header_(std::move(header))
-    {
-    }
+    ProjectPrintJob(Project<Time>* project, PlanPrintSettings settings);
+    ~ProjectPrintJob() override;
+
+    DEVMODE* SetupDevMode(CPrintInfo* info) override { return inner_->SetupDevMode(info); }
+    void BeginPrinting(CDC* dc, CPrintInfo* info) override { inner_->BeginPrinting(dc, info); }
+    void PrintPage(CDC* dc, CPrintInfo* info) override { inner_->PrintPage(dc, info); }
+    void EndPrinting(CDC* dc, CPrintInfo* info) override { inner_->EndPrinting(dc, info); }
 
     Project<Time>* GetProject() const { return project_; }
-    const ProjectPrintHeader& GetHeader() const { return header_; }
+    const PlanPrintSettings& GetHeader() const { return inner_->GetHeader(); }
+    ActualPlan* GetPlan() const { return plan_.get(); }
+    ProjectPrintTemplateWindow* GetWindow() const { return window_; }
 
 private:
-    Project<Time>* project_; // not owned
-    ProjectPrintHeader header_;
+    void BuildPlan();
+
+    Project<Time>* project_;
+    std::unique_ptr<PlanID> record_;
+    std::unique_ptr<ActualPlan> plan_;
+    ProjectPrintTemplateWindow* window_ = nullptr; // deletes itself with its window
+    std::unique_ptr<NewProjectPlanPrintJob> inner_;
 };

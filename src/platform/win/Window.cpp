@@ -1,5 +1,6 @@
 #include "platform/win/Window.h"
 
+#include "platform/win/Input.h"
 #include "platform/win/InputState.h"
 #include "platform/win/Messages.h"
 #include "platform/win/NonClientFrame.h"
@@ -10,7 +11,6 @@
 #include "platform/win/WidgetEventGuard.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
-#include "platform/win/Input.h"
 #include "platform/win/WindowGeometry.h"
 #include "platform/win/WindowLayer.h"
 #include "platform/win/WindowPlacement.h"
@@ -23,7 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 WindowCreateHook createHook = nullptr;
 
 std::string ClassName(LPCSTR name)
@@ -109,8 +110,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     width = std::max(0, width);
     height = std::max(0, height);
 
-    CREATESTRUCT create{param,  instance, menuOrId,  parent, height, width, y, x, static_cast<LONG>(style),
-                        windowName, className, exStyle};
+    CREATESTRUCT create{
+        param,      instance,  menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
     QWidget* parentWidget = child ? parentRecord->widget.data() : nullptr;
     QWidget* widget = MakeWidget(*record, create, parentWidget);
     WindowTable::Tag(widget, handle);
@@ -163,7 +165,8 @@ BOOL DestroyWindow(HWND window)
     if (in.capture == window) ReleaseCapture();
     if (QWidget* outer = WindowGeometry::Outer(*record)) outer->hide();
     SendMessage(window, WM_DESTROY, 0, 0);
-    for (HWND child : table.Children(window)) DestroyWindow(child);
+    for (HWND child : table.Children(window))
+        DestroyWindow(child);
     SendMessage(window, WM_NCDESTROY, 0, 0);
     TimerTable::Instance().KillAll(window);
     if (in.focus == window) in.focus = nullptr;
@@ -195,13 +198,20 @@ LONG_PTR GetWindowLongPtr(HWND window, int index)
         return value;
     }
     switch (index) {
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(record->proc);
-    case GWLP_HINSTANCE: return reinterpret_cast<LONG_PTR>(record->instance);
-    case GWLP_ID: return record->id;
-    case GWL_STYLE: return static_cast<LONG_PTR>(record->style);
-    case GWL_EXSTYLE: return static_cast<LONG_PTR>(record->exStyle);
-    case GWLP_USERDATA: return record->userData;
-    default: return 0;
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(record->proc);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(record->instance);
+    case GWLP_ID:
+        return record->id;
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(record->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(record->exStyle);
+    case GWLP_USERDATA:
+        return record->userData;
+    default:
+        return 0;
     }
 }
 
@@ -216,13 +226,26 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
         return old;
     }
     switch (index) {
-    case GWLP_WNDPROC: record->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWLP_HINSTANCE: record->instance = reinterpret_cast<HINSTANCE>(value); break;
-    case GWLP_ID: record->id = value; break;
-    case GWL_STYLE: record->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); break;
-    case GWLP_USERDATA: record->userData = value; break;
-    default: return 0;
+    case GWLP_WNDPROC:
+        record->proc = reinterpret_cast<WNDPROC>(value);
+        break;
+    case GWLP_HINSTANCE:
+        record->instance = reinterpret_cast<HINSTANCE>(value);
+        break;
+    case GWLP_ID:
+        record->id = value;
+        break;
+    case GWL_STYLE:
+        record->style = static_cast<DWORD>(value);
+        break;
+    case GWL_EXSTYLE:
+        record->exStyle = static_cast<DWORD>(value);
+        break;
+    case GWLP_USERDATA:
+        record->userData = value;
+        break;
+    default:
+        return 0;
     }
     return old;
 }
@@ -251,8 +274,11 @@ int GetDlgCtrlID(HWND window)
 
 HWND GetDlgItem(HWND parent, int id)
 {
-    for (HWND child : WindowTable::Instance().Children(parent))
-        if (GetDlgCtrlID(child) == id) return child;
+    // Only child windows carry control ids: an owned pop-up (id 0) is no control of its owner.
+    for (HWND child : WindowTable::Instance().Children(parent)) {
+        WindowRecord* record = WindowTable::Instance().Find(child);
+        if (record && (record->style & WS_CHILD) && static_cast<int>(record->id) == id) return child;
+    }
     return nullptr;
 }
 
@@ -263,7 +289,8 @@ BOOL SetWindowText(HWND window, LPCSTR text)
 
 int GetWindowText(HWND window, LPSTR buffer, int size)
 {
-    return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLength(HWND window)

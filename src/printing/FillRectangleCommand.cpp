@@ -1,0 +1,11 @@
+#include "printing/FillRectangleCommand.h"
+
+#include "platform/mfc/CDC.h"
+#include "platform/win/Gdi.h"
+
+void FillRectangleCommand::Draw(CDC* dc)
+{
+    const HBRUSH brush = CreatePatternBrush(pattern_);
+    FillRect(dc->m_hDC, &rect_, brush);
+    DeleteObject(brush);
+}

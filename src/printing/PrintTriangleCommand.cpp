@@ -1,0 +1,15 @@
+#include "printing/PrintTriangleCommand.h"
+
+#include "platform/mfc/CDC.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/GdiConstants.h"
+#include "printing/SelectedObject.h"
+
+void PrintTriangleCommand::Draw(CDC* dc)
+{
+    const SelectedObject brush(dc->m_hDC, CreateSolidBrush(fill_));
+    const SelectedObject pen(dc->m_hDC, CreatePen(PS_SOLID, 1, outline_));
+    const int mode = dc->SetPolyFillMode(WINDING);
+    dc->Polygon(points_.data(), static_cast<int>(points_.size()));
+    dc->SetPolyFillMode(mode);
+}
