@@ -8,6 +8,7 @@
 #include "core/ResourceRequirement.h"
 #include "printing/PageManipulators.h"
 #include "printing/PrintOutActivity.h"
+#include "views/DutyRowOf.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,7 @@ const Resource* AssignedEmployee(const Requirement<Task, Resource, Time>& requir
 {
     const Resource* employee = nullptr;
     for (const auto& [start, piece] : requirement.GetAssignments())
-        if (const auto* duty = piece->GetPartner())
-            employee = duty->GetRequirement()->GetPlanItem()->GetResource();
+        if (const Resource* assigned = DutyRowOf(*piece)) employee = assigned;
     return employee;
 }
 } // namespace

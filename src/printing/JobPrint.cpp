@@ -9,6 +9,7 @@
 #include "core/Time.h"
 #include "printing/PageManipulators.h"
 #include "printing/ScheduleGrid.h"
+#include "views/DutyRowOf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,9 +29,8 @@ JobPrint::JobPrint(const ProjectActivity<Time>* activity) : activity_(activity)
     for (const auto& [start, item] : activity->PlanItemsRef())
         for (const auto* requirement : item->GetRequirements())
             for (const auto& [from, piece] : requirement->GetAssignments()) {
-                const auto* duty = piece->GetPartner();
-                if (!duty) continue;
-                const Resource* employee = duty->GetRequirement()->GetPlanItem()->GetResource();
+                const Resource* employee = DutyRowOf(*piece);
+                if (!employee) continue;
                 auto it = std::find_if(rows_.begin(), rows_.end(),
                                        [employee](const auto& row) { return row->employee == employee; });
                 if (it == rows_.end()) {
@@ -66,7 +66,7 @@ int JobPrint::RowHeight(ResourceAssignmentPrintout*)
 
 void JobPrint::MeasureColumns()
 {
-    const int dateWidth = WidestDate(*this);
+    const int dateWidth = columns_.date = WidestDate(*this);
     const int hourWidth = static_cast<int>(TextExtent("00:00").cx);
     g_ = GetLayout().lineHeight / 4;
     columns_.right = static_cast<int>(GetRegion().right - GetRegion().left);
@@ -86,7 +86,7 @@ void JobPrint::PrintHeader()
     const int m = std::max(width("Man-days: "), width("Duration: "));
     const int f = width("From ");
     const int t = width(" To ");
-    const int dateWidth = WidestDate(*this);
+    const int dateWidth = columns_.date;
     const auto at = [this](int x, int y) -> JobPrint& {
         MoveTo(x, y);
         return *this;

@@ -33,6 +33,7 @@ private:
         int time = 0;
         int to = 0;
         int from = 0;
+        int date = 0; // the widest short date
     };
     void MeasureColumns();
 

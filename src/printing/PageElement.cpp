@@ -2,6 +2,7 @@
 
 #include "platform/win/Gdi.h"
 #include "printing/Page.h"
+#include "printing/SelectedObject.h"
 
 #include <climits>
 #include <cstring>
@@ -283,11 +284,8 @@ SIZE PageElement::TextExtent(std::string_view text, bool bold) const
     if (!dc) return size;
     LOGFONT description = layout_.font;
     if (bold) description.lfWeight = 700;
-    const HFONT font = CreateFontIndirect(&description);
-    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    const SelectedObject font(dc, CreateFontIndirect(&description));
     if (!GetTextExtentPoint32(dc, text.data(), static_cast<int>(text.size()), &size)) size = SIZE{0, 0};
-    if (previous) SelectObject(dc, previous);
-    if (font) DeleteObject(font);
     return size;
 }
 

@@ -44,18 +44,6 @@ std::string ActivityText(const ProjectActivity<Time>& activity)
     CopyCutToFit(text.c_str(), cut, sizeof cut);
     return cut;
 }
-
-// Every requirement assigned: split into pieces, or its one piece linked.
-bool AllRequirementsAssigned(const Duty& duty)
-{
-    for (const auto* requirement : duty.GetRequirements()) {
-        const auto& pieces = requirement->GetAssignments();
-        if (pieces.Count() >= 2) continue;
-        if (pieces.Count() == 1 && pieces.begin()->second->GetPartner()) continue;
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 template <class TimeT> VagtPlanPrint<TimeT>::VagtPlanPrint(VagtPlanPrintGroup& group) : group_(group) {}
@@ -98,7 +86,7 @@ template <class TimeT> void VagtPlanPrint<TimeT>::PrintRow(RowT* row)
             *this << boxWidth(grid_->NameWidth() - 2 * q) << PlainText{ActivityText(*activity)};
         }
         // A duty over a vacancy of its employee is not worked.
-        if (!AllRequirementsAssigned(*duty) || duty->HasVacancyConflict() != 0) continue;
+        if (!duty->IsFullyStaffed() || duty->HasVacancyConflict() != 0) continue;
         const Range<Time> period = duty->GetPeriod();
         const TimeSpan duration = Time::Difference(period.To(), period.From());
         employee->total += duration;
