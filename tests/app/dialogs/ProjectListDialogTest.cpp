@@ -4,6 +4,8 @@
 
 #include "app/DocumentServices.h"
 #include "app/WindowCloseDownEvent.h"
+#include "commands/CreateProjectCommand.h"
+#include "commands/ProjectListChangedEvent.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/ProgressManager.h"
@@ -134,9 +136,7 @@ TEST_F(ProjectListTest, NewThenOkAddsARowAndOneUndoRemovesIt)
 TEST_F(ProjectListTest, ThePropertySheetEditsTheProjectUndoablyAndTheSaveKeepsIt)
 {
     ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    Click(D::EditId);
-    ModeLessProjectPropertySheet* sheet = ProjectPropertySheetHandler::Instance().GetSheet();
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
     ASSERT_NE(sheet, nullptr);
     HWND window = sheet->GetSafeHwnd();
     EXPECT_EQ(Caption(window), "Edit P1 Bridge");
@@ -194,9 +194,7 @@ TEST_F(ProjectListTest, ThePropertySheetEditsTheProjectUndoablyAndTheSaveKeepsIt
 TEST_F(ProjectListTest, TheSheetFollowsTheSelectionAndClosesWithTheList)
 {
     ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    Click(D::EditId);
-    ModeLessProjectPropertySheet* sheet = ProjectPropertySheetHandler::Instance().GetSheet();
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
     ASSERT_NE(sheet, nullptr);
     SetDlgItemText(sheet->GetSafeHwnd(), S::SiteId, "Dock");
     answers = {IDCANCEL};
@@ -389,6 +387,32 @@ TEST_F(ProjectListTest, ClosingThePlanClosesTheList)
     RunPendingMessages();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_FALSE(server.IsOpen());
+}
+
+// Another plan opened before the posted close runs (one step closes the old plan and opens the new
+// one): the sheet goes with the old plan's projects at once, and the old window takes no row of
+// either plan, whatever the new plan announces.
+TEST_F(ProjectListTest, APlanOpenedBeforeThePostedCloseReachesNeitherWindow)
+{
+    ASSERT_NE(Open(), nullptr);
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
+    ASSERT_NE(sheet, nullptr);
+    SetDlgItemText(sheet->GetSafeHwnd(), S::SiteId, "Dock");
+    std::unique_ptr<PlanID> summer = StorePlan("Summer", 4);
+    GetActualPlanPtr().Open(*summer);
+    EXPECT_EQ(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr) << "closed with the plan";
+
+    PublishEvent(new ProjectListChangedEvent);
+    ProjectList<Time>& fresh = GetActualPlan()->GetProjectList();
+    auto harbour = Project<Time>::ProjectEmpty(GetActualPlan(), &fresh);
+    harbour->TitleRef().AssignChars("Harbour");
+    DoCommand(new CreateProjectCommand(&fresh, harbour.release()));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetList().GetRowCount(), 0);
+    EXPECT_TRUE(Window()->GetHandlers().empty());
+    RunPendingMessages();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(messages.empty()) << "the unapplied edit went without a question";
 }
 
 namespace
