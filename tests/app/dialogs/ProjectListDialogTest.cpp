@@ -4,6 +4,7 @@
 
 #include "app/DocumentServices.h"
 #include "app/WindowCloseDownEvent.h"
+#include "app/settings/Options.h"
 #include "commands/CreateProjectCommand.h"
 #include "commands/ProjectListChangedEvent.h"
 #include "core/EventBus.h"
@@ -471,4 +472,62 @@ TEST_F(ProjectListTest, ACancelledPrintOptionsDialogPrintsNothing)
     PrintProbe probe;
     Run({{"Print options", [](HWND options) { DialogScript::Click(options, IDCANCEL); }}}, D::PrintId);
     EXPECT_EQ(probe.jobs, std::vector<bool>{false});
+}
+
+namespace
+{
+// Moves a top-level window as the user does, through the window system.
+void UserMove(HWND window, int x, int y)
+{
+    const WindowRecord* record = WindowTable::Instance().Find(window);
+    ASSERT_NE(record, nullptr);
+    QWidget* outer = record->frame ? record->frame.data() : record->widget.data();
+    outer->move(x, y);
+    RunPendingMessages();
+}
+
+RECT Place(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// The stored places of the list and the sheet go with the test.
+struct ForgetPlaces {
+    ~ForgetPlaces()
+    {
+        GetOptions().SetProjectListPos(RECT{});
+        GetOptions().SetProjectDialogPos(RECT{});
+    }
+};
+} // namespace
+
+// The user's move of the list or the sheet is kept: each opens again where it was left, the list
+// with the height it was given too.
+TEST_F(ProjectListTest, MovedWindowsOpenAgainWhereTheyWereLeft)
+{
+    ForgetPlaces forget;
+    ASSERT_NE(Open(), nullptr);
+    const LONG height = Place(Handle()).bottom - Place(Handle()).top;
+    SetWindowPos(Handle(), nullptr, 0, 0, static_cast<int>(Place(Handle()).right - Place(Handle()).left),
+                 static_cast<int>(height + 40), SWP_NOMOVE | SWP_NOZORDER);
+    UserMove(Handle(), 230, 170);
+    server.Close();
+    RunPendingMessages();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Place(Handle()).left, 230);
+    EXPECT_EQ(Place(Handle()).top, 170);
+    EXPECT_EQ(Place(Handle()).bottom - Place(Handle()).top, height + 40);
+
+    ASSERT_NE(EditRow(0), nullptr);
+    HWND sheet = ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd();
+    UserMove(sheet, 310, 190);
+    DialogScript::Click(sheet, IDCANCEL);
+    RunPendingMessages();
+    ASSERT_EQ(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    Click(D::EditId);
+    ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).left, 310);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).top, 190);
 }
