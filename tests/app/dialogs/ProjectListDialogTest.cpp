@@ -19,6 +19,7 @@
 #include "printing/RequestPrintEvent.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
+#include "views/ToggleProjectModeEvent.h"
 
 #include "platform/win/ColorRef.h"
 #include "platform/win/WindowTable.h"
@@ -530,4 +531,43 @@ TEST_F(ProjectListTest, MovedWindowsOpenAgainWhereTheyWereLeft)
     ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
     EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).left, 310);
     EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).top, 190);
+}
+
+// Enter in the list edits the selected project: "&Edit" is the default button.
+TEST_F(ProjectListTest, EnterEditsTheSelectedProject)
+{
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    DialogScript::Key(GetDlgItem(Handle(), D::ListId), VK_RETURN);
+    RunPendingMessages();
+    ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    EXPECT_EQ(ProjectPropertySheetHandler::Instance().GetSheet()->GetProject(), road);
+}
+
+// Switching the activity view's project mode closes the list.
+TEST_F(ProjectListTest, ToggledProjectModeClosesTheList)
+{
+    ASSERT_NE(Open(), nullptr);
+    PublishEvent(new ToggleProjectModeEvent);
+    RunPendingMessages();
+    EXPECT_EQ(Window(), nullptr);
+    PublishEvent(new ToggleProjectModeEvent);
+}
+
+// Yes to the save question while a field is refused: nothing is applied and the sheet stays on
+// its project with the edit.
+TEST_F(ProjectListTest, AYesWithARefusedFieldKeepsTheSheetOnItsProject)
+{
+    ASSERT_NE(Open(), nullptr);
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
+    ASSERT_NE(sheet, nullptr);
+    SetDlgItemText(sheet->GetSafeHwnd(), S::ManDaysId, "1000001");
+    answers = {IDYES};
+    ClickRow(1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Save changes to project",
+                                                  "Please enter an integer between 0 and 1000000."}));
+    EXPECT_EQ(sheet->GetProject(), bridge);
+    EXPECT_EQ(DialogScript::Text(GetDlgItem(sheet->GetSafeHwnd(), S::ManDaysId)), "1000001");
+    EXPECT_EQ(bridge->GetManDays(), 0);
+    EXPECT_FALSE(CanUndo(plan));
 }
