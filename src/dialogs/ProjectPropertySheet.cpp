@@ -4,16 +4,15 @@
 #include "controls/ColourPickerMessages.h"
 #include "controls/DDX_ColourPicker.h"
 #include "core/Project.h"
+#include "dialogs/CentreOverOwner.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
 #include "platform/win/MessageBox.h"
 #include "platform/win/Messages.h"
-#include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
@@ -104,19 +103,8 @@ BOOL ProjectPropertySheet::OnInitDialog()
     CDialog::OnInitDialog();
     --showing_;
     const RECT stored = GetOptions().GetProjectDialogPos();
-    RECT window{};
-    GetWindowRect(&window);
     if (stored.left == 0 && stored.top == 0 && stored.right == 0 && stored.bottom == 0) {
-        RECT around{};
-        HWND parent = ::GetParent(GetSafeHwnd());
-        if (parent)
-            ::GetWindowRect(parent, &around);
-        else
-            around = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        const long x = (around.left + around.right - (window.right - window.left)) / 2;
-        const long y = (around.top + around.bottom - (window.bottom - window.top)) / 2;
-        SetWindowPos(nullptr, static_cast<int>(x > 0 ? x : 0), static_cast<int>(y > 0 ? y : 0), 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CentreOverOwner(*this);
     } else {
         SetWindowPos(nullptr, static_cast<int>(stored.left), static_cast<int>(stored.top), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -2,6 +2,7 @@
 
 #include "app/WindowCloseDownEvent.h"
 #include "commands/DeleteProjectEvent.h"
+#include "core/ClosePlanEvent.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectAttribChangedEvent.h"
@@ -20,6 +21,7 @@ ProjectPropertySheetHandler::ProjectPropertySheetHandler()
     AddEntry(new TypedOnEventEntry<Self, WindowCloseDownEvent>(this, &Self::OnWindowCloseDown));
     AddEntry(new TypedOnEventEntry<Self, ProjectAttribChangedEvent>(this, &Self::OnProjectAttribChanged));
     AddEntry(new TypedOnEventEntry<Self, DeleteProjectEvent>(this, &Self::OnDeleteProject));
+    AddEntry(new TypedOnEventEntry<Self, ClosePlanEvent>(this, &Self::OnClosePlan));
 }
 
 void ProjectPropertySheetHandler::Show(Project<Time>* project, CWnd* owner)
@@ -66,6 +68,11 @@ void ProjectPropertySheetHandler::OnProjectAttribChanged(ProjectAttribChangedEve
 void ProjectPropertySheetHandler::OnDeleteProject(DeleteProjectEvent* event)
 {
     if (sheet_ && sheet_->GetProject() == event->GetProject()) sheet_->CloseNow();
+}
+
+void ProjectPropertySheetHandler::OnClosePlan(ClosePlanEvent*)
+{
+    if (sheet_) sheet_->CloseNow();
 }
 
 void ProjectPropertySheetHandler::Cleanup()

@@ -6,6 +6,7 @@
 #include "core/Singelton.h"
 
 class CWnd;
+class ClosePlanEvent;
 class DeleteProjectEvent;
 class ModeLessProjectPropertySheet;
 class ProjectAttribChangedEvent;
@@ -34,6 +35,8 @@ public:
     void OnProjectAttribChanged(ProjectAttribChangedEvent* event);
     // A project that left the plan cannot take the sheet's edits: the sheet on it closes.
     void OnDeleteProject(DeleteProjectEvent* event);
+    // The plan's projects go with it: the sheet closes at once, before anything can reach them.
+    void OnClosePlan(ClosePlanEvent* event);
     // At shutdown the sheet goes before the window layer.
     void Cleanup() override;
 

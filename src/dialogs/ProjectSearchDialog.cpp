@@ -2,16 +2,14 @@
 
 #include "controls/ObjectListBoxColumn.h"
 #include "db/ProjectSearch.h"
+#include "dialogs/CentreOverOwner.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
 #include "platform/win/Messages.h"
-#include "platform/win/SystemMetrics.h"
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,14 +75,7 @@ BOOL ProjectSearchDialog::OnInitDialog()
     list_.SubclassWindow(GetDlgItem(ListId));
     ::EnableWindow(GetDlgItem(SearchId), FALSE);
     ::EnableWindow(GetDlgItem(IDOK), FALSE);
-    RECT window{};
-    GetWindowRect(&window);
-    RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (HWND owner = ::GetParent(GetSafeHwnd())) ::GetWindowRect(owner, &around);
-    const long x = (around.left + around.right - (window.right - window.left)) / 2;
-    const long y = (around.top + around.bottom - (window.bottom - window.top)) / 2;
-    SetWindowPos(nullptr, static_cast<int>(std::max(x, 0L)), static_cast<int>(std::max(y, 0L)), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOverOwner(*this);
     GotoDlgCtrl(GetDlgItem(TextId));
     return FALSE;
 }

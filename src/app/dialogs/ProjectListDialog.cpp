@@ -261,6 +261,7 @@ ProjectHandler* ProjectListDialog::RowOf(const Project<Time>* project)
 
 void ProjectListDialog::FillList()
 {
+    if (!projectList_) return;
     ProjectSelector* selector = filter_.GetSelected();
     for (Project<Time>* project : *projectList_)
         if (!selector || selector->Accept(project)) AddRow(project);
@@ -338,13 +339,16 @@ void ProjectListDialog::OnProjectMode(ProjectModeEvent* event)
 
 void ProjectListDialog::OnClosePlan(ClosePlanEvent*)
 {
-    // The projects go with the plan before the window does: no row may paint one of them.
+    // The projects go with the plan before the window does: no row may paint one of them, and
+    // nothing may reach the list until the posted close, even when another plan opens meanwhile.
+    projectList_ = nullptr;
     ClearList();
     PostClose();
 }
 
 void ProjectListDialog::OnCreateProject(CreateProjectEvent* event)
 {
+    if (!projectList_) return;
     list_.Select(AddRow(event->GetProject()));
     PublishSelection();
     UpdateCaption();
@@ -364,6 +368,7 @@ void ProjectListDialog::OnDeleteProject(DeleteProjectEvent* event)
 
 void ProjectListDialog::OnProjectListChanged(ProjectListChangedEvent*)
 {
+    if (!projectList_) return;
     ClearList();
     FillList();
     PublishSelection();
@@ -425,7 +430,7 @@ void ProjectListDialog::SortByWeek()
 void ProjectListDialog::New()
 {
     ActualPlan* plan = GetActualPlan();
-    if (!plan) return;
+    if (!plan || !projectList_) return;
     std::unique_ptr<Project<Time>> project = Project<Time>::ProjectEmpty(plan, projectList_);
     project->TitleRef().AssignChars("Project");
     project->ColorRef() = static_cast<int>(GetProjectOptions().GetDefaultColor());
@@ -440,7 +445,7 @@ void ProjectListDialog::EditSelected()
 
 void ProjectListDialog::DeleteSelected()
 {
-    if (!CanChangeSelected()) return;
+    if (!projectList_ || !CanChangeSelected()) return;
     DoCommand(new DeleteProjectCommand(projectList_, GetSelectedProject()));
 }
 
@@ -451,8 +456,10 @@ void ProjectListDialog::SaveSelectedAsTemplate()
 
 void ProjectListDialog::Search()
 {
+    if (!projectList_) return;
     std::unique_ptr<ProjectCandidate> candidate = RunProjectSearch();
-    if (!candidate || !GetSafeHwnd()) return;
+    // The plan may have closed while the search was open.
+    if (!candidate || !GetSafeHwnd() || !projectList_) return;
     ProjectHandler* result = nullptr;
     for (int i = 0; i < list_.GetRowCount() && !result; ++i)
         if (ProjectHandler* handler = list_.At(i); handler->project->GetId() == candidate->id)

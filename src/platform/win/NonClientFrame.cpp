@@ -105,6 +105,14 @@ void NonClientFrame::Refresh(HWND window)
     if ((record = WindowTable::Instance().Find(window))) WindowGeometry::ClientResized(*record);
 }
 
+void NonClientFrame::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The frame of a top-level window is what the user moves; the client inside it moves with it.
+    if (!isWindow()) return;
+    if (WindowRecord* record = WindowTable::Instance().Find(window_)) WindowGeometry::ClientMoved(*record);
+}
+
 void NonClientFrame::ShowBarInfo(const WindowRecord& record, int bar)
 {
     auto* frame = qobject_cast<NonClientFrame*>(record.frame.data());

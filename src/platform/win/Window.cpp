@@ -140,6 +140,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     record = table.Find(handle);
     if (!record) return nullptr;
     WindowGeometry::ClientResized(*record);
+    if ((record = table.Find(handle))) WindowGeometry::ClientMoved(*record);
     record = table.Find(handle);
     if (record && (record->style & WS_VISIBLE)) {
         record->style &= ~WS_VISIBLE;
@@ -305,6 +306,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
     WindowGeometry::Outer(*record)->setGeometry(x, y, std::max(0, width), std::max(0, height));
     NonClientFrame::Update(*record);
     WindowGeometry::ClientResized(*record);
+    if ((record = WindowTable::Instance().Find(window))) WindowGeometry::ClientMoved(*record);
     if (repaint && IsWindow(window)) InvalidateRect(window, nullptr, TRUE);
     return TRUE;
 }

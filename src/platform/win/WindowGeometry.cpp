@@ -8,8 +8,21 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/WindowClassRecord.h"
+#include "platform/win/WindowTable.h"
 
 #include <QPainter>
+
+void WindowGeometry::ClientMoved(WindowRecord& record)
+{
+    if (!record.widget) return;
+    QPoint at = record.widget->mapToGlobal(QPoint(0, 0));
+    if (record.style & WS_CHILD)
+        if (WindowRecord* parent = WindowTable::Instance().Find(record.parent); parent && parent->widget)
+            at -= parent->widget->mapToGlobal(QPoint(0, 0));
+    if (record.sentPosition == at) return;
+    record.sentPosition = at;
+    SendMessage(record.handle, WM_MOVE, 0, MAKELPARAM(at.x(), at.y()));
+}
 
 QImage WindowGeometry::NewBacking(QSize size)
 {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     bool erase = false;
     SCROLLINFO bars[2]{};
     QSize sentSize{-1, -1};
+    // Where the client's top-left was last announced with WM_MOVE.
+    std::optional<QPoint> sentPosition;
     bool destroying = false;
     long zOrder = 0;
     // The place among its siblings (creation order until SetWindowPos moves it): the tab order.

@@ -141,3 +141,11 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (WindowRecord* record = WindowTable::Instance().Find(window_)) WindowGeometry::ClientResized(*record);
 }
+
+void WindowWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A top-level window moved by the user or the window manager; a child moves only through the layer.
+    if (!isWindow()) return;
+    if (WindowRecord* record = WindowTable::Instance().Find(window_)) WindowGeometry::ClientMoved(*record);
+}

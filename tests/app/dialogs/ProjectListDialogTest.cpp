@@ -4,6 +4,9 @@
 
 #include "app/DocumentServices.h"
 #include "app/WindowCloseDownEvent.h"
+#include "app/settings/Options.h"
+#include "commands/CreateProjectCommand.h"
+#include "commands/ProjectListChangedEvent.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/ProgressManager.h"
@@ -16,6 +19,7 @@
 #include "printing/RequestPrintEvent.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
+#include "views/ToggleProjectModeEvent.h"
 
 #include "platform/win/ColorRef.h"
 #include "platform/win/WindowTable.h"
@@ -134,9 +138,7 @@ TEST_F(ProjectListTest, NewThenOkAddsARowAndOneUndoRemovesIt)
 TEST_F(ProjectListTest, ThePropertySheetEditsTheProjectUndoablyAndTheSaveKeepsIt)
 {
     ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    Click(D::EditId);
-    ModeLessProjectPropertySheet* sheet = ProjectPropertySheetHandler::Instance().GetSheet();
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
     ASSERT_NE(sheet, nullptr);
     HWND window = sheet->GetSafeHwnd();
     EXPECT_EQ(Caption(window), "Edit P1 Bridge");
@@ -194,9 +196,7 @@ TEST_F(ProjectListTest, ThePropertySheetEditsTheProjectUndoablyAndTheSaveKeepsIt
 TEST_F(ProjectListTest, TheSheetFollowsTheSelectionAndClosesWithTheList)
 {
     ASSERT_NE(Open(), nullptr);
-    ClickRow(0);
-    Click(D::EditId);
-    ModeLessProjectPropertySheet* sheet = ProjectPropertySheetHandler::Instance().GetSheet();
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
     ASSERT_NE(sheet, nullptr);
     SetDlgItemText(sheet->GetSafeHwnd(), S::SiteId, "Dock");
     answers = {IDCANCEL};
@@ -391,6 +391,32 @@ TEST_F(ProjectListTest, ClosingThePlanClosesTheList)
     EXPECT_FALSE(server.IsOpen());
 }
 
+// Another plan opened before the posted close runs (one step closes the old plan and opens the new
+// one): the sheet goes with the old plan's projects at once, and the old window takes no row of
+// either plan, whatever the new plan announces.
+TEST_F(ProjectListTest, APlanOpenedBeforeThePostedCloseReachesNeitherWindow)
+{
+    ASSERT_NE(Open(), nullptr);
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
+    ASSERT_NE(sheet, nullptr);
+    SetDlgItemText(sheet->GetSafeHwnd(), S::SiteId, "Dock");
+    std::unique_ptr<PlanID> summer = StorePlan("Summer", 4);
+    GetActualPlanPtr().Open(*summer);
+    EXPECT_EQ(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr) << "closed with the plan";
+
+    PublishEvent(new ProjectListChangedEvent);
+    ProjectList<Time>& fresh = GetActualPlan()->GetProjectList();
+    auto harbour = Project<Time>::ProjectEmpty(GetActualPlan(), &fresh);
+    harbour->TitleRef().AssignChars("Harbour");
+    DoCommand(new CreateProjectCommand(&fresh, harbour.release()));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetList().GetRowCount(), 0);
+    EXPECT_TRUE(Window()->GetHandlers().empty());
+    RunPendingMessages();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_TRUE(messages.empty()) << "the unapplied edit went without a question";
+}
+
 namespace
 {
 // Notes the print requests the list publishes.
@@ -447,4 +473,101 @@ TEST_F(ProjectListTest, ACancelledPrintOptionsDialogPrintsNothing)
     PrintProbe probe;
     Run({{"Print options", [](HWND options) { DialogScript::Click(options, IDCANCEL); }}}, D::PrintId);
     EXPECT_EQ(probe.jobs, std::vector<bool>{false});
+}
+
+namespace
+{
+// Moves a top-level window as the user does, through the window system.
+void UserMove(HWND window, int x, int y)
+{
+    const WindowRecord* record = WindowTable::Instance().Find(window);
+    ASSERT_NE(record, nullptr);
+    QWidget* outer = record->frame ? record->frame.data() : record->widget.data();
+    outer->move(x, y);
+    RunPendingMessages();
+}
+
+RECT Place(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// The stored places of the list and the sheet go with the test.
+struct ForgetPlaces {
+    ~ForgetPlaces()
+    {
+        GetOptions().SetProjectListPos(RECT{});
+        GetOptions().SetProjectDialogPos(RECT{});
+    }
+};
+} // namespace
+
+// The user's move of the list or the sheet is kept: each opens again where it was left, the list
+// with the height it was given too.
+TEST_F(ProjectListTest, MovedWindowsOpenAgainWhereTheyWereLeft)
+{
+    ForgetPlaces forget;
+    ASSERT_NE(Open(), nullptr);
+    const LONG height = Place(Handle()).bottom - Place(Handle()).top;
+    SetWindowPos(Handle(), nullptr, 0, 0, static_cast<int>(Place(Handle()).right - Place(Handle()).left),
+                 static_cast<int>(height + 40), SWP_NOMOVE | SWP_NOZORDER);
+    UserMove(Handle(), 230, 170);
+    server.Close();
+    RunPendingMessages();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Place(Handle()).left, 230);
+    EXPECT_EQ(Place(Handle()).top, 170);
+    EXPECT_EQ(Place(Handle()).bottom - Place(Handle()).top, height + 40);
+
+    ASSERT_NE(EditRow(0), nullptr);
+    HWND sheet = ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd();
+    UserMove(sheet, 310, 190);
+    DialogScript::Click(sheet, IDCANCEL);
+    RunPendingMessages();
+    ASSERT_EQ(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    Click(D::EditId);
+    ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).left, 310);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).top, 190);
+}
+
+// Enter in the list edits the selected project: "&Edit" is the default button.
+TEST_F(ProjectListTest, EnterEditsTheSelectedProject)
+{
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    DialogScript::Key(GetDlgItem(Handle(), D::ListId), VK_RETURN);
+    RunPendingMessages();
+    ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
+    EXPECT_EQ(ProjectPropertySheetHandler::Instance().GetSheet()->GetProject(), road);
+}
+
+// Switching the activity view's project mode closes the list.
+TEST_F(ProjectListTest, ToggledProjectModeClosesTheList)
+{
+    ASSERT_NE(Open(), nullptr);
+    PublishEvent(new ToggleProjectModeEvent);
+    RunPendingMessages();
+    EXPECT_EQ(Window(), nullptr);
+    PublishEvent(new ToggleProjectModeEvent);
+}
+
+// Yes to the save question while a field is refused: nothing is applied and the sheet stays on
+// its project with the edit.
+TEST_F(ProjectListTest, AYesWithARefusedFieldKeepsTheSheetOnItsProject)
+{
+    ASSERT_NE(Open(), nullptr);
+    ModeLessProjectPropertySheet* sheet = EditRow(0);
+    ASSERT_NE(sheet, nullptr);
+    SetDlgItemText(sheet->GetSafeHwnd(), S::ManDaysId, "1000001");
+    answers = {IDYES};
+    ClickRow(1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Save changes to project",
+                                                  "Please enter an integer between 0 and 1000000."}));
+    EXPECT_EQ(sheet->GetProject(), bridge);
+    EXPECT_EQ(DialogScript::Text(GetDlgItem(sheet->GetSafeHwnd(), S::ManDaysId)), "1000001");
+    EXPECT_EQ(bridge->GetManDays(), 0);
+    EXPECT_FALSE(CanUndo(plan));
 }

@@ -128,6 +128,13 @@ protected:
         RunPendingMessages();
     }
     bool Enabled(int id) { return list_rows::Enabled(Handle(), id); }
+    // Edit on the row: the modeless sheet on its project.
+    ModeLessProjectPropertySheet* EditRow(int row)
+    {
+        ClickRow(row);
+        Click(D::EditId);
+        return ProjectPropertySheetHandler::Instance().GetSheet();
+    }
     // Runs the action (input to the list) with a person at the dialogs it opens.
     void Run(std::vector<Step> steps, int button)
     {
