@@ -304,7 +304,11 @@ protected:
         templateWindow_ = opened->m_hWnd;
         RECT pane{};
         ::GetWindowRect(PaneWindow(), &pane);
-        ::SetWindowPos(opened->m_hWnd, nullptr, pane.right + 10, pane.top, 600, 300, SWP_NOZORDER);
+        // Tall enough for its bars whatever row heights earlier windows left.
+        ::SetWindowPos(opened->m_hWnd, nullptr, pane.right + 10, pane.top, 600, 540, SWP_NOZORDER);
+        // Rows and columns of the size a fresh window has, whatever earlier windows left.
+        opened->GetView()->SetRowHeight(37);
+        opened->GetView()->SetColumnWidth(125);
         RunPendingMessages();
         opened->GetView()->UpdateWindow();
         return opened;
@@ -324,6 +328,16 @@ protected:
         SimulateMouse(PaneWindow(), WM_MOUSEMOVE, at);
         SimulateMouse(PaneWindow(), WM_LBUTTONUP, at);
         RunPendingMessages();
+    }
+    // Harbour's A on Monday 11 and Tuesday 12 and B on Thursday 14 and Friday 15, B one working day
+    // after A.
+    void DrawLinkedPair(ProjectActivity<Time>*& a, ProjectActivity<Time>*& b)
+    {
+        a = DrawActivity(11, 12);
+        b = DrawActivity(14, 15);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 1, 1));
     }
     Project<Time>* ProjectTitled(const char* title)
     {
@@ -664,12 +678,11 @@ TEST_F(ProjectDragOnPlanTest, ATemplateDroppedFromItsWindowLaysOutItsLinkedActiv
               (std::vector<std::string>{"1/1"}));
 }
 
-// "Harbour" with A on Monday 11 and Tuesday 12 and B on Thursday 14 and Friday 15, B one working
-// day after A; "Pier" holds Tuesday 5 and Wednesday 6 of the row. A pressed on its first day and
-// dropped: without TAB the project moves as a whole, B keeping its working day after A; SHIFT
-// counts the weekend; TAB moves A alone; days another project holds refuse the drop unless CTRL
-// forces it, when A goes to the Abe band over those days. Each drop is one step that Undo takes
-// back.
+// Harbour's linked pair, and "Pier" holding Tuesday 5 and Wednesday 6 of the row. A pressed on
+// its first day and dropped: without TAB the project moves as a whole, B keeping its working day
+// after A; SHIFT counts the weekend; TAB moves A alone; days another project holds refuse the drop
+// unless CTRL forces it, when A goes to the Abe band over those days. Each drop is one step that
+// Undo takes back.
 TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsTheyAsk)
 {
     Project<Time>* harbour = project;
@@ -678,12 +691,10 @@ TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsThey
     GetActualPlan()->GetProjectList().Append(project);
     ProjectActivity<Time>* pier = DrawActivity(5, 6);
     project = harbour;
-    ProjectActivity<Time>* a = DrawActivity(11, 12);
-    ProjectActivity<Time>* b = DrawActivity(14, 15);
     ASSERT_NE(pier, nullptr);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 1, 1));
+    ProjectActivity<Time>* a = nullptr;
+    ProjectActivity<Time>* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawLinkedPair(a, b));
     const struct {
         const char* name;
         int day;
@@ -731,11 +742,9 @@ TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsThey
 // the dragged activities, two each, against the four days the project plans.
 TEST_F(ProjectDragOnPlanTest, FFiveDuringAProjectDragFeedsThePeekFromTheCanvas)
 {
-    ProjectActivity<Time>* a = DrawActivity(11, 12);
-    ProjectActivity<Time>* b = DrawActivity(14, 15);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 1, 1));
+    ProjectActivity<Time>* a = nullptr;
+    ProjectActivity<Time>* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawLinkedPair(a, b));
     PeekInfo& peek = GetPeekInfo();
     peek = PeekInfo{};
     const POINT from = At(11);
