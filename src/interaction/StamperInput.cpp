@@ -3,7 +3,6 @@
 #include "interaction/InteractionCursors.h"
 #include "interaction/StampTarget.h"
 #include "interaction/StampTargetRegistry.h"
-#include "platform/mfc/CWinApp.h"
 #include "platform/win/Input.h"
 #include "platform/win/Resources.h"
 #include "platform/win/Window.h"
