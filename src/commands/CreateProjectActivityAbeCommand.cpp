@@ -3,7 +3,6 @@
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
 #include "commands/TemplateMaterials.h"
-#include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
@@ -23,15 +22,8 @@ CreateProjectActivityAbeCommand::CreateProjectActivityAbeCommand(
     abe_->TakeOver();
     static_cast<void>(project->RemoveActivity(abe_).release());
     abe_->SetRange(range);
-    activity->TitleRef().AssignChars(templateActivity.Title());
-    activity->SiteRef().AssignChars(templateActivity.Site());
     abe_->WorkingDays() = templateActivity.GetDays();
-    CopyTemplateMaterials(templateActivity, *activity, range.From());
-    for (const auto* point : templateActivity.DecisionPointsRef()) {
-        auto* copy = new DecisionPoint<Time>(0, abe_, *point);
-        copy->TextRef().AssignChars(point->GetText());
-        abe_->DecisionPointsRef().Append(copy);
-    }
+    CopyTemplateActivityParts(templateActivity, *activity, *abe_, range.From());
     dirty_ = std::make_unique<DirtyHandler>(*abe_);
 }
 

@@ -4,7 +4,6 @@
 #include "commands/AddPlanItemCommand.h"
 #include "commands/ProjectActivityEvents.h"
 #include "commands/TemplateMaterials.h"
-#include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
@@ -51,9 +50,7 @@ CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Ti
       activity_(new ProjectActivity<Time>(project, templateActivity.RequirementsRef()))
 {
     using namespace activity_days;
-    activity_->TitleRef().AssignChars(templateActivity.Title());
-    activity_->SiteRef().AssignChars(templateActivity.Site());
-    CopyTemplateMaterials(templateActivity, *activity_, range.From());
+    CopyTemplateActivityParts(templateActivity, *activity_, *activity_, range.From());
     Day<Time> d = range.From();
     for (const auto& entry : templateActivity.PlanItemsRef()) {
         if (!range.ContainsTime(d)) break;
@@ -63,11 +60,6 @@ CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Ti
                                                                                         matched, activity_));
         d = MoveDays(d, 1);
         if (!AdvanceToCountingDay(d, ignoreWeekends)) break;
-    }
-    for (const auto* point : templateActivity.DecisionPointsRef()) {
-        auto* copy = new DecisionPoint<Time>(0, activity_, *point);
-        copy->TextRef().AssignChars(point->GetText());
-        activity_->DecisionPointsRef().Append(copy);
     }
 }
 

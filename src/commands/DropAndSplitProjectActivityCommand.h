@@ -4,6 +4,7 @@
 #include "commands/ChildCommands.h"
 #include "commands/CreateDropProjectActivityCommand.h"
 #include "commands/MoveProjectActivityCommand.h"
+#include "commands/MovingProjectDays.h"
 #include "commands/ProjectActivityToAbeCommand.h"
 #include "commands/SplitProjectActivityCommand.h"
 #include "core/Command.h"
@@ -88,15 +89,15 @@ private:
             if (second) {
                 const Days before = gapBefore.IsEmpty() ? n : gapBefore;
                 const Day<TimeT> b = std::max(n.From(), before.From());
-                Push(target_, CalendarDaysFromTo(dropDay_, b));
-                Push(second, CalendarDaysFromTo(dropDay_, a));
+                Push(target_, moving_days::DaysBetween(b, dropDay_));
+                Push(second, moving_days::DaysBetween(a, dropDay_));
             } else {
-                Push(target_, CalendarDaysFromTo(dropDay_, a));
+                Push(target_, moving_days::DaysBetween(a, dropDay_));
             }
         } else if (n.From() < q.From()) {
-            Push(target_, CalendarDaysFromTo(q.From(), n.To()));
+            Push(target_, moving_days::DaysBetween(n.To(), q.From()));
         } else if (n.To() > q.To()) {
-            Push(target_, CalendarDaysFromTo(q.To(), n.From()));
+            Push(target_, moving_days::DaysBetween(n.From(), q.To()));
         }
         CreateDropProjectActivityCommand<TimeT, Aspect> factory(dragged_, row_, dropDay_, n, ignoreWeekends_);
         if (Command* drop = factory.GetResult()) {
@@ -115,19 +116,19 @@ private:
         Days r = activity->GetDayRange();
         if (days < 0) {
             r.ToRef() = MoveDays(r.To(), days);
-            StepBack(r.ToRef(), 1);
+            moving_days::SnapTo(r.ToRef(), -1, ignoreWeekends_);
             r.FromRef() = r.To();
             for (int i = 0; i < length; ++i) {
                 r.FromRef() = MoveDays(r.From(), -1);
-                StepBack(r.FromRef(), 0);
+                moving_days::SnapFrom(r.FromRef(), -1, ignoreWeekends_);
             }
         } else {
             r.FromRef() = MoveDays(r.From(), days);
-            StepOn(r.FromRef(), 0);
+            moving_days::SnapFrom(r.FromRef(), 1, ignoreWeekends_);
             r.ToRef() = r.From();
             for (int i = 0; i < length; ++i) {
                 r.ToRef() = MoveDays(r.To(), 1);
-                StepOn(r.ToRef(), 1);
+                moving_days::SnapTo(r.ToRef(), 1, ignoreWeekends_);
             }
         }
         std::unique_ptr<Command> push;
@@ -155,19 +156,6 @@ private:
         for (auto* item : taken)
             static_cast<void>(row_->Insert(item->GetPeriod().From(), item).release());
         return fits;
-    }
-
-    // Unless every day counts, moves past non-working days: the day itself (dayBefore 0) or the
-    // day before it (dayBefore 1). A week without working days stops the search.
-    void StepOn(Day<TimeT>& d, int dayBefore) const
-    {
-        for (int i = 0; !ignoreWeekends_ && i < 7 && !IsWorkDay(MoveDays(d, -dayBefore)); ++i)
-            d = MoveDays(d, 1);
-    }
-    void StepBack(Day<TimeT>& d, int dayBefore) const
-    {
-        for (int i = 0; !ignoreWeekends_ && i < 7 && !IsWorkDay(MoveDays(d, -dayBefore)); ++i)
-            d = MoveDays(d, -1);
     }
 
     ChildCommands children_;

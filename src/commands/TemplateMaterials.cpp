@@ -1,5 +1,6 @@
 #include "commands/TemplateMaterials.h"
 
+#include "core/DecisionPoint.h"
 #include "core/MaterialRecord.h"
 #include "core/ProjectActivity.h"
 
@@ -15,4 +16,18 @@ void CopyTemplateMaterials(const ProjectActivity<TimeSpan>& templateActivity, Pr
         activity.MaterialsRef().push_back(std::move(copy));
     }
     activity.MaterialStatusRef().Summarise(activity.MaterialsRef());
+}
+
+void CopyTemplateActivityParts(const ProjectActivity<TimeSpan>& templateActivity,
+                               ProjectActivity<Time>& activity, ProjectActivity<Time>& owner,
+                               const Day<Time>& firstDay)
+{
+    activity.TitleRef().AssignChars(templateActivity.Title());
+    activity.SiteRef().AssignChars(templateActivity.Site());
+    CopyTemplateMaterials(templateActivity, activity, firstDay);
+    for (const auto* point : templateActivity.DecisionPointsRef()) {
+        auto* copy = new DecisionPoint<Time>(0, &owner, *point);
+        copy->TextRef().AssignChars(point->GetText());
+        owner.DecisionPointsRef().Append(copy);
+    }
 }

@@ -8,3 +8,10 @@
 // own records, so that every drop of it brings them afresh.
 void CopyTemplateMaterials(const ProjectActivity<TimeSpan>& templateActivity, ProjectActivity<Time>& activity,
                            const Day<Time>& firstDay);
+
+// The parts a plan activity made from a dropped template activity takes over: title, site, the
+// material copies above, and copies of the decision points, which belong to the owner (the
+// activity itself, or the Abe that stands for it).
+void CopyTemplateActivityParts(const ProjectActivity<TimeSpan>& templateActivity,
+                               ProjectActivity<Time>& activity, ProjectActivity<Time>& owner,
+                               const Day<Time>& firstDay);

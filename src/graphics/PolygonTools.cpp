@@ -4,11 +4,11 @@
 #include "platform/mfc/CRgn.h"
 #include "platform/win/GdiConstants.h"
 
-PolygonTools::PolygonTools(CDC& dc, COLORREF brush, bool stockPen) : dc_(dc), brush_(brush)
+PolygonTools::PolygonTools(CDC& dc, COLORREF brush, bool stockPen, int stockPenId) : dc_(dc), brush_(brush)
 {
     oldBrush_ = dc_.SelectObject(&brush_);
     if (stockPen) {
-        oldPen_ = dc_.SelectStockObject(BLACK_PEN);
+        oldPen_ = dc_.SelectStockObject(stockPenId);
     } else {
         pen_.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
         oldPen_ = dc_.SelectObject(static_cast<HGDIOBJ>(static_cast<HPEN>(pen_)));

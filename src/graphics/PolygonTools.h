@@ -2,16 +2,18 @@
 
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CPen.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/WinTypes.h"
 
 class CDC;
 
-// Selects a solid brush of the colour, a black pen one unit wide (the stock one when asked) and
-// the winding fill mode for as long as it lives, for the small filled shapes drawn on the bars.
+// Selects a solid brush of the colour, a black pen one unit wide (a stock pen when asked, black
+// unless another is named) and the winding fill mode for as long as it lives, for the small filled
+// shapes drawn on the bars.
 class PolygonTools
 {
 public:
-    PolygonTools(CDC& dc, COLORREF brush, bool stockPen);
+    PolygonTools(CDC& dc, COLORREF brush, bool stockPen, int stockPenId = BLACK_PEN);
     PolygonTools(const PolygonTools&) = delete;
     PolygonTools& operator=(const PolygonTools&) = delete;
     ~PolygonTools();

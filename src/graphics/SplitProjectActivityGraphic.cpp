@@ -5,7 +5,6 @@
 #include "graphics/PolygonTools.h"
 #include "graphics/SetupSplitActivityCursor.h"
 #include "interaction/SplitProjectActivityScenario.h"
-#include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
 
@@ -29,14 +28,8 @@ template <class TimeT> void SplitProjectActivityGraphic<TimeT>::DrawSelf(CDC& dc
 {
     SetupSplitActivityCursor<TimeT> setup(dc, bounds_, points_);
     activity_->Accept(setup);
-    CBrush black(RGB(0, 0, 0));
-    CBrush* oldBrush = dc.SelectObject(&black);
-    HGDIOBJ oldPen = dc.SelectStockObject(WHITE_PEN);
-    const int oldMode = dc.SetPolyFillMode(WINDING);
+    PolygonTools tools(dc, RGB(0, 0, 0), true, WHITE_PEN);
     dc.Polygon(points_, 4);
-    dc.SetPolyFillMode(oldMode);
-    if (oldPen) dc.SelectObject(oldPen);
-    dc.SelectObject(oldBrush);
 }
 
 template <class TimeT>

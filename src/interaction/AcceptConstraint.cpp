@@ -2,12 +2,10 @@
 
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
-#include "core/RelativeConstraint.h"
 #include "graphics/Graphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 
-#include <algorithm>
 #include <type_traits>
 
 template <class TimeT>
@@ -19,11 +17,7 @@ AcceptConstraint<TimeT>::AcceptConstraint(Graphic* bar, ProjectActivity<TimeT>* 
 template <class TimeT> int AcceptConstraint<TimeT>::Check(Graphic* bar, ProjectActivity<TimeT>* target)
 {
     if (!target || target->GetProject() != source_->GetProject()) return 0;
-    if (target == source_) return 0;
-    const auto& outgoing = source_->OutgoingRef();
-    if (std::any_of(outgoing.begin(), outgoing.end(),
-                    [&](const RelativeConstraint<TimeT>* c) { return c->GetRhs() == target; }))
-        return 0;
+    if (!source_->CanPrecede(target)) return 0;
     if (!source_->GetProject()->CanLink(source_, target)) return 0;
     result_ = bar;
     return 1;

@@ -23,9 +23,8 @@ CreateConstraintScenario<TimeT>::CreateConstraintScenario(IPlanView* view, Scena
                                                           ProjectActivity<TimeT>* source)
     : Scenario(view, activation), source_(source)
 {
-    InitInteractionCursors();
-    acceptCursor_ = LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(AcceptCursorId));
-    denyCursor_ = LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(DenyCursorId));
+    acceptCursor_ = LoadInteractionCursor(AcceptCursorId);
+    denyCursor_ = LoadInteractionCursor(DenyCursorId);
 }
 
 template <class TimeT> void CreateConstraintScenario<TimeT>::ToggleLine()

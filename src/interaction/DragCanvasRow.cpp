@@ -2,6 +2,7 @@
 
 #include "app/settings/ProjectOptions.h"
 #include "commands/ActivityDays.h"
+#include "commands/MovingProjectDays.h"
 #include "commands/WorkTeamMatch.h"
 #include "core/CalendarDays.h"
 #include "core/PlanItem.h"
@@ -9,8 +10,8 @@
 #include "core/ProjectActivity.h"
 #include "interaction/DraggingProjectActivity.h"
 #include "interaction/PeekInfo.h"
-#include "interaction/WorkingDaySteps.h"
 #include "platform/mfc/CDC.h"
+#include "platform/win/Rect.h"
 #include "views/DCSetup.h"
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
@@ -66,8 +67,7 @@ void DragCanvasRow::RefreshBand()
 
 int DragCanvasRow::HitTest(POINT point) const
 {
-    return bandShown_ && point.x >= band_.left && point.x < band_.right && point.y >= band_.top &&
-           point.y < band_.bottom;
+    return bandShown_ && PtInRect(&band_, point);
 }
 
 DragCanvasRow::Days DragCanvasRow::FreeGapAt(const Day<Time>& day) const
@@ -140,12 +140,7 @@ int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, 
         if (dc) (*dc)->LPtoDP(&middle);
     }
     Day<Time> start(Time::FromMinutes(day.AsTime().ToMinutes() - activity->GrabOffsetRef() * 1440));
-    if (!activity->IgnoreWeekendsRef()) {
-        if (forward)
-            working_days::ForwardOverNonWorking(start);
-        else
-            working_days::BackOverNonWorking(start);
-    }
+    moving_days::SnapFrom(start, forward ? 1 : -1, activity->IgnoreWeekendsRef());
     activity->PlaceStartingAt(start, period_);
     activity->FrameRef() = FrameOf(activity->GetRange());
     PeekInfo& peek = GetPeekInfo();
@@ -179,9 +174,7 @@ int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActiv
             if (WorkingDaysOf(slot) < wanted) break;
         }
     }
-    if (!activity.IgnoreWeekends())
-        for (int i = 0; i < 7 && slot.From() < slot.To() && !IsWorkDay(MoveDays(slot.To(), -1)); ++i)
-            slot.ToRef() = MoveDays(slot.To(), -1);
+    moving_days::SnapTo(slot.ToRef(), -1, activity.IgnoreWeekends());
     return slot.IsValid() && !slot.IsEmpty();
 }
 
@@ -208,9 +201,7 @@ int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivi
             if (WorkingDaysOf(slot) < wanted) break;
         }
     }
-    if (!activity.IgnoreWeekends())
-        for (int i = 0; i < 7 && slot.From() < slot.To() && !IsWorkDay(slot.From()); ++i)
-            slot.FromRef() = MoveDays(slot.From(), 1);
+    moving_days::SnapFrom(slot.FromRef(), 1, activity.IgnoreWeekends());
     return slot.IsValid() && !slot.IsEmpty();
 }
 

@@ -1,5 +1,6 @@
 #include "interaction/DragProjectCanvas.h"
 
+#include "commands/MovingProjectDays.h"
 #include "core/PlanSchemaRow.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanViewPicture.h"
@@ -8,7 +9,6 @@
 #include "interaction/DraggingProjectActivity.h"
 #include "interaction/DraggingProjectActivityLink.h"
 #include "interaction/PeekInfo.h"
-#include "interaction/WorkingDaySteps.h"
 #include "views/IPlanView.h"
 
 #include <algorithm>
@@ -69,15 +69,14 @@ int DragProjectCanvas::PlaceLinked(DraggingProjectActivity* activity, DraggingPr
     DragCanvasRow* home = neighbour->GetRow();
     if (!home) return 0;
     const bool before = link->GetPredecessor() == activity;
-    const bool counting = !activity->IgnoreWeekends();
     Days window = link->Window(activity);
     for (int i = 0; i < activity->GetLength(); ++i) {
         if (before) {
             window.FromRef() = MoveDays(window.From(), -1);
-            if (counting) working_days::BackOverNonWorking(window.FromRef());
+            moving_days::SnapFrom(window.FromRef(), -1, activity->IgnoreWeekends());
         } else {
             window.ToRef() = MoveDays(window.To(), 1);
-            if (counting) working_days::ForwardToAfterWorking(window.ToRef());
+            moving_days::SnapTo(window.ToRef(), 1, activity->IgnoreWeekends());
         }
     }
     const auto at = std::find(begin(), end(), home) - begin();

@@ -7,32 +7,26 @@
 #include "commands/CreateProjectActivityAbeCommand.h"
 #include "commands/CreateProjectActivityCommand.h"
 #include "commands/CreateResizeProjectActivityCommand.h"
+#include "commands/MovingProjectDays.h"
 #include "commands/ProjectActivityAbe.h"
 #include "core/PlanSchemaRow.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
 #include "core/WholeDaysOf.h"
 #include "graphics/DragDrawingWnd.h"
+#include "graphics/DragFrame.h"
 #include "interaction/DragCanvasRow.h"
 #include "interaction/DragProjectCanvas.h"
 #include "interaction/DraggingProjectActivityLink.h"
-#include "platform/mfc/CClientDC.h"
 #include "platform/win/KeyState.h"
+#include "platform/win/Rect.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr SIZE kFrame{3, 3};
 constexpr SIZE kNone{0, 0};
-
-bool operator==(const SIZE& a, const SIZE& b)
-{
-    return a.cx == b.cx && a.cy == b.cy;
-}
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 } // namespace
 
 DraggingProjectActivity::DraggingProjectActivity(DragProjectCanvas* canvas, IPlanView* view,
@@ -77,11 +71,14 @@ int DraggingProjectActivity::MoveTo(POINT point)
 
 void DraggingProjectActivity::DrawFrame(const RECT& rect, SIZE size, const RECT& lastRect, SIZE lastSize)
 {
-    if (size == lastSize && SameRect(rect, lastRect)) return;
+    if (size.cx == lastSize.cx && size.cy == lastSize.cy && EqualRect(&rect, &lastRect)) return;
     drawn_ = 1;
     if (!drawingWnd_) return;
-    CClientDC dc(drawingWnd_.get());
-    dc.DrawDragRect(&rect, size, &lastRect, lastSize);
+    DragFrame frame(drawingWnd_.get());
+    if (lastSize.cx == 0 && lastSize.cy == 0)
+        frame.Toggle(rect);
+    else
+        frame.Move(lastRect, rect);
 }
 
 void DraggingProjectActivity::DrawLinked()
@@ -167,9 +164,8 @@ void DraggingProjectActivity::PlaceStartingAt(const Day<Time>& day, const Days& 
     ToRef() = v;
     for (int i = 0; i < GetLength() && To() < period.To(); ++i) {
         ToRef() = MoveDays(To(), 1);
-        for (int k = 0; k < 7 && !ignoreWeekends_ && To() < period.To() && !IsWorkDay(MoveDays(To(), -1));
-             ++k)
-            ToRef() = MoveDays(To(), 1);
+        moving_days::SnapTo(ToRef(), 1, ignoreWeekends_);
+        ToRef() = std::min(To(), period.To());
     }
 }
 
@@ -181,8 +177,8 @@ void DraggingProjectActivity::PlaceEndingAt(const Day<Time>& day, const Days& pe
     ToRef() = v;
     for (int i = 0; i < GetLength() && From() > period.From(); ++i) {
         FromRef() = MoveDays(From(), -1);
-        for (int k = 0; k < 7 && !ignoreWeekends_ && From() > period.From() && !IsWorkDay(From()); ++k)
-            FromRef() = MoveDays(From(), -1);
+        moving_days::SnapFrom(FromRef(), -1, ignoreWeekends_);
+        FromRef() = std::max(From(), period.From());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "interaction/DraggingProjectActivityLink.h"
 
+#include "commands/MovingProjectDays.h"
 #include "core/RelativeConstraint.h"
 #include "interaction/DragProjectCanvas.h"
 #include "interaction/DraggingProjectActivity.h"
-#include "interaction/WorkingDaySteps.h"
 
 #include <algorithm>
 
@@ -17,16 +17,16 @@ constexpr SIZE kNone{0, 0};
 Day<Time> EndBefore(Day<Time> d, int distance)
 {
     if (distance >= 0) {
-        working_days::BackToAfterWorking(d);
+        moving_days::SnapTo(d, -1, 0);
         for (int i = 0; i < distance; ++i) {
             d = MoveDays(d, -1);
-            working_days::BackOverNonWorking(d);
+            moving_days::SnapFrom(d, -1, 0);
         }
     } else {
-        working_days::ForwardOverNonWorking(d);
+        moving_days::SnapFrom(d, 1, 0);
         for (int i = 0; i < -distance; ++i) {
             d = MoveDays(d, 1);
-            working_days::ForwardOverNonWorking(d);
+            moving_days::SnapFrom(d, 1, 0);
         }
     }
     return d;
@@ -37,16 +37,16 @@ Day<Time> EndBefore(Day<Time> d, int distance)
 Day<Time> StartAfter(Day<Time> d, int distance)
 {
     if (distance < 0) {
-        working_days::BackToAfterWorking(d);
+        moving_days::SnapTo(d, -1, 0);
         for (int i = 0; i < -distance; ++i) {
             d = MoveDays(d, -1);
-            working_days::BackOverNonWorking(d);
+            moving_days::SnapFrom(d, -1, 0);
         }
     } else {
-        working_days::ForwardOverNonWorking(d);
+        moving_days::SnapFrom(d, 1, 0);
         for (int i = 0; i < distance; ++i) {
             d = MoveDays(d, 1);
-            working_days::ForwardOverNonWorking(d);
+            moving_days::SnapFrom(d, 1, 0);
         }
     }
     return d;

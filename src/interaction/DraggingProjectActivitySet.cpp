@@ -124,5 +124,7 @@ void DraggingProjectActivitySet::ResetForCommands()
     for (auto& entry : activities_) {
         entry.second->VisitedRef() = 0;
         entry.second->LeaveOccupants();
+        // Out of the row: one not entered again must not reach back into it once the rows go.
+        entry.second->InRowRef() = 0;
     }
 }

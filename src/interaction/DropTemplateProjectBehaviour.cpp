@@ -6,7 +6,6 @@
 #include "core/ActualPlanPtr.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
-#include "db/MaterialStorage.h"
 
 DropTemplateProjectBehaviour::DropTemplateProjectBehaviour(ProjectActivity<TimeSpan>* activity)
     : project_(activity ? activity->GetProject() : nullptr)
@@ -18,7 +17,6 @@ CompositeCommand* DropTemplateProjectBehaviour::GetCommand()
     if (command_) return command_;
     ActualPlan* plan = GetActualPlan();
     if (!plan || !project_) return nullptr;
-    LoadTemplateProjectMaterials(*project_);
     ProjectList<Time>& list = plan->GetProjectList();
     created_ = new Project<Time>(plan, &list);
     created_->TitleRef() = project_->Title();

@@ -13,7 +13,7 @@ public:
     // The composite went out as the drop's command and holds the new project: neither is deleted.
     ~DropTemplateProjectBehaviour() override = default;
 
-    // Made on the first call, with the template's materials loaded.
+    // Made on the first call; "Get template" loaded the template's materials already.
     CompositeCommand* GetCommand() override;
     int IsMove() override { return 0; }
     // Null before the first GetCommand.

@@ -1,5 +1,9 @@
 #include "interaction/InteractionCursors.h"
 
+#include "platform/mfc/CWinApp.h"
+#include "platform/win/Resources.h"
+#include "platform/win/Window.h"
+
 #include <QtGlobal>
 
 // Outside any namespace, as Qt's resource registration needs.
@@ -12,4 +16,11 @@ void InitInteractionCursors()
 {
     static const bool done = (RegisterInteractionResources(), true);
     static_cast<void>(done);
+}
+
+HCURSOR LoadInteractionCursor(int id)
+{
+    InitInteractionCursors();
+    if (CWinApp* app = AfxGetApp()) return app->LoadCursor(static_cast<UINT>(id));
+    return LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
 }

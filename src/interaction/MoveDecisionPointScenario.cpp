@@ -42,9 +42,8 @@ MoveDecisionPointScenario<TimeT>::MoveDecisionPointScenario(IPlanView* view, Sce
                                                             DecisionPointGraphic<TimeT>* marker)
     : Scenario(view, activation), itemKey_(marker->GetItemKey()), point_(marker->GetDecisionPoint())
 {
-    InitInteractionCursors();
     drawing_ = std::make_unique<ResizeDrawingWnd>(view);
-    dragCursor_ = LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(CursorId));
+    dragCursor_ = LoadInteractionCursor(CursorId);
 }
 
 template <class TimeT> MoveDecisionPointScenario<TimeT>::~MoveDecisionPointScenario()

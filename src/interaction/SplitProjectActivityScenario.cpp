@@ -34,8 +34,7 @@ SplitProjectActivityScenario<TimeT>::SplitProjectActivityScenario(IPlanView* vie
 {
     CreateSplitScenarioBehaviour<TimeT> create(behaviour_);
     activity_->Accept(create);
-    InitInteractionCursors();
-    splitCursor_ = LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(behaviour_->GetCursorId()));
+    splitCursor_ = LoadInteractionCursor(behaviour_->GetCursorId());
 }
 
 template <class TimeT> SplitProjectActivityScenario<TimeT>::~SplitProjectActivityScenario()

@@ -3,19 +3,12 @@
 #include "interaction/InteractionCursors.h"
 #include "interaction/StampTarget.h"
 #include "interaction/StampTargetRegistry.h"
-#include "platform/mfc/CWinApp.h"
 #include "platform/win/Input.h"
 #include "platform/win/Resources.h"
 #include "platform/win/Window.h"
 
 namespace
 {
-HCURSOR LoadStampCursor(int id)
-{
-    if (CWinApp* app = AfxGetApp()) return app->LoadCursor(static_cast<UINT>(id));
-    return LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
-}
-
 // The window under the cursor and the cursor in its client coordinates; null when there is none.
 HWND WindowUnderCursor(POINT& client)
 {
@@ -29,10 +22,9 @@ HWND WindowUnderCursor(POINT& client)
 
 StamperInput::StamperInput()
 {
-    InitInteractionCursors();
-    stampCursor_ = LoadStampCursor(stampCursorId);
-    thirdCursor_ = LoadStampCursor(thirdCursorId);
-    refusedCursor_ = LoadStampCursor(refusedCursorId);
+    stampCursor_ = LoadInteractionCursor(stampCursorId);
+    thirdCursor_ = LoadInteractionCursor(thirdCursorId);
+    refusedCursor_ = LoadInteractionCursor(refusedCursorId);
     previousCursor_ = SetCursor(stampCursor_);
 }
 

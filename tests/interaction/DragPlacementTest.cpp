@@ -1,5 +1,6 @@
 #include "DragPlanFixture.h"
 
+#include "commands/CompositeCommand.h"
 #include "interaction/DraggingProjectActivity.h"
 #include "interaction/DraggingProjectActivitySet.h"
 #include "interaction/PeekInfo.h"
@@ -93,6 +94,17 @@ TEST(GrabbedActivity, OutlivesTheCanvasRowsItWasPlacedOn)
     ASSERT_EQ(plan.CanvasRow(0)->PlaceGrabbed(set->GetGrabbed(), On(3), 1), 1);
     plan.canvas.DeleteRows();
     EXPECT_EQ(set->GetGrabbed()->GetRow(), nullptr);
+    set.reset();
+
+    // A project move's commands take the activities out of their rows and enter none again.
+    plan.Collect();
+    set = std::make_unique<DraggingProjectActivitySet>(&plan.canvas, nullptr, activity, 0);
+    ASSERT_EQ(plan.CanvasRow(0)->PlaceGrabbed(set->GetGrabbed(), On(3), 1), 1);
+    ProjectActivityCopyMap lookup;
+    MoveWith behaviour(plan.project, &lookup);
+    std::unique_ptr<CompositeCommand> move(set->MakeCommand(behaviour));
+    EXPECT_EQ(set->GetGrabbed()->InRowRef(), 0);
+    plan.canvas.DeleteRows();
     set.reset();
 }
 

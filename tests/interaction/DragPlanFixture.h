@@ -5,6 +5,7 @@
 
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
+#include "commands/CompositeCommand.h"
 #include "core/CalendarDays.h"
 #include "core/MaterialRecord.h"
 #include "core/PlanItem.h"
@@ -17,6 +18,7 @@
 #include "core/TaskType.h"
 #include "interaction/DragCanvasRow.h"
 #include "interaction/DragProjectCanvas.h"
+#include "views/DropProjectBehaviour.h"
 
 #include <initializer_list>
 #include <memory>
@@ -178,5 +180,24 @@ public:
     Project<TimeSpan>* templateProject = nullptr;
     Project<Time>* project = nullptr;
     DragProjectCanvas canvas;
+};
+
+// A plan project moved: the behaviour hands the lookup from the template copy to the plan.
+class MoveWith : public DropProjectBehaviour
+{
+public:
+    MoveWith(Project<Time>* project, ProjectActivityCopyMap* lookup) : project_(project), lookup_(lookup) {}
+    CompositeCommand* GetCommand() override
+    {
+        if (!command_) command_ = new CompositeCommand(PlanKeyOf(project_->GetPlanInstance()));
+        return command_;
+    }
+    int IsMove() override { return 1; }
+    ProjectActivityCopyMap* GetMoveData() override { return lookup_; }
+
+private:
+    Project<Time>* project_;
+    ProjectActivityCopyMap* lookup_;
+    CompositeCommand* command_ = nullptr;
 };
 } // namespace drag_plan

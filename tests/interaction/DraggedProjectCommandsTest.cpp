@@ -169,25 +169,6 @@ TEST(CreateProjectActivity, LaysTheTemplateBarsOnCountingDaysWithinTheRange)
 
 namespace
 {
-// A plan project moved: the behaviour hands the lookup from the template copy to the plan.
-class MoveWith : public DropProjectBehaviour
-{
-public:
-    MoveWith(Project<Time>* project, ProjectActivityCopyMap* lookup) : project_(project), lookup_(lookup) {}
-    CompositeCommand* GetCommand() override
-    {
-        if (!command_) command_ = new CompositeCommand(PlanKeyOf(project_->GetPlanInstance()));
-        return command_;
-    }
-    int IsMove() override { return 1; }
-    ProjectActivityCopyMap* GetMoveData() override { return lookup_; }
-
-private:
-    Project<Time>* project_;
-    ProjectActivityCopyMap* lookup_;
-    CompositeCommand* command_ = nullptr;
-};
-
 TEST(ProjectMove, MovesTheActivityAndAddsNothingWhenItIsBackWhereItWas)
 {
     for (int day : {3, 10}) {

@@ -192,28 +192,39 @@ TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsTher
     const struct {
         const char* name;
         bool abe;
+        int from, to;  // the activity's days
+        int markerDay; // d + its length / 2
         int releaseDay;
         std::vector<int> firstBars, secondBars; // ordinary activity
         int splitDay;                           // where the first part ends now
         int firstDays, secondDays;              // Abe: working days of the two parts
     } cases[] = {
-        {"in the middle", false, 13, {11, 12}, {13, 14, 15}, 13, 0, 0},
-        {"on the first day", false, 11, {11}, {12, 13, 14, 15}, 12, 0, 0},
-        {"on the day after the last", false, 16, {11, 12, 13, 14}, {15}, 15, 0, 0},
-        {"an Abe", true, 14, {}, {}, 14, 3, 2},
+        {"in the middle", false, 11, 16, 13, 13, {11, 12}, {13, 14, 15}, 13, 0, 0},
+        {"on the first day", false, 11, 16, 13, 11, {11}, {12, 13, 14, 15}, 12, 0, 0},
+        {"on the day after the last", false, 11, 16, 13, 16, {11, 12, 13, 14}, {15}, 15, 0, 0},
+        {"an Abe", true, 11, 16, 13, 14, {}, {}, 14, 3, 2},
+        {"ten days", false, 4, 14, 9, 12, {4, 5, 6, 7, 8, 11}, {12, 13}, 12, 0, 0},
+        {"three days", false, 11, 14, 12, 13, {11, 12}, {13}, 13, 0, 0},
+    };
+    // The screen x of a day's start on the bar's line.
+    auto screenX = [&](int day) {
+        POINT point = ToClient(POINT{RowMinutes(Day<Time>(Date(2024, 3, day))), 40});
+        ClientToScreen(Activities()->m_hWnd, &point);
+        return point.x;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ProjectActivity<Time>* activity = c.abe ? AddAbe(March(11, 16), 5) : AddActivity(March(11, 16));
+        ProjectActivity<Time>* activity =
+            c.abe ? AddAbe(March(c.from, c.to), 5) : AddActivity(March(c.from, c.to));
         ASSERT_NE(activity, nullptr);
         const std::size_t steps = Steps();
 
         SplitPlanProjectActivityGraphic* marker = RequestMarker(activity);
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->GetActivity(), activity);
-        // At the middle day (d + 5 / 2) on the bar's top edge: down onto a bar, up under the band.
+        // At the middle day on the bar's top edge: down onto a bar, up under the band.
         const POINT* points = marker->GetPoints();
-        EXPECT_NEAR(points[0].x, RowMinutes(Day<Time>(Date(2024, 3, 13))), 60);
+        EXPECT_NEAR(points[0].x, RowMinutes(Day<Time>(Date(2024, 3, c.markerDay))), 60);
         EXPECT_EQ(points[1].y < points[0].y, !c.abe);
         EXPECT_EQ(points[3].x, points[0].x);
         EXPECT_EQ(marker->GetCursorId(points[0]), 0);
@@ -226,6 +237,9 @@ TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsTher
             RECT clip{};
             GetClipCursor(&clip);
             EXPECT_EQ(clip.bottom - clip.top, 1) << "the cursor keeps to the bar's line";
+            // From the start of the second day to the start of the last, which the cursor reaches.
+            EXPECT_EQ(clip.left, screenX(c.from + 1));
+            EXPECT_EQ(clip.right, screenX(c.to - 1) + 1);
         });
         EXPECT_EQ(GetCapture(), nullptr);
         EXPECT_EQ(Steps(), steps + 1);
@@ -240,7 +254,7 @@ TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsTher
         if (c.abe) {
             EXPECT_EQ(activity->GetDays(), c.firstDays);
             EXPECT_EQ(second->GetDays(), c.secondDays);
-            EXPECT_EQ(second->GetDayRange(), March(c.splitDay, 16));
+            EXPECT_EQ(second->GetDayRange(), March(c.splitDay, c.to));
         } else {
             EXPECT_EQ(BarDays(*activity), c.firstBars);
             EXPECT_EQ(BarDays(*second), c.secondBars);
@@ -250,11 +264,14 @@ TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsTher
         ASSERT_EQ(project->GetActivities().Count(), 1u);
         EXPECT_EQ(project->GetActivities().Front(), activity);
         EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
-        EXPECT_EQ(activity->GetDayRange(), March(11, 16));
-        if (c.abe)
+        EXPECT_EQ(activity->GetDayRange(), March(c.from, c.to));
+        if (c.abe) {
             EXPECT_EQ(activity->GetDays(), 5);
-        else
-            EXPECT_EQ(BarDays(*activity), (std::vector<int>{11, 12, 13, 14, 15}));
+        } else {
+            std::vector<int> whole = c.firstBars;
+            whole.insert(whole.end(), c.secondBars.begin(), c.secondBars.end());
+            EXPECT_EQ(BarDays(*activity), whole);
+        }
         Undo();
         ASSERT_TRUE(project->GetActivities().IsEmpty());
     }

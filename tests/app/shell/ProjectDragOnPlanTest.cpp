@@ -3,13 +3,16 @@
 #include "app/ResolutionManager.h"
 #include "app/SaveProjectAsTemplate.h"
 #include "app/settings/Options.h"
+#include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
 #include "commands/CompositeCommand.h"
 #include "commands/ProjectActivityAbe.h"
+#include "controls/CursorToolTip.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/CommandStack.h"
 #include "core/EventBus.h"
+#include "core/MaterialRecord.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
@@ -17,28 +20,39 @@
 #include "core/ProjectList.h"
 #include "core/ProjectTemplateID.h"
 #include "core/RelativeConstraint.h"
+#include "core/Task.h"
+#include "core/TaskType.h"
 #include "core/TemplatePlan.h"
 #include "core/UndoRegistry.h"
+#include "db/ProjectTemplateRegister.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Decorator.h"
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/TemplateProjectGraphic.h"
+#include "graphics/Visitor.h"
 #include "interaction/CanNotMoveScenario.h"
 #include "interaction/DragProjectActivityDropTargetImpl.h"
 #include "interaction/DragProjectActivityScenario.h"
 #include "interaction/DragProjectScenario.h"
 #include "interaction/DropProjectActivityShowWadiWadi.h"
 #include "interaction/DropTemplateProjectBehaviour.h"
+#include "interaction/PeekInfo.h"
 #include "interaction/SelectDragScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
 #include "views/ProjectSelectedEvent.h"
+#include "views/ProjectTemplateFrameWindow.h"
+#include "views/ProjectTemplateWindow.h"
+#include "views/TemplateFrameWindowClasses.h"
 #include "views/TogglePertModeEvent.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +79,22 @@ std::vector<int> DaysOf(const ProjectActivity<Time>& activity)
     return days;
 }
 
+// The first template project bar of a picture that begins on the template's day.
+class FindTemplateBar : public Visitor
+{
+public:
+    explicit FindTemplateBar(int day) : day_(day) {}
+    int VisitTemplateProjectGraphic(TemplateProjectGraphic* bar) override
+    {
+        if (!found && bar->GetActivity()->GetDayRange().From().AsTimeSpan().Days() == day_) found = bar;
+        return 0;
+    }
+    TemplateProjectGraphic* found = nullptr;
+
+private:
+    int day_;
+};
+
 // The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
 // off, both weeks in sight. The project "Harbour" gets its activities drawn on the first task row,
 // whose own item lies on the 4th.
@@ -74,6 +104,9 @@ protected:
     void SetUp() override
     {
         PlanPanesTest::SetUp();
+        // The teams ask for no competence: every task row takes every activity.
+        threshold_ = GetProjectOptions().GetMatchingThreshold();
+        GetProjectOptions().SetMatchingThreshold(0);
         GetOptions().SetHasWeekEnd(1);
         GetOptions().SetWeekProfile(96);
         ResolutionManager& resolutions = ResolutionManager::Instance();
@@ -100,6 +133,11 @@ protected:
     }
     void TearDown() override
     {
+        if (templateWindow_ && IsWindow(templateWindow_)) ::DestroyWindow(templateWindow_);
+        GetProjectOptions().SetMatchingThreshold(threshold_);
+        // A hover tooltip the last release left over a bar goes with the test, not at exit.
+        HideCursorToolTip();
+        RunPendingMessages();
         ResetKeyStates();
         Pane().SetColumnWidth(width_);
         Activities()->SetRowHeight(height_);
@@ -201,11 +239,120 @@ protected:
         return POINT{cells.left + 20, cells.bottom - 2};
     }
 
+    // The task row shown next under the first one.
+    PlanSchemaRow<Task, Resource, Time>* NextTaskRow()
+    {
+        RECT cells{};
+        Pane().GetCellAreaRect(cells);
+        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
+            POINT point{cells.left + 2, y};
+            const int found = Pane().ClientToRow(point);
+            auto* rep = found > 0 ? reinterpret_cast<PlanItemRep*>(Pane().GetRowData(found)) : nullptr;
+            PlanActivityPicture* picture = rep ? TaskPicture(rep) : nullptr;
+            if (picture && picture->GetRow() != row) return picture->GetRow();
+        }
+        return nullptr;
+    }
+
+    // A stored template "Quay" of two weeks on one Carpenters task: A on its first two days, B on
+    // its fourth and fifth, B one working day after A; A has one material.
+    ProjectTemplateID StoreQuay()
+    {
+        ProjectTemplateID header;
+        header.title.AssignChars("Quay");
+        header.site.AssignChars("South");
+        header.weeks = 2;
+        EXPECT_EQ(InsertProjectTemplateID(header), 0);
+        TemplatePlan plan(header);
+        plan.Load();
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, teams[0]));
+        tasks.SetFlag(1);
+        plan.GetActivitySchema().CreateRows();
+        auto* templateRow = plan.GetActivitySchema().Front();
+        Project<TimeSpan>* templateProject = plan.GetProject();
+        std::vector<ProjectActivity<TimeSpan>*> made;
+        for (int first : {0, 3}) {
+            // Of the row's team, as an activity drawn on the row is.
+            auto* activity =
+                new ProjectActivity<TimeSpan>(templateProject, templateRow->GetItem()->GetTypeEntries());
+            templateProject->AddActivity(activity);
+            for (int day = first; day < first + 2; ++day) {
+                auto* item = new PlanItem<Task, Resource, TimeSpan>(
+                    templateRow, Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0)),
+                    activity->RequirementsRef());
+                templateRow->Insert(item->GetPeriod().From(), item).reset();
+                item->SetProjectActivity(activity);
+            }
+            made.push_back(activity);
+        }
+        templateProject->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, made[0], made[1], 1, 1));
+        templateRow->SetFlag(1);
+        plan.SetFlag(1);
+        EXPECT_TRUE(plan.Save());
+        RunSql("INSERT INTO TemplateProjectActivityMaterial VALUES (1, " + std::to_string(made[0]->GetId()) +
+               ", 3, 'X1', 'Beams', 'm', '12', 0)");
+        return header;
+    }
+    // Opens the template's window away from the activity pane.
+    ProjectTemplateFrameWindow* OpenTemplate(const ProjectTemplateID& header)
+    {
+        RegisterProjectTemplateWindowClass();
+        RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+        ProjectTemplateFrameWindow* opened = OpenProjectTemplateWindow(header);
+        if (!opened) return nullptr;
+        templateWindow_ = opened->m_hWnd;
+        RECT pane{};
+        ::GetWindowRect(PaneWindow(), &pane);
+        // Tall enough for its bars whatever row heights earlier windows left.
+        ::SetWindowPos(opened->m_hWnd, nullptr, pane.right + 10, pane.top, 600, 540, SWP_NOZORDER);
+        // Rows and columns of the size a fresh window has, whatever earlier windows left.
+        opened->GetView()->SetRowHeight(37);
+        opened->GetView()->SetColumnWidth(125);
+        RunPendingMessages();
+        opened->GetView()->UpdateWindow();
+        return opened;
+    }
+    // Presses on the template bar's first day, carries it over the pane and lets it go at the point.
+    void DropTemplateBar(ProjectTemplateFrameWindow* opened, int templateDay, POINT at)
+    {
+        ProjectTemplateWindow* view = opened->GetView();
+        FindTemplateBar find(templateDay);
+        view->GetPicture()->AcceptAll(&find);
+        ASSERT_NE(find.found, nullptr);
+        const RECT bar = find.found->GetBarRect();
+        const POINT press{bar.left + (bar.right - bar.left) / 4, bar.bottom - 2};
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 3, press.y});
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{at.x - 1, at.y});
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, at);
+        SimulateMouse(PaneWindow(), WM_LBUTTONUP, at);
+        RunPendingMessages();
+    }
+    // Harbour's A on Monday 11 and Tuesday 12 and B on Thursday 14 and Friday 15, B one working day
+    // after A.
+    void DrawLinkedPair(ProjectActivity<Time>*& a, ProjectActivity<Time>*& b)
+    {
+        a = DrawActivity(11, 12);
+        b = DrawActivity(14, 15);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 1, 1));
+    }
+    Project<Time>* ProjectTitled(const char* title)
+    {
+        for (auto* candidate : GetActualPlan()->GetProjectList())
+            if (std::string(candidate->Title().Chars()) == title) return candidate;
+        return nullptr;
+    }
+
     Project<Time>* project = nullptr;
     int gridRow = 0;
     PlanSchemaRow<Task, Resource, Time>* row = nullptr;
 
 private:
+    HWND templateWindow_ = nullptr;
+    int threshold_ = 0;
     Resolution* previous_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -474,5 +621,148 @@ TEST_F(ProjectDragOnPlanTest, AnAbeKeepsItsCalendarDaysBeforeTheGrabbedDayOnlyWh
     }
     abe->SetRange(saved);
     abe->WorkingDays() = savedDays;
+}
+
+// "Quay" dragged from its window by A's first day onto Monday 11 of the first task row, whose
+// Thursday and Friday another project holds: A lands there on Monday and Tuesday; B, one working
+// day after it, finds the days taken and goes to the next task row of its team. The drop is one
+// step with A's material and the constraint; one Undo removes the project; saved, the tables hold
+// them once.
+TEST_F(ProjectDragOnPlanTest, ATemplateDroppedFromItsWindowLaysOutItsLinkedActivitiesAsOneStep)
+{
+    ProjectActivity<Time>* blocker = DrawActivity(14, 15);
+    ASSERT_NE(blocker, nullptr);
+    PlanSchemaRow<Task, Resource, Time>* next = NextTaskRow();
+    ASSERT_NE(next, nullptr);
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+    ASSERT_NE(opened, nullptr);
+    auto& projects = GetActualPlan()->GetProjectList();
+    const std::size_t before = projects.Count();
+
+    for (int round : {0, 1}) {
+        SCOPED_TRACE(round);
+        const std::size_t steps = Steps();
+        DropTemplateBar(opened, 0, At(11));
+        Project<Time>* quay = ProjectTitled("Quay");
+        ASSERT_NE(quay, nullptr);
+        EXPECT_EQ(projects.Count(), before + 1);
+        EXPECT_EQ(Steps(), steps + 1);
+        EXPECT_STREQ(quay->Site(), "South");
+        ASSERT_EQ(quay->GetActivities().Count(), 2u);
+        ProjectActivity<Time>* a = quay->GetActivities().Front();
+        ProjectActivity<Time>* b = quay->GetActivities().Back();
+        if (a->GetDayRange().From() > b->GetDayRange().From()) std::swap(a, b);
+        EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12}));
+        EXPECT_EQ(a->GetRow(), row);
+        EXPECT_EQ(DaysOf(*b), (std::vector<int>{14, 15}));
+        EXPECT_EQ(b->GetRow(), next);
+        ASSERT_EQ(a->OutgoingRef().size(), 1u);
+        EXPECT_EQ(a->OutgoingRef()[0]->GetRhs(), b);
+        EXPECT_EQ(a->OutgoingRef()[0]->GetEarliest(), 1);
+        EXPECT_EQ(a->OutgoingRef()[0]->GetLatest(), 1);
+        // Each material of the template once, however often it is dropped.
+        ASSERT_EQ(a->MaterialsRef().size(), 1u);
+        EXPECT_STREQ(a->MaterialsRef()[0]->title.Chars(), "Beams");
+        EXPECT_TRUE(b->MaterialsRef().empty());
+        if (round == 0) {
+            Undo();
+            EXPECT_EQ(projects.Count(), before);
+            EXPECT_EQ(ProjectTitled("Quay"), nullptr);
+            EXPECT_EQ(Steps(), steps);
+        }
+    }
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(TextRows("SELECT title FROM PlanProject WHERE title = 'Quay'").size(), 1u);
+    EXPECT_EQ(TextRows("SELECT title FROM PlanProjectActivityMaterial"), (std::vector<std::string>{"Beams"}));
+    EXPECT_EQ(TextRows("SELECT earliest || '/' || latest FROM PlanRelativeConstraint"),
+              (std::vector<std::string>{"1/1"}));
+}
+
+// Harbour's linked pair, and "Pier" holding Tuesday 5 and Wednesday 6 of the row. A pressed on
+// its first day and dropped: without TAB the project moves as a whole, B keeping its working day
+// after A; SHIFT counts the weekend; TAB moves A alone; days another project holds refuse the drop
+// unless CTRL forces it, when A goes to the Abe band over those days. Each drop is one step that
+// Undo takes back.
+TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsTheyAsk)
+{
+    Project<Time>* harbour = project;
+    project = new Project<Time>(GetActualPlan(), &GetActualPlan()->GetProjectList());
+    project->TitleRef().AssignChars("Pier");
+    GetActualPlan()->GetProjectList().Append(project);
+    ProjectActivity<Time>* pier = DrawActivity(5, 6);
+    project = harbour;
+    ASSERT_NE(pier, nullptr);
+    ProjectActivity<Time>* a = nullptr;
+    ProjectActivity<Time>* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawLinkedPair(a, b));
+    const struct {
+        const char* name;
+        int day;
+        bool tab, shift, control;
+        bool moved;
+        std::vector<int> aDays, bDays; // A forced onto taken days: the days of its Abe
+    } cases[] = {
+        {"the whole project", 7, false, false, false, true, {7, 8}, {12, 13}},
+        {"over the weekend", 8, false, false, false, true, {8, 11}, {13, 14}},
+        {"SHIFT counts the weekend", 8, false, true, false, true, {8, 9}, {12, 13}},
+        {"TAB moves the activity alone", 7, true, false, false, true, {7, 8}, {14, 15}},
+        {"taken days refuse it", 5, false, false, false, false, {11, 12}, {14, 15}},
+        {"CTRL forces it", 5, false, false, true, true, {5, 6}, {8, 11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t steps = Steps();
+        Drag(At(11), At(c.day), c.tab, c.shift, c.control);
+        if (c.control) {
+            ProjectActivityAbe<Time>* abe = nullptr;
+            for (auto* activity : project->GetActivities())
+                if (auto* found = dynamic_cast<ProjectActivityAbe<Time>*>(activity)) abe = found;
+            ASSERT_NE(abe, nullptr);
+            EXPECT_EQ(abe->GetDayRange(), Range<Day<Time>>(Day<Time>(Date(2024, 3, c.aDays.front())),
+                                                           Day<Time>(Date(2024, 3, c.aDays.back() + 1))));
+        } else {
+            EXPECT_EQ(DaysOf(*a), c.aDays);
+            EXPECT_EQ(a->GetRow(), row);
+        }
+        EXPECT_EQ(DaysOf(*b), c.bDays);
+        EXPECT_EQ(b->GetRow(), row);
+        EXPECT_EQ(Steps(), steps + (c.moved ? 1 : 0));
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
+        if (!c.moved) continue;
+        Undo();
+        EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12}));
+        EXPECT_EQ(DaysOf(*b), (std::vector<int>{14, 15}));
+        EXPECT_TRUE(InRow(*a));
+        EXPECT_TRUE(InRow(*b));
+    }
+    EXPECT_EQ(DaysOf(*pier).size(), 2u);
+}
+
+// F5 during a project drag switches the peek on: the canvas counts the free working days under
+// the dragged activities, two each, against the four days the project plans.
+TEST_F(ProjectDragOnPlanTest, FFiveDuringAProjectDragFeedsThePeekFromTheCanvas)
+{
+    ProjectActivity<Time>* a = nullptr;
+    ProjectActivity<Time>* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(DrawLinkedPair(a, b));
+    PeekInfo& peek = GetPeekInfo();
+    peek = PeekInfo{};
+    const POINT from = At(11);
+    const POINT to = At(6);
+    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, from);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{from.x + 3, from.y});
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
+    SimulateKey(PaneWindow(), VK_F5, true);
+    SimulateKey(PaneWindow(), VK_F5, false);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+    SimulateKey(PaneWindow(), VK_ESCAPE, true);
+    SimulateKey(PaneWindow(), VK_ESCAPE, false);
+    SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
+    RunPendingMessages();
+    EXPECT_EQ(peek.peekOn, 1);
+    EXPECT_EQ(peek.total, 4);
+    EXPECT_EQ(peek.base, 4);
+    EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12})) << "Escape drops nothing";
+    peek = PeekInfo{};
 }
 } // namespace
