@@ -1,11 +1,16 @@
 #include "catalogues/CatalogueWindows.h"
 
 #include "catalogues/DialogCompetenceCataloque.h"
+#include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
 #include "platform/mfc/CWinApp.h"
 
-int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new DialogDutyTypeCataloque(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
