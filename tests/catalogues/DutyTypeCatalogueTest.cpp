@@ -26,8 +26,13 @@
 #include "platform/win/WindowTable.h"
 #include "views/VagtStamperState.h"
 
+#include "MenuClick.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -540,5 +545,74 @@ TEST_F(DutyTypeCatalogueTest, AnOpenWindowIsBroughtForwardAndHelpFollowsItsSize)
     EXPECT_EQ(WindowRect(Dialog()).right, placed.right);
     EXPECT_EQ(app.requests,
               (std::vector<std::pair<DWORD_PTR, UINT>>{{168, HELP_CONTEXTPOPUP}, {98, HELP_CONTEXTPOPUP}}));
+}
+
+// The list's own gestures: a right click on a row shows that row in the editor and offers Edit and
+// Delete; one below the rows offers nothing; a double click opens the editor; a press dragged away
+// starts no drag and moves nothing.
+TEST_F(DutyTypeCatalogueTest, TheListsMenuAndDoubleClickReachTheEditor)
+{
+    Stored("Early", 6 * 60, 14 * 60, 8 * 60);
+    Stored("Late", 14 * 60, 22 * 60, 8 * 60);
+    D* window = Open();
+    const HWND list = Item(D::ListId);
+    RECT second{};
+    SendMessage(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    const POINT onSecond{second.left + 5, (second.top + second.bottom) / 2};
+
+    // Answers the popup once it runs; a press queued before it may come first, so it looks again a
+    // few times before it decides that no menu came.
+    Rows offered;
+    int pending = 0; // answers still to look
+    std::function<void(const QString&, int)> answer = [&](const QString& choose, int tries) {
+        ++pending;
+        QTimer::singleShot(0, [&, choose, tries] {
+            --pending;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (tries > 0) answer(choose, tries - 1);
+                return;
+            }
+            for (QAction* action : menu->actions())
+                offered.push_back(action->text().toStdString());
+            for (QAction* action : menu->actions())
+                if (action->text() == choose) return ClickMenuAction(menu, action);
+            menu->close();
+        });
+    };
+    auto rightClick = [&](POINT point) {
+        DialogScript::RightClickAt(list, point);
+        RunPendingMessages();
+        while (pending > 0)
+            RunPendingMessages();
+    };
+    answer("&Edit...", 20);
+    rightClick(onSecond);
+    EXPECT_EQ(offered, (Rows{"&Edit...", "&Delete"}));
+    EXPECT_EQ(window->GetEditedType(), window->GetList().At(1));
+    EXPECT_TRUE(window->IsExpanded());
+    EXPECT_EQ(GetFocus(), Item(D::TitleId));
+
+    offered.clear();
+    answer("", 20);
+    rightClick(POINT{second.left + 5, second.bottom + 40});
+    EXPECT_TRUE(offered.empty()) << "no menu below the rows";
+    EXPECT_EQ(window->GetEditedType(), window->GetList().At(1));
+
+    Click(D::CollapseId);
+    SimulateMouse(list, WM_LBUTTONDOWN, onSecond);
+    SimulateMouse(list, WM_LBUTTONUP, onSecond);
+    SimulateMouse(list, WM_LBUTTONDBLCLK, onSecond);
+    SimulateMouse(list, WM_LBUTTONUP, onSecond);
+    RunPendingMessages();
+    EXPECT_TRUE(window->IsExpanded());
+
+    SimulateMouse(list, WM_LBUTTONDOWN, onSecond);
+    SimulateMouse(list, WM_MOUSEMOVE, POINT{onSecond.x + 60, onSecond.y - 40});
+    SimulateMouse(list, WM_MOUSEMOVE, POINT{onSecond.x + 300, onSecond.y + 200});
+    SimulateMouse(list, WM_LBUTTONUP, POINT{onSecond.x + 300, onSecond.y + 200});
+    RunPendingMessages();
+    EXPECT_EQ(window->GetList().GetRowCount(), 2);
+    EXPECT_EQ(window->GetList().GetSelected(), window->GetList().At(1));
 }
 } // namespace
