@@ -6,6 +6,7 @@
 #include "app/ResolutionManager.h"
 #include "app/shell/CommandIds.h"
 #include "catalogues/DialogDutyTypeCataloque.h"
+#include "controls/CursorToolTip.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/PlanItem.h"
@@ -154,6 +155,11 @@ TEST_F(StampFromCatalogueTest, ADutyTypeMadeInTheCatalogueIsStoredAndStampedInto
     expected.push_back("12 14-22");
     EXPECT_EQ(DutiesOf(*row), expected);
 
+    // The pointer leaves the pane for the catalogue's Close: the duty type's tooltip goes with it.
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{day.x + 4, day.y});
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{-40, -40});
+    RunPendingMessages();
+    EXPECT_FALSE(CursorToolTip::Instance().IsShown());
     // Closing the catalogue ends the stamping.
     document->DutyTypes().Close();
     RunPendingMessages();
