@@ -1,13 +1,18 @@
 #include "catalogues/CatalogueWindows.h"
 
 #include "catalogues/DialogCompetenceCataloque.h"
+#include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
 #include "catalogues/VacanciesDialog.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 
-int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new DialogDutyTypeCataloque(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
