@@ -2,6 +2,7 @@
 
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/FloatingTaskTypeDialog.h"
 #include "platform/mfc/CWinApp.h"
 
 int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
@@ -27,8 +28,12 @@ int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDial
     return 0;
 }
 
-int CreateTaskTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest&)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new FloatingTaskTypeDialog(&server);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
