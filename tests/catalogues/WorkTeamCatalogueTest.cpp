@@ -98,7 +98,8 @@ TEST_F(WorkTeamTest, ANewWorkTeamIsListedExactlyWhenItWasStored)
     Click(TeamEditor()->GetSafeHwnd(), DialogWorkTeam::ApplyId);
     Click(TeamEditor()->GetSafeHwnd(), IDCANCEL);
     EXPECT_EQ(CatalogueTitles(), (Rows{"Riggers", "Divers", "Cutters"}));
-    EXPECT_EQ(Team("Cutters"), window->GetList().GetSelected()->GetTaskType());
+    ASSERT_NE(window->GetList().GetSelected(), nullptr);
+    EXPECT_EQ(window->GetList().GetSelected()->GetTaskType(), Team("Cutters"));
     EXPECT_EQ(StoredTeam(3), Rows{"Cutters New hidden 0"});
 }
 

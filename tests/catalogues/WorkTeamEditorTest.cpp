@@ -40,7 +40,8 @@ TEST_F(WorkTeamTest, DroppedCompetencesAndEmployeesAreTheWorkTeamsInItsTablesAnd
     DropEmployee("Bo Dahl", 2);
     DropEmployee("Bo Dahl", BelowLast(EmployeeRows().GetList()));
     EXPECT_EQ(MemberRows(), (Rows{"Bo Dahl", "Anna Berg"})) << "listed already";
-    EXPECT_EQ(TeamInMemory(*riggers), (Rows{"Riggers RG hidden 0", "Standard: Welder Diver", "member Anna Berg"}))
+    EXPECT_EQ(TeamInMemory(*riggers),
+              (Rows{"Riggers RG hidden 0", "Standard: Welder Diver", "member Anna Berg"}))
         << "nothing changes before Apply";
 
     employee_editor::Counted<TaskAttributesChangedEvent> changed;
@@ -50,8 +51,8 @@ TEST_F(WorkTeamTest, DroppedCompetencesAndEmployeesAreTheWorkTeamsInItsTablesAnd
     EXPECT_FALSE(TeamEnabled(IDOK));
     EXPECT_FALSE(TeamEnabled(DialogWorkTeam::ApplyId));
     EXPECT_EQ(EmployeeRows().GetList().GetSelected(), Employee("Anna Berg")) << "the last row ends selected";
-    const Rows expected{"Riggers RG hidden 0",  "Standard: Welder Diver", "Standard: Crane driver",
-                        "Standard: Diver",      "member Bo Dahl",         "member Anna Berg"};
+    const Rows expected{"Riggers RG hidden 0", "Standard: Welder Diver", "Standard: Crane driver",
+                        "Standard: Diver",     "member Bo Dahl",         "member Anna Berg"};
     EXPECT_EQ(StoredTeam(riggers->GetId()), expected);
     EXPECT_EQ(TeamInMemory(*riggers), expected);
     EXPECT_EQ(UseCounts(), (Rows{"Welder 1", "Diver 2", "Crane driver 1"}));
@@ -86,8 +87,8 @@ TEST_F(WorkTeamTest, ASecondApplyCreatesNothingTwiceAndReleasesNothingTwice)
         RunPendingMessages();
         Click(editor->GetSafeHwnd(), DialogWorkTeam::ApplyId);
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(StoredTeam(riggers->GetId()),
-                  (Rows{std::string("Riggers ") + initials + " hidden 0", "Standard: Crane driver", "member Anna Berg"}));
+        EXPECT_EQ(StoredTeam(riggers->GetId()), (Rows{std::string("Riggers ") + initials + " hidden 0",
+                                                      "Standard: Crane driver", "member Anna Berg"}));
         EXPECT_EQ(riggers->GetRequirements().size(), 1u);
         EXPECT_EQ(UseCounts(), (Rows{"Welder 0", "Diver 0", "Crane driver 1"}));
         EXPECT_EQ(RequirementRows(), Rows{"Crane driver"});
@@ -184,8 +185,9 @@ TEST_F(WorkTeamTest, OneEditorFollowsTheSelectionChecksItsTextsAndClosesWithItsO
         int field;
         std::string text;
     };
-    const Case cases[] = {{"an empty name", DialogWorkTeam::NameId, ""},
-                          {"51 characters of abbreviation", DialogWorkTeam::AbbreviationId, std::string(51, 'x')}};
+    const Case cases[] = {
+        {"an empty name", DialogWorkTeam::NameId, ""},
+        {"51 characters of abbreviation", DialogWorkTeam::AbbreviationId, std::string(51, 'x')}};
     const Rows tables = DatabaseContent();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,13 +8,13 @@
 #include "catalogues/EmployeePage.h"
 #include "catalogues/FloatingTaskTypeDialog.h"
 #include "catalogues/ModeLessDialogWorkTeam.h"
+#include "controls/ObjectListBoxColumn.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/PlanID.h"
 #include "core/Task.h"
 #include "db/PlanRegister.h"
 #include "db/TaskTypeStore.h"
-#include "controls/ObjectListBoxColumn.h"
 #include "dragdrop/DragSession.h"
 
 #include <algorithm>
@@ -98,7 +98,8 @@ private:
         "MS Sans Serif",
         8,
         {{PersonDragList::ControlId, "LISTBOX", "",
-          WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4, 112, 60}}};
+          WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4, 112,
+          60}}};
 };
 
 // Beside the employee editor's set-up (three competences, two employees, the competence
@@ -200,8 +201,8 @@ protected:
     }
     void DropEmployee(const char* name, int y)
     {
-        DragRow(people->list, RowOf<Person>(people->list, Employee(name)), EmployeeRows().GetList().GetSafeHwnd(),
-                POINT{20, y});
+        DragRow(people->list, RowOf<Person>(people->list, Employee(name)),
+                EmployeeRows().GetList().GetSafeHwnd(), POINT{20, y});
     }
     static int BelowLast(CListBox& list)
     {
@@ -215,21 +216,23 @@ protected:
     Rows StoredTeam(int id)
     {
         const std::string team = std::to_string(id);
-        Rows rows = TextRows("SELECT tekst || ' ' || initials || ' hidden ' || hidden FROM TaskType WHERE id = " + team);
+        Rows rows = TextRows(
+            "SELECT tekst || ' ' || initials || ' hidden ' || hidden FROM TaskType WHERE id = " + team);
         for (const std::string& requirement :
              TextRows("SELECT id FROM TaskResourceRequirement WHERE taskType = " + team + " ORDER BY id")) {
             std::string line =
                 TextRows("SELECT tekst FROM TaskResourceRequirement WHERE id = " + requirement).front() + ":";
-            for (const std::string& competence :
-                 TextRows("SELECT q.tekst FROM AcceptedQualification a, Qualification q WHERE q.id = a.qualification "
-                          "AND a.requirement = " +
-                          requirement + " ORDER BY a.priority"))
+            for (const std::string& competence : TextRows("SELECT q.tekst FROM AcceptedQualification a, "
+                                                          "Qualification q WHERE q.id = a.qualification "
+                                                          "AND a.requirement = " +
+                                                          requirement + " ORDER BY a.priority"))
                 line += " " + competence;
             rows.push_back(line);
         }
-        for (const std::string& member : TextRows("SELECT r.navn FROM Team t, ResourceType r WHERE r.id = t.person "
-                                                  "AND t.task = " +
-                                                  team + " ORDER BY t.rowid"))
+        for (const std::string& member :
+             TextRows("SELECT r.navn FROM Team t, ResourceType r WHERE r.id = t.person "
+                      "AND t.task = " +
+                      team + " ORDER BY t.rowid"))
             rows.push_back("member " + member);
         return rows;
     }
