@@ -95,6 +95,26 @@ TEST_F(WorkTeamTest, ASecondApplyCreatesNothingTwiceAndReleasesNothingTwice)
     }
 }
 
+// "Remove" is grey without a selected row and takes the selected employee out; a list left empty
+// leaves the work team without members and its Team rows deleted.
+TEST_F(WorkTeamTest, RemovingTheLastEmployeeLeavesTheWorkTeamWithoutMembers)
+{
+    TaskType* riggers = Team("Riggers");
+    ModeLessDialogWorkTeam* editor = EditTeam("Riggers");
+    ShowEmployeePage();
+    const HWND remove = EmployeeRows().GetDlgItem(EmployeePage::RemoveId);
+    EXPECT_FALSE(IsWindowEnabled(remove));
+    ClickRow(EmployeeRows().GetList(), 0);
+    EXPECT_TRUE(IsWindowEnabled(remove));
+    Click(EmployeeRows().GetSafeHwnd(), EmployeePage::RemoveId);
+    EXPECT_TRUE(MemberRows().empty());
+    EXPECT_FALSE(IsWindowEnabled(remove));
+    Click(editor->GetSafeHwnd(), DialogWorkTeam::ApplyId);
+    EXPECT_TRUE(riggers->GetMembers().empty());
+    EXPECT_EQ(StoredTeam(riggers->GetId()), (Rows{"Riggers RG hidden 0", "Standard: Welder Diver"}));
+    EXPECT_EQ(Employee("Anna Berg")->GetName(), std::string("Anna Berg")) << "the employee is not touched";
+}
+
 // A competence dropped onto the requirements but not yet applied is the editor's: the competence
 // catalogue refuses to delete it, and Apply stores it afterwards.
 TEST_F(WorkTeamTest, ACompetenceDroppedOntoTheRequirementsIsNotDeleted)
