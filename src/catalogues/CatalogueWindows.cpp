@@ -3,6 +3,7 @@
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/FloatingTaskTypeDialog.h"
 #include "catalogues/VacanciesDialog.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
@@ -34,8 +35,12 @@ int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDial
     return 0;
 }
 
-int CreateTaskTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest&)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new FloatingTaskTypeDialog(&server);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
