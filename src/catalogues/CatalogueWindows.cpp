@@ -3,6 +3,7 @@
 #include "catalogues/DialogCompetenceCataloque.h"
 #include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/FloatingPersonDialog.h"
 #include "catalogues/FloatingTaskTypeDialog.h"
 #include "catalogues/VacanciesDialog.h"
 #include "platform/mfc/CWinApp.h"
@@ -44,8 +45,12 @@ int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDial
     return 0;
 }
 
-int CreatePersonCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new FloatingPersonDialog(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 

@@ -172,9 +172,9 @@ TEST_F(WorkTeamTest, ADraggedRowAsksForATaskAndAnEditedRowCannotBeDeleted)
         std::vector<TaskType*>& teams_;
     } recorder(asked);
     TaskListBox& list = Catalogue()->GetList();
-    DragRow(list, CatalogueRow(Team("Divers")), people->list.GetSafeHwnd(), POINT{20, 20});
+    DragRow(list, CatalogueRow(Team("Divers")), EmployeeList().GetSafeHwnd(), POINT{20, 20});
     EXPECT_EQ(asked, std::vector<TaskType*>{Team("Divers")});
-    EXPECT_EQ(people->list.GetRowCount(), 2) << "nothing was dropped";
+    EXPECT_EQ(EmployeeList().GetRowCount(), 2) << "nothing was dropped";
 
     ModeLessDialogWorkTeam* editor = EditTeam("Divers");
     list.ClearSelection();

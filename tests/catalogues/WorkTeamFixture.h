@@ -6,6 +6,7 @@
 #include "catalogues/CompetencePage.h"
 #include "catalogues/DialogWorkTeamHandler.h"
 #include "catalogues/EmployeePage.h"
+#include "catalogues/FloatingPersonDialog.h"
 #include "catalogues/FloatingTaskTypeDialog.h"
 #include "catalogues/ModeLessDialogWorkTeam.h"
 #include "controls/ObjectListBoxColumn.h"
@@ -15,7 +16,7 @@
 #include "core/Task.h"
 #include "db/PlanRegister.h"
 #include "db/TaskTypeStore.h"
-#include "dragdrop/DragSession.h"
+#include "platform/win/SystemMetrics.h"
 
 #include <algorithm>
 #include <memory>
@@ -38,74 +39,21 @@ public:
     FloatingTaskTypeDialog* Window() const { return dynamic_cast<FloatingTaskTypeDialog*>(GetDialog()); }
 };
 
-// The employees as the employee catalogue drags them to a work-team editor: drag kind 8 with the
-// employee as payload.
-class PersonDragList : public ObjectListBox<Person>
+// The document's server of the employee catalogue.
+class PersonServer : public FloatingDialogServerBase
 {
 public:
-    static constexpr int ControlId = 1004;
-    explicit PersonDragList(CWnd* owner) : ObjectListBox<Person>(owner, ControlId)
+    int CreateDialog(const FloatingDialogRequest& request) override
     {
-        AppendColumn(new ObjectListBoxColumn<Person>(ControlId, Representation<Person>(&Name), 0));
+        return CreatePersonCataloque(*this, request);
     }
-
-protected:
-    int DragObject(Person* person) override
-    {
-        DragSession session(8, person, this);
-        return session.RunDragLoop();
-    }
-
-private:
-    static void Name(Person* person, char* buffer, int size)
-    {
-        std::snprintf(buffer, static_cast<std::size_t>(size), "%s", person->GetName());
-    }
-};
-
-class PersonListHost : public CDialog
-{
-public:
-    PersonListHost() : CDialog(&layout_), list(this)
-    {
-        Create(nullptr);
-        ShowWindow(SW_SHOW);
-    }
-    ~PersonListHost() override
-    {
-        if (GetSafeHwnd()) DestroyWindow();
-    }
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        for (const auto& entry : *PersonList)
-            list.AddObject(entry.second.get());
-        return TRUE;
-    }
-    PersonDragList list;
-
-protected:
-    void DoDataExchange(CDataExchange* exchange) override { DDX_Control(exchange, list.ControlId, list); }
-
-private:
-    static inline const DialogTemplate layout_{
-        WS_POPUP | WS_CAPTION,
-        "Employees",
-        0,
-        0,
-        120,
-        70,
-        "MS Sans Serif",
-        8,
-        {{PersonDragList::ControlId, "LISTBOX", "",
-          WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 4, 4, 112,
-          60}}};
+    FloatingPersonDialog* Window() const { return dynamic_cast<FloatingPersonDialog*>(GetDialog()); }
 };
 
 // Beside the employee editor's set-up (three competences, two employees, the competence
 // catalogue): the work teams "Riggers" (requirement Welder or Diver, member Anna Berg) and
 // "Divers" (no requirement, no member), stored and loaded as at start-up, the work-team catalogue
-// and a list to drag employees from.
+// and the employee catalogue to drag employees from, at the screen's bottom left, out of the way.
 class WorkTeamTest : public employee_editor::EmployeeEditorTest
 {
 protected:
@@ -123,7 +71,14 @@ protected:
         ASSERT_EQ(InsertTaskType(divers), 0);
         LoadCatalogues();
         OpenWindows();
-        people = std::make_unique<PersonListHost>();
+        persons.Activate(FloatingDialogRequest());
+        RunPendingMessages();
+        ASSERT_NE(persons.Window(), nullptr);
+        RECT own{};
+        persons.Window()->GetWindowRect(&own);
+        ::SetWindowPos(persons.Window()->GetSafeHwnd(), nullptr, 0,
+                       GetSystemMetrics(SM_CYSCREEN) - static_cast<int>(own.bottom - own.top), 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER);
         teams.Activate(FloatingDialogRequest());
         RunPendingMessages();
         ASSERT_NE(Catalogue(), nullptr);
@@ -132,7 +87,7 @@ protected:
     {
         DialogWorkTeamHandler::Instance().CloseEditor();
         teams.Close();
-        people.reset();
+        persons.Close();
         RunPendingMessages();
         EmployeeEditorTest::TearDown();
     }
@@ -199,10 +154,16 @@ protected:
         DragRow(list, RowOf<Qualification>(list, Competence(text)), CompetenceRows().GetList().GetSafeHwnd(),
                 POINT{20, y});
     }
+    PersonListBox& EmployeeList() const { return persons.Window()->GetList(); }
+    int EmployeeListRow(const char* name) const
+    {
+        for (int row = 0; row < EmployeeList().GetRowCount(); ++row)
+            if (EmployeeList().At(row)->GetPerson() == Employee(name)) return row;
+        return -1;
+    }
     void DropEmployee(const char* name, int y)
     {
-        DragRow(people->list, RowOf<Person>(people->list, Employee(name)),
-                EmployeeRows().GetList().GetSafeHwnd(), POINT{20, y});
+        DragRow(EmployeeList(), EmployeeListRow(name), EmployeeRows().GetList().GetSafeHwnd(), POINT{20, y});
     }
     static int BelowLast(CListBox& list)
     {
@@ -280,7 +241,7 @@ protected:
     }
 
     TaskTypeServer teams;
-    std::unique_ptr<PersonListHost> people;
+    PersonServer persons;
     std::unique_ptr<PlanID> plan;
 };
 
