@@ -1,4 +1,6 @@
+#include "HelpRecorder.h"
 #include "ListRowSteps.h"
+#include "MenuClick.h"
 #include "WorkTeamFixture.h"
 
 #include "catalogues/AcquireEmployeeCataloqueEvent.h"
@@ -13,8 +15,13 @@
 #include "platform/broker/StatementFault.h"
 #include "platform/win/WindowTable.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace
 {
@@ -345,5 +352,66 @@ TEST_F(EmployeeCatalogueTest, ADraggedRowAsksTheDutyPlanOrGoesToTheWorkTeamEdito
     Click(TeamEditor()->GetSafeHwnd(), DialogWorkTeam::ApplyId);
     EXPECT_EQ(StoredTeam(Team("Divers")->GetId()), (Rows{"Divers DV hidden 0", "member Bo Dahl"}));
     EXPECT_EQ(asked.size(), 1u) << "no request to the duty plan";
+}
+} // namespace
+
+namespace
+{
+RECT ScreenRect(CWnd* window)
+{
+    RECT rect{};
+    window->GetWindowRect(&rect);
+    return rect;
+}
+
+// Opened beside the request's left or right side at its top; asked again while open it keeps its
+// place. Help is topic 68 as a pop-up; the list's "&Properties..." edits the row; Close closes the
+// editor the catalogue opened, and the catalogue.
+TEST_F(EmployeeCatalogueTest, PlacedBesideItsRequestWithHelpMenuAndClose)
+{
+    HelpRecorder app;
+    for (const int side : {1, 2}) {
+        persons.Close();
+        RunPendingMessages();
+        persons.Activate(FloatingDialogRequest(700, 150, 1000, 450, side, 20));
+        RunPendingMessages();
+        ASSERT_NE(Window(), nullptr);
+        const RECT at = ScreenRect(Window());
+        EXPECT_EQ(side == 1 ? at.right + 20 : at.left - 20, side == 1 ? 700 : 1000) << side;
+        EXPECT_EQ(at.top, 150);
+        FloatingPersonDialog* open = Window();
+        persons.Activate(FloatingDialogRequest(0, 0, 100, 100, 2, 10));
+        RunPendingMessages();
+        EXPECT_EQ(Window(), open);
+        EXPECT_EQ(ScreenRect(Window()).left, at.left) << "kept its place";
+    }
+    Click(Window()->GetSafeHwnd(), D::HelpId);
+    EXPECT_EQ(app.requests, (std::vector<std::pair<DWORD_PTR, UINT>>{{68, HELP_CONTEXTPOPUP}}));
+
+    // The popup is answered once it runs; a press queued before it may come first.
+    Rows offered;
+    std::function<void(int)> answer = [&](int tries) {
+        QTimer::singleShot(0, [&, tries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (tries > 0) answer(tries - 1);
+                return;
+            }
+            for (QAction* action : menu->actions())
+                offered.push_back(action->text().toStdString());
+            ClickMenuAction(menu, menu->actions().front());
+        });
+    };
+    answer(20);
+    DialogScript::RightClickAt(List().GetSafeHwnd(), list_rows::RowMiddle(List().GetSafeHwnd(), 1));
+    for (int i = 0; i < 25 && offered.empty(); ++i)
+        RunPendingMessages();
+    EXPECT_EQ(offered, Rows{"&Properties..."});
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->GetEmployee(), Employee("Bo Dahl"));
+
+    Click(Window()->GetSafeHwnd(), IDCANCEL);
+    EXPECT_EQ(Editor(), nullptr) << "closed with the catalogue that opened it";
+    EXPECT_EQ(Window(), nullptr);
 }
 } // namespace
