@@ -1,6 +1,7 @@
 #include "catalogues/CataloguePlacement.h"
 
 #include "app/FloatingDialogRequest.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Window.h"
 #include "platform/win/WindowPos.h"
@@ -14,6 +15,29 @@ void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request)
         request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
     ::SetWindowPos(window.GetSafeHwnd(), nullptr, left, request.Top(), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CentreOnMainWindow(CWnd& window)
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->GetSafeHwnd()) return;
+    RECT owner{};
+    RECT own{};
+    main->GetWindowRect(&owner);
+    window.GetWindowRect(&own);
+    const LONG width = own.right - own.left;
+    const LONG height = own.bottom - own.top;
+    ::SetWindowPos(window.GetSafeHwnd(), nullptr, static_cast<int>((owner.left + owner.right - width) / 2),
+                   static_cast<int>((owner.top + owner.bottom - height) / 2), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+FloatingDialogRequest RequestBeside(CWnd& window, int side, int gap)
+{
+    RECT own{};
+    window.GetWindowRect(&own);
+    return FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
+                                 static_cast<int>(own.right), static_cast<int>(own.bottom), side, gap);
 }
 
 void ResizeWithFooter(CWnd& window, int width, int height, int lineId, std::initializer_list<int> buttonIds,

@@ -8,6 +8,12 @@ struct FloatingDialogRequest;
 // Moves the window, at its present size, to the request's side of its anchor at the anchor's top.
 void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request);
 
+// Centres the window, at its present size, on the program's main window, if there is one.
+void CentreOnMainWindow(CWnd& window);
+
+// A request to open beside the window: its screen rectangle with the side and gap.
+FloatingDialogRequest RequestBeside(CWnd& window, int side, int gap);
+
 // Sizes a window that widens to show more, stretching its bottom line and moving the buttons at
 // the line's right end by the change in width.
 void ResizeWithFooter(CWnd& window, int width, int height, int lineId, std::initializer_list<int> buttonIds,

@@ -1,13 +1,20 @@
 #include "catalogues/CatalogueWindows.h"
 
 #include "catalogues/DialogCompetenceCataloque.h"
+#include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/FloatingPersonDialog.h"
+#include "catalogues/FloatingTaskTypeDialog.h"
 #include "catalogues/VacanciesDialog.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
 
-int CreateDutyTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new DialogDutyTypeCataloque(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
@@ -29,13 +36,21 @@ int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDial
     return 0;
 }
 
-int CreateTaskTypeCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest&)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new FloatingTaskTypeDialog(&server);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 
-int CreatePersonCataloque(FloatingDialogServerBase&, const FloatingDialogRequest&)
+int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {
+    // The window deletes itself when it is destroyed; one never created leaves the server here.
+    auto* window = new FloatingPersonDialog(&server, request);
+    if (window->GetSafeHwnd()) return 1;
+    delete window;
     return 0;
 }
 

@@ -11,6 +11,7 @@ int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDial
 int CreateCompetenceCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 // The schedule catalogue; 1 when its window was created.
 int CreateWorkHourCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
+// The work-team catalogue; 1 when its window was created.
 int CreateTaskTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 int CreatePersonCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request);
 

@@ -3,7 +3,9 @@
 #include "app/CatalogueEvents.h"
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/DialogWorkTeamHandler.h"
 #include "catalogues/ModeLessDialogEmployee.h"
+#include "catalogues/ModeLessDialogWorkTeam.h"
 #include "core/CatalogueLists.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/QualificationStore.h"
@@ -316,7 +318,10 @@ void DialogCompetenceCataloque::Delete()
     // A competence dropped onto the open employee editor is held there before it is applied.
     const ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
     const bool inEditor = editor && editor->ListsCompetence(competence);
-    if (inEditor || competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
+    // So is one dropped onto the work-team editor's requirements.
+    const ModeLessDialogWorkTeam* teamEditor = DialogWorkTeamHandler::Instance().GetEditor();
+    const bool inTeamEditor = teamEditor && teamEditor->HoldsCompetence(competence);
+    if (inEditor || inTeamEditor || competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
         const std::string text = std::string(competence->GetText()) + " is in use.";
         AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK);
         return;

@@ -1,5 +1,6 @@
 #include "catalogues/DialogEmployee.h"
 
+#include "catalogues/CataloguePlacement.h"
 #include "catalogues/DialogEmployeeClosed.h"
 #include "catalogues/DialogEmployeeHandler.h"
 #include "catalogues/EmployeeCompetencePage.h"
@@ -107,17 +108,7 @@ BOOL DialogEmployee::OnInitDialog()
     CDialog::OnInitDialog();
     exchanging_ = 0;
     if (employee_) LoadEmployee();
-    if (CWnd* main = AfxGetMainWnd(); main && main->GetSafeHwnd()) {
-        RECT owner{};
-        RECT own{};
-        main->GetWindowRect(&owner);
-        GetWindowRect(&own);
-        const LONG width = own.right - own.left;
-        const LONG height = own.bottom - own.top;
-        ::SetWindowPos(GetSafeHwnd(), nullptr, static_cast<int>((owner.left + owner.right - width) / 2),
-                       static_cast<int>((owner.top + owner.bottom - height) / 2), 0, 0,
-                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    CentreOnMainWindow(*this);
     sheet_->CreateInPlaceholder();
     UpdateButtons();
     ::SetFocus(GetDlgItem(NameId));

@@ -1,5 +1,6 @@
 #include "catalogues/EmployeeCompetenceListBox.h"
 
+#include "catalogues/ListBoxDropIndex.h"
 #include "controls/ObjectListBoxColumn.h"
 #include "core/Qualification.h"
 #include "dragdrop/DragSession.h"
@@ -52,13 +53,7 @@ void EmployeeCompetenceListBox::InsertAt(int index, Qualification* competence)
 
 int EmployeeCompetenceListBox::InsertionIndex(int y)
 {
-    const int count = GetRowCount();
-    int sum = 0;
-    for (int row = static_cast<int>(SendMessage(LB_GETTOPINDEX, 0, 0)); row < count; ++row) {
-        sum += static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(row), 0));
-        if (sum >= y) return row;
-    }
-    return count;
+    return ListBoxDropIndex(*this, y);
 }
 
 void EmployeeCompetenceListBox::Changed()

@@ -1,6 +1,7 @@
 #include "catalogues/EmployeeCompetencePage.h"
 
 #include "app/CatalogueEvents.h"
+#include "catalogues/CataloguePlacement.h"
 #include "catalogues/EmployeeCompetences.h"
 #include "catalogues/EmployeeDirtyEvent.h"
 #include "catalogues/EmployeeQualificationOnDroppedAction.h"
@@ -124,11 +125,7 @@ void EmployeeCompetencePage::OnRemove()
 
 void EmployeeCompetencePage::OnOpenCatalogue()
 {
-    RECT own{};
-    GetWindowRect(&own);
-    PublishEvent(new ActivateCompetenceCataloqueEvent(
-        FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
-                              static_cast<int>(own.right), static_cast<int>(own.bottom), 1, 20)));
+    PublishEvent(new ActivateCompetenceCataloqueEvent(RequestBeside(*this, 1, 20)));
 }
 
 int EmployeeCompetencePage::Store()

@@ -1,5 +1,7 @@
 #include "catalogues/VacanciesDialog.h"
 
+#include "catalogues/PersonOrder.h"
+
 #include "catalogues/CreateVacanceHandle.h"
 #include "catalogues/EditVacanceHandle.h"
 #include "controls/ObjectListBoxColumn.h"
@@ -20,7 +22,6 @@
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 
-#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -99,24 +100,14 @@ void WriteLastDay(VacanceHandle* handle, char* buffer, int size)
     WriteDate(DayBefore(handle->GetVacance().GetPeriod().To()), buffer, size);
 }
 
-// Byte-wise and case-sensitive, as the employee catalogue orders its names.
-bool NameBefore(const Person& a, const Person& b)
-{
-    return std::strcmp(a.GetName(), b.GetName()) < 0;
-}
-
-// Every employee, hidden ones too, by name; each is placed before the first already placed one
-// whose name is not smaller, so equal names come in the reverse of catalogue order.
+// Every employee, hidden ones too, in the employee catalogue's order of names: equal names come
+// in the reverse of catalogue order.
 std::vector<Person*> EmployeesByName()
 {
     std::vector<Person*> sorted;
-    for (const auto& entry : *PersonList) {
-        Person* employee = entry.second.get();
-        auto at = sorted.begin();
-        while (at != sorted.end() && NameBefore(**at, *employee))
-            ++at;
-        sorted.insert(at, employee);
-    }
+    for (const auto& entry : *PersonList)
+        sorted.push_back(entry.second.get());
+    SortByInsertion(sorted, ComparePersonName());
     return sorted;
 }
 } // namespace

@@ -23,6 +23,7 @@ public:
     unsigned int GetId() const { return id_; }
     void SetId(unsigned int id) { id_ = id; }
     const char* GetText() const { return text_.Chars(); }
+    void SetText(const char* text) { text_.AssignChars(text); }
     QualificationList& GetAccepted() { return accepted_; }
     const QualificationList& GetAccepted() const { return accepted_; }
     bool Accepts(const Qualification* qualification) const;

@@ -23,6 +23,8 @@ public:
     void SetId(int id) { id_ = id; }
     const char* GetTitle() const { return title_.Chars(); }
     const char* GetInitials() const { return initials_.Chars(); }
+    void SetTitle(const char* title) { title_.AssignChars(title); }
+    void SetInitials(const char* initials) { initials_.AssignChars(initials); }
     int IsHidden() const { return hidden_; }
     // The catalogue hides a work team instead of deleting it.
     void SetHidden(int hidden) { hidden_ = hidden; }

@@ -16,11 +16,14 @@ public:
     VagtType& operator=(const VagtType&) = delete;
 
     const Range<TimeSpan>& GetPeriod() const { return period_; }
+    void SetPeriod(const Range<TimeSpan>& period) { period_ = period; }
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
     int GetSequence() const { return sequence_; }
     const TimeSpan& GetWorkTime() const { return workTime_; }
+    void SetWorkTime(const TimeSpan& workTime) { workTime_ = workTime; }
     const char* GetTitle() const { return title_.Chars(); }
+    void SetTitle(const char* title) { title_.AssignChars(title); }
     int GetFreeDuty() const { return freeDuty_; }
 
 private:

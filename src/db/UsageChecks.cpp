@@ -63,9 +63,16 @@ int IsWorkHourProfileUnused(const WorkHourProfile& profile)
         profile.GetId());
 }
 
+// The duties of plans and of duty templates.
 int IsDutyTypeUnused(const VagtType& duty)
 {
-    return NoneRefer({"PlanDuty", "SELECT COUNT(*) FROM PlanDuty WHERE info = ", "DutyType"}, duty.GetId());
+    static const Reference references[] = {
+        {"PlanDuty", "SELECT COUNT(*) FROM PlanDuty WHERE info = ", "DutyType"},
+        {"TemplateDuty", "SELECT COUNT(*) FROM TemplateDuty WHERE info = ", "DutyType"},
+    };
+    for (const Reference& reference : references)
+        if (!NoneRefer(reference, duty.GetId())) return 0;
+    return 1;
 }
 
 int IsPersonUnused(const Person& person)

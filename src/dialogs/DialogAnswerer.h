@@ -19,6 +19,7 @@ public:
         return function;
     }
     static int Run(Args... args) { return Slot() ? Slot()(args...) : 0; }
+    static bool IsSet() { return static_cast<bool>(Slot()); }
 
 private:
     static Function& Slot()

@@ -44,15 +44,7 @@ bool CompareWeek::operator()(const ProjectHandler* first, const ProjectHandler* 
 
 void SortProjectHandlers(ProjectHandlers& handlers, const mygreater<ProjectHandler>& greater)
 {
-    ProjectHandlers sorted;
-    sorted.reserve(handlers.size());
-    for (auto& x : handlers) {
-        auto at = sorted.begin();
-        while (at != sorted.end() && greater(x.get(), at->get()))
-            ++at;
-        sorted.insert(at, std::move(x));
-    }
-    handlers.swap(sorted);
+    SortByInsertion(handlers, greater);
 }
 
 bool AllShortTitlesAreNumbers(const ProjectHandlers& handlers)

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "dialogs/ProjectHandler.h"
+#include "dialogs/mygreater.h"
 
 #include <memory>
 #include <vector>
 
 using ProjectHandlers = std::vector<std::unique_ptr<ProjectHandler>>;
-
-// The sort keys of the project list's column headers: the comparison answers whether the first
-// handler is greater than the second.
-template <class T> class mygreater
-{
-public:
-    mygreater() = default;
-    mygreater(const mygreater&) = delete;
-    mygreater& operator=(const mygreater&) = delete;
-    virtual ~mygreater() = default;
-    virtual bool operator()(const T* first, const T* second) const = 0;
-};
 
 // By the decimal value of the short titles (the empty one is 0); the list uses it only when every
 // short title is digits. A value beyond 64 bits wraps around.

@@ -1,9 +1,10 @@
 #include "views/RunTaskPropertyMenuCommand.h"
 
-#include "catalogues/DialogWorkTeam.h"
+#include "app/FloatingDialogRequest.h"
+#include "catalogues/DialogWorkTeamHandler.h"
 #include "core/Task.h"
 
 void RunTaskPropertyMenuCommand::Execute()
 {
-    DialogWorkTeam::Show(window_, task_->GetTaskType());
+    OpenWorkTeamEditor(task_->GetTaskType(), window_, FloatingDialogRequest(), 1);
 }

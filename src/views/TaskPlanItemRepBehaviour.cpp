@@ -1,6 +1,7 @@
 #include "views/TaskPlanItemRepBehaviour.h"
 
-#include "catalogues/DialogWorkTeam.h"
+#include "app/FloatingDialogRequest.h"
+#include "catalogues/DialogWorkTeamHandler.h"
 #include "catalogues/TaskAttributesChangedEvent.h"
 #include "catalogues/TaskSelectedEvent.h"
 #include "commands/StructureMoveTaskCommand.h"
@@ -50,7 +51,7 @@ void TaskPlanItemRepBehaviour::DrawHeader(const DRAWITEMSTRUCT& item)
 
 void TaskPlanItemRepBehaviour::OnHeaderDoubleClick()
 {
-    DialogWorkTeam::Show(GetView()->GetWindow(), task_->GetTaskType());
+    OpenWorkTeamEditor(task_->GetTaskType(), GetView()->GetWindow(), FloatingDialogRequest(), 1);
 }
 
 void TaskPlanItemRepBehaviour::OnHeaderClick()

@@ -81,7 +81,7 @@ protected:
             types.push_back(type);
             return type & MB_YESNO ? answer : IDOK;
         });
-        previousEditor = EditDutyTemplateDialog::Set([this](DutyTemplateID& record) {
+        previousEditor = EditDutyTemplateAnswer::Set([this](DutyTemplateID& record) {
             offered.push_back(record.title.Chars() + std::string("|") + std::to_string(record.weeks) + "|" +
                               Stamp(record.period.From()) + "|" + Stamp(record.period.To()));
             if (titles.empty()) return 0;
@@ -92,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        EditDutyTemplateDialog::Set(previousEditor);
+        EditDutyTemplateAnswer::Set(previousEditor);
         SetMessageBoxAnswerer(previous);
         PlanDatabaseTest::TearDown();
     }
@@ -135,7 +135,7 @@ protected:
 
     DutyTemplateID week, night;
     MessageBoxAnswerer previous;
-    EditDutyTemplateDialog::Function previousEditor;
+    EditDutyTemplateAnswer::Function previousEditor;
     int answer = IDYES;
     std::vector<std::string> asked;
     std::vector<UINT> types;

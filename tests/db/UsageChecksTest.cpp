@@ -4,6 +4,8 @@
 #include "db/CatalogueLoading.h"
 #include "db/UsageChecks.h"
 
+#include <string>
+
 namespace
 {
 
@@ -79,6 +81,22 @@ TEST_F(UsageChecksTest, EachEntryIsInUseWhileARowOfItsTableRefersToIt)
     EXPECT_EQ(IsDutyTypeUnused(duty), 0);
     EXPECT_EQ(IsPersonUnused(person), 0);
     EXPECT_EQ(IsWorkHourProfileUnused(profile), 0);
+}
+
+// A duty type is used by the stored duties of plans and of duty templates alike.
+TEST_F(UsageChecksTest, ADutyTypeIsInUseWhileAPlanOrTemplateDutyRefersToIt)
+{
+    VagtType duty(3, 1);
+    EXPECT_EQ(IsDutyTypeUnused(duty), 1) << "no duty tables stored yet";
+    RunSql("CREATE TABLE PlanDuty (id INTEGER, info INTEGER)");
+    RunSql("CREATE TABLE TemplateDuty (id INTEGER, info INTEGER)");
+    for (const char* table : {"PlanDuty", "TemplateDuty"}) {
+        RunSql((std::string("INSERT INTO ") + table + " VALUES (1, 3)").c_str());
+        EXPECT_EQ(IsDutyTypeUnused(duty), 0) << table;
+        RunSql((std::string("DELETE FROM ") + table).c_str());
+    }
+    RunSql("INSERT INTO TemplateDuty VALUES (1, 4)");
+    EXPECT_EQ(IsDutyTypeUnused(duty), 1) << "another duty type's duty";
 }
 
 TEST_F(UsageChecksTest, ACountThatFailsAnswersInUseAndAMissingTableRefersToNothing)

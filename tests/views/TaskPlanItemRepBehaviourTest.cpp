@@ -2,7 +2,8 @@
 #include "MenuTexts.h"
 #include "TaskRowsFixture.h"
 
-#include "catalogues/DialogWorkTeam.h"
+#include "catalogues/DialogWorkTeamHandler.h"
+#include "catalogues/ModeLessDialogWorkTeam.h"
 #include "catalogues/TaskAttributesChangedEvent.h"
 #include "catalogues/TaskSelectedEvent.h"
 #include "core/EventBus.h"
@@ -231,10 +232,10 @@ TEST_F(TaskPlanItemRepBehaviourTest, AHeaderClickPicksTheWorkTeamAndADoubleClick
     Of(otherRep).OnHeaderClick();
     EXPECT_EQ(picked.events, (Keys{{3}}));
     Of(firstRep).OnHeaderDoubleClick();
-    ASSERT_NE(DialogWorkTeam::GetOpen(), nullptr);
-    DialogWorkTeam* editor = DialogWorkTeam::GetOpen();
+    ModeLessDialogWorkTeam* editor = DialogWorkTeamHandler::Instance().GetEditor();
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetTaskType(), team.get());
-    EXPECT_EQ(editor->GetParent(), &view);
+    EXPECT_EQ(DialogWorkTeamHandler::Instance().GetOwner(), &view);
     std::vector<std::string> texts;
     RecordNextMenu(texts);
     Of(rootRep).ShowMenu(POINT{5, 5});
@@ -243,8 +244,10 @@ TEST_F(TaskPlanItemRepBehaviourTest, AHeaderClickPicksTheWorkTeamAndADoubleClick
     Of(otherRep).ShowMenu(POINT{5, 5});
     EXPECT_EQ(texts, (std::vector<std::string>{"Properties...", "Remove assignments"}));
     view.GetPopupMenuRegistry().RunCommand(3000);
-    EXPECT_EQ(DialogWorkTeam::GetOpen(), editor);
+    EXPECT_EQ(DialogWorkTeamHandler::Instance().GetEditor(), editor);
     EXPECT_EQ(editor->GetTaskType(), otherTeam.get());
+    DialogWorkTeamHandler::Instance().CloseEditor();
+    EXPECT_EQ(DialogWorkTeamHandler::Instance().GetEditor(), nullptr);
 }
 
 TEST_F(TaskPlanItemRepBehaviourTest, RemoveAssignmentsFreesEveryLinkOfTheTaskUndoably)

@@ -1,0 +1,137 @@
+#include "catalogues/CompetencePage.h"
+
+#include "app/CatalogueEvents.h"
+#include "catalogues/CataloguePlacement.h"
+#include "catalogues/CreateCompetenceRequirementHandle.h"
+#include "catalogues/WorkTeamDirtyEvent.h"
+#include "catalogues/WorkTeamQualificationOnDroppedAction.h"
+#include "core/EventBus.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+
+#include <algorithm>
+
+namespace
+{
+using P = CompetencePage;
+constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+
+const DialogTemplate competences{
+    WS_POPUP | WS_CAPTION,
+    "Competences",
+    0,
+    0,
+    200,
+    198,
+    "MS Sans Serif",
+    8,
+    {{-1, "STATIC", "Competences", WS_VISIBLE | SS_LEFT, 7, 10, 130, 8},
+     {P::ListId, "LISTBOX", "",
+      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7,
+      21, 134, 119},
+     {P::RemoveId, "BUTTON", "Remove", tab, 146, 21, 50, 14},
+     {-1, "STATIC", "Open the Competence Catalogue and drag competences onto the 'Competences' list.\n\n",
+      WS_VISIBLE | SS_LEFT, 7, 146, 186, 24},
+     {P::CatalogueId, "BUTTON", "Open competence catalogue...", tab, 7, 174, 130, 14}}};
+
+const DialogTemplate* Registered()
+{
+    return RegisteredDialogTemplate(static_cast<int>(P::TemplateId), competences);
+}
+} // namespace
+
+void WorkTeamQualificationOnDroppedAction::Dropped()
+{
+    page_->ListChanged();
+}
+
+TaskType* WorkTeamQualificationOnDroppedAction::GetTaskType()
+{
+    return page_->GetTaskType();
+}
+
+BEGIN_MESSAGE_MAP(CompetencePage, CPropertyPage)
+ON_LBN_SELCHANGE(CompetencePage::ListId, OnSelectionChanged)
+ON_BN_CLICKED(CompetencePage::RemoveId, OnRemove)
+ON_BN_CLICKED(CompetencePage::CatalogueId, OnOpenCatalogue)
+END_MESSAGE_MAP()
+
+CompetencePage::CompetencePage()
+    : CPropertyPage(Registered(), CaptionId),
+      list_(this, std::make_unique<WorkTeamQualificationOnDroppedAction>(this))
+{
+}
+
+CompetencePage::~CompetencePage() = default;
+
+void CompetencePage::DoDataExchange(CDataExchange* exchange)
+{
+    CPropertyPage::DoDataExchange(exchange);
+    DDX_Control(exchange, ListId, list_);
+}
+
+BOOL CompetencePage::OnInitDialog()
+{
+    const BOOL result = CPropertyPage::OnInitDialog();
+    list_.RegisterDropTarget();
+    initialised_ = 1;
+    if (team_) Load();
+    UpdateRemove();
+    return result;
+}
+
+void CompetencePage::SetTaskType(TaskType* team)
+{
+    team_ = team;
+    if (initialised_) Load();
+}
+
+void CompetencePage::Load()
+{
+    list_.Load(team_);
+    UpdateRemove();
+}
+
+void CompetencePage::Apply()
+{
+    for (const auto& handle : list_.GetHandles())
+        handle->Apply();
+}
+
+int CompetencePage::HoldsUnapplied(const Qualification* competence) const
+{
+    for (const auto& handle : list_.GetHandles()) {
+        if (handle->IsRemoved() || !dynamic_cast<const CreateCompetenceRequirementHandle*>(handle.get()))
+            continue;
+        const auto& accepted = handle->GetAccepted();
+        if (std::find(accepted.begin(), accepted.end(), competence) != accepted.end()) return 1;
+    }
+    return 0;
+}
+
+void CompetencePage::UpdateRemove()
+{
+    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
+}
+
+void CompetencePage::ListChanged()
+{
+    UpdateRemove();
+    PublishEvent(new WorkTeamDirtyEvent);
+}
+
+void CompetencePage::OnRemove()
+{
+    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
+    if (selected < 0) return;
+    if (auto* handle = static_cast<CompetenceRequirementHandle*>(list_.RemoveAt(selected))) handle->Remove();
+    ListChanged();
+}
+
+void CompetencePage::OnOpenCatalogue()
+{
+    PublishEvent(new ActivateCompetenceCataloqueEvent(RequestBeside(*this, 1, 20)));
+}

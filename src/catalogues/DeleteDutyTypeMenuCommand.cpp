@@ -1,0 +1,13 @@
+#include "catalogues/DeleteDutyTypeMenuCommand.h"
+
+#include "catalogues/DialogDutyTypeCataloque.h"
+
+DeleteDutyTypeMenuCommand::DeleteDutyTypeMenuCommand(DialogDutyTypeCataloque* window)
+    : PopupMenuCommand(3001, "&Delete"), window_(window)
+{
+}
+
+void DeleteDutyTypeMenuCommand::Execute()
+{
+    if (window_) window_->OnDelete();
+}

@@ -1,0 +1,13 @@
+#include "catalogues/EditPersonMenuCommand.h"
+
+#include "catalogues/PersonDialog.h"
+
+EditPersonMenuCommand::EditPersonMenuCommand(PersonDialog* window)
+    : PopupMenuCommand(3000, "&Properties..."), window_(window)
+{
+}
+
+void EditPersonMenuCommand::Execute()
+{
+    if (window_) window_->Edit();
+}

@@ -1,0 +1,13 @@
+#include "catalogues/EditTaskTypeMenuCommand.h"
+
+#include "catalogues/TaskTypeDialog.h"
+
+EditTaskTypeMenuCommand::EditTaskTypeMenuCommand(TaskTypeDialog* window)
+    : PopupMenuCommand(3000, "&Properties..."), window_(window)
+{
+}
+
+void EditTaskTypeMenuCommand::Execute()
+{
+    if (window_) window_->Edit();
+}

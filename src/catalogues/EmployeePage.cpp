@@ -1,0 +1,136 @@
+#include "catalogues/EmployeePage.h"
+
+#include "app/CatalogueEvents.h"
+#include "catalogues/CataloguePlacement.h"
+#include "catalogues/TaskTeamOnDroppedAction.h"
+#include "catalogues/WorkTeamDirtyEvent.h"
+#include "core/EventBus.h"
+#include "core/TaskType.h"
+#include "platform/mfc/DataExchange.h"
+#include "platform/win/ControlStyles.h"
+#include "platform/win/Dialog.h"
+#include "platform/win/WinStyles.h"
+#include "platform/win/Window.h"
+
+namespace
+{
+using P = EmployeePage;
+constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
+
+const DialogTemplate employees{
+    WS_POPUP | WS_CAPTION,
+    "Preferred employees",
+    0,
+    0,
+    200,
+    195,
+    "MS Sans Serif",
+    8,
+    {{-1, "STATIC",
+      "Normaly employees are allocated to workteams according to competences.\nIf only a distinct set of "
+      "employees can participate in the workteam, you may list them here.",
+      WS_VISIBLE | SS_LEFT, 7, 7, 186, 34},
+     {PreferredListBox::CompetenceHeaderId, "STATIC", "", WS_DISABLED, 7, 9, 18, 8},
+     {PreferredListBox::NameHeaderId, "STATIC", "", WS_DISABLED, 29, 8, 94, 8},
+     {P::ListId, "LISTBOX", "",
+      tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP, 7,
+      46, 134, 96},
+     {P::RemoveId, "BUTTON", "Remove", tab, 146, 46, 50, 14},
+     {-1, "STATIC", "Open the Employee Catalogue and drag employees onto the list. ", WS_VISIBLE | SS_LEFT, 7,
+      148, 186, 18},
+     {P::CatalogueId, "BUTTON", "Open employee cataloque...", tab, 7, 172, 130, 14}}};
+
+const DialogTemplate* Registered()
+{
+    return RegisteredDialogTemplate(static_cast<int>(P::TemplateId), employees);
+}
+} // namespace
+
+void TaskTeamOnDroppedAction::Dropped()
+{
+    page_->ListChanged();
+}
+
+BEGIN_MESSAGE_MAP(EmployeePage, CPropertyPage)
+ON_LBN_SELCHANGE(EmployeePage::ListId, OnSelectionChanged)
+ON_BN_CLICKED(EmployeePage::RemoveId, OnRemove)
+ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
+END_MESSAGE_MAP()
+
+EmployeePage::EmployeePage()
+    : CPropertyPage(Registered(), CaptionId), list_(this, std::make_unique<TaskTeamOnDroppedAction>(this))
+{
+}
+
+EmployeePage::~EmployeePage() = default;
+
+void EmployeePage::DoDataExchange(CDataExchange* exchange)
+{
+    CPropertyPage::DoDataExchange(exchange);
+    DDX_Control(exchange, ListId, list_);
+}
+
+BOOL EmployeePage::OnInitDialog()
+{
+    const BOOL result = CPropertyPage::OnInitDialog();
+    list_.RegisterDropTarget();
+    initialised_ = 1;
+    if (team_) Load();
+    UpdateRemove();
+    return result;
+}
+
+void EmployeePage::SetTaskType(TaskType* team)
+{
+    team_ = team;
+    if (initialised_) Load();
+}
+
+void EmployeePage::Load()
+{
+    list_.Clear();
+    list_.SetRedrawFlag(0);
+    if (team_)
+        for (Person* person : team_->GetMembers())
+            list_.AddObject(person);
+    list_.SetRedrawFlag(1);
+    list_.InvalidateBox();
+    UpdateRemove();
+}
+
+void EmployeePage::Apply()
+{
+    // A page never shown holds no rows: the members stay.
+    if (!initialised_ || !team_) return;
+    TaskType::MemberList& members = team_->GetMembers();
+    members.clear();
+    for (int row = 0; row < list_.GetRowCount(); ++row) {
+        list_.SelectAt(row);
+        members.push_back(list_.At(row));
+    }
+    UpdateRemove();
+}
+
+void EmployeePage::UpdateRemove()
+{
+    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
+}
+
+void EmployeePage::ListChanged()
+{
+    UpdateRemove();
+    PublishEvent(new WorkTeamDirtyEvent);
+}
+
+void EmployeePage::OnRemove()
+{
+    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
+    if (selected < 0) return;
+    list_.RemoveAt(selected);
+    ListChanged();
+}
+
+void EmployeePage::OnOpenCatalogue()
+{
+    PublishEvent(new ActivateEmployeeCataloqueEvent(RequestBeside(*this, 2, 20)));
+}

@@ -1,0 +1,50 @@
+#include "catalogues/TaskListBox.h"
+
+#include "catalogues/EditTaskTypeMenuCommand.h"
+#include "catalogues/TaskTypeDialog.h"
+#include "controls/ObjectListBoxColumn.h"
+#include "core/AddTaskEvent.h"
+#include "core/EventBus.h"
+#include "core/TaskType.h"
+#include "platform/win/GdiConstants.h"
+
+#include <cstdio>
+
+namespace
+{
+void WriteTitle(TaskHandler* handler, char* buffer, int size)
+{
+    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", handler->GetTaskType()->GetTitle());
+}
+} // namespace
+
+TaskListBox::TaskListBox(TaskTypeDialog* window)
+    : ObjectListBox<TaskHandler>(window, ControlId), window_(window), registry_(this)
+{
+    AppendColumn(new ObjectListBoxColumn<TaskHandler>(TitleHeaderId, Representation<TaskHandler>(&WriteTitle),
+                                                      DT_LEFT | DT_SINGLELINE | DT_NOPREFIX));
+    SetRegistry(&registry_);
+    PopupMenuClient::Add(new EditTaskTypeMenuCommand(window));
+}
+
+int TaskListBox::DragObject(TaskHandler*)
+{
+    if (TaskHandler* selected = GetSelected()) PublishEvent(new AddTaskEvent(selected->GetTaskType()));
+    return 0;
+}
+
+void TaskListBox::ContextMenu(int x, int y)
+{
+    Show(POINT{x, y});
+}
+
+void TaskListBox::OnMenuCommand(UINT id)
+{
+    registry_.RunCommand(id);
+}
+
+int TaskListBox::OnDoubleClickObject(TaskHandler*)
+{
+    if (window_) window_->Edit();
+    return 1;
+}
