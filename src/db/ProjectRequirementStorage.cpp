@@ -19,14 +19,14 @@ namespace
 template <class TimeT> void DeleteAccepted(unsigned requirement)
 {
     SQLBroker broker;
-    const std::string sql = std::string("DELETE FROM ") + ProjectAcceptedQualificationTable<TimeT>() + " " +
+    const std::string sql = std::string("DELETE FROM ") + AcceptedQualificationTableName<TimeT>() + " " +
                             "WHERE  requirement = " + std::to_string(requirement);
     broker.Execute(sql.c_str());
 }
 
 template <class TimeT> void Save(ProjectList<TimeT>& list)
 {
-    ProjectResourceRequirementBroker<TimeT> broker(ProjectRequirementTable<TimeT>());
+    ProjectResourceRequirementBroker<TimeT> broker(RequirementTableName<TimeT>());
     for (Project<TimeT>* project : list)
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
             for (const auto& requirement : activity->RequirementsRef()) {
@@ -40,7 +40,7 @@ template <class TimeT> void Save(ProjectList<TimeT>& list)
                     broker.UpdateThing(&broker.record);
                     DeleteAccepted<TimeT>(requirement->GetId());
                 } else {
-                    requirement->SetId(MaxId(ProjectRequirementTable<TimeT>()) + 1);
+                    requirement->SetId(MaxId(RequirementTableName<TimeT>()) + 1);
                     broker.record.Id = requirement->GetId();
                     broker.InsertThing(&broker.record);
                 }
@@ -48,7 +48,7 @@ template <class TimeT> void Save(ProjectList<TimeT>& list)
                 for (const Qualification* qualification : requirement->GetAccepted()) {
                     SQLBroker insert;
                     const std::string sql =
-                        std::string("INSERT INTO ") + ProjectAcceptedQualificationTable<TimeT>() + " " +
+                        std::string("INSERT INTO ") + AcceptedQualificationTableName<TimeT>() + " " +
                         "(requirement,priority,qualification) " + "VALUES (" +
                         std::to_string(requirement->GetId()) + ", " + std::to_string(priority++) + ", " +
                         std::to_string(qualification->GetId()) + ")";

@@ -35,19 +35,19 @@ template <> void CreateProjectRequirementTables<TimeSpan>(Broker& broker)
                    "TemplateProjectActivityAcceptedQualification (Requirement,Priority,Qualification)");
 }
 
-template <> const char* ProjectRequirementTable<Time>()
+template <> const char* RequirementTableName<Time>()
 {
     return "PlanProjectActivityResourceRequirement";
 }
-template <> const char* ProjectRequirementTable<TimeSpan>()
+template <> const char* RequirementTableName<TimeSpan>()
 {
     return "TemplateProjectActivityResourceRequirement";
 }
-template <> const char* ProjectAcceptedQualificationTable<Time>()
+template <> const char* AcceptedQualificationTableName<Time>()
 {
     return "PlanProjectActivityAcceptedQualification";
 }
-template <> const char* ProjectAcceptedQualificationTable<TimeSpan>()
+template <> const char* AcceptedQualificationTableName<TimeSpan>()
 {
     return "TemplateProjectActivityAcceptedQualification";
 }

@@ -19,7 +19,7 @@ Scenario* PlanVagtPicture::OnButtonDown(UINT, POINT point, IPlanView* view, Scen
 {
     VagtType* dutyType = GetDutyPenType();
     if (!IsDutyPenModeOn() || !dutyType || !GetRow() || !HitsRow(point.x, point.y)) return nullptr;
-    return new CreateDutySetScenario<Time>(view, press, dutyType, GetRow());
+    return NewCreateDutySetScenario<Time>(view, press, dutyType, GetRow());
 }
 
 void PlanVagtPicture::AddItemBars()

@@ -19,7 +19,7 @@ Scenario* TemplateVagtPicture::OnButtonDown(UINT, POINT point, IPlanView* view, 
 {
     VagtType* dutyType = GetDutyPenType();
     if (!IsDutyPenModeOn() || !dutyType || !GetRow() || !HitsRow(point.x, point.y)) return nullptr;
-    return new CreateDutySetScenario<TimeSpan>(view, press, dutyType, GetRow());
+    return NewCreateDutySetScenario<TimeSpan>(view, press, dutyType, GetRow());
 }
 
 void TemplateVagtPicture::AddItemBars()

@@ -28,5 +28,14 @@ private:
     RowT* row_;          // not owned
 };
 
+// The band gesture of an employee row's picture, for its view's scenario handler, which owns it.
+template <class TimeT>
+CreateDutySetScenario<TimeT>* NewCreateDutySetScenario(IPlanView* view, ScenarioActivated* activation,
+                                                       VagtType* dutyType,
+                                                       typename CreateDutySetScenario<TimeT>::RowT* row)
+{
+    return new CreateDutySetScenario<TimeT>(view, activation, dutyType, row);
+}
+
 extern template class CreateDutySetScenario<Time>;
 extern template class CreateDutySetScenario<TimeSpan>;

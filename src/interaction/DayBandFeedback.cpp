@@ -1,7 +1,7 @@
 #include "interaction/DayBandFeedback.h"
 
 #include "graphics/RowMinutes.h"
-#include "interaction/DayOfMinutes.h"
+#include "interaction/DayFromMinutes.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -48,7 +48,7 @@ template <class TimeT> Day<TimeT> DayBandFeedback<TimeT>::DayAt(int x, int y)
     view_->ClientToRow(point);
     MappedWindowDC itemDC(view_->CreateItemDCSetup(rowKey_), view_->GetWindow());
     itemDC->DPtoLP(&point);
-    return DayOfMinutes<TimeT>(point.x);
+    return DayFromMinutes<TimeT>(point.x);
 }
 
 template <class TimeT> RECT DayBandFeedback<TimeT>::FrameOf(const Days& days, int top)

@@ -4,7 +4,7 @@
 #include "core/ProjectActivity.h"
 #include "dragdrop/DragSession.h"
 #include "graphics/SelectionHandler.h"
-#include "interaction/DayOfMinutes.h"
+#include "interaction/DayFromMinutes.h"
 #include "interaction/DropTypeOfProjectActivity.h"
 #include "platform/mfc/CDC.h"
 #include "views/DCSetup.h"
@@ -18,7 +18,7 @@ template <class TimeT> int GrabOffsetOf(IPlanView* view, const ProjectActivity<T
         MappedWindowDC dc(view->CreateGridDCSetup(), view->GetWindow());
         dc->DPtoLP(&point);
     }
-    return CalendarDaysFromTo(activity.GetDayRange().From(), DayOfMinutes<TimeT>(point.x));
+    return CalendarDaysFromTo(activity.GetDayRange().From(), DayFromMinutes<TimeT>(point.x));
 }
 
 template <class TimeT>

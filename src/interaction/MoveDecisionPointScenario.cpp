@@ -10,7 +10,7 @@
 #include "graphics/ResizeDrawingWnd.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
-#include "interaction/DayOfMinutes.h"
+#include "interaction/DayFromMinutes.h"
 #include "interaction/InteractionCursors.h"
 #include "interaction/WorkingDayEdgeLimits.h"
 #include "platform/mfc/CDC.h"
@@ -106,7 +106,7 @@ template <class TimeT> Day<TimeT> MoveDecisionPointScenario<TimeT>::DayAtPoint(i
     POINT point{x - origin.x, y - origin.y};
     MappedWindowDC itemDC(view->CreateItemDCSetup(itemKey_), view->GetWindow());
     itemDC->DPtoLP(&point);
-    return DayOfMinutes<TimeT>(point.x);
+    return DayFromMinutes<TimeT>(point.x);
 }
 
 template <class TimeT>

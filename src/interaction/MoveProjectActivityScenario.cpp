@@ -10,7 +10,7 @@
 #include "graphics/Graphic.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
-#include "interaction/DayOfMinutes.h"
+#include "interaction/DayFromMinutes.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -63,7 +63,7 @@ template <class TimeT> Day<TimeT> MoveProjectActivityScenario<TimeT>::DayUnder(i
     POINT point{x - origin.x, y - origin.y};
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow2());
     itemDC->DPtoLP(&point);
-    return DayOfMinutes<TimeT>(point.x);
+    return DayFromMinutes<TimeT>(point.x);
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::ConfineCursor(int x, int y)

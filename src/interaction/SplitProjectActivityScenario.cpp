@@ -7,7 +7,7 @@
 #include "graphics/RowMinutes.h"
 #include "graphics/SplitProjectActivityGraphic.h"
 #include "interaction/CreateSplitScenarioBehaviour.h"
-#include "interaction/DayOfMinutes.h"
+#include "interaction/DayFromMinutes.h"
 #include "interaction/InteractionCursors.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
@@ -93,7 +93,7 @@ template <class TimeT> Day<TimeT> SplitProjectActivityScenario<TimeT>::DayAt(int
     view->ClientToRow(point);
     MappedWindowDC itemDC(view->CreateItemDCSetup(gridRow_), view->GetWindow());
     itemDC->DPtoLP(&point);
-    return DayOfMinutes<TimeT>(point.x);
+    return DayFromMinutes<TimeT>(point.x);
 }
 
 template <class TimeT> void SplitProjectActivityScenario<TimeT>::ButtonUp(UINT, int x, int y)

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 // The day of a logical x of a row's item coordinates: a count of minutes from the time line's start.
-template <class TimeT> Day<TimeT> DayOfMinutes(int minutes)
+template <class TimeT> Day<TimeT> DayFromMinutes(int minutes)
 {
     if constexpr (std::is_same_v<TimeT, Time>)
         return Day<Time>(Time::FromMinutes(minutes));
