@@ -6,20 +6,8 @@
 #include "core/TemplatePlan.h"
 #include "dragdrop/DragSession.h"
 #include "interaction/DragProjectActivityScenario.h"
+#include "interaction/GrabbedCopyOf.h"
 #include "views/IPlanView.h"
-
-namespace
-{
-// The copy standing for the grabbed activity itself; a copy of another activity of the same work
-// team would lay the project out around the wrong bar.
-ProjectActivity<TimeSpan>* CopyOf(const std::map<ProjectActivity<TimeSpan>*, ProjectActivity<Time>*>& lookup,
-                                  const ProjectActivity<Time>* grabbed)
-{
-    for (const auto& [copy, original] : lookup)
-        if (original == grabbed) return copy;
-    return nullptr;
-}
-} // namespace
 
 DragProjectScenario::DragProjectScenario(IPlanView* view, ScenarioActivated* activation,
                                          ProjectActivity<Time>* grabbed, int x, int y)
@@ -30,7 +18,8 @@ DragProjectScenario::DragProjectScenario(IPlanView* view, ScenarioActivated* act
     templateRecord_.site = project->Site();
     templateRecord_.weeks = 1000;
     templateCopy_ = CopyProjectToNewTemplate(*grabbed, templateRecord_, project->GetColor(), lookup_);
-    grabbedCopy_ = CopyOf(lookup_, grabbed);
+    // The copy standing for the grabbed activity itself, never another one of the same work team.
+    grabbedCopy_ = GrabbedCopyOf(lookup_, grabbed);
     payload_ = std::make_unique<ProjectDragRecord>();
     payload_->activity = grabbed;
     payload_->lookup = &lookup_;
