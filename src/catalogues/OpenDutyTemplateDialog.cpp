@@ -64,11 +64,6 @@ int DeleteWholeTemplate(const DutyTemplateID& record)
     return Finish(transaction, code);
 }
 
-Time Today()
-{
-    Time today;
-    return today.SetToDateOf(Time::Now());
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(OpenDutyTemplateDialog, CDialog)
@@ -117,7 +112,7 @@ void OpenDutyTemplateDialog::OnNew()
 {
     auto record = std::make_unique<DutyTemplateID>();
     record->weeks = 1;
-    const Time today = Today();
+    const Time today = Time::Today();
     record->period = Range<Time>(today, today.Plus(TimeSpan(7, 0, 0, 0)));
     if (!RunEditDutyTemplateDialog(*record)) return;
     if (InsertDutyTemplateID(*record) != 0) return ReportWriteFailure("duty template", "saved");

@@ -65,12 +65,6 @@ const DialogTemplate* Registered()
     return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), vacancies);
 }
 
-Time Today()
-{
-    Time today;
-    return today.SetToDateOf(Time::Now());
-}
-
 Time DayAfter(const Time& day)
 {
     Time next = day;
@@ -122,7 +116,7 @@ END_MESSAGE_MAP()
 
 VacanciesDialog::VacanciesDialog(CWnd* parent)
     : CDialog(Registered(), parent), employees_(this, EmployeeId), list_(this, ListId), fromField_(this),
-      toField_(this), from_(Today()), to_(DayAfter(Today()))
+      toField_(this), from_(Time::Today()), to_(DayAfter(Time::Today()))
 {
     // Every employee's stored vacancies, in id order, so that changes survive switching employees.
     for (const auto& entry : *PersonList) {
@@ -189,8 +183,8 @@ void VacanciesDialog::OnEmployeeChanged()
         for (const auto& handle : EntriesOf(*employee))
             if (!handle->IsRemoved()) list_.AddObject(handle.get());
         if (list_.GetRowCount() == 0) {
-            fromField_.SetTime(Today());
-            toField_.SetTime(Today());
+            fromField_.SetTime(Time::Today());
+            toField_.SetTime(Time::Today());
         } else {
             list_.SelectAt(0);
             OnVacancyChanged();
@@ -236,7 +230,7 @@ void VacanciesDialog::OnNew()
 {
     Person* employee = employees_.GetSelected();
     if (!employee) return;
-    auto record = std::make_unique<Vacance>(0, Range<Time>(Today(), DayAfter(Today())));
+    auto record = std::make_unique<Vacance>(0, Range<Time>(Time::Today(), DayAfter(Time::Today())));
     auto handle =
         std::make_unique<VacanceHandle>(std::make_unique<CreateVacanceHandle>(*employee, std::move(record)));
     VacanceHandle* added = handle.get();

@@ -16,6 +16,12 @@ Time Time::Now()
     return t;
 }
 
+Time Time::Today()
+{
+    Time today;
+    return today.SetToDateOf(Now());
+}
+
 Time Time::FromMinutes(int minutes)
 {
     return Time(minutes / 1440, minutes % 1440 * 60);

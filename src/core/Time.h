@@ -17,6 +17,8 @@ public:
 
     static constexpr Time Zero() { return Time(); }
     static Time Now();
+    // Midnight of the present day.
+    static Time Today();
     static Time FromMinutes(int minutes);
     static TimeSpan Difference(const Time& a, const Time& b);
 

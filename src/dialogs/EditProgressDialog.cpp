@@ -59,12 +59,6 @@ const DialogTemplate* Registered()
     return RegisteredDialogTemplate(static_cast<int>(EditProgressDialog::TemplateId), progress);
 }
 
-Time Today()
-{
-    Time today;
-    return today.SetToDateOf(Time::Now());
-}
-
 Time DayBefore(const Time& end)
 {
     Time last = end;
@@ -81,7 +75,7 @@ EditProgressDialog::EditProgressDialog(IProgress& progress, ProgressRecord& reco
       reportedBeginField_(this), reportedEndField_(this), expectedBeginField_(this), expectedEndField_(this),
       record_(&record), progress_(&progress)
 {
-    date_ = progress_->HasProgress() ? progress_->Date() : Today();
+    date_ = progress_->HasProgress() ? progress_->Date() : Time::Today();
     Compute();
 }
 

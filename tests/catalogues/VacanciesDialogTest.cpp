@@ -82,11 +82,7 @@ protected:
         return out.str();
     }
     static std::string Field(HWND dialog, int id) { return DialogScript::Text(GetDlgItem(dialog, id)); }
-    static Time Today()
-    {
-        Time today;
-        return today.SetToDateOf(Time::Now());
-    }
+    static Time Today() { return Time::Today(); }
     static Person& Anna() { return *PersonList->FindById(2); }
 
     D* shown = nullptr;

@@ -54,7 +54,7 @@ void WriteDate(ZQDate* date, char* buffer, int size)
 
 ZQDate Today()
 {
-    return Time().SetToDateOf(Time::Now());
+    return Time::Today();
 }
 } // namespace
 
