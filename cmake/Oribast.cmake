@@ -53,3 +53,19 @@ function(oribast_test_through_odbc name)
   get_test_property(${name} ENVIRONMENT environment)
   set_tests_properties(${name}_odbc PROPERTIES ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=odbc")
 endfunction()
+
+# oribast_test_on_postgresql(<test> [FILTER pattern])
+# Runs a test executable once more with the working database on the PostgreSQL server that the
+# libpq variables of the environment name (the test script starts one of its own where it can),
+# through PostgreSQL's ODBC driver. Without a server the run counts as skipped.
+function(oribast_test_on_postgresql name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(args)
+  if(ARG_FILTER)
+    set(args --gtest_filter=${ARG_FILTER})
+  endif()
+  add_test(NAME ${name}_postgresql COMMAND ${name} ${args})
+  get_test_property(${name} ENVIRONMENT environment)
+  set_tests_properties(${name}_postgresql PROPERTIES
+    ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=postgresql" SKIP_RETURN_CODE 77)
+endfunction()

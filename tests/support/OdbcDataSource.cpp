@@ -1,5 +1,6 @@
 #include "OdbcDataSource.h"
 
+#include "PostgreSqlServer.h"
 #include "TempFolder.h"
 
 #include <cstdlib>
@@ -18,8 +19,11 @@ struct RunDataSource {
     {
         ini = folder.Path() + "/odbc.ini";
         link = folder.Path() + "/Oribast.db";
-        std::ofstream(ini) << "[Oribast]\nDriver=SQLite3\nDatabase=" << link
-                           << "\nTimeout=5000\nJournalMode=WAL\n";
+        if (TestsOnPostgreSql())
+            std::ofstream(ini) << "[Oribast]\n" << PostgreSqlServer::Run().DataSourceEntry();
+        else
+            std::ofstream(ini) << "[Oribast]\nDriver=SQLite3\nDatabase=" << link
+                               << "\nTimeout=5000\nJournalMode=WAL\n";
     }
     void Point(const std::string& file) const
     {
@@ -46,10 +50,26 @@ RunDataSource& Run()
 
 } // namespace
 
-bool TestsThroughOdbc()
+namespace
+{
+bool BrokerIs(const char* name)
 {
     const char* path = std::getenv("ORIBAST_TEST_BROKER");
-    return path && std::strcmp(path, "odbc") == 0;
+    return path && std::strcmp(path, name) == 0;
+}
+
+// A run without a server ends as skipped before its first test.
+[[maybe_unused]] const bool serverFound = !TestsOnPostgreSql() || (PostgreSqlServer::Run(), true);
+} // namespace
+
+bool TestsThroughOdbc()
+{
+    return BrokerIs("odbc") || BrokerIs("postgresql");
+}
+
+bool TestsOnPostgreSql()
+{
+    return BrokerIs("postgresql");
 }
 
 ScopedOdbcDataSource::ScopedOdbcDataSource(const std::string& dataFolder)
@@ -61,14 +81,17 @@ ScopedOdbcDataSource::ScopedOdbcDataSource(const std::string& dataFolder)
     hadIni_ = ini != nullptr;
     if (ini) previousIni_ = ini;
     setenv("ODBCINI", Run().ini.c_str(), 1);
-    Run().Point(dataFolder + "/Oribast.db");
+    if (TestsOnPostgreSql())
+        PostgreSqlServer::Run().Empty();
+    else
+        Run().Point(dataFolder + "/Oribast.db");
     defined_ = true;
 }
 
 ScopedOdbcDataSource::~ScopedOdbcDataSource()
 {
     if (!defined_) return;
-    Run().Point(previous_);
+    if (!TestsOnPostgreSql()) Run().Point(previous_);
     if (hadIni_)
         setenv("ODBCINI", previousIni_.c_str(), 1);
     else

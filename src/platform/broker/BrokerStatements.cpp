@@ -399,7 +399,7 @@ bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
     if (prepared.statement && prepared.generation == connection_.generation) return true;
     prepared.statement.reset();
     prepared.order.clear();
-    prepared.text = RowStatement(kind, prepared.order);
+    prepared.text = AdaptStatement(RowStatement(kind, prepared.order).c_str(), connection_.link->Target());
     SourceError failure;
     std::unique_ptr<SourceStatement> statement = connection_.link->Prepare(prepared.text, failure);
     if (!statement) {

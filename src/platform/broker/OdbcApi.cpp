@@ -1,6 +1,6 @@
 #include "platform/broker/OdbcApi.h"
 
-SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle)
+SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, SqlTarget target)
 {
     SourceError diag;
     SQLCHAR state[6] = {0};
@@ -8,7 +8,7 @@ SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle)
     SQLCHAR message[1024] = {0};
     SQLSMALLINT length = 0;
     if (Succeeded(SQLGetDiagRec(handleType, handle, 1, state, &native, message, sizeof message, &length))) {
-        diag.text = reinterpret_cast<const char*>(state);
+        diag.text = AdaptState(reinterpret_cast<const char*>(state), target);
         diag.text += ": ";
         diag.text += reinterpret_cast<const char*>(message);
     } else {

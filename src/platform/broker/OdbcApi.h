@@ -8,9 +8,11 @@
 #undef TIMESTAMP_STRUCT
 
 #include "platform/broker/SourceError.h"
+#include "platform/broker/SqlDialect.h"
 
-// The first diagnostic record of a handle; the code is the driver's native code, never 0.
-SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle);
+// The first diagnostic record of a handle, its state in the standard form; the code is the
+// driver's native code, never 0.
+SourceError ReadDiagnostic(SQLSMALLINT handleType, SQLHANDLE handle, SqlTarget target);
 
 inline bool Succeeded(SQLRETURN rc)
 {

@@ -61,6 +61,10 @@ std::unique_ptr<OdbcLink> OdbcLink::Connect(const std::string& connect)
         FreeHandles(*handles);
         return nullptr;
     }
+    SQLCHAR engine[64] = {0};
+    SQLSMALLINT engineLength = 0;
+    if (Succeeded(SQLGetInfo(handles->dbc, SQL_DBMS_NAME, engine, sizeof engine, &engineLength)))
+        handles->target = TargetOfEngine(reinterpret_cast<const char*>(engine));
     return std::make_unique<OdbcLink>(std::move(handles));
 }
 
@@ -76,7 +80,7 @@ SQLHSTMT OdbcLink::Allocate(SourceError& failure)
 {
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     if (Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, handles_->dbc, &stmt))) return stmt;
-    failure = ReadDiagnostic(SQL_HANDLE_DBC, handles_->dbc);
+    failure = ReadDiagnostic(SQL_HANDLE_DBC, handles_->dbc, handles_->target);
     return SQL_NULL_HSTMT;
 }
 
@@ -85,7 +89,7 @@ std::unique_ptr<SourceStatement> OdbcLink::Prepare(const std::string& sql, Sourc
     SQLHSTMT stmt = Allocate(failure);
     if (stmt == SQL_NULL_HSTMT) return nullptr;
     if (!Succeeded(SQLPrepare(stmt, Text(sql), SQL_NTS))) {
-        failure = ReadDiagnostic(SQL_HANDLE_STMT, stmt);
+        failure = ReadDiagnostic(SQL_HANDLE_STMT, stmt, handles_->target);
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
         return nullptr;
     }

@@ -15,6 +15,8 @@ public:
     struct Handles {
         SQLHENV env = SQL_NULL_HENV;
         SQLHDBC dbc = SQL_NULL_HDBC;
+        // By the engine that the driver reports.
+        SqlTarget target = SqlTarget::Odbc;
     };
 
     // True when a data source of the name is defined (case-insensitively).
@@ -28,7 +30,7 @@ public:
     std::unique_ptr<SourceStatement> Prepare(const std::string& sql, SourceError& failure) override;
     std::unique_ptr<SourceStatement> Free(const std::string& sql, SourceError& failure) override;
     bool KeepsFreeStatements() const override { return false; }
-    SqlTarget Target() const override { return SqlTarget::Odbc; }
+    SqlTarget Target() const override { return handles_->target; }
     bool Begin() override;
     bool End(bool commit) override;
 

@@ -15,15 +15,22 @@ SQLLEN* Indicator(ValueSlot& slot)
 {
     return reinterpret_cast<SQLLEN*>(&slot.indicator);
 }
+
+// An unsigned value travels as the signed number of its 32 bits, as it is stored: an engine with
+// a range check on its integer columns takes it then, and a negative number arrives as its bits.
+SQLINTEGER* BitsOf(ValueSlot& slot)
+{
+    return reinterpret_cast<SQLINTEGER*>(&slot.unsignedValue);
+}
 } // namespace
 
 OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt)
-    : handles_(std::move(handles)), stmt_(stmt), runsText_(false)
+    : handles_(handles), target_(handles.lock()->target), stmt_(stmt), runsText_(false)
 {
 }
 
 OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt, std::string text)
-    : handles_(std::move(handles)), stmt_(stmt), text_(std::move(text)), runsText_(true)
+    : handles_(handles), target_(handles.lock()->target), stmt_(stmt), text_(std::move(text)), runsText_(true)
 {
 }
 
@@ -35,7 +42,7 @@ OdbcStatement::~OdbcStatement()
 
 void OdbcStatement::Failed()
 {
-    failure_ = ReadDiagnostic(SQL_HANDLE_STMT, stmt_);
+    failure_ = ReadDiagnostic(SQL_HANDLE_STMT, stmt_, target_);
 }
 
 void OdbcStatement::BindParameter(unsigned position, SlotKind kind, unsigned size, ValueSlot& slot)
@@ -47,8 +54,8 @@ void OdbcStatement::BindParameter(unsigned position, SlotKind kind, unsigned siz
                          Indicator(slot));
         break;
     case SlotKind::Unsigned:
-        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_ULONG, SQL_INTEGER, 0, 0, &slot.unsignedValue,
-                         0, Indicator(slot));
+        SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, BitsOf(slot), 0,
+                         Indicator(slot));
         break;
     case SlotKind::Timestamp:
         SQLBindParameter(stmt_, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_TYPE_TIMESTAMP, 19, 0,
@@ -95,7 +102,7 @@ void OdbcStatement::BindColumn(unsigned column, SlotKind kind, ValueSlot& slot)
         SQLBindCol(stmt_, number, SQL_C_SLONG, &slot.signedValue, 0, Indicator(slot));
         break;
     case SlotKind::Unsigned:
-        SQLBindCol(stmt_, number, SQL_C_ULONG, &slot.unsignedValue, 0, Indicator(slot));
+        SQLBindCol(stmt_, number, SQL_C_SLONG, BitsOf(slot), 0, Indicator(slot));
         break;
     case SlotKind::Text:
     case SlotKind::Timestamp:

@@ -31,6 +31,7 @@ private:
     void Failed();
 
     std::weak_ptr<OdbcLink::Handles> handles_;
+    SqlTarget target_;
     SQLHSTMT stmt_;
     std::string text_;
     bool runsText_;

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <regex>
+#include <strings.h>
 
 namespace
 {
@@ -50,7 +52,7 @@ bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, SqlTar
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
                   second);
     // The driver turns the escape into the quoted text itself, which is how timestamps are stored.
-    escape = target == SqlTarget::Odbc ? std::string("{ts '") + stamp + "'}" : std::string("'") + stamp + "'";
+    escape = target != SqlTarget::Sqlite ? std::string("{ts '") + stamp + "'}" : std::string("'") + stamp + "'";
     end = pos;
     return true;
 }
@@ -101,12 +103,153 @@ std::string AdaptDeleteAlias(const std::string& sql)
     return match[1].str() + "AS " + match[2].str() + match.suffix().str();
 }
 
+bool IsWordStart(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool Same(const std::string& word, const char* other)
+{
+    return strcasecmp(word.c_str(), other) == 0;
+}
+
+// The names of the system's tables and columns that PostgreSQL reserves; quoted, they are names
+// again, in the lower case that PostgreSQL folds the unquoted names to.
+bool IsReservedName(const std::string& word)
+{
+    static const char* const reserved[] = {"offset", "user"};
+    for (const char* name : reserved)
+        if (Same(word, name)) return true;
+    return false;
+}
+
+// Text columns compare and sort byte by byte, as on SQLite, whatever the server's own collation.
+constexpr const char* ByteOrder = " COLLATE \"C\"";
+
+// PostgreSQL's form of an Access column type; empty where the type is PostgreSQL's already. Text
+// keeps any length, as on SQLite: a length in parentheses after it, where one follows at pos, goes.
+std::string PostgreSqlType(const std::string& type, const std::string& sql, size_t& pos)
+{
+    struct Mapping {
+        const char* access;
+        const char* postgres;
+    };
+    static const Mapping mappings[] = {
+        {"DATETIME", "timestamp"}, {"COUNTER", "serial"},    {"AUTOINCREMENT", "serial"},
+        {"YESNO", "boolean"},      {"BIT", "boolean"},       {"LONG", "integer"},
+        {"BYTE", "smallint"},      {"SHORT", "smallint"},    {"SINGLE", "real"},
+        {"DOUBLE", "double precision"}, {"CURRENCY", "numeric(19,4)"},
+    };
+    for (const Mapping& m : mappings)
+        if (Same(type, m.access)) return m.postgres;
+    static const char* const texts[] = {"TEXT", "MEMO", "LONGTEXT", "VARCHAR", "CHAR"};
+    bool text = false;
+    for (const char* name : texts)
+        text = text || Same(type, name);
+    if (!text) return std::string();
+    size_t look = pos;
+    while (look < sql.size() && std::isspace(static_cast<unsigned char>(sql[look])))
+        ++look;
+    int length = 0;
+    if (Expect(sql, look, '(') && ReadNumber(sql, look, 9, length) > 0 && Expect(sql, look, ')')) pos = look;
+    return std::string("text") + ByteOrder;
+}
+
+// Quotes the reserved names and, in CREATE TABLE and ALTER TABLE ... ADD, turns the column types
+// into PostgreSQL's. A column's type is the word after its name: the first word after the opening
+// parenthesis or a comma of the column list, or after ADD [COLUMN].
+std::string AdaptForPostgreSql(const std::string& sql)
+{
+    enum class Ddl { None, Create, Alter };
+    enum class Expecting { Nothing, Name, Type };
+    Ddl ddl = Ddl::None;
+    Expecting expecting = Expecting::Nothing;
+    int depth = 0;
+    int words = 0;
+    std::string first;
+    std::string out;
+    out.reserve(sql.size() + 32);
+    for (size_t i = 0; i < sql.size();) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            const size_t close = sql.find(c, i + 1);
+            const size_t end = close == std::string::npos ? sql.size() : close + 1;
+            out.append(sql, i, end - i);
+            i = end;
+            continue;
+        }
+        if (!IsWordStart(c)) {
+            if (c == '(' && ++depth == 1 && ddl == Ddl::Create) expecting = Expecting::Name;
+            if (c == ')') --depth;
+            if (c == ',' && depth == 1 && ddl == Ddl::Create) expecting = Expecting::Name;
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < sql.size() && IsWordChar(sql[end]))
+            ++end;
+        const std::string word = sql.substr(i, end - i);
+        i = end;
+        if (++words == 1) first = word;
+        if (words == 2 && Same(word, "TABLE"))
+            ddl = Same(first, "CREATE") ? Ddl::Create : Same(first, "ALTER") ? Ddl::Alter : Ddl::None;
+        if (expecting == Expecting::Type) {
+            const std::string type = PostgreSqlType(word, sql, i);
+            out += type.empty() ? word : type;
+            expecting = Expecting::Nothing;
+            continue;
+        }
+        if (ddl == Ddl::Alter && depth == 0 && (Same(word, "ADD") || (expecting == Expecting::Name &&
+                                                                      Same(word, "COLUMN")))) {
+            expecting = Expecting::Name;
+            out += word;
+            continue;
+        }
+        if (expecting == Expecting::Name) expecting = Expecting::Type;
+        if (IsReservedName(word)) {
+            out += '"';
+            for (char w : word)
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(w)));
+            out += '"';
+        } else {
+            out += word;
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+SqlTarget TargetOfEngine(const std::string& dbmsName)
+{
+    return Same(dbmsName, "PostgreSQL") ? SqlTarget::PostgreSql : SqlTarget::Odbc;
+}
 
 std::string AdaptStatement(const char* sql, SqlTarget target)
 {
     if (!sql) return std::string();
     std::string text(sql);
     if (text.find('#') != std::string::npos) text = AdaptDates(text, target);
-    return AdaptDeleteAlias(text);
+    text = AdaptDeleteAlias(text);
+    return target == SqlTarget::PostgreSql ? AdaptForPostgreSql(text) : text;
+}
+
+std::string AdaptState(const std::string& state, SqlTarget target)
+{
+    if (target != SqlTarget::PostgreSql) return state;
+    struct Mapping {
+        const char* engine;
+        const char* odbc;
+    };
+    // Undefined table and column, duplicate table and column.
+    static const Mapping mappings[] = {{"42P01", "42S02"}, {"42703", "42S22"}, {"42P07", "42S01"}, {"42701", "42S21"}};
+    for (const Mapping& m : mappings)
+        if (state == m.engine) return m.odbc;
+    return state;
 }

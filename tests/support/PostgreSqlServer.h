@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The PostgreSQL server of a test run, reached through its ODBC driver with the libpq variables of
+// the environment. Each test program gets a database of its own, named after its process, dropped
+// when the program ends.
+class PostgreSqlServer
+{
+public:
+    // The run's server; a program whose server cannot be reached ends at once as skipped.
+    static PostgreSqlServer& Run();
+
+    PostgreSqlServer(const PostgreSqlServer&) = delete;
+    PostgreSqlServer& operator=(const PostgreSqlServer&) = delete;
+    ~PostgreSqlServer();
+
+    // The odbc.ini entry of a data source on the program's database.
+    std::string DataSourceEntry() const;
+    // Drops every table of the program's database.
+    void Empty() const;
+
+private:
+    PostgreSqlServer();
+
+    std::string database_;
+};
+
+// The exit code with which CTest counts a test program as skipped.
+inline constexpr int SkippedExitCode = 77;
