@@ -33,4 +33,38 @@ TEST(SqlDialectTest, AccessFormsBecomeOdbcForms)
         EXPECT_EQ(AdaptStatement(c.in), c.out) << c.in;
 }
 
+TEST(SqlDialectTest, PostgreSqlGetsItsColumnTypesAndQuotedReservedNames)
+{
+    const Case cases[] = {
+        {"CREATE TABLE T (id INTEGER,fra\tDATETIME, name TEXT, note TEXT(50), n LONG, b BYTE)",
+         "CREATE TABLE T (id INTEGER,fra\ttimestamp, name text COLLATE \"C\", note text COLLATE \"C\", "
+         "n integer, b smallint)"},
+        {"CREATE TABLE M (id COUNTER, ok YESNO, memo MEMO, price CURRENCY, offset INTEGER)",
+         "CREATE TABLE M (id serial, ok boolean, memo text COLLATE \"C\", price numeric(19,4), \"offset\" "
+         "INTEGER)"},
+        {"ALTER TABLE Plan ADD COLUMN changed_from DATETIME", "ALTER TABLE Plan ADD COLUMN changed_from timestamp"},
+        {"ALTER TABLE P ADD shortTitle TEXT", "ALTER TABLE P ADD shortTitle text COLLATE \"C\""},
+        {"CREATE TABLE User (id INTEGER)", "CREATE TABLE \"user\" (id INTEGER)"},
+        {"CREATE INDEX UserIndex ON User (id)", "CREATE INDEX UserIndex ON \"user\" (id)"},
+        {"select m.offset, m.datetime from M m where m.text = 'offset user'",
+         "select m.\"offset\", m.datetime from M m where m.text = 'offset user'"},
+        {"DELETE FROM T a WHERE a.til < #3/1/2006#", "DELETE FROM T AS a WHERE a.til < {ts '2006-03-01 00:00:00'}"},
+        {"INSERT INTO User VALUES (5)", "INSERT INTO \"user\" VALUES (5)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdaptStatement(c.in, SqlTarget::PostgreSql), c.out) << c.in;
+    EXPECT_EQ(AdaptStatement("SELECT offset FROM User", SqlTarget::Odbc), "SELECT offset FROM User")
+        << "other engines take the names as they are";
+}
+
+TEST(SqlDialectTest, EnginesAreKnownByTheirReportedNamesAndPostgreSqlStatesReadAsOdbcs)
+{
+    EXPECT_EQ(TargetOfEngine("PostgreSQL"), SqlTarget::PostgreSql);
+    EXPECT_EQ(TargetOfEngine("SQLite"), SqlTarget::Odbc);
+    EXPECT_EQ(AdaptState("42P01", SqlTarget::PostgreSql), "42S02");
+    EXPECT_EQ(AdaptState("42703", SqlTarget::PostgreSql), "42S22");
+    EXPECT_EQ(AdaptState("23505", SqlTarget::PostgreSql), "23505");
+    EXPECT_EQ(AdaptState("42P01", SqlTarget::Odbc), "42P01");
+}
+
 } // namespace
