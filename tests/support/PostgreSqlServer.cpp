@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -39,12 +39,12 @@ public:
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
         SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
-        std::string connect = std::string("Driver={") + Driver + "};" + ServerOf(";") + "Database=" + database +
-                              ";CommLog=0;Debug=0;";
+        std::string connect = std::string("Driver={") + Driver + "};" + ServerOf(";") +
+                              "Database=" + database + ";CommLog=0;Debug=0;";
         SQLCHAR out[1024];
         SQLSMALLINT outLength = 0;
-        const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(connect.data()), SQL_NTS,
-                                              out, sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
+        const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(connect.data()),
+                                              SQL_NTS, out, sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
         connected_ = rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
         if (!connected_) failure_ = Diagnostic(SQL_HANDLE_DBC, dbc_);
     }
@@ -80,7 +80,8 @@ private:
         SQLCHAR message[512] = {0};
         SQLSMALLINT length = 0;
         SQLGetDiagRec(type, handle, 1, state, &native, message, sizeof message, &length);
-        return std::string(reinterpret_cast<const char*>(state)) + ": " + reinterpret_cast<const char*>(message);
+        return std::string(reinterpret_cast<const char*>(state)) + ": " +
+               reinterpret_cast<const char*>(message);
     }
 
     SQLHENV env_ = SQL_NULL_HENV;

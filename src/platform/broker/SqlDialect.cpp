@@ -52,7 +52,8 @@ bool ParseDateLiteral(const std::string& text, size_t start, size_t& end, SqlTar
     std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
                   second);
     // The driver turns the escape into the quoted text itself, which is how timestamps are stored.
-    escape = target != SqlTarget::Sqlite ? std::string("{ts '") + stamp + "'}" : std::string("'") + stamp + "'";
+    escape =
+        target != SqlTarget::Sqlite ? std::string("{ts '") + stamp + "'}" : std::string("'") + stamp + "'";
     end = pos;
     return true;
 }
@@ -140,10 +141,17 @@ std::string PostgreSqlType(const std::string& type, const std::string& sql, size
         const char* postgres;
     };
     static const Mapping mappings[] = {
-        {"DATETIME", "timestamp"}, {"COUNTER", "serial"},    {"AUTOINCREMENT", "serial"},
-        {"YESNO", "boolean"},      {"BIT", "boolean"},       {"LONG", "integer"},
-        {"BYTE", "smallint"},      {"SHORT", "smallint"},    {"SINGLE", "real"},
-        {"DOUBLE", "double precision"}, {"CURRENCY", "numeric(19,4)"},
+        {"DATETIME", "timestamp"},
+        {"COUNTER", "serial"},
+        {"AUTOINCREMENT", "serial"},
+        {"YESNO", "boolean"},
+        {"BIT", "boolean"},
+        {"LONG", "integer"},
+        {"BYTE", "smallint"},
+        {"SHORT", "smallint"},
+        {"SINGLE", "real"},
+        {"DOUBLE", "double precision"},
+        {"CURRENCY", "numeric(19,4)"},
     };
     for (const Mapping& m : mappings)
         if (Same(type, m.access)) return m.postgres;
@@ -205,8 +213,8 @@ std::string AdaptForPostgreSql(const std::string& sql)
             expecting = Expecting::Nothing;
             continue;
         }
-        if (ddl == Ddl::Alter && depth == 0 && (Same(word, "ADD") || (expecting == Expecting::Name &&
-                                                                      Same(word, "COLUMN")))) {
+        if (ddl == Ddl::Alter && depth == 0 &&
+            (Same(word, "ADD") || (expecting == Expecting::Name && Same(word, "COLUMN")))) {
             expecting = Expecting::Name;
             out += word;
             continue;
@@ -248,7 +256,8 @@ std::string AdaptState(const std::string& state, SqlTarget target)
         const char* odbc;
     };
     // Undefined table and column, duplicate table and column.
-    static const Mapping mappings[] = {{"42P01", "42S02"}, {"42703", "42S22"}, {"42P07", "42S01"}, {"42701", "42S21"}};
+    static const Mapping mappings[] = {
+        {"42P01", "42S02"}, {"42703", "42S22"}, {"42P07", "42S01"}, {"42701", "42S21"}};
     for (const Mapping& m : mappings)
         if (state == m.engine) return m.odbc;
     return state;

@@ -35,6 +35,11 @@ ItemRecord Item(unsigned id, int count, const char* name, TIMESTAMP_STRUCT til =
 
 TEST_F(BrokerTest, WorkingDataSourceIsCreatedInTheDataFolder)
 {
+    if (TestsOnPostgreSql()) {
+        EXPECT_EQ(GetODBCConnection()->Location(), "ODBC data source Oribast");
+        EXPECT_FALSE(std::filesystem::exists(folders.DataFolder() + "/Oribast.db")) << "the server keeps it";
+        return;
+    }
     if (!TestsThroughOdbc()) {
         EXPECT_EQ(GetODBCConnection()->Location(), folders.DataFolder() + "/Oribast.db");
     }

@@ -1,5 +1,6 @@
 // The rules that the SQLite ODBC driver sets and that the embedded file's direct path keeps, so that
-// this suite, run on both paths, catches the two drifting apart.
+// this suite, run on both paths, catches the two drifting apart. On a PostgreSQL server the rules
+// about SQLite's own texts and file skip; PostgreSqlRulesTest holds that engine's.
 #include "OdbcDataSource.h"
 #include "TempFolder.h"
 #include "TestBrokers.h"
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(DriverRulesTest, FailuresArriveWithTheDriversCodesAndTexts)
 {
+    if (TestsOnPostgreSql()) GTEST_SKIP() << "SQLite's codes and texts";
     struct Case {
         const char* sql;
         int code;
@@ -97,6 +99,7 @@ TEST_F(DriverRulesTest, FailuresArriveWithTheDriversCodesAndTexts)
 
 TEST_F(DriverRulesTest, UnsignedValuesKeepTheirBitsAndStoredTimestampsTheirNineteenCharacters)
 {
+    if (TestsOnPostgreSql()) GTEST_SKIP() << "SQLite's storage classes";
     ItemBroker items;
     ItemRecord r;
     r.id = 4294967291u;
@@ -162,6 +165,7 @@ TEST_F(DriverRulesTest, KeptStatementsSurviveNestingAndANewConnection)
 
 TEST_F(DriverRulesTest, TheFileIsWrittenAheadWithTheDriversSynchronousSetting)
 {
+    if (TestsOnPostgreSql()) GTEST_SKIP() << "SQLite's file";
     // The run's named data source asks its driver for write-ahead logging; the embedded file has it.
     EXPECT_EQ(TextOf("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(TextOf("PRAGMA synchronous"), "1");

@@ -42,13 +42,15 @@ TEST(SqlDialectTest, PostgreSqlGetsItsColumnTypesAndQuotedReservedNames)
         {"CREATE TABLE M (id COUNTER, ok YESNO, memo MEMO, price CURRENCY, offset INTEGER)",
          "CREATE TABLE M (id serial, ok boolean, memo text COLLATE \"C\", price numeric(19,4), \"offset\" "
          "INTEGER)"},
-        {"ALTER TABLE Plan ADD COLUMN changed_from DATETIME", "ALTER TABLE Plan ADD COLUMN changed_from timestamp"},
+        {"ALTER TABLE Plan ADD COLUMN changed_from DATETIME",
+         "ALTER TABLE Plan ADD COLUMN changed_from timestamp"},
         {"ALTER TABLE P ADD shortTitle TEXT", "ALTER TABLE P ADD shortTitle text COLLATE \"C\""},
         {"CREATE TABLE User (id INTEGER)", "CREATE TABLE \"user\" (id INTEGER)"},
         {"CREATE INDEX UserIndex ON User (id)", "CREATE INDEX UserIndex ON \"user\" (id)"},
         {"select m.offset, m.datetime from M m where m.text = 'offset user'",
          "select m.\"offset\", m.datetime from M m where m.text = 'offset user'"},
-        {"DELETE FROM T a WHERE a.til < #3/1/2006#", "DELETE FROM T AS a WHERE a.til < {ts '2006-03-01 00:00:00'}"},
+        {"DELETE FROM T a WHERE a.til < #3/1/2006#",
+         "DELETE FROM T AS a WHERE a.til < {ts '2006-03-01 00:00:00'}"},
         {"INSERT INTO User VALUES (5)", "INSERT INTO \"user\" VALUES (5)"},
     };
     for (const Case& c : cases)
