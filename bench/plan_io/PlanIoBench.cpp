@@ -1,7 +1,8 @@
 // Saves a plan of a year (200 employees, 50 projects with 2,000 activities, 40,000 assignment
 // pairs) into a fresh database and opens it again, through the open plan's "Save plan" and
 // "Get plan" and through the storage functions alone, on the broker's ODBC path and on its direct
-// path. The statements the direct path runs are recorded and replayed through the SQLite C API,
+// path, and on a PostgreSQL server where ORIBAST_BENCH_POSTGRESQL names a database of it to empty.
+// The statements the direct path runs are recorded and replayed through the SQLite C API,
 // each text prepared once and all in one transaction: the limit the broker is measured against.
 #include "BenchDataSource.h"
 #include "StatementReplay.h"
@@ -425,11 +426,14 @@ int main()
     std::filesystem::remove_all(base);
     const Range<Time> window(DayOf(0), DayOf(366));
     BuildCatalogue();
-    const BenchPath paths[2] = {BenchPath::Odbc, BenchPath::Direct};
+    // The driver manager keeps the first odbc.ini it read: one run measures one ODBC data source.
+    const bool server = BenchPostgreSqlDatabase() != nullptr;
+    const BenchPath paths[2] = {server ? BenchPath::PostgreSql : BenchPath::Odbc, BenchPath::Direct};
+    const int roads = 2;
     Figures storage[2];
     Figures open[2];
     RunLog log;
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < roads; ++p) {
         const bool direct = paths[p] == BenchPath::Direct;
         if (!OpenFreshDatabase(paths[p], base, window) || !ThroughStorage(window, storage[p])) {
             std::fprintf(stderr, "Can not open database.\n");
@@ -460,11 +464,11 @@ int main()
                 replayOpen.seconds, replayOpen.failed, replayRows);
     std::printf("%-24s %-20s %7s %9s %7s   %7s %9s %7s\n", "", "broker path", "save s", "rows/s", "x C API",
                 "open s", "rows/s", "x C API");
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < roads; ++p)
         Print("Save plan / Get plan", paths[p], open[p], replaySave.seconds, replayOpen.seconds);
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < roads; ++p)
         Print("storage functions alone", paths[p], storage[p], replaySave.seconds, replayOpen.seconds);
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < roads; ++p)
         std::printf(
             "%s: %u rows, %d pairs linked (storage alone %u rows, %d pairs); the save's restore point "
             "of the model alone %.3f s\n",
@@ -473,7 +477,7 @@ int main()
     ClearCatalogueLists();
     std::filesystem::remove_all(base);
     const int expected = Projects * ActivitiesPerProject * PairsPerActivity;
-    for (int p = 0; p < 2; ++p)
+    for (int p = 0; p < roads; ++p)
         if (open[p].pairs != expected || storage[p].pairs != expected) return 1;
     return replayRows == open[1].rows ? 0 : 1;
 }
