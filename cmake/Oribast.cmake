@@ -39,33 +39,30 @@ function(oribast_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
-# oribast_test_through_odbc(<test> [FILTER pattern])
-# Runs a test executable once more (only the tests the gtest filter picks, where one is given)
-# with the working database reached through the SQLite ODBC driver as a named data source, so that
-# the broker's two paths are both tested.
-function(oribast_test_through_odbc name)
+# oribast_test_on_broker(<test> <broker> [FILTER pattern])
+# Runs a test executable once more (only the tests the gtest filter picks, where one is given) with
+# ORIBAST_TEST_BROKER=<broker>, which the test support reads to reach the working database another
+# way. A run whose database cannot be reached exits with 77 and counts as skipped.
+function(oribast_test_on_broker name broker)
   cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
   set(args)
   if(ARG_FILTER)
     set(args --gtest_filter=${ARG_FILTER})
   endif()
-  add_test(NAME ${name}_odbc COMMAND ${name} ${args})
+  add_test(NAME ${name}_${broker} COMMAND ${name} ${args})
   get_test_property(${name} ENVIRONMENT environment)
-  set_tests_properties(${name}_odbc PROPERTIES ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=odbc")
+  set_tests_properties(${name}_${broker} PROPERTIES
+    ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=${broker}" SKIP_RETURN_CODE 77)
 endfunction()
 
-# oribast_test_on_postgresql(<test> [FILTER pattern])
-# Runs a test executable once more with the working database on the PostgreSQL server that the
-# libpq variables of the environment name (the test script starts one of its own where it can),
-# through PostgreSQL's ODBC driver. Without a server the run counts as skipped.
+# The working database through the SQLite ODBC driver as a named data source, so that the broker's
+# two paths are both tested.
+function(oribast_test_through_odbc name)
+  oribast_test_on_broker(${name} odbc ${ARGN})
+endfunction()
+
+# The working database on the PostgreSQL server that the libpq variables of the environment name
+# (the test script starts one of its own where it can), through PostgreSQL's ODBC driver.
 function(oribast_test_on_postgresql name)
-  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
-  set(args)
-  if(ARG_FILTER)
-    set(args --gtest_filter=${ARG_FILTER})
-  endif()
-  add_test(NAME ${name}_postgresql COMMAND ${name} ${args})
-  get_test_property(${name} ENVIRONMENT environment)
-  set_tests_properties(${name}_postgresql PROPERTIES
-    ENVIRONMENT "${environment};ORIBAST_TEST_BROKER=postgresql" SKIP_RETURN_CODE 77)
+  oribast_test_on_broker(${name} postgresql ${ARGN})
 endfunction()

@@ -17,31 +17,10 @@
 namespace
 {
 
-// A free-SQL broker with one text result column.
-class TextBroker : public Broker
-{
-public:
-    explicit TextBroker(const char* sql) : Broker(nullptr)
-    {
-        new VariableBinding<char[64]>(&value);
-        Select(sql);
-    }
-    int Error(int code, const char* text) override
-    {
-        errors.push_back(text ? text : "");
-        return code;
-    }
-    void CreateIt() override { values.emplace_back(value); }
-
-    char value[64] = {0};
-    std::vector<std::string> values;
-    std::vector<std::string> errors;
-};
-
 std::string TextOf(const char* sql)
 {
-    TextBroker broker(sql);
-    return broker.values.empty() ? "(no row)" : broker.values.front();
+    TextRowsBroker broker(sql);
+    return broker.rows.empty() ? "(no row)" : broker.rows.front();
 }
 
 class DriverRulesTest : public ::testing::Test

@@ -16,21 +16,6 @@
 namespace
 {
 
-// A free-SQL broker with one text result column; every row's value.
-class TextRowsBroker : public Broker
-{
-public:
-    explicit TextRowsBroker(const char* sql) : Broker(nullptr)
-    {
-        new VariableBinding<char[64]>(&value);
-        Select(sql);
-    }
-    void CreateIt() override { rows.emplace_back(value); }
-
-    char value[64] = {0};
-    std::vector<std::string> rows;
-};
-
 std::vector<std::string> TextRows(const char* sql)
 {
     return TextRowsBroker(sql).rows;

@@ -125,6 +125,27 @@ public:
     std::vector<std::string> errors;
 };
 
+// A free-SQL broker with one text result column; every row's value and every failure.
+class TextRowsBroker : public Broker
+{
+public:
+    explicit TextRowsBroker(const char* sql) : Broker(nullptr)
+    {
+        new VariableBinding<char[64]>(&value);
+        Select(sql);
+    }
+    int Error(int code, const char* text) override
+    {
+        errors.push_back(text ? text : "");
+        return code;
+    }
+    void CreateIt() override { rows.emplace_back(value); }
+
+    char value[64] = {0};
+    std::vector<std::string> rows;
+    std::vector<std::string> errors;
+};
+
 inline unsigned CountOf(const char* sql)
 {
     CountBroker broker(sql);
