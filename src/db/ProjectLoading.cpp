@@ -85,14 +85,16 @@ void LoadPlanProjects(PlanSchema<Task, Resource, Time>& schema, ProjectList<Time
         << "and pa.fra < ";
     FormatSqlDate(sql, period.To()) << " "
                                     << "and pa.til > ";
-    FormatSqlDate(sql, period.From()) << " ";
+    // The order of the time index, which SQLite walks: every engine lists the activities alike.
+    FormatSqlDate(sql, period.From()) << " "
+                                      << "order by pa.fra, pa.til, pa.project, pa.id";
     {
         DBGetProjectBroker<Time> broker(&schema, &list);
         broker.Select(sql.str().c_str());
     }
     std::ostringstream empty;
     AppendProjectColumns(empty);
-    empty << "where not exists (select * from PlanProjectActivity pa where pa.project = p.id) ";
+    empty << "where not exists (select * from PlanProjectActivity pa where pa.project = p.id) order by p.id";
     DBGetEmptyProjectBroker broker(schema.GetPlan(), &list);
     broker.Select(empty.str().c_str());
 }
@@ -121,7 +123,8 @@ void LoadTemplateProjects(PlanSchema<Task, Resource, TimeSpan>& schema, ProjectL
         << "   TemplateProject p, TemplateProjectActivity pa "
         << "where "
         << "    p.id = " << templateId << " "
-        << "and pa.project = p.id ";
+        << "and pa.project = p.id "
+        << "order by pa.id";
     DBGetProjectBroker<TimeSpan> broker(&schema, &list);
     broker.Select(sql.str().c_str());
 }

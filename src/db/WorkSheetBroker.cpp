@@ -60,7 +60,8 @@ void WorkSheetBroker::LoadInto(const Plan<Time>& plan, const ProjectList<Time>& 
     IndexActivities(projects);
     IndexResources(plan);
     target_ = &list;
-    AutoSelect(condition, nullptr, 0);
+    // The order of the resource index, which SQLite walks: every engine lists the sheets alike.
+    AutoSelect(condition, "fra, id", 0);
     target_ = nullptr;
 }
 
