@@ -1,5 +1,6 @@
-#include "PlanDatabase.h"
+#include "EngineSql.h"
 #include "MarkDirty.h"
+#include "PlanDatabase.h"
 
 #include "../core/ModelFixture.h"
 
@@ -290,8 +291,9 @@ TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlan
     MarkEverything(loaded);
     const std::vector<std::string> before = DatabaseContent();
     const std::vector<std::string> memory = Dump(loaded);
-    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
-           "END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoPlanItems", "PlanActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     const std::vector<std::string> guarded = DatabaseContent();
     EXPECT_FALSE(SaveOpenPlan());
     ASSERT_EQ(messages.size(), 1u);
@@ -302,7 +304,7 @@ TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlan
     // New objects have no ids again, so the next save inserts them.
     EXPECT_EQ(Dump(loaded), memory);
 
-    RunSql("DROP TRIGGER NoPlanItems");
+    RunSql(EngineSql::AllowWrites("NoPlanItems", "PlanActivity"));
     EXPECT_EQ(DatabaseContent(), before);
     ASSERT_TRUE(SaveOpenPlan());
     EXPECT_EQ(messages.size(), 1u);
@@ -504,13 +506,14 @@ TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
     plan.GetProjectList().Append(tunnel);
     AddActivity(plan, *tunnel, 0, "Bore", {13});
     MarkEverything(plan);
-    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
-           "END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoPlanItems", "PlanActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     EXPECT_FALSE(SaveOpenPlan());
     EXPECT_EQ(plan.GetProjectList().GetHandedOverActivities().Count(), 1u);
     EXPECT_EQ(messages.size(), 1u);
 
-    RunSql("DROP TRIGGER NoPlanItems");
+    RunSql(EngineSql::AllowWrites("NoPlanItems", "PlanActivity"));
     ASSERT_TRUE(SaveOpenPlan());
     EXPECT_TRUE(plan.GetProjectList().GetHandedOverActivities().IsEmpty());
     EXPECT_TRUE(plan.GetDeletedActivityIds().empty());

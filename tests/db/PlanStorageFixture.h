@@ -66,6 +66,15 @@ struct StoredPlan : model_fixture::YearPlan {
     }
 };
 
+// The loaded activity of a project with that id: the rows come back in the engine's order, which
+// PostgreSQL changes when it updates a row.
+inline ProjectActivity<Time>* ActivityWithId(const Project<Time>& project, int id)
+{
+    for (ProjectActivity<Time>* activity : project.GetActivities())
+        if (activity->GetId() == id) return activity;
+    return nullptr;
+}
+
 // Every plan table exists once a plan has been loaded.
 class PlanStorageTest : public CatalogueTest
 {
