@@ -1,3 +1,4 @@
+#include "ActivityWithId.h"
 #include "EngineSql.h"
 #include "MarkDirty.h"
 #include "PlanDatabase.h"
@@ -27,10 +28,12 @@
 #include "db/PlanRegister.h"
 #include "db/WorkSheetStorage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -99,6 +102,14 @@ void DumpSide(PlanSchema<Row, Other, Time>& schema, std::vector<std::string>& ou
     }
 }
 
+// The entries of a list by id: the load reads projects and activities in the engine's order.
+template <class List> auto ById(const List& list)
+{
+    std::vector<std::remove_cvref_t<decltype(*list.begin())>> entries(list.begin(), list.end());
+    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->GetId() < b->GetId(); });
+    return entries;
+}
+
 // Everything of the open plan that a save must bring back, ids included.
 std::vector<std::string> Dump(ActualPlan& plan)
 {
@@ -110,10 +121,10 @@ std::vector<std::string> Dump(ActualPlan& plan)
                       std::to_string(resource->GetPerson()->GetId()));
     DumpSide(plan.GetActivitySchema(), out);
     DumpSide(plan.GetDutySchema(), out);
-    for (Project<Time>* project : plan.GetProjectList()) {
+    for (Project<Time>* project : ById(plan.GetProjectList())) {
         out.push_back("project " + std::to_string(project->GetId()) + " " + project->Title().Chars() + " " +
                       project->Site() + " " + std::to_string(project->GetColor()));
-        for (ProjectActivity<Time>* activity : project->GetActivities()) {
+        for (ProjectActivity<Time>* activity : ById(project->GetActivities())) {
             std::string line = "  activity " + std::to_string(activity->GetId()) + " " + activity->Title() +
                                " " + DaySpan(activity->GetDayRange()) + " notes '" +
                                activity->NotesRef().GetText().Chars() + "'";
@@ -245,13 +256,15 @@ TEST_F(PlanOpenSaveTest, ASavedPlanComesBackTheSameAndAMovedChildKeepsItsNewPare
     EXPECT_FALSE(IsPlanModified());
     const std::vector<std::string> saved = Dump(plan);
     ASSERT_GT(saved.size(), 15u);
+    const int deckId = plan.GetProjectList().Front()->GetActivities().Front()->GetId();
 
     ActualPlan& loaded = Reopen();
     EXPECT_EQ(Dump(loaded), saved);
     EXPECT_FALSE(IsPlanModified());
     // The stored material is on site.
+    ASSERT_NE(ActivityWithId(*loaded.GetProjectList().Front(), deckId), nullptr);
     const MaterialStatus& status =
-        loaded.GetProjectList().Front()->GetActivities().Front()->MaterialStatusRef();
+        ActivityWithId(*loaded.GetProjectList().Front(), deckId)->MaterialStatusRef();
     EXPECT_EQ(status.IsOnSite(), 1);
     EXPECT_EQ(status.GetHighestState(), 2);
 
@@ -357,11 +370,14 @@ TEST_F(PlanOpenSaveTest, AnActivityWithoutPlanItemsLoadsAsAWrapperInItsPlace)
     RunSql("DELETE FROM PlanActivity WHERE id = " +
            std::to_string(rail->PlanItemsRef().begin()->second->GetId()));
 
+    const int deckId = plan.GetProjectList().Front()->GetActivities().At(0)->GetId();
+
     ActualPlan& loaded = Reopen();
-    const auto& activities = loaded.GetProjectList().Front()->GetActivities();
-    ASSERT_EQ(activities.Count(), 2u);
-    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(0)), nullptr);
-    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(1));
+    const Project<Time>& project = *loaded.GetProjectList().Front();
+    ASSERT_EQ(project.GetActivities().Count(), 2u);
+    ASSERT_NE(ActivityWithId(project, deckId), nullptr);
+    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(project, deckId)), nullptr);
+    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(project, railId));
     ASSERT_NE(abe, nullptr);
     EXPECT_EQ(abe->GetId(), railId);
     EXPECT_EQ(abe->GetDayRange(), days);
@@ -471,9 +487,11 @@ TEST_F(PlanOpenSaveTest, AWrapperWithOneWorkSheetLoadsMovableAndFollowsItsSheets
                                                  TimeSpan(0, 8, 0, 0)));
     SaveWorkSheets(sheets);
 
+    const int railId = rail->GetId();
+
     ActualPlan& loaded = Reopen();
     auto* abe =
-        dynamic_cast<ProjectActivityAbe<Time>*>(loaded.GetProjectList().Front()->GetActivities().At(1));
+        dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(*loaded.GetProjectList().Front(), railId));
     ASSERT_NE(abe, nullptr);
     // The wrapped activity has no person-days to measure the sheet against.
     EXPECT_EQ(abe->ProgressRef().Percent(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../core/ModelFixture.h"
+#include "ActivityWithId.h"
 #include "CatalogueFixture.h"
 
 #include "db/AssignmentPairs.h"
@@ -65,15 +66,6 @@ struct StoredPlan : model_fixture::YearPlan {
         MatchLoadedPlanActivities(plan.GetActivitySchema());
     }
 };
-
-// The loaded activity of a project with that id: the rows come back in the engine's order, which
-// PostgreSQL changes when it updates a row.
-inline ProjectActivity<Time>* ActivityWithId(const Project<Time>& project, int id)
-{
-    for (ProjectActivity<Time>* activity : project.GetActivities())
-        if (activity->GetId() == id) return activity;
-    return nullptr;
-}
 
 // Every plan table exists once a plan has been loaded.
 class PlanStorageTest : public CatalogueTest
