@@ -1,5 +1,7 @@
 #include "PlanDatabase.h"
 
+#include "EngineSql.h"
+
 #include "allocation/GenerateFromTemplates.h"
 #include "app/ProgramServices.h"
 #include "commands/ResourceDutyGeneration.h"
@@ -72,13 +74,13 @@ std::vector<std::string> PlanDatabaseTest::TextRows(const std::string& select)
 std::vector<std::string> PlanDatabaseTest::DatabaseContent()
 {
     std::vector<std::string> content;
-    for (const std::string& table :
-         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    for (const std::string& table : TextRows(EngineSql::TableNames())) {
         std::string row = "'" + table + "'";
-        for (const std::string& column : TextRows("SELECT name FROM pragma_table_info('" + table + "')"))
-            row += " || '|' || ifnull(" + column + ", 'NULL')";
+        for (const std::string& column : TextRows(EngineSql::ColumnNames(table)))
+            row += " || '|' || " + EngineSql::ValueText(column);
         content.push_back("== " + table);
-        for (const std::string& line : TextRows("SELECT " + row + " FROM " + table + " ORDER BY rowid"))
+        for (const std::string& line :
+             TextRows("SELECT " + row + " FROM " + table + " " + EngineSql::RowOrder(row)))
             content.push_back(line);
     }
     return content;

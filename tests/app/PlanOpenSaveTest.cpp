@@ -1,5 +1,7 @@
-#include "PlanDatabase.h"
+#include "ActivityWithId.h"
+#include "EngineSql.h"
 #include "MarkDirty.h"
+#include "PlanDatabase.h"
 
 #include "../core/ModelFixture.h"
 
@@ -26,10 +28,12 @@
 #include "db/PlanRegister.h"
 #include "db/WorkSheetStorage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -98,6 +102,14 @@ void DumpSide(PlanSchema<Row, Other, Time>& schema, std::vector<std::string>& ou
     }
 }
 
+// The entries of a list by id: the load reads projects and activities in the engine's order.
+template <class List> auto ById(const List& list)
+{
+    std::vector<std::remove_cvref_t<decltype(*list.begin())>> entries(list.begin(), list.end());
+    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->GetId() < b->GetId(); });
+    return entries;
+}
+
 // Everything of the open plan that a save must bring back, ids included.
 std::vector<std::string> Dump(ActualPlan& plan)
 {
@@ -109,10 +121,10 @@ std::vector<std::string> Dump(ActualPlan& plan)
                       std::to_string(resource->GetPerson()->GetId()));
     DumpSide(plan.GetActivitySchema(), out);
     DumpSide(plan.GetDutySchema(), out);
-    for (Project<Time>* project : plan.GetProjectList()) {
+    for (Project<Time>* project : ById(plan.GetProjectList())) {
         out.push_back("project " + std::to_string(project->GetId()) + " " + project->Title().Chars() + " " +
                       project->Site() + " " + std::to_string(project->GetColor()));
-        for (ProjectActivity<Time>* activity : project->GetActivities()) {
+        for (ProjectActivity<Time>* activity : ById(project->GetActivities())) {
             std::string line = "  activity " + std::to_string(activity->GetId()) + " " + activity->Title() +
                                " " + DaySpan(activity->GetDayRange()) + " notes '" +
                                activity->NotesRef().GetText().Chars() + "'";
@@ -244,13 +256,15 @@ TEST_F(PlanOpenSaveTest, ASavedPlanComesBackTheSameAndAMovedChildKeepsItsNewPare
     EXPECT_FALSE(IsPlanModified());
     const std::vector<std::string> saved = Dump(plan);
     ASSERT_GT(saved.size(), 15u);
+    const int deckId = plan.GetProjectList().Front()->GetActivities().Front()->GetId();
 
     ActualPlan& loaded = Reopen();
     EXPECT_EQ(Dump(loaded), saved);
     EXPECT_FALSE(IsPlanModified());
     // The stored material is on site.
+    ASSERT_NE(ActivityWithId(*loaded.GetProjectList().Front(), deckId), nullptr);
     const MaterialStatus& status =
-        loaded.GetProjectList().Front()->GetActivities().Front()->MaterialStatusRef();
+        ActivityWithId(*loaded.GetProjectList().Front(), deckId)->MaterialStatusRef();
     EXPECT_EQ(status.IsOnSite(), 1);
     EXPECT_EQ(status.GetHighestState(), 2);
 
@@ -290,8 +304,9 @@ TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlan
     MarkEverything(loaded);
     const std::vector<std::string> before = DatabaseContent();
     const std::vector<std::string> memory = Dump(loaded);
-    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
-           "END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoPlanItems", "PlanActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     const std::vector<std::string> guarded = DatabaseContent();
     EXPECT_FALSE(SaveOpenPlan());
     ASSERT_EQ(messages.size(), 1u);
@@ -302,7 +317,7 @@ TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlan
     // New objects have no ids again, so the next save inserts them.
     EXPECT_EQ(Dump(loaded), memory);
 
-    RunSql("DROP TRIGGER NoPlanItems");
+    RunSql(EngineSql::AllowWrites("NoPlanItems", "PlanActivity"));
     EXPECT_EQ(DatabaseContent(), before);
     ASSERT_TRUE(SaveOpenPlan());
     EXPECT_EQ(messages.size(), 1u);
@@ -355,11 +370,14 @@ TEST_F(PlanOpenSaveTest, AnActivityWithoutPlanItemsLoadsAsAWrapperInItsPlace)
     RunSql("DELETE FROM PlanActivity WHERE id = " +
            std::to_string(rail->PlanItemsRef().begin()->second->GetId()));
 
+    const int deckId = plan.GetProjectList().Front()->GetActivities().At(0)->GetId();
+
     ActualPlan& loaded = Reopen();
-    const auto& activities = loaded.GetProjectList().Front()->GetActivities();
-    ASSERT_EQ(activities.Count(), 2u);
-    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(0)), nullptr);
-    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(activities.At(1));
+    const Project<Time>& project = *loaded.GetProjectList().Front();
+    ASSERT_EQ(project.GetActivities().Count(), 2u);
+    ASSERT_NE(ActivityWithId(project, deckId), nullptr);
+    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(project, deckId)), nullptr);
+    auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(project, railId));
     ASSERT_NE(abe, nullptr);
     EXPECT_EQ(abe->GetId(), railId);
     EXPECT_EQ(abe->GetDayRange(), days);
@@ -469,9 +487,11 @@ TEST_F(PlanOpenSaveTest, AWrapperWithOneWorkSheetLoadsMovableAndFollowsItsSheets
                                                  TimeSpan(0, 8, 0, 0)));
     SaveWorkSheets(sheets);
 
+    const int railId = rail->GetId();
+
     ActualPlan& loaded = Reopen();
     auto* abe =
-        dynamic_cast<ProjectActivityAbe<Time>*>(loaded.GetProjectList().Front()->GetActivities().At(1));
+        dynamic_cast<ProjectActivityAbe<Time>*>(ActivityWithId(*loaded.GetProjectList().Front(), railId));
     ASSERT_NE(abe, nullptr);
     // The wrapped activity has no person-days to measure the sheet against.
     EXPECT_EQ(abe->ProgressRef().Percent(), 0);
@@ -504,13 +524,14 @@ TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
     plan.GetProjectList().Append(tunnel);
     AddActivity(plan, *tunnel, 0, "Bore", {13});
     MarkEverything(plan);
-    RunSql("CREATE TRIGGER NoPlanItems BEFORE INSERT ON PlanActivity BEGIN SELECT RAISE(ABORT, 'read-only'); "
-           "END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoPlanItems", "PlanActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     EXPECT_FALSE(SaveOpenPlan());
     EXPECT_EQ(plan.GetProjectList().GetHandedOverActivities().Count(), 1u);
     EXPECT_EQ(messages.size(), 1u);
 
-    RunSql("DROP TRIGGER NoPlanItems");
+    RunSql(EngineSql::AllowWrites("NoPlanItems", "PlanActivity"));
     ASSERT_TRUE(SaveOpenPlan());
     EXPECT_TRUE(plan.GetProjectList().GetHandedOverActivities().IsEmpty());
     EXPECT_TRUE(plan.GetDeletedActivityIds().empty());

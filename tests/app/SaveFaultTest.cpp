@@ -1,5 +1,6 @@
-#include "SaveFaultFixture.h"
+#include "EngineSql.h"
 #include "MarkDirty.h"
+#include "SaveFaultFixture.h"
 #include "SavedStateDump.h"
 
 #include "../core/ModelFixture.h"
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,13 @@ namespace
 {
 
 using Lines = std::vector<std::string>;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 // A stored plan over two weeks of March 2024 holding every kind of object a save writes, and
 // one set of changes to it: removed task, employee and activity, new and changed rows, pairs,
@@ -382,13 +391,16 @@ TEST_F(PlanSaveFaultTest, AWorkerInsideAFailingSaveKeepsItsRowAndItsIdIsNeverHan
     ASSERT_TRUE(SaveOpenPlan());
     // Every table whose rows take ids from the sequence holds the worker's id once.
     unsigned holders = 0;
-    for (const std::string& table :
-         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                  "(name LIKE 'Plan%' OR name = 'WorkSheet') AND name <> 'PlanID'"))
-        for (const std::string& count :
-             TextRows("SELECT COUNT(*) FROM " + table + " WHERE EXISTS (SELECT 1 FROM pragma_table_info('" +
-                      table + "') WHERE lower(name) = 'id') AND id = " + id))
-            holders += static_cast<unsigned>(std::stoul(count));
+    for (const std::string& table : TextRows(EngineSql::TableNames())) {
+        const std::string name = Lower(table);
+        if ((name.rfind("plan", 0) != 0 && name != "worksheet") || name == "planid") continue;
+        bool numbered = false;
+        for (const std::string& column : TextRows(EngineSql::ColumnNames(table)))
+            numbered = numbered || Lower(column) == "id";
+        if (numbered)
+            holders += static_cast<unsigned>(
+                std::stoul(TextRows("SELECT COUNT(*) FROM " + table + " WHERE id = " + id).front()));
+    }
     EXPECT_EQ(holders, 1u);
     EXPECT_EQ(messages.size(), 1u);
 }

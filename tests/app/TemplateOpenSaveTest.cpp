@@ -1,3 +1,4 @@
+#include "EngineSql.h"
 #include "PlanDatabase.h"
 
 #include "../core/ModelFixture.h"
@@ -109,8 +110,9 @@ TEST_F(TemplateOpenSaveTest, AFailedTemplateSaveIsReportedOnceAndKeepsItsRemoved
     plan.Load();
     Fill(plan);
     plan.GetProjectList().GetDeletedProjectActivityIds().push_back(999);
-    RunSql("CREATE TRIGGER NoActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
-           "'read-only'); END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoActivities", "TemplateActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     const std::vector<std::string> before = DatabaseContent();
     EXPECT_FALSE(plan.Save());
     ASSERT_EQ(messages.size(), 1u);
@@ -118,7 +120,7 @@ TEST_F(TemplateOpenSaveTest, AFailedTemplateSaveIsReportedOnceAndKeepsItsRemoved
     EXPECT_EQ(DatabaseContent(), before);
     EXPECT_TRUE(plan.IsDirty());
     EXPECT_EQ(plan.GetProjectList().GetDeletedProjectActivityIds(), (IdList{999}));
-    RunSql("DROP TRIGGER NoActivities");
+    RunSql(EngineSql::AllowWrites("NoActivities", "TemplateActivity"));
     EXPECT_TRUE(plan.Save());
     EXPECT_EQ(messages.size(), 1u);
 }

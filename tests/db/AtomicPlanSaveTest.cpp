@@ -1,3 +1,4 @@
+#include "EngineSql.h"
 #include "PlanStorageFixture.h"
 
 #include "core/Requirement.h"
@@ -44,8 +45,9 @@ using AtomicPlanSaveTest = PlanStorageTest;
 TEST_F(AtomicPlanSaveTest, AFailedWriteRollsTheWholeSaveBackAndTheNextSaveWritesEverything)
 {
     CreateSequenceTable();
-    RunSql("CREATE TRIGGER NoDutyAssignments BEFORE INSERT ON PlanDutyAssignment "
-           "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoDutyAssignments", "PlanDutyAssignment", EngineSql::Refused::Inserts))
+        RunSql(statement.c_str());
     const std::vector<std::string> before = DatabaseSnapshot();
     AtomicPairedPlan plan;
     const auto* paired =
@@ -61,7 +63,7 @@ TEST_F(AtomicPlanSaveTest, AFailedWriteRollsTheWholeSaveBackAndTheNextSaveWrites
     EXPECT_EQ(plan.duty->GetId(), 0);
     EXPECT_EQ(paired->GetId(), 0);
 
-    RunSql("DROP TRIGGER NoDutyAssignments");
+    RunSql(EngineSql::AllowWrites("NoDutyAssignments", "PlanDutyAssignment").c_str());
     EXPECT_EQ(plan.SaveAtomically(), "");
     EXPECT_EQ(TableSize("PlanActivity"), 1u);
     EXPECT_EQ(TableSize("PlanDuty"), 1u);

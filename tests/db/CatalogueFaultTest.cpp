@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "EngineSql.h"
+
 #include "core/CatalogueLists.h"
 #include "core/Person.h"
 #include "core/Qualification.h"
@@ -55,9 +57,9 @@ protected:
     unsigned FailEveryStatement(const std::function<int()>& write)
     {
         const std::vector<std::string> before = DatabaseSnapshot();
-        std::map<std::string, long> marks;
-        for (const std::string& table : TextRows("SELECT name FROM sqlite_master WHERE type = 'table'"))
-            marks[table] = std::stol(TextRows("SELECT ifnull(max(rowid), 0) FROM " + table).front());
+        std::map<std::string, std::string> marks;
+        for (const std::string& table : TextRows(EngineSql::TableNames()))
+            marks[table] = TextRows(EngineSql::AddedRowMark(table)).front();
         ArmStatementFault(0);
         const int code = write();
         const unsigned statements = CountedStatements();
@@ -66,7 +68,7 @@ protected:
         const std::vector<std::string> after = DatabaseSnapshot();
         // The rows it added go again: the write only ever adds rows.
         for (const auto& [table, last] : marks)
-            RunSql(("DELETE FROM " + table + " WHERE rowid > " + std::to_string(last)).c_str());
+            RunSql(EngineSql::DeleteAddedRows(table, last).c_str());
         EXPECT_EQ(DatabaseSnapshot(), before);
         for (unsigned n = 1; n <= statements && !::testing::Test::HasFailure(); ++n) {
             SCOPED_TRACE("failing statement " + std::to_string(n) + " of " + std::to_string(statements));

@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "EngineSql.h"
+
 #include "core/CatalogueLists.h"
 #include "db/ColumnText.h"
 #include "db/SQLBroker.h"
@@ -67,8 +69,7 @@ std::vector<std::string> TextRows(const std::string& select)
 std::vector<std::string> DatabaseSnapshot()
 {
     std::vector<std::string> state;
-    for (const std::string& table :
-         TextRows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+    for (const std::string& table : TextRows(EngineSql::TableNames()))
         state.push_back(table + ":" + std::to_string(TableSize(table.c_str())));
     for (const std::string& nr : TextRows("SELECT nr FROM SequenceNo"))
         state.push_back("sequence:" + nr);

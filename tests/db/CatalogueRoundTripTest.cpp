@@ -1,5 +1,7 @@
 #include "CatalogueFixture.h"
 
+#include "EngineSql.h"
+
 #include "core/CatalogueLists.h"
 #include "db/CatalogueLoading.h"
 #include "db/PersonStore.h"
@@ -116,11 +118,7 @@ TEST_F(CatalogueTest, LoadingAnEmptyDatabaseCreatesTheMasterTablesAndLoadsNothin
          {"VagtTypeIndex", "TaskTypeIndex", "WorkHourProfileIndex", "ResourceTypeIndex", "VacancyId",
           "VacancyPerson", "QualificationIndex", "TaskResourceRequirementId",
           "TaskResourceRequirementTaskType", "AcceptedQualificationIndex", "ResourceQualificationIndex"})
-        EXPECT_EQ(CountBySql(("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" +
-                              std::string(index) + "'")
-                                 .c_str()),
-                  1u)
-            << index;
+        EXPECT_EQ(CountBySql(EngineSql::IndexCount(index).c_str()), 1u) << index;
     EXPECT_TRUE(TaskTypeList->IsEmpty());
     EXPECT_TRUE(VagtTypeList->IsEmpty());
     EXPECT_TRUE(QualificationList->IsEmpty());
@@ -260,7 +258,7 @@ TEST_F(CatalogueTest, AnOldEmployeeTableGainsItsAddedColumnsOnce)
     LoadCatalogues();
     LoadCatalogues();
 
-    EXPECT_EQ(CountBySql("SELECT COUNT(*) FROM pragma_table_info('ResourceType')"), 5u);
+    EXPECT_EQ(TextRows(EngineSql::ColumnNames("ResourceType")).size(), 5u);
     Person* person = PersonList->Find(Row<Person>(3, 1));
     ASSERT_NE(person, nullptr);
     EXPECT_STREQ(person->GetName(), "Gammel");

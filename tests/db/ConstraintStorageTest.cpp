@@ -1,5 +1,7 @@
 #include "PlanStorageFixture.h"
 
+#include "EngineSql.h"
+
 #include "core/AbsoluteConstraint.h"
 #include "core/RelativeConstraint.h"
 #include "db/AbsoluteConstraintStorage.h"
@@ -60,6 +62,8 @@ using ConstraintStorageTest = PlanStorageTest;
 
 TEST_F(ConstraintStorageTest, ConstraintsComeBackWithTheirActivities)
 {
+    int aId = 0;
+    int bId = 0;
     {
         ConstrainedPlan stored;
         auto* a = stored.NewActivity(Period(Date(2024, 3, 4), Date(2024, 3, 5)));
@@ -70,6 +74,8 @@ TEST_F(ConstraintStorageTest, ConstraintsComeBackWithTheirActivities)
         b->SetAbsoluteConstraint(new AbsoluteConstraint<Time>(0, b, Date(2024, 3, 10, 9), Date(2024, 3, 15)));
         stored.SaveAll();
         EXPECT_GT(stored.project->GetRelativeConstraints().Front()->GetId(), 0);
+        aId = a->GetId();
+        bId = b->GetId();
     }
     EXPECT_EQ(TextRows("SELECT earliest || '/' || latest FROM PlanAbsoluteConstraint"),
               (std::vector<std::string>{"2024-03-10 00:00:00/2024-03-15 00:00:00"}));
@@ -83,8 +89,10 @@ TEST_F(ConstraintStorageTest, ConstraintsComeBackWithTheirActivities)
     const RelativeConstraint<Time>* constraint = project->GetRelativeConstraints().Front();
     EXPECT_EQ(constraint->GetEarliest(), -2);
     EXPECT_EQ(constraint->GetLatest(), 5);
-    EXPECT_EQ(constraint->GetLhs(), project->GetActivities().At(0));
-    ProjectActivity<Time>* b = project->GetActivities().At(1);
+    EXPECT_EQ(constraint->GetLhs(), ActivityWithId(*project, aId));
+    EXPECT_EQ(constraint->GetRhs(), ActivityWithId(*project, bId));
+    ProjectActivity<Time>* b = ActivityWithId(*project, bId);
+    ASSERT_NE(b, nullptr);
     ASSERT_NE(b->GetAbsoluteConstraint(), nullptr);
     EXPECT_EQ(b->GetAbsoluteConstraint()->From(), Day<Time>(Date(2024, 3, 10)));
 
@@ -126,6 +134,6 @@ TEST_F(ConstraintStorageTest, TemplateRelativeConstraintIndexesBelongToTheTempla
     ModelPlan<TimeSpan> plan{&window, Range<TimeSpan>(TimeSpan(), Days(70))};
     unsigned counter = 0;
     SaveTemplateRelativeConstraints(plan.projects, counter);
-    EXPECT_EQ(TextRows("SELECT tbl_name FROM sqlite_master WHERE name LIKE 'SkabelonRelativeConstraint%'"),
-              (std::vector<std::string>{"TemplateRelativeConstraint", "TemplateRelativeConstraint"}));
+    EXPECT_EQ(TextRows(EngineSql::TablesOfIndexes("SkabelonRelativeConstraint%")),
+              (std::vector<std::string>{"templaterelativeconstraint", "templaterelativeconstraint"}));
 }

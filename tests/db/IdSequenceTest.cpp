@@ -144,7 +144,8 @@ TEST_F(IdSequenceTest, ASaveWhoseStartThrowsGivesTheSequenceBack)
 
 TEST_F(IdSequenceTest, TheLargestIdIsTakenOverTheValidIdsOnly)
 {
-    RunSql("CREATE TABLE PlanProject (id INTEGER)");
+    // Wide enough for a value past the largest id on every engine.
+    RunSql("CREATE TABLE PlanProject (id BIGINT)");
     RunSql("INSERT INTO PlanProject VALUES (-7)");
     RunSql("INSERT INTO PlanProject VALUES (-3)");
     EXPECT_EQ(MaxId("PlanProject"), 0u) << "only negative ids";

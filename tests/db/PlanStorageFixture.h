@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../core/ModelFixture.h"
+#include "ActivityWithId.h"
 #include "CatalogueFixture.h"
 
 #include "db/AssignmentPairs.h"

@@ -27,6 +27,8 @@ protected:
 
 TEST_F(ProgressStorageTest, EnteredProgressIsStoredAndReportedProgressComesFromWorkSheets)
 {
+    int enteredId = 0;
+    int reportedId = 0;
     {
         StoredPlan stored;
         auto* project = new Project<Time>(&stored.plan, &stored.plan.projects);
@@ -50,19 +52,23 @@ TEST_F(ProgressStorageTest, EnteredProgressIsStoredAndReportedProgressComesFromW
                                                      Date(2024, 3, 11, 8), Date(2024, 3, 11, 12),
                                                      TimeSpan(0, 4, 0, 0)));
         SaveWorkSheets(sheets);
+        enteredId = project->GetActivities().At(0)->GetId();
+        reportedId = project->GetActivities().At(1)->GetId();
     }
     StoredPlan loaded;
     loaded.Load(loaded.window);
     ApplyWorkSheetProgress(loaded.plan, loaded.plan.projects, loaded.window);
     Project<Time>* project = loaded.plan.projects.Front();
     ASSERT_EQ(project->GetActivities().Count(), 2u);
-    IProgress& first = project->GetActivities().At(0)->ProgressRef();
+    ASSERT_NE(ActivityWithId(*project, enteredId), nullptr);
+    ASSERT_NE(ActivityWithId(*project, reportedId), nullptr);
+    IProgress& first = ActivityWithId(*project, enteredId)->ProgressRef();
     EXPECT_TRUE(first.HasProgress());
     EXPECT_EQ(first.Percent(), 30);
     EXPECT_EQ(first.From(), Date(2024, 3, 4));
     EXPECT_EQ(first.Date(), Date(2024, 3, 4, 15));
     // One sheet against two person-days.
-    IProgress& second = project->GetActivities().At(1)->ProgressRef();
+    IProgress& second = ActivityWithId(*project, reportedId)->ProgressRef();
     EXPECT_EQ(second.Percent(), 50);
     EXPECT_EQ(second.To(), Date(2024, 3, 12));
     EXPECT_EQ(second.EnteredProgress().valid, 0);

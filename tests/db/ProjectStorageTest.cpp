@@ -1,5 +1,6 @@
 #include "../core/ModelFixture.h"
 #include "CatalogueFixture.h"
+#include "OdbcDataSource.h"
 
 #include "db/ActivityTables.h"
 #include "db/IdSequence.h"
@@ -87,6 +88,7 @@ using ProjectStorageTest = CatalogueTest;
 
 TEST_F(ProjectStorageTest, TableStatementsAreStoredWordForWord)
 {
+    if (TestsOnPostgreSql()) GTEST_SKIP() << "PostgreSQL keeps no statement text of its tables and indexes";
     CreatingBroker broker;
     CreatePlanActivityTables(broker);
     CreateTemplateActivityTables(broker);

@@ -1,5 +1,6 @@
 #include "../core/ModelFixture.h"
 #include "CatalogueFixture.h"
+#include "EngineSql.h"
 
 #include "core/CatalogueLists.h"
 #include "core/DutyTemplateID.h"
@@ -109,8 +110,9 @@ TEST_F(TemplateStorageTest, OpeningAProjectTemplateBringsItsMaterials)
 
 TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
 {
-    RunSql("CREATE TRIGGER NoNewActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
-           "'read-only'); END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoNewActivities", "TemplateActivity", EngineSql::Refused::Inserts))
+        RunSql(statement.c_str());
     const std::vector<std::string> before = DatabaseSnapshot();
     TemplatePlan plan(header);
     Fill(plan);
@@ -127,7 +129,7 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
     EXPECT_EQ(plan.GetProject()->GetActivities().Front()->GetId(), 0);
 
     // Once the table takes rows again, the next save writes everything.
-    RunSql("DROP TRIGGER NoNewActivities");
+    RunSql(EngineSql::AllowWrites("NoNewActivities", "TemplateActivity").c_str());
     const TemplateSaveResult saved = SaveProjectTemplate(plan);
     EXPECT_TRUE(saved.saved) << saved.message;
     EXPECT_EQ(TableSize("TemplateTaskStructure"), 2u);

@@ -1,5 +1,6 @@
 #include "../PlanDatabase.h"
 #include "DialogScript.h"
+#include "EngineSql.h"
 
 #include "../../core/ModelFixture.h"
 
@@ -159,8 +160,9 @@ TEST_F(SaveProjectAsTemplateCommandTest, AFailedSaveLeavesNoHeaderBehind)
         ProjectTemplateID scratch;
         TemplatePlan(scratch).Load();
     }
-    RunSql("CREATE TRIGGER NoActivities BEFORE INSERT ON TemplateActivity BEGIN SELECT RAISE(ABORT, "
-           "'read-only'); END");
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoActivities", "TemplateActivity", EngineSql::Refused::Inserts))
+        RunSql(statement);
     Save();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("The template could not be saved.\n", 0), 0u) << messages[0];
