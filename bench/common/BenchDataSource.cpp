@@ -1,8 +1,10 @@
 #include "BenchDataSource.h"
 
 #include "db/SQLBroker.h"
+#include "db/TableHelpers.h"
 #include "platform/broker/Connection.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,14 +37,23 @@ bool OpenPostgreSql(const std::string& root)
 {
     const std::string ini = root + "/odbc.ini";
     std::ofstream file(ini);
-    file << "[" << WorkingDataSourceName << "]\nDriver=PostgreSQL ANSI\nDatabase=" << BenchPostgreSqlDatabase()
-         << "\nCommLog=0\nDebug=0\n";
+    file << "[" << WorkingDataSourceName
+         << "]\nDriver=PostgreSQL ANSI\nDatabase=" << BenchPostgreSqlDatabase() << "\nCommLog=0\nDebug=0\n";
     if (!Variable("PGHOST").empty()) file << "Servername=" << Variable("PGHOST") << "\n";
     if (!Variable("PGPORT").empty()) file << "Port=" << Variable("PGPORT") << "\n";
     file.close();
     setenv("ODBCINI", ini.c_str(), 1);
     if (!GetODBCConnection()->Open("", "", WorkingDataSourceName)) return false;
-    if (GetODBCConnection()->Location() != std::string("ODBC data source ") + WorkingDataSourceName) return false;
+    if (GetODBCConnection()->Location() != std::string("ODBC data source ") + WorkingDataSourceName)
+        return false;
+    // Empties only the database named, and only one of a plain name.
+    const std::string name = BenchPostgreSqlDatabase();
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    if (CountBySql(("SELECT COUNT(*) FROM pg_database WHERE datname = current_database() AND datname = '" +
+                    name + "'")
+                       .c_str()) != 1)
+        return false;
     SQLBroker empty;
     return empty.Execute("DROP SCHEMA public CASCADE") == 0 && empty.Execute("CREATE SCHEMA public") == 0;
 }

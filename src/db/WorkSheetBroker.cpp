@@ -60,7 +60,7 @@ void WorkSheetBroker::LoadInto(const Plan<Time>& plan, const ProjectList<Time>& 
     IndexActivities(projects);
     IndexResources(plan);
     target_ = &list;
-    // The order of the resource index, which SQLite walks: every engine lists the sheets alike.
+    // The order of the activity and resource indexes, which SQLite walks: every engine lists alike.
     AutoSelect(condition, "fra, id", 0);
     target_ = nullptr;
 }

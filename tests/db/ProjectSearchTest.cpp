@@ -46,6 +46,7 @@ TEST_F(ProjectSearchTest, TheTextIsMatchedLiterally)
     };
     const Case cases[] = {
         {"50%", {"Raise 50% now"}},
+        {"o'brien", {"O'Brien's barn"}},
         {"'", {"O'Brien's barn"}},
         {"n's b", {"O'Brien's barn"}},
         {"r_s", {"Under_score"}},

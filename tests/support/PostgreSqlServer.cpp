@@ -90,11 +90,13 @@ private:
     std::string failure_;
 };
 
+// Where the test script started the server for the run, a server that fails it is a failure.
 [[noreturn]] void Skip(const std::string& why)
 {
-    std::fprintf(stderr, "PostgreSQL tests skipped: %s\n", why.c_str());
+    const bool required = !Variable("ORIBAST_REQUIRE_POSTGRESQL").empty();
+    std::fprintf(stderr, "PostgreSQL tests %s: %s\n", required ? "failed" : "skipped", why.c_str());
     std::fflush(stderr);
-    std::_Exit(SkippedExitCode);
+    std::_Exit(required ? 1 : SkippedExitCode);
 }
 
 } // namespace

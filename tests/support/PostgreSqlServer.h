@@ -8,7 +8,8 @@
 class PostgreSqlServer
 {
 public:
-    // The run's server; a program whose server cannot be reached ends at once as skipped.
+    // The run's server; a program whose server cannot be reached ends at once as skipped, or as
+    // failed where ORIBAST_REQUIRE_POSTGRESQL is set.
     static PostgreSqlServer& Run();
 
     PostgreSqlServer(const PostgreSqlServer&) = delete;

@@ -104,6 +104,12 @@ std::string AdaptDeleteAlias(const std::string& sql)
     return match[1].str() + "AS " + match[2].str() + match.suffix().str();
 }
 
+void SkipSpaces(const std::string& text, size_t& pos)
+{
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+        ++pos;
+}
+
 bool IsWordStart(char c)
 {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
@@ -140,19 +146,16 @@ std::string PostgreSqlType(const std::string& type, const std::string& sql, size
         const char* access;
         const char* postgres;
     };
+    // As on SQLite, a yes/no or counter column holds plain integers.
     static const Mapping mappings[] = {
-        {"DATETIME", "timestamp"},
-        {"COUNTER", "serial"},
-        {"AUTOINCREMENT", "serial"},
-        {"YESNO", "boolean"},
-        {"BIT", "boolean"},
-        {"LONG", "integer"},
-        {"BYTE", "smallint"},
-        {"SHORT", "smallint"},
-        {"SINGLE", "real"},
-        {"DOUBLE", "double precision"},
-        {"CURRENCY", "numeric(19,4)"},
+        {"DATETIME", "timestamp"},      {"COUNTER", "integer"},        {"AUTOINCREMENT", "integer"},
+        {"YESNO", "smallint"},          {"BIT", "smallint"},           {"LONG", "integer"},
+        {"BYTE", "smallint"},           {"SHORT", "smallint"},         {"SINGLE", "real"},
+        {"DOUBLE", "double precision"}, {"CURRENCY", "numeric(19,4)"},
     };
+    size_t look = pos;
+    SkipSpaces(sql, look);
+    if (Same(type, "DOUBLE") && Same(sql.substr(look, 9), "PRECISION")) pos = look + 9;
     for (const Mapping& m : mappings)
         if (Same(type, m.access)) return m.postgres;
     static const char* const texts[] = {"TEXT", "MEMO", "LONGTEXT", "VARCHAR", "CHAR"};
@@ -160,17 +163,16 @@ std::string PostgreSqlType(const std::string& type, const std::string& sql, size
     for (const char* name : texts)
         text = text || Same(type, name);
     if (!text) return std::string();
-    size_t look = pos;
-    while (look < sql.size() && std::isspace(static_cast<unsigned char>(sql[look])))
-        ++look;
     int length = 0;
-    if (Expect(sql, look, '(') && ReadNumber(sql, look, 9, length) > 0 && Expect(sql, look, ')')) pos = look;
+    if (Expect(sql, look, '(') && (SkipSpaces(sql, look), ReadNumber(sql, look, 9, length) > 0) &&
+        (SkipSpaces(sql, look), Expect(sql, look, ')')))
+        pos = look;
     return std::string("text") + ByteOrder;
 }
 
-// Quotes the reserved names and, in CREATE TABLE and ALTER TABLE ... ADD, turns the column types
-// into PostgreSQL's. A column's type is the word after its name: the first word after the opening
-// parenthesis or a comma of the column list, or after ADD [COLUMN].
+// Quotes the reserved names, makes LIKE ignore case as on SQLite and, in CREATE TABLE and
+// ALTER TABLE ... ADD, turns the column types into PostgreSQL's. A column's type is the word after its name:
+// the first word after the opening parenthesis or a comma of the column list, or after ADD [COLUMN].
 std::string AdaptForPostgreSql(const std::string& sql)
 {
     enum class Ddl { None, Create, Alter };
@@ -189,6 +191,7 @@ std::string AdaptForPostgreSql(const std::string& sql)
             const size_t end = close == std::string::npos ? sql.size() : close + 1;
             out.append(sql, i, end - i);
             i = end;
+            if (c == '"' && expecting == Expecting::Name) expecting = Expecting::Type;
             continue;
         }
         if (!IsWordStart(c)) {
@@ -220,7 +223,10 @@ std::string AdaptForPostgreSql(const std::string& sql)
             continue;
         }
         if (expecting == Expecting::Name) expecting = Expecting::Type;
-        if (IsReservedName(word)) {
+        if (Same(word, "LIKE")) {
+            // SQLite's LIKE ignores the case of ASCII letters; over "C" text, so does ILIKE.
+            out += "ILIKE";
+        } else if (IsReservedName(word)) {
             out += '"';
             for (char w : word)
                 out += static_cast<char>(std::tolower(static_cast<unsigned char>(w)));

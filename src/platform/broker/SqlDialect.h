@@ -14,7 +14,8 @@ SqlTarget TargetOfEngine(const std::string& dbmsName);
 // the stored text 'yyyy-mm-dd hh:mm:ss' itself for SQLite, and "DELETE FROM table alias WHERE"
 // becomes "DELETE FROM table AS alias WHERE". For PostgreSQL, the Access column types of CREATE
 // TABLE and ALTER TABLE ... ADD become PostgreSQL's (text compared byte by byte, as SQLite does),
-// and the names that PostgreSQL reserves are quoted in their folded form. Quoted text is kept.
+// the names that PostgreSQL reserves are quoted in their folded form, and LIKE ignores the case of
+// ASCII letters, as on SQLite. Quoted text is kept.
 std::string AdaptStatement(const char* sql, SqlTarget target = SqlTarget::Odbc);
 
 // The standard ODBC state for an engine's own state of the same failure (a missing table or

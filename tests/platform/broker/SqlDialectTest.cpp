@@ -40,8 +40,10 @@ TEST(SqlDialectTest, PostgreSqlGetsItsColumnTypesAndQuotedReservedNames)
          "CREATE TABLE T (id INTEGER,fra\ttimestamp, name text COLLATE \"C\", note text COLLATE \"C\", "
          "n integer, b smallint)"},
         {"CREATE TABLE M (id COUNTER, ok YESNO, memo MEMO, price CURRENCY, offset INTEGER)",
-         "CREATE TABLE M (id serial, ok boolean, memo text COLLATE \"C\", price numeric(19,4), \"offset\" "
+         "CREATE TABLE M (id integer, ok smallint, memo text COLLATE \"C\", price numeric(19,4), \"offset\" "
          "INTEGER)"},
+        {"CREATE TABLE Q (\"offset\" TEXT ( 10 ), x DOUBLE PRECISION, y DOUBLE)",
+         "CREATE TABLE Q (\"offset\" text COLLATE \"C\", x double precision, y double precision)"},
         {"ALTER TABLE Plan ADD COLUMN changed_from DATETIME",
          "ALTER TABLE Plan ADD COLUMN changed_from timestamp"},
         {"ALTER TABLE P ADD shortTitle TEXT", "ALTER TABLE P ADD shortTitle text COLLATE \"C\""},
@@ -52,6 +54,8 @@ TEST(SqlDialectTest, PostgreSqlGetsItsColumnTypesAndQuotedReservedNames)
         {"DELETE FROM T a WHERE a.til < #3/1/2006#",
          "DELETE FROM T AS a WHERE a.til < {ts '2006-03-01 00:00:00'}"},
         {"INSERT INTO User VALUES (5)", "INSERT INTO \"user\" VALUES (5)"},
+        {"SELECT id FROM P WHERE title LIKE '%a LIKE b%' ESCAPE '!'",
+         "SELECT id FROM P WHERE title ILIKE '%a LIKE b%' ESCAPE '!'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdaptStatement(c.in, SqlTarget::PostgreSql), c.out) << c.in;
