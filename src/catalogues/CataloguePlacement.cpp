@@ -39,23 +39,3 @@ FloatingDialogRequest RequestBeside(CWnd& window, int side, int gap)
     return FloatingDialogRequest(static_cast<int>(own.left), static_cast<int>(own.top),
                                  static_cast<int>(own.right), static_cast<int>(own.bottom), side, gap);
 }
-
-void ResizeWithFooter(CWnd& window, int width, int height, int lineId, std::initializer_list<int> buttonIds,
-                      int widthChange)
-{
-    ::SetWindowPos(window.GetSafeHwnd(), nullptr, 0, 0, width, height,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const HWND line = ::GetDlgItem(window.GetSafeHwnd(), lineId);
-    RECT rect{};
-    ::GetWindowRect(line, &rect);
-    window.ScreenToClient(&rect);
-    ::SetWindowPos(line, nullptr, 0, 0, static_cast<int>(rect.right - rect.left) + widthChange,
-                   static_cast<int>(rect.bottom - rect.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int id : buttonIds) {
-        const HWND button = ::GetDlgItem(window.GetSafeHwnd(), id);
-        ::GetWindowRect(button, &rect);
-        window.ScreenToClient(&rect);
-        ::SetWindowPos(button, nullptr, static_cast<int>(rect.left) + widthChange, static_cast<int>(rect.top),
-                       0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}

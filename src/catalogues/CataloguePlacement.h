@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 class CWnd;
 struct FloatingDialogRequest;
 
@@ -13,8 +11,3 @@ void CentreOnMainWindow(CWnd& window);
 
 // A request to open beside the window: its screen rectangle with the side and gap.
 FloatingDialogRequest RequestBeside(CWnd& window, int side, int gap);
-
-// Sizes a window that widens to show more, stretching its bottom line and moving the buttons at
-// the line's right end by the change in width.
-void ResizeWithFooter(CWnd& window, int width, int height, int lineId, std::initializer_list<int> buttonIds,
-                      int widthChange);

@@ -107,18 +107,7 @@ BOOL DialogCompetenceCataloque::OnInitDialog()
         list_.AddObject(entry.second.get());
     list_.SetRedrawFlag(1);
     UpdateControls();
-    RECT window{};
-    GetWindowRect(&window);
-    fullWidth_ = static_cast<int>(window.right - window.left);
-    fullHeight_ = static_cast<int>(window.bottom - window.top);
-    RECT separator{};
-    ::GetWindowRect(GetDlgItem(VerticalSeparatorId), &separator);
-    collapsedWidth_ = static_cast<int>(separator.left - window.left);
-    collapsedHeight_ = fullHeight_;
-    // Centred on the screen, as the window system would place a centred dialog.
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - fullWidth_) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - fullHeight_) / 2;
-    SetWindowPos(nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fold_.MeasureAndCentre(*this, VerticalSeparatorId);
     Collapse();
     return TRUE;
 }
@@ -166,26 +155,14 @@ void DialogCompetenceCataloque::PlaceBeside(const FloatingDialogRequest& request
     PlaceBesideAnchor(*this, request);
 }
 
-void DialogCompetenceCataloque::Resize(int widthChange, int width, int height)
-{
-    ResizeWithFooter(*this, width, height, HorizontalSeparatorId, {static_cast<int>(IDCANCEL), HelpId},
-                     widthChange);
-}
-
 void DialogCompetenceCataloque::Expand()
 {
-    if (expanded_) return;
-    expanded_ = 1;
-    Resize(fullWidth_ - collapsedWidth_, fullWidth_, fullHeight_);
-    UpdateControls();
+    if (fold_.Unfold(*this)) UpdateControls();
 }
 
 void DialogCompetenceCataloque::Collapse()
 {
-    if (!expanded_) return;
-    expanded_ = 0;
-    Resize(collapsedWidth_ - fullWidth_, collapsedWidth_, collapsedHeight_);
-    UpdateControls();
+    if (fold_.Fold(*this)) UpdateControls();
 }
 
 void DialogCompetenceCataloque::UpdateControls()
@@ -193,12 +170,12 @@ void DialogCompetenceCataloque::UpdateControls()
     const BOOL selected = list_.GetSelected() != nullptr;
     ::EnableWindow(GetDlgItem(EditId), selected);
     ::EnableWindow(GetDlgItem(DeleteId), selected);
-    const BOOL editing = expanded_ && current_;
+    const BOOL editing = fold_.IsExpanded() && current_;
     ::EnableWindow(GetDlgItem(TextId), editing);
     ::EnableWindow(GetDlgItem(AbbreviationId), editing);
     ::EnableWindow(GetDlgItem(SubmitId), modified_ != 0);
     ::EnableWindow(GetDlgItem(ResetId), modified_ != 0);
-    ::EnableWindow(GetDlgItem(CollapseId), expanded_ != 0);
+    ::EnableWindow(GetDlgItem(CollapseId), fold_.IsExpanded() != 0);
 }
 
 bool DialogCompetenceCataloque::IsListed(const Qualification* competence)
@@ -344,5 +321,5 @@ void DialogCompetenceCataloque::Delete()
 
 void DialogCompetenceCataloque::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 94 : 93, HELP_CONTEXTPOPUP);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(fold_.IsExpanded() ? 94 : 93, HELP_CONTEXTPOPUP);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/FloatingDialog.h"
+#include "catalogues/CatalogueEditorFold.h"
 #include "catalogues/CompetenceListBox.h"
 #include "core/EventSubscriber.h"
 #include "core/SimpleString.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/win/ControlStyles.h"
 
 class ExpandCompetenceCataloqueEvent;
 class Qualification;
@@ -57,7 +59,7 @@ public:
 
     CompetenceListBox& GetList() { return list_; }
     Qualification* GetCurrent() const { return current_; }
-    int IsExpanded() const { return expanded_; }
+    int IsExpanded() const { return fold_.IsExpanded(); }
     int IsModified() const { return modified_; }
     int IsValid() const { return valid_; }
 
@@ -77,7 +79,6 @@ private:
     void ShowBuffers();
     void TakeCurrentIntoBuffers();
     // The window's width and height change; the separator and the Close and Help buttons follow.
-    void Resize(int widthChange, int width, int height);
     void PlaceBeside(const FloatingDialogRequest& request);
     // A competence of the catalogue, not a new one.
     static bool IsListed(const Qualification* competence);
@@ -86,12 +87,8 @@ private:
     SimpleString abbreviation_;
     SimpleString text_;
     int valid_ = 1;
-    int expanded_ = 1;
     int modified_ = 0;
     Qualification* current_ = nullptr; // a listed one, or a new one owned until Submit
-    int fullWidth_ = 0;
-    int fullHeight_ = 0;
-    int collapsedWidth_ = 0;
-    int collapsedHeight_ = 0;
     int showing_ = 0;
+    CatalogueEditorFold fold_{HorizontalSeparatorId, {static_cast<int>(IDCANCEL), HelpId}};
 };

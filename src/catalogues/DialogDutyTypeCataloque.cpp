@@ -160,18 +160,7 @@ BOOL DialogDutyTypeCataloque::OnInitDialog()
     list_.SubclassWindow(GetDlgItem(ListId));
     list_.FillFromCatalogue();
     UpdateControls();
-    RECT window{};
-    GetWindowRect(&window);
-    fullWidth_ = static_cast<int>(window.right - window.left);
-    fullHeight_ = static_cast<int>(window.bottom - window.top);
-    RECT separator{};
-    ::GetWindowRect(GetDlgItem(VerticalSeparatorId), &separator);
-    collapsedWidth_ = static_cast<int>(separator.left - window.left);
-    collapsedHeight_ = fullHeight_;
-    // Centred on the screen: the window has no owner.
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - fullWidth_) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - fullHeight_) / 2;
-    SetWindowPos(nullptr, x > 0 ? x : 0, y > 0 ? y : 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    fold_.MeasureAndCentre(*this, VerticalSeparatorId);
     Collapse();
     return TRUE;
 }
@@ -241,9 +230,9 @@ void DialogDutyTypeCataloque::UpdateControls()
     const BOOL selected = list_.GetSelected() != nullptr;
     for (const int id : {StampId, PenId, EditId, DeleteId})
         ::EnableWindow(GetDlgItem(id), selected);
-    ::EnableWindow(GetDlgItem(TitleId), expanded_ != 0);
-    ::EnableWindow(GetDlgItem(CollapseId), expanded_ != 0);
-    const BOOL editing = expanded_ && edited_;
+    ::EnableWindow(GetDlgItem(TitleId), fold_.IsExpanded() != 0);
+    ::EnableWindow(GetDlgItem(CollapseId), fold_.IsExpanded() != 0);
+    const BOOL editing = fold_.IsExpanded() && edited_;
     for (const int id : {FromId, ToId, BreakId})
         ::EnableWindow(GetDlgItem(id), editing);
     // Without a duty type in the editor there is nothing to store or restore.
@@ -252,26 +241,14 @@ void DialogDutyTypeCataloque::UpdateControls()
     ::EnableWindow(GetDlgItem(ResetId), pending);
 }
 
-void DialogDutyTypeCataloque::Resize(int widthChange, int width, int height)
-{
-    ResizeWithFooter(*this, width, height, HorizontalSeparatorId, {static_cast<int>(IDCANCEL), HelpId},
-                     widthChange);
-}
-
 void DialogDutyTypeCataloque::Expand()
 {
-    if (expanded_) return;
-    expanded_ = 1;
-    Resize(fullWidth_ - collapsedWidth_, fullWidth_, fullHeight_);
-    UpdateControls();
+    if (fold_.Unfold(*this)) UpdateControls();
 }
 
 void DialogDutyTypeCataloque::Collapse()
 {
-    if (!expanded_) return;
-    expanded_ = 0;
-    Resize(collapsedWidth_ - fullWidth_, collapsedWidth_, collapsedHeight_);
-    UpdateControls();
+    if (fold_.Fold(*this)) UpdateControls();
 }
 
 void DialogDutyTypeCataloque::DiscardEdit()
@@ -485,5 +462,5 @@ void DialogDutyTypeCataloque::OnStamperMode(VagtStamperModeEvent* event)
 void DialogDutyTypeCataloque::OnHelp()
 {
     if (CWinApp* app = AfxGetApp())
-        app->WinHelp(expanded_ ? ExpandedHelpTopic : CollapsedHelpTopic, HELP_CONTEXTPOPUP);
+        app->WinHelp(fold_.IsExpanded() ? ExpandedHelpTopic : CollapsedHelpTopic, HELP_CONTEXTPOPUP);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FloatingDialog.h"
+#include "catalogues/CatalogueEditorFold.h"
 #include "catalogues/DutyTypeListBox.h"
 #include "controls/TimeEditCtrl.h"
 #include "core/EventSubscriber.h"
@@ -8,6 +9,7 @@
 #include "interaction/ProtocolSubscriber.h"
 #include "platform/mfc/CButton.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/win/ControlStyles.h"
 #include "views/VagtStamperSource.h"
 
 #include <string>
@@ -78,7 +80,7 @@ public:
     DutyTypeListBox& GetList() { return list_; }
     VagtStamperSource& GetStamperSource() { return stamperSource_; }
     VagtType* GetEditedType() const { return edited_; }
-    int IsExpanded() const { return expanded_; }
+    int IsExpanded() const { return fold_.IsExpanded(); }
     int IsModified() const { return modified_; }
     int ExchangeSucceeded() const { return exchangeSucceeded_; }
 
@@ -103,7 +105,6 @@ private:
     bool IsInUse(const VagtType& dutyType);
     // The times make a duty: it ends after it starts and its break fits in it; else a message.
     bool CheckTimes();
-    void Resize(int widthChange, int width, int height);
     bool IsChecked(const CButton& button) const { return button.GetCheck() != 0; }
 
     DutyTypeListBox list_;
@@ -119,13 +120,9 @@ private:
     TimeSpan to_;
     TimeSpan break_;
     int exchangeSucceeded_ = 1;
-    int expanded_ = 1;
     int modified_ = 0;
     int skipTitleCheck_ = 0;
     VagtType* edited_ = nullptr; // a listed one, or a new one owned until Submit
-    int fullWidth_ = 0;
-    int fullHeight_ = 0;
-    int collapsedWidth_ = 0;
-    int collapsedHeight_ = 0;
     int showing_ = 0;
+    CatalogueEditorFold fold_{HorizontalSeparatorId, {static_cast<int>(IDCANCEL), HelpId}};
 };

@@ -180,19 +180,7 @@ BOOL DialogWorkHourCataloque::OnInitDialog()
     for (const auto& entry : *WorkHourProfileList)
         profiles_.AddObject(entry.second.get());
     UpdateControls();
-    RECT window{};
-    GetWindowRect(&window);
-    fullWidth_ = window.right - window.left;
-    fullHeight_ = window.bottom - window.top;
-    // Centred on the screen, as the window's template asks.
-    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - fullWidth_) / 2);
-    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - fullHeight_) / 2);
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    GetWindowRect(&window);
-    RECT line{};
-    ::GetWindowRect(GetDlgItem(EditorLineId), &line);
-    collapsedWidth_ = line.left - window.left;
-    collapsedHeight_ = fullHeight_;
+    fold_.MeasureAndCentre(*this, EditorLineId);
     Collapse();
     return TRUE;
 }
@@ -235,25 +223,14 @@ void DialogWorkHourCataloque::PlaceBeside(const FloatingDialogRequest& request)
     PlaceBesideAnchor(*this, request);
 }
 
-void DialogWorkHourCataloque::Resize(int widthChange, int width, int height)
-{
-    ResizeWithFooter(*this, width, height, BottomLineId, {static_cast<int>(IDCANCEL), HelpId}, widthChange);
-}
-
 void DialogWorkHourCataloque::Expand()
 {
-    if (expanded_) return;
-    expanded_ = 1;
-    Resize(fullWidth_ - collapsedWidth_, fullWidth_, fullHeight_);
-    UpdateControls();
+    if (fold_.Unfold(*this)) UpdateControls();
 }
 
 void DialogWorkHourCataloque::Collapse()
 {
-    if (!expanded_) return;
-    expanded_ = 0;
-    Resize(collapsedWidth_ - fullWidth_, collapsedWidth_, collapsedHeight_);
-    UpdateControls();
+    if (fold_.Fold(*this)) UpdateControls();
 }
 
 void DialogWorkHourCataloque::OnCollapse()
@@ -263,7 +240,7 @@ void DialogWorkHourCataloque::OnCollapse()
 
 void DialogWorkHourCataloque::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(expanded_ ? 160 : 159, HELP_CONTEXTPOPUP);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(fold_.IsExpanded() ? 160 : 159, HELP_CONTEXTPOPUP);
 }
 
 void DialogWorkHourCataloque::ShowFields()
@@ -290,12 +267,12 @@ void DialogWorkHourCataloque::UpdateControls()
     const bool daySelected = days_.GetSafeHwnd() && days_.GetSelected() != nullptr;
     enable(EditId, selected);
     enable(DeleteId, selected);
-    enable(TitleId, expanded_ && current_);
+    enable(TitleId, fold_.IsExpanded() && current_);
     for (int id : {FromId, ToId, BreakId, OffId})
-        enable(id, expanded_ && daySelected);
+        enable(id, fold_.IsExpanded() && daySelected);
     enable(SubmitId, modified_ != 0);
     enable(ResetId, modified_ != 0);
-    enable(CollapseId, expanded_ != 0);
+    enable(CollapseId, fold_.IsExpanded() != 0);
 }
 
 int DialogWorkHourCataloque::WeekTotal() const

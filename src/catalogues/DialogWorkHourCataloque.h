@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FloatingDialog.h"
+#include "catalogues/CatalogueEditorFold.h"
 #include "catalogues/WorkHourHandle.h"
 #include "catalogues/WorkHourListBox.h"
 #include "catalogues/WorkHourOffDutyCallBack.h"
@@ -9,6 +10,7 @@
 #include "core/EventSubscriber.h"
 #include "core/TimeSpan.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/win/ControlStyles.h"
 
 #include <memory>
 #include <string>
@@ -64,7 +66,7 @@ public:
     void Expand();
     void Collapse();
 
-    int IsExpanded() const { return expanded_; }
+    int IsExpanded() const { return fold_.IsExpanded(); }
     int IsModified() const { return modified_; }
     WorkHourProfile* GetCurrent() const { return current_; }
     WorkHourProfileListBox& GetProfileList() { return profiles_; }
@@ -96,7 +98,6 @@ private:
     bool IsListed(const WorkHourProfile* profile);
     int WeekTotal() const;
     void PlaceBeside(const FloatingDialogRequest& request);
-    void Resize(int widthChange, int width, int height);
     // A day that ends before it starts or whose break is longer than the day, or none.
     WorkHourHandle* FindImpossibleDay(std::string* message);
     bool Store(WorkHourProfile& profile, bool listed);
@@ -120,10 +121,6 @@ private:
     int liveExchange_ = 0;
     int modified_ = 0;
     int valid_ = 1;
-    int expanded_ = 1;
     int showing_ = 0;
-    int fullWidth_ = 0;
-    int fullHeight_ = 0;
-    int collapsedWidth_ = 0;
-    int collapsedHeight_ = 0;
+    CatalogueEditorFold fold_{BottomLineId, {static_cast<int>(IDCANCEL), HelpId}};
 };
