@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
-# toggles the status bar through the Window menu and ends it through Plan > Exit, all with key presses.
-# Passes when the program ends with status 0 and its database passes SQLite's integrity check.
+# toggles the status bar through the Window menu and ends it, all with key presses: through Plan > Exit,
+# or with "updates" as the second argument through Help > Check for updates > Update, which must open
+# the update page in the browser (a stand-in that notes the address). Passes when the program ends
+# with status 0 and its database passes SQLite's integrity check.
 set -uo pipefail
 program=$1
+way_out=${2:-exit}
 for tool in xdotool sqlite3; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (scripts/install-deps)"; exit 1; }
 done
@@ -17,6 +20,14 @@ export XDG_RUNTIME_DIR="$folder/runtime"
 # A user who has turned the welcome dialog off: the run drives the main window alone.
 mkdir -p "$folder/config/oribast"
 printf '[Options]\nShowWelcomeDialog=0\n' >"$folder/config/oribast/oribast.ini"
+# The browser the desktop would open: it only notes the address it was given.
+mkdir -p "$folder/bin"
+cat >"$folder/bin/xdg-open" <<EOF
+#!/bin/sh
+echo "\$1" >>"$folder/opened"
+EOF
+chmod +x "$folder/bin/xdg-open"
+export PATH="$folder/bin:$PATH"
 "$program" >"$folder/output" 2>&1 &
 pid=$!
 
@@ -62,13 +73,25 @@ xdotool key alt+w
 await_windows 2
 xdotool key s
 await_windows 1
-xdotool key alt+p
-await_windows 2
-xdotool key e
+if [ "$way_out" = updates ]; then
+  # Help's first item is active when it opens; the fourth entry is "Check for updates".
+  xdotool key alt+h
+  await_windows 2
+  xdotool key Down Down Down Return
+  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check for updates$' | head -1)
+  [ -n "$dialog" ] || fail "the dialog \"Check for updates\" did not appear"
+  # Its default button is "Update".
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Return
+else
+  xdotool key alt+p
+  await_windows 2
+  xdotool key e
+fi
 
 status=""
 while kill -0 "$pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not end after Plan > Exit"
+  [ $SECONDS -lt $deadline ] || fail "the program did not end ($way_out)"
   xdotool sleep 0.05
 done
 wait "$pid"
@@ -78,4 +101,11 @@ database="$folder/data/oribast/Oribast.db"
 [ -f "$database" ] || fail "no database at $database"
 check=$(sqlite3 "$database" "PRAGMA integrity_check")
 [ "$check" = "ok" ] || fail "integrity check: $check"
-echo "passed: exit status 0, integrity check ok"
+if [ "$way_out" = updates ]; then
+  # The browser is started apart from the program and may note the address after it has ended.
+  while ! grep -q 'checkupdates.php?pid0=wex&v0=2.1&' "$folder/opened" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the update page was not opened: $(cat "$folder/opened" 2>/dev/null)"
+    sleep 0.05
+  done
+fi
+echo "passed ($way_out): exit status 0, integrity check ok"
