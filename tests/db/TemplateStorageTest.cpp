@@ -68,7 +68,7 @@ TEST_F(TemplateStorageTest, AProjectTemplateComesBackAsSaved)
     {
         TemplatePlan plan(header);
         Fill(plan);
-        const TemplateSaveResult result = SaveProjectTemplate(plan);
+        const SaveResult result = SaveProjectTemplate(plan);
         EXPECT_TRUE(result.saved) << result.message;
         EXPECT_FALSE(plan.IsDirty());
     }
@@ -119,7 +119,7 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
     Task* parent = plan.GetActivitySchema().GetStructure().Front();
     const auto* item = plan.GetActivitySchema().Front()->begin()->second.get();
 
-    const TemplateSaveResult failed = SaveProjectTemplate(plan);
+    const SaveResult failed = SaveProjectTemplate(plan);
     EXPECT_FALSE(failed.saved);
     EXPECT_NE(failed.message.find("read-only"), std::string::npos) << failed.message;
     EXPECT_EQ(DatabaseSnapshot(), before);
@@ -130,7 +130,7 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
 
     // Once the table takes rows again, the next save writes everything.
     RunSql(EngineSql::AllowWrites("NoNewActivities", "TemplateActivity").c_str());
-    const TemplateSaveResult saved = SaveProjectTemplate(plan);
+    const SaveResult saved = SaveProjectTemplate(plan);
     EXPECT_TRUE(saved.saved) << saved.message;
     EXPECT_EQ(TableSize("TemplateTaskStructure"), 2u);
     EXPECT_EQ(TableSize("TemplateActivity"), 1u);
