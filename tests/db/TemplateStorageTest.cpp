@@ -137,6 +137,8 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
     EXPECT_EQ(TableSize("TemplateProjectActivity"), 1u);
 }
 
+// A duty template comes back with its duties, their applications and the duty type each was made
+// of, and its content goes with the applications.
 TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplications)
 {
     auto* person = new Person(5, "Anna", "AN", 0);
@@ -158,10 +160,12 @@ TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplication
         auto* row = plan.GetDutySchema().Front();
         const Range<TimeSpan> shift(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
         auto* duty = new PlanItem<Resource, Task, TimeSpan>(row, shift, person->GetRequirements());
+        duty->SetDutyTypeId(41);
         row->Insert(shift.From(), duty).reset();
         row->SetFlag(1);
         EXPECT_TRUE(SaveDutyTemplate(plan).saved);
     }
+    EXPECT_EQ(IntRows("SELECT info FROM TemplateDuty", 1), (std::vector<std::vector<int>>{{41}}));
     DutyTemplatePlan loaded(record);
     LoadDutyTemplate(loaded);
     ASSERT_EQ(loaded.GetDutySchema().Count(), 1u);
@@ -170,6 +174,7 @@ TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplication
     EXPECT_EQ(row->begin()->second->GetPeriod(),
               Range<TimeSpan>(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0)));
     EXPECT_EQ(row->begin()->second->GetRequirements().Count(), 1u);
+    EXPECT_EQ(row->begin()->second->GetDutyTypeId(), 41);
 
     EXPECT_EQ(DeleteDutyTemplateContent(record), 0);
     EXPECT_EQ(TableSize("TemplateDuty"), 0u);
