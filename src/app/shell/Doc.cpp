@@ -371,18 +371,14 @@ void Doc::OnCheckUpdates()
 {
     CWnd* main = AfxGetMainWnd();
     CDialog dialog(IDD_CHECK_UPDATES, main);
-    if (dialog.DoModal() != IDOK) return;
+    if (!main || dialog.DoModal() != IDOK) return;
     std::string query;
     const std::string address = SiteAddress() + GetCheckUpdatesQuery(query);
     // The program ends as Exit ends it: the main window closes, asking for template windows with
     // unsaved changes (the plan has none here). Cancel or a failed save keeps it running.
-    if (main) {
-        const HWND window = main->GetSafeHwnd();
-        main->SendMessage(WM_CLOSE, 0, 0);
-        if (IsWindow(window)) return;
-    } else {
-        PostQuitMessage(0);
-    }
+    const HWND window = main->GetSafeHwnd();
+    main->SendMessage(WM_CLOSE, 0, 0);
+    if (IsWindow(window)) return;
     OpenWebAddress(address);
 }
 
