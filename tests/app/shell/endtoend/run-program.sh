@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
-# toggles the status bar through the Window menu and ends it through Plan > Exit, all with key presses.
-# Passes when the program ends with status 0 and its database passes SQLite's integrity check.
+# checks that it takes three quarters of the screen, opens the help with F1, toggles the status bar
+# through the Window menu and ends it through Plan > Exit, all with key presses. Passes when the help's
+# contents beside the program reached the browser, the program ends with status 0 and its database
+# passes SQLite's integrity check.
 set -uo pipefail
 program=$1
 for tool in xdotool sqlite3; do
@@ -17,6 +19,10 @@ export XDG_RUNTIME_DIR="$folder/runtime"
 # A user who has turned the welcome dialog off: the run drives the main window alone.
 mkdir -p "$folder/config/oribast"
 printf '[Options]\nShowWelcomeDialog=0\n' >"$folder/config/oribast/oribast.ini"
+# The desktop's browser only notes the address it was given.
+printf '#!/bin/sh\necho "$1" >>"%s/browsed"\n' "$folder" >"$folder/browser"
+chmod +x "$folder/browser"
+export BROWSER="$folder/browser" DEFAULT_BROWSER="$folder/browser"
 "$program" >"$folder/output" 2>&1 &
 pid=$!
 
@@ -57,6 +63,24 @@ while [ -z "$main" ]; do
   [ -n "$main" ] || xdotool sleep 0.05
 done
 xdotool windowfocus --sync "$main"
+
+# No placement is stored yet: three quarters of the screen, centred.
+read -r SCREENWIDTH SCREENHEIGHT < <(xdotool getdisplaygeometry)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ $((WIDTH - SCREENWIDTH * 3 / 4)) -le 2 ] && [ $((SCREENWIDTH * 3 / 4 - WIDTH)) -le 2 ] ||
+  fail "first window $WIDTH wide on a screen $SCREENWIDTH wide"
+[ $((HEIGHT - SCREENHEIGHT * 3 / 4)) -le 30 ] && [ $((SCREENHEIGHT * 3 / 4 - HEIGHT)) -le 30 ] ||
+  fail "first window $HEIGHT high on a screen $SCREENHEIGHT high"
+
+# F1 opens the contents of the help installed beside the program, from the local file.
+xdotool key F1
+contents="$(cd "$(dirname "$program")/.." && pwd)/share/doc/oribast/help/index.html"
+until [ -s "$folder/browsed" ]; do
+  [ $SECONDS -lt $deadline ] || fail "F1 opened nothing"
+  xdotool sleep 0.05
+done
+browsed=$(head -n 1 "$folder/browsed")
+[ "${browsed#file://}" = "$contents" ] || fail "F1 opened $browsed, not $contents"
 
 xdotool key alt+w
 await_windows 2
