@@ -94,7 +94,7 @@ void ThroughCApi(const std::string& file, double& insertRate, double& readRate)
     sqlite3_prepare_v2(db, "INSERT INTO BenchRow (id, count, tekst, fra) VALUES (?, ?, ?, ?)", -1, &insert,
                        nullptr);
     DBRow row;
-    char stamp[32];
+    char stamp[64]; // room for any field values, so the format cannot truncate
     for (int i = 0; i < Rows; ++i) {
         Fill(row, i);
         std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u %02u:%02u:%02u", row.fra.year, row.fra.month,

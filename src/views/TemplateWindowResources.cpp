@@ -4,6 +4,7 @@
 #include "platform/mfc/ToolBarTemplate.h"
 #include "platform/win/Menu.h"
 #include "platform/win/MenuTemplate.h"
+#include "platform/win/StringTable.h"
 #include "views/TemplateCommandIds.h"
 
 #include <QtGlobal>
@@ -68,6 +69,11 @@ void RegisterTemplateWindowResources()
         RegisterMenuTemplate(static_cast<int>(IDR_DUTY_TEMPLATE_MENU), &dutyTemplateMenu);
         RegisterToolBarTemplate(static_cast<int>(IDR_PROJECT_TEMPLATE_TOOLBAR), &projectTemplateToolBar);
         RegisterToolBarTemplate(static_cast<int>(IDR_DUTY_TEMPLATE_TOOLBAR), &dutyTemplateToolBar);
+        // The prompts of the two buttons that only these tool bars have; the others share the main
+        // window's.
+        RegisterString(ID_TEMPLATE_PERT,
+                       "Show the constraints between the activities as a PERT network\nPERT");
+        RegisterString(ID_TEMPLATE_PEN, "Draw new activities with the mouse\nPen");
         return true;
     }();
     (void)registered;

@@ -9,6 +9,7 @@
 class HelpRecorder : public CWinApp
 {
 public:
+    using CWinApp::CWinApp;
     std::vector<std::pair<DWORD_PTR, UINT>> requests;
     void WinHelp(DWORD_PTR data, UINT command) override { requests.emplace_back(data, command); }
 };

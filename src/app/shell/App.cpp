@@ -5,6 +5,7 @@
 #include "app/settings/Options.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
+#include "app/shell/HelpPages.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
@@ -224,5 +225,11 @@ LRESULT App::ProcessWndProcException(const std::exception* e, const MSG* msg)
 
 void App::WinHelp(DWORD_PTR data, UINT)
 {
-    OpenWebAddress(HelpAddress(static_cast<int>(data)));
+    const std::string page = HelpPagePath(static_cast<int>(data));
+    const std::string failure = page.empty()           ? "Can not find the help pages."
+                                : OpenWebAddress(page) ? ""
+                                                       : "Can not show the help page " + page + ".";
+    if (!failure.empty())
+        MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, failure.c_str(), m_strAppName.c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
 }

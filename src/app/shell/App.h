@@ -22,7 +22,8 @@ public:
     BOOL OnIdle(LONG count) override;
     int ExitInstance() override;
     LRESULT ProcessWndProcException(const std::exception* e, const MSG* msg) override;
-    // Opens the help page of the topic in the browser, as the help menu opens its pages.
+    // Opens the topic's page of the installed help in the desktop's browser; a topic without a page
+    // opens the contents.
     void WinHelp(DWORD_PTR data, UINT command) override;
 
     // False when another copy runs; that copy has been asked to come to the front.

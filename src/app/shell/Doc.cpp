@@ -53,8 +53,8 @@
 namespace
 {
 constexpr const char* everydayTitle = "For everyday use";
-constexpr int helpGetStarted = 261;
-constexpr int helpLicense = 232;
+constexpr int getStartedTopic = 261;
+constexpr int licenseTopic = 232;
 
 bool PlanRule()
 {
@@ -354,17 +354,17 @@ void Doc::OnDutyTypes()
 
 void Doc::OnHelpContents()
 {
-    OpenWebAddress(HelpAddress(0));
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_FINDER);
 }
 
 void Doc::OnGetStarted()
 {
-    OpenWebAddress(HelpAddress(helpGetStarted));
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(getStartedTopic, HELP_CONTEXT);
 }
 
 void Doc::OnLicense()
 {
-    OpenWebAddress(HelpAddress(helpLicense));
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(licenseTopic, HELP_CONTEXT);
 }
 
 void Doc::OnCheckUpdates()

@@ -43,6 +43,9 @@ constexpr const char* placementFormat = "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d";
 int placementRestored = 0;
 constexpr UINT firstExtensionCommand = 3100;
 constexpr UINT lastExtensionCommand = 3199;
+// The smallest window the user can drag the frame to.
+constexpr int minimumWidth = 650;
+constexpr int minimumHeight = 440;
 } // namespace
 
 IMPLEMENT_DYNCREATE(MainFrame, CFrameWnd)
@@ -155,13 +158,13 @@ LRESULT MainFrame::OnSizing(WPARAM edge, LPARAM lParam)
 {
     auto* rect = reinterpret_cast<RECT*>(lParam);
     if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
-        rect->left = std::min(rect->left, rect->right - 650);
+        rect->left = std::min(rect->left, rect->right - minimumWidth);
     if (edge == WMSZ_RIGHT || edge == WMSZ_TOPRIGHT || edge == WMSZ_BOTTOMRIGHT)
-        rect->right = std::max(rect->right, rect->left + 650);
+        rect->right = std::max(rect->right, rect->left + minimumWidth);
     if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
-        rect->top = std::min(rect->top, rect->bottom - 440);
+        rect->top = std::min(rect->top, rect->bottom - minimumHeight);
     if (edge == WMSZ_BOTTOM || edge == WMSZ_BOTTOMLEFT || edge == WMSZ_BOTTOMRIGHT)
-        rect->bottom = std::max(rect->bottom, rect->top + 440);
+        rect->bottom = std::max(rect->bottom, rect->top + minimumHeight);
     return TRUE;
 }
 
@@ -279,8 +282,18 @@ void MainFrame::RestoreWindowPlacement(int& command)
         ShowWindow(static_cast<int>(placement.showCmd));
         command = static_cast<int>(placement.showCmd);
     } else {
-        command = SW_SHOWMAXIMIZED;
-        ShowWindow(SW_SHOWMAXIMIZED);
+        // Nothing stored yet: three quarters of the screen, centred. A maximised first window needs a
+        // window manager that honours it, and one without shows the minimum size instead.
+        const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        const int width = std::max(screenWidth * 3 / 4, minimumWidth);
+        const int height = std::max(screenHeight * 3 / 4, minimumHeight);
+        const int left = std::max((screenWidth - width) / 2, 0),
+                  top = std::max((screenHeight - height) / 2, 0);
+        placement.flags = 0;
+        placement.showCmd = SW_SHOWNORMAL;
+        placement.rcNormalPosition = RECT{left, top, left + width, top + height};
+        SetWindowPlacement(&placement);
+        command = SW_SHOWNORMAL;
     }
 }
 

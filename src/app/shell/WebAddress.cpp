@@ -26,15 +26,10 @@ std::string SupportAddress()
     return Setting("SupportAddress", "https://www.oribast.example/support");
 }
 
-std::string HelpAddress(int topic)
-{
-    const std::string contents = Setting("HelpAddress", "https://www.oribast.example/help");
-    return topic == 0 ? contents : contents + "?topic=" + std::to_string(topic);
-}
-
-void OpenWebAddress(const std::string& address)
+bool OpenWebAddress(const std::string& address)
 {
     CWnd* main = AfxGetMainWnd();
-    ShellExecute(main ? main->GetSafeHwnd() : nullptr, "open", address.c_str(), nullptr, nullptr,
-                 SW_SHOWNORMAL);
+    const HINSTANCE result = ShellExecute(main ? main->GetSafeHwnd() : nullptr, "open", address.c_str(),
+                                          nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<LONG_PTR>(result) > 32;
 }

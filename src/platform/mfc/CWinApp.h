@@ -9,9 +9,10 @@
 
 class CDocTemplate;
 
-// The help commands WinHelp takes: a topic in the help window, a topic's own page.
+// The help commands WinHelp takes: a topic in the help window, a topic's own page, the contents.
 inline constexpr UINT HELP_CONTEXT = 1;
 inline constexpr UINT HELP_CONTEXTPOPUP = 8;
+inline constexpr UINT HELP_FINDER = 11;
 
 // The program's one application object: it starts the program in InitInstance, runs the message loop,
 // holds the document templates, and reads and writes the profile. Its idle phase updates the command

@@ -585,17 +585,19 @@ TEST_F(DocTest, ClosingTheProgramAsksForAModifiedTemplateWindowAndSavesOnlyTheTe
     EXPECT_TRUE(IsNoPlanOpen());
 }
 
-TEST_F(DocTest, WebAndHelpCommandsOpenTheirAddresses)
+// The web commands open the maker's pages; the help commands ask the application for their topics,
+// which it opens from the installed help.
+TEST_F(DocTest, WebCommandsOpenTheirAddressesAndHelpCommandsTheirTopics)
 {
     Choose(ID_VISIT_WEB);
     Choose(ID_ONLINE_SUPPORT);
     Choose(ID_HELP);
     Choose(ID_GET_STARTED);
     Choose(ID_LICENSE);
-    EXPECT_EQ(opened, (std::vector<std::string>{
-                          "https://www.oribast.example/oribast.php", "https://www.oribast.example/support",
-                          "https://www.oribast.example/help", "https://www.oribast.example/help?topic=261",
-                          "https://www.oribast.example/help?topic=232"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://www.oribast.example/oribast.php",
+                                                "https://www.oribast.example/support"}));
+    EXPECT_EQ(app.requests, (std::vector<std::pair<DWORD_PTR, UINT>>{
+                                {0, HELP_FINDER}, {261, HELP_CONTEXT}, {232, HELP_CONTEXT}}));
 }
 
 // Update ends the program as Exit does: the main window closes, asking for the template windows

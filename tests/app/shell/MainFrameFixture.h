@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../PlanDatabase.h"
+#include "HelpRecorder.h"
 
 #include "app/shell/Doc.h"
 #include "app/shell/MainFrame.h"
@@ -23,7 +24,7 @@ protected:
     void CloseFrame();
     void OpenTestPlan();
 
-    CWinApp app{"Oribast test"};
+    HelpRecorder app{"Oribast test"};
     // The document class the template creates; a fixture may set its own before SetUp.
     const CRuntimeClass* documentClass = RUNTIME_CLASS(Doc);
     CSingleDocTemplate* docTemplate = nullptr;

@@ -17,15 +17,18 @@
 #include "dialogs/WelcomeDialog.h"
 #include "platform/mfc/CProgressCtrl.h"
 #include "platform/win/ControlStyles.h"
+#include "platform/win/GdiConstants.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Profile.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "views/ActivityPlanView.h"
 #include "views/DutyPlanView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,9 +73,18 @@ int RowHeight(const CSplitterWnd& splitter, int row)
 }
 } // namespace
 
-TEST_F(MainFrameTest, FirstStartIsMaximisedWithThePanesHiddenUntilAPlanOpens)
+TEST_F(MainFrameTest, FirstStartTakesThreeQuartersOfTheScreenCentredWithThePanesHiddenUntilAPlanOpens)
 {
-    EXPECT_TRUE(frame->IsZoomed());
+    // No placement stored yet: a normal window, not maximised, nor the minimum size.
+    EXPECT_FALSE(frame->IsZoomed());
+    RECT window;
+    frame->GetWindowRect(&window);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // Never below the size a drag may shrink it to.
+    EXPECT_EQ(window.right - window.left, std::max(screenWidth * 3 / 4, 650));
+    EXPECT_EQ(window.bottom - window.top, std::max(screenHeight * 3 / 4, 440));
+    EXPECT_EQ(window.left, screenWidth - window.right);
+    EXPECT_EQ(window.top, screenHeight - window.bottom);
     EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - For everyday use");
     EXPECT_FALSE(frame->m_wndSplitter.IsWindowVisible());
     EXPECT_NE(dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0)), nullptr);
@@ -81,6 +93,8 @@ TEST_F(MainFrameTest, FirstStartIsMaximisedWithThePanesHiddenUntilAPlanOpens)
     EXPECT_EQ(frame->m_wndToolBar.GetCount(), 18);
     EXPECT_EQ(frame->m_wndToolBar.GetItemID(9), 2077u);
 
+    // A window tall enough for both stored pane heights.
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
     OpenedLog log;
     OpenTestPlan();
     EXPECT_TRUE(frame->m_wndSplitter.IsWindowVisible());

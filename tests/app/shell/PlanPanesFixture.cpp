@@ -13,10 +13,14 @@
 #include "core/Task.h"
 #include "core/TaskType.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/WinStyles.h"
 
 void PlanPanesTest::SetUp()
 {
     MainFrameTest::SetUp();
+    // The panes get the room of the whole screen, as a window stored maximised has them.
+    frame->ShowWindow(SW_SHOWMAXIMIZED);
+    RunPendingMessages();
     int id = 7;
     for (const char* title : {"Carpenters", "Electricians", "Painters"}) {
         auto* team = new TaskType(id, title, "T", 0);

@@ -3,20 +3,32 @@
 
 #include "app/LocalToolBar.h"
 #include "app/ToolBarEvents.h"
+#include "app/shell/AppResources.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/TypedOnEventEntry.h"
 #include "platform/mfc/CMenu.h"
+#include "platform/mfc/FrameworkIds.h"
+#include "platform/mfc/ToolBarTemplate.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/Menu.h"
 #include "platform/win/SimulatedInput.h"
+#include "platform/win/StringTable.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
+#include "views/TemplateCommandIds.h"
+#include "views/TemplateWindowResources.h"
+
+#include <QImage>
+#include <QRect>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 #include <memory>
 #include <string>
@@ -36,6 +48,14 @@ public:
     void On(ExtensionCommandEvent* event) { ids.push_back(event->GetId()); }
     std::vector<int> ids;
 };
+
+// The tool tip of a command: its prompt after the line break.
+std::string TipOf(UINT id)
+{
+    const std::string prompt = LoadStringText(id);
+    const size_t newline = prompt.find('\n');
+    return newline == std::string::npos ? std::string() : prompt.substr(newline + 1);
+}
 
 std::unique_ptr<LocalToolBar> MakeLocalBar(CWnd* parent, bool visible)
 {
@@ -143,4 +163,53 @@ TEST_F(ToolBarTest, FlatButtonsShowPushedDisabledAndPlainStates)
     EXPECT_EQ(GetPixel(dc, disabled.left, disabled.top), bar.FaceColour());
     EXPECT_EQ(GetPixel(dc, plain.right - 1, plain.bottom - 1), bar.FaceColour());
     bar.ReleaseDC(dc);
+}
+
+// Every button of the main and the template windows' tool bars shows a picture of its own, at most
+// 16 by 16 in the middle of its image, drawn rather than a plain square (a frame around one fill), and
+// names its command in a tool tip.
+TEST_F(ToolBarTest, EveryButtonHasADrawnPictureAndATip)
+{
+    RegisterTemplateWindowResources();
+    for (int id : {static_cast<int>(IDR_MAINFRAME), static_cast<int>(IDR_PROJECT_TEMPLATE_TOOLBAR),
+                   static_cast<int>(IDR_DUTY_TEMPLATE_TOOLBAR)}) {
+        SCOPED_TRACE(id);
+        const ToolBarTemplate* bar = FindToolBarTemplate(id);
+        ASSERT_NE(bar, nullptr);
+        const QImage strip =
+            QImage(QString(":/oribast/bitmap/%1.png").arg(id)).convertToFormat(QImage::Format_ARGB32);
+        std::vector<UINT> buttons;
+        for (UINT item : bar->items)
+            if (item != ID_SEPARATOR) buttons.push_back(item);
+        ASSERT_EQ(strip.width(), bar->imageWidth * static_cast<int>(buttons.size()));
+        ASSERT_EQ(strip.height(), bar->imageHeight);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(buttons[i]);
+            const QImage cell =
+                strip.copy(static_cast<int>(i) * bar->imageWidth, 0, bar->imageWidth, bar->imageHeight);
+            QRect drawn;
+            std::set<QRgb> colours;
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    if (qAlpha(cell.pixel(x, y)) != 0) {
+                        drawn |= QRect(x, y, 1, 1);
+                        colours.insert(cell.pixel(x, y));
+                    }
+            ASSERT_FALSE(drawn.isEmpty());
+            EXPECT_LE(drawn.width(), 16);
+            EXPECT_LE(drawn.height(), 16);
+            EXPECT_LE(std::abs(drawn.center().x() * 2 + 1 - cell.width()), 2);
+            int opaque = 0;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+                for (int x = drawn.left(); x <= drawn.right(); ++x)
+                    opaque += qAlpha(cell.pixel(x, y)) != 0;
+            const bool plainSquare = opaque == drawn.width() * drawn.height() && colours.size() <= 2;
+            EXPECT_FALSE(plainSquare);
+            EXPECT_GE(colours.size(), 2u);
+            // The resolution box covers its button.
+            if (buttons[i] != ID_RESOLUTION_COMBO) {
+                EXPECT_FALSE(TipOf(buttons[i]).empty());
+            }
+        }
+    }
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
-# toggles the status bar through the Window menu and ends it, all with key presses: through Plan > Exit,
-# or with "updates" as the second argument through Help > Check for updates > Update, which must open
-# the update page in the browser (a stand-in that notes the address). Passes when the program ends
-# with status 0 and its database passes SQLite's integrity check.
+# checks that it takes three quarters of the screen, opens the help with F1, toggles the status bar
+# through the Window menu and ends it, all with key presses: through Plan > Exit, or with "updates" as
+# the second argument through Help > Check for updates > Update, which must open the update page in
+# the browser. Passes when the help's contents beside the program (and the update page) reached the
+# browser, the program ends with status 0 and its database passes SQLite's integrity check.
 set -uo pipefail
 program=$1
 way_out=${2:-exit}
@@ -20,14 +21,10 @@ export XDG_RUNTIME_DIR="$folder/runtime"
 # A user who has turned the welcome dialog off: the run drives the main window alone.
 mkdir -p "$folder/config/oribast"
 printf '[Options]\nShowWelcomeDialog=0\n' >"$folder/config/oribast/oribast.ini"
-# The browser the desktop would open: it only notes the address it was given.
-mkdir -p "$folder/bin"
-cat >"$folder/bin/xdg-open" <<EOF
-#!/bin/sh
-echo "\$1" >>"$folder/opened"
-EOF
-chmod +x "$folder/bin/xdg-open"
-export PATH="$folder/bin:$PATH"
+# The desktop's browser only notes the address it was given.
+printf '#!/bin/sh\necho "$1" >>"%s/browsed"\n' "$folder" >"$folder/browser"
+chmod +x "$folder/browser"
+export BROWSER="$folder/browser" DEFAULT_BROWSER="$folder/browser"
 "$program" >"$folder/output" 2>&1 &
 pid=$!
 
@@ -69,6 +66,24 @@ while [ -z "$main" ]; do
 done
 xdotool windowfocus --sync "$main"
 
+# No placement is stored yet: three quarters of the screen, centred.
+read -r SCREENWIDTH SCREENHEIGHT < <(xdotool getdisplaygeometry)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ $((WIDTH - SCREENWIDTH * 3 / 4)) -le 2 ] && [ $((SCREENWIDTH * 3 / 4 - WIDTH)) -le 2 ] ||
+  fail "first window $WIDTH wide on a screen $SCREENWIDTH wide"
+[ $((HEIGHT - SCREENHEIGHT * 3 / 4)) -le 30 ] && [ $((SCREENHEIGHT * 3 / 4 - HEIGHT)) -le 30 ] ||
+  fail "first window $HEIGHT high on a screen $SCREENHEIGHT high"
+
+# F1 opens the contents of the help installed beside the program, from the local file.
+xdotool key F1
+contents="$(cd "$(dirname "$program")/.." && pwd)/share/doc/oribast/help/index.html"
+until [ -s "$folder/browsed" ]; do
+  [ $SECONDS -lt $deadline ] || fail "F1 opened nothing"
+  xdotool sleep 0.05
+done
+browsed=$(head -n 1 "$folder/browsed")
+[ "${browsed#file://}" = "$contents" ] || fail "F1 opened $browsed, not $contents"
+
 xdotool key alt+w
 await_windows 2
 xdotool key s
@@ -103,8 +118,8 @@ check=$(sqlite3 "$database" "PRAGMA integrity_check")
 [ "$check" = "ok" ] || fail "integrity check: $check"
 if [ "$way_out" = updates ]; then
   # The browser is started apart from the program and may note the address after it has ended.
-  while ! grep -q 'checkupdates.php?pid0=wex&v0=2.1&' "$folder/opened" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "the update page was not opened: $(cat "$folder/opened" 2>/dev/null)"
+  while ! grep -q 'checkupdates.php?pid0=wex&v0=2.1&' "$folder/browsed" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the update page was not opened: $(cat "$folder/browsed")"
     sleep 0.05
   done
 fi

@@ -3,10 +3,10 @@
 #include "app/RegisteredMessages.h"
 #include "app/settings/Options.h"
 #include "app/shell/App.h"
+#include "app/shell/HelpPages.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
-#include "app/shell/WebAddress.h"
 #include "catalogues/DutyPlanEditModeEvent.h"
 #include "core/DBObjectChangedEvent.h"
 #include "core/EventBus.h"
@@ -249,8 +249,8 @@ TEST_F(AppTest, SecondStartTellsTheRunningOneWhichComesToTheFront)
     });
 }
 
-// A dialog's Help button asks the application for its topic: the program opens the topic's help
-// page in the browser, as its help menu opens the contents.
+// A dialog's Help button asks the application for its topic: the program opens the topic's page of
+// its own help in the browser, and the contents for a topic without a page.
 TEST_F(AppTest, HelpOnATopicOpensItsPage)
 {
     std::vector<std::string> opened;
@@ -261,12 +261,27 @@ TEST_F(AppTest, HelpOnATopicOpensItsPage)
     App app;
     ASSERT_EQ(AfxGetApp(), &app);
     AfxGetApp()->WinHelp(156, 8);
-    AfxGetApp()->WinHelp(0, 8);
+    AfxGetApp()->WinHelp(0, 11);
+    AfxGetApp()->WinHelp(5, 8);
     SetShellExecuteAnswerer(previous);
-    EXPECT_EQ(opened,
-              (std::vector<std::string>{"open " + HelpAddress(156) + " " + std::to_string(SW_SHOWNORMAL),
-                                        "open " + HelpAddress(0) + " " + std::to_string(SW_SHOWNORMAL)}));
-    EXPECT_NE(HelpAddress(156), HelpAddress(0));
+    const std::string help = HelpFolder(), normal = " " + std::to_string(SW_SHOWNORMAL);
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(opened, (std::vector<std::string>{"open " + help + "/absolute-constraint.html" + normal,
+                                                "open " + help + "/index.html" + normal,
+                                                "open " + help + "/index.html" + normal}));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A desktop without a program to show the page: the user is told, not left waiting.
+TEST_F(AppTest, HelpThatCannotBeShownSaysSo)
+{
+    const ShellExecuteAnswerer previous =
+        SetShellExecuteAnswerer([](LPCSTR, LPCSTR, int) { return SE_ERR_NOASSOC; });
+    App app;
+    AfxGetApp()->WinHelp(149, 8);
+    SetShellExecuteAnswerer(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Can not show the help page " + HelpFolder() + "/open-plan.html.");
 }
 
 TEST_F(AppTest, QueuedChangesArePublishedOnePerIdleCallInOrder)
