@@ -91,6 +91,7 @@ void GenerateDuties(Plan<Time>& plan, const Range<Time>& period, const DutyTempl
                 if (!(copy.From() < copy.To()) || row->Find(copy.From()) || !row->CanPlace(copy)) continue;
                 if (!starts.insert(copy.From()).second) continue;
                 auto* duty = new Duty(row, copy, person->GetRequirements());
+                duty->SetDutyTypeId(entry.second->GetDutyTypeId());
                 MarkAbsence(*duty, *person);
                 created.push_back(duty);
             }

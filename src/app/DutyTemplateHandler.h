@@ -6,8 +6,8 @@ class DutyTemplateHandler
 {
 public:
     virtual ~DutyTemplateHandler() = default;
-    // Saves the template when it has unsaved changes.
-    virtual void SaveIfModified() = 0;
+    // Saves the template when it has unsaved changes; false when that save failed (it said why).
+    virtual bool SaveIfModified() = 0;
     // Closes the window, asking first when the template has unsaved changes; 0 when it stays.
     virtual int Close() = 0;
 };

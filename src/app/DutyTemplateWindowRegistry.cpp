@@ -13,9 +13,9 @@ bool AnyDutyTemplateWindowDirty()
     return GetDutyTemplateWindowRegistry().AnyDirty();
 }
 
-void SaveAllDutyTemplateWindows()
+bool SaveAllDutyTemplateWindows()
 {
-    GetDutyTemplateWindowRegistry().SaveAll();
+    return GetDutyTemplateWindowRegistry().SaveAll();
 }
 
 bool NoDutyTemplateWindowOpen()

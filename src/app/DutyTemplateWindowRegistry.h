@@ -10,9 +10,10 @@ class DutyTemplateWindowRegistry : public OpenTemplateRegistry<DutyTemplateHandl
 
 DutyTemplateWindowRegistry& GetDutyTemplateWindowRegistry();
 
-// Whether any open duty template has unsaved changes; has every window save its own.
+// Whether any open duty template has unsaved changes; has every window save its own, false when
+// a save failed.
 bool AnyDutyTemplateWindowDirty();
-void SaveAllDutyTemplateWindows();
+bool SaveAllDutyTemplateWindows();
 bool NoDutyTemplateWindowOpen();
 // Whether a window shows the duty template of the header id.
 bool IsDutyTemplateWindowOpen(int templateId);

@@ -43,12 +43,14 @@ public:
         return std::any_of(entries_.begin(), entries_.end(),
                            [](const Entry& entry) { return entry.first->IsDirty() != 0; });
     }
-    // Every window saves its template when it has unsaved changes. A window that leaves during
-    // the walk is not asked afterwards.
-    void SaveAll() const
+    // Every window saves its template when it has unsaved changes, also after another's save
+    // failed; false when any failed. A window that leaves during the walk is not asked afterwards.
+    bool SaveAll() const
     {
+        bool saved = true;
         for (PlanInstance* plan : GetPlans())
-            if (Handler* handler = Find(plan)) handler->SaveIfModified();
+            if (Handler* handler = Find(plan)) saved = handler->SaveIfModified() && saved;
+        return saved;
     }
 
 private:

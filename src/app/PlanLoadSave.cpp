@@ -21,12 +21,9 @@
 #include "db/RelativeConstraintStorage.h"
 #include "db/RequirementSaving.h"
 #include "db/ResourceStorage.h"
-#include "db/SaveCommit.h"
 #include "db/SaveRestorePoint.h"
-#include "db/ScopedTransaction.h"
-#include "db/StorageFailure.h"
+#include "db/SaveWhole.h"
 
-#include <string>
 #include <vector>
 
 namespace
@@ -129,31 +126,19 @@ bool PlanLoadSave(ActualPlan& plan)
     auto& resources = plan.GetDutySchema().GetStructure();
     const bool writeTasks = tasks.IsDirty() != 0;
     const bool writeResources = resources.IsDirty() != 0;
-    bool saved = false;
-    std::string failure;
-    {
-        // Held until the transaction has ended: no id handed out meanwhile can meet the save's
-        // ids, nor come again after a rollback.
-        SequenceHold hold;
-        ScopedTransaction transaction;
-        StorageFailureScope failures;
-        if (SaveCanStart(transaction, failure)) {
-            if (writeTasks) SavePlanTasks(tasks);
-            if (writeResources) SaveResources(resources);
-            {
-                SequenceSave sequence;
-                StepStatusProgress();
-                WriteSides(plan, sequence.Counter());
-                sequence.End();
-                StepStatusProgress();
-            }
-            saved = CommitSave(transaction, failures, failure);
-        }
-    }
+    const SaveResult result = SaveWhole([&] {
+        if (writeTasks) SavePlanTasks(tasks);
+        if (writeResources) SaveResources(resources);
+        SequenceSave sequence;
+        StepStatusProgress();
+        WriteSides(plan, sequence.Counter());
+        sequence.End();
+        StepStatusProgress();
+    });
     EndStatusProgress();
-    if (!saved) {
+    if (!result.saved) {
         restorePoint.Restore();
-        ReportSaveFailure("plan", failure);
+        ReportSaveFailure("plan", result.message);
         return false;
     }
     if (writeTasks) DropRetiredTasks(tasks);

@@ -23,7 +23,7 @@
 #include "db/PlanRegister.h"
 #include "db/ProjectLoading.h"
 #include "db/ProjectTemplateStorage.h"
-#include "db/TemplateSaveResult.h"
+#include "db/SaveResult.h"
 #include "db/WorkSheetProgress.h"
 #include "db/WorkSheetStorage.h"
 
@@ -59,7 +59,7 @@ void WrapLoadedActivity(ProjectActivity<TimeT>& activity, PlanSchemaRow<Task, Re
 }
 
 // A template save that was rolled back is reported once.
-bool Reported(const TemplateSaveResult& result)
+bool Reported(const SaveResult& result)
 {
     if (!result.saved) ReportSaveFailure("template", result.message);
     return result.saved;

@@ -11,7 +11,7 @@ bool AnyTemplateWindowDirty()
     return GetTemplateWindowRegistry().AnyDirty();
 }
 
-void SaveAllTemplateWindows()
+bool SaveAllTemplateWindows()
 {
-    GetTemplateWindowRegistry().SaveAll();
+    return GetTemplateWindowRegistry().SaveAll();
 }

@@ -10,6 +10,7 @@ class TemplateWindowRegistry : public OpenTemplateRegistry<TemplateProjectHandle
 
 TemplateWindowRegistry& GetTemplateWindowRegistry();
 
-// Whether any open project template has unsaved changes; has every window save its own.
+// Whether any open project template has unsaved changes; has every window save its own, false
+// when a save failed.
 bool AnyTemplateWindowDirty();
-void SaveAllTemplateWindows();
+bool SaveAllTemplateWindows();

@@ -1,13 +1,21 @@
 #include "catalogues/DialogDutyTypeCataloque.h"
 
+#include "app/DutyTemplateWindowRegistry.h"
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/DeselectVagtTypeEvent.h"
 #include "catalogues/DutyPlanEditModeEvent.h"
 #include "catalogues/SelectVagtTypeEvent.h"
 #include "controls/TimeExchange.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
 #include "core/CatalogueLists.h"
+#include "core/DutyTemplatePlan.h"
 #include "core/EventBus.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
 #include "core/TypedOnEventEntry.h"
+#include "core/VagtType.h"
 #include "db/DutyTypeStore.h"
 #include "db/StorageFailure.h"
 #include "db/UsageChecks.h"
@@ -116,6 +124,26 @@ struct DutyTypeValues {
         dutyType.SetId(id);
     }
 };
+template <class TimeT> bool HasDutyOfType(PlanSchema<Resource, Task, TimeT>& duties, int dutyTypeId)
+{
+    for (PlanSchemaRow<Resource, Task, TimeT>* row : duties)
+        for (const auto& entry : *row)
+            if (entry.second->GetDutyTypeId() == dutyTypeId) return true;
+    return false;
+}
+
+// The duties in memory, saved or not: the open plan's and those of the open duty templates.
+bool OpenDutiesUse(const VagtType& dutyType)
+{
+    const int id = dutyType.GetId();
+    if (id == 0) return false;
+    if (ActualPlan* plan = GetActualPlan(); plan && HasDutyOfType(plan->GetDutySchema(), id)) return true;
+    for (PlanInstance* shown : GetDutyTemplateWindowRegistry().GetPlans())
+        if (DutyTemplatePlan* dutyTemplate = AsDutyTemplatePlan(shown);
+            dutyTemplate && HasDutyOfType(dutyTemplate->GetDutySchema(), id))
+            return true;
+    return false;
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(DialogDutyTypeCataloque, CDialog)
@@ -394,7 +422,7 @@ bool DialogDutyTypeCataloque::IsInUse(const VagtType& dutyType)
     }
     if (IsChecked(pen_) && list_.GetSelected() == &dutyType) return true;
     if (IsDutyPenModeOn() && GetDutyPenType() == &dutyType) return true;
-    return !IsDutyTypeUnused(dutyType);
+    return OpenDutiesUse(dutyType) || !IsDutyTypeUnused(dutyType);
 }
 
 void DialogDutyTypeCataloque::OnDelete()

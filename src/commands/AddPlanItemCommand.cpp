@@ -7,6 +7,7 @@
 #include "core/ProjectActivity.h"
 #include "core/Resource.h"
 #include "core/Task.h"
+#include "core/VagtType.h"
 
 #include <type_traits>
 
@@ -25,6 +26,7 @@ AddPlanItemCommand<Row, Other, TimeT>::AddPlanItemCommand(RowT* row, const Range
     : Command(PlanKeyOf(row->GetPlanInstance())), row_(row), entries_(entries), period_(period),
       owner_(owner), dirty_(*row)
 {
+    if constexpr (std::is_same_v<Row, Resource>) dutyTypeId_ = owner ? owner->GetId() : 0;
 }
 
 template <class Row, class Other, class TimeT> AddPlanItemCommand<Row, Other, TimeT>::~AddPlanItemCommand()
@@ -43,6 +45,7 @@ template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Othe
 template <class Row, class Other, class TimeT> int AddPlanItemCommand<Row, Other, TimeT>::Do()
 {
     item_ = new ItemT(row_, period_, entries_);
+    if constexpr (std::is_same_v<Row, Resource>) item_->SetDutyTypeId(dutyTypeId_);
     Enter();
     PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
     dirty_.Mark();

@@ -15,8 +15,8 @@ class VagtType;
 // Creates one plan item on a row (an activity bar, or a duty of an employee), filed with its
 // activity when it has one; owns the item while undone. It keeps the entries the list held when it
 // was made, not the list itself; the entries must outlive the first Do: the item's requirements
-// refer to them. A duty has no owning activity: its last argument is the duty type it was made
-// of, which the duty does not record.
+// refer to them. A duty has no owning activity: its last argument is the duty type it is made of
+// (or none), whose id the duty keeps; the type itself need not outlive the command.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:
@@ -49,6 +49,7 @@ private:
     int done_ = 0;
     ItemT* item_ = nullptr;
     OwnerT* owner_;
+    int dutyTypeId_ = 0;
     DirtyHandler dirty_;
 };
 

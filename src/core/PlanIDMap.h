@@ -30,6 +30,8 @@ public:
     Map::const_iterator end() const { return map_.end(); }
     std::size_t size() const { return map_.size(); }
     bool empty() const { return map_.empty(); }
+    // The id of the last row, 0 when there is none.
+    int LargestId() const { return map_.empty() ? 0 : map_.rbegin()->first.first; }
 
 private:
     Map map_;

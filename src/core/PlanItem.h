@@ -66,6 +66,10 @@ public:
     {
         vacancyConflict_ = conflict;
     }
+    // The id of the duty type a duty was made of (stamped, drawn or generated from one); 0 for a
+    // duty made otherwise, or stored before duties kept their type.
+    int GetDutyTypeId() const requires std::is_same_v<Row, Resource> { return dutyTypeId_; }
+    void SetDutyTypeId(int id) requires std::is_same_v<Row, Resource> { dutyTypeId_ = id; }
     // The truncated percentage of staffed requirements (0 without requirements); true when all are.
     bool GetStaffing(unsigned& percentage) const requires std::is_same_v<Row, Task>;
     bool IsFullyStaffed() const requires(std::is_same_v<Row, Resource>&& std::is_same_v<TimeT, Time>);
@@ -77,6 +81,7 @@ private:
     ActivityT* activity_ = nullptr;
     ActivityT* previousActivity_ = nullptr;
     int vacancyConflict_ = 0;
+    int dutyTypeId_ = 0;
     RequirementList requirements_;
     int id_;
     IdList* deletedPlanItemIds_ = nullptr;

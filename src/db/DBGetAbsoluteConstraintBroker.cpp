@@ -8,6 +8,9 @@
 #include "db/PlanTimeConversion.h"
 #include "db/SimpleBuffer.h"
 
+#include <cstdio>
+#include <memory>
+
 template <class TimeT>
 DBGetAbsoluteConstraintBroker<TimeT>::DBGetAbsoluteConstraintBroker(ProjectList<TimeT>* list, const char* sql)
     : list_(list)
@@ -38,11 +41,16 @@ template <class TimeT> void DBGetAbsoluteConstraintBroker<TimeT>::CreateIt()
             auto constraint = std::make_unique<AbsoluteConstraint<TimeT>>(static_cast<int>(id_), activity,
                                                                           FromTimestamp<TimeT>(earliest_),
                                                                           FromTimestamp<TimeT>(latest_));
-            // An activity holds at most one constraint: the later row takes the place; the one it
-            // replaces leaves the model but keeps its row.
-            std::unique_ptr<AbsoluteConstraint<TimeT>> previous(activity->GetAbsoluteConstraint());
+            // An activity holds at most one constraint: the later row takes the place. The one it
+            // replaces goes from the model, which deletes it, but keeps its row.
+            if (AbsoluteConstraint<TimeT>* previous = activity->GetAbsoluteConstraint()) {
+                std::fprintf(stderr,
+                             "Oribast: activity %d has a second absolute constraint; row %d is used, "
+                             "row %d is left out\n",
+                             activity->GetId(), static_cast<int>(id_), previous->GetId());
+                previous->IdRef() = 0;
+            }
             activity->SetAbsoluteConstraint(constraint.release());
-            if (previous) previous->IdRef() = 0;
             return;
         }
 }

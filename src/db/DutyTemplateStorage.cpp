@@ -38,7 +38,7 @@ void LoadDutyTemplate(DutyTemplatePlan& plan)
     EndStatusProgress();
 }
 
-TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan)
+SaveResult SaveDutyTemplate(DutyTemplatePlan& plan)
 {
     // A duty template has no projects; the restore point wants a list all the same.
     ProjectList<TimeSpan> noProjects(static_cast<PlanInstance*>(&plan));

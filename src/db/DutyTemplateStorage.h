@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/TemplateSaveResult.h"
+#include "db/SaveResult.h"
 
 class DutyTemplatePlan;
 struct DutyTemplateID;
@@ -10,7 +10,7 @@ struct DutyTemplateID;
 void LoadDutyTemplate(DutyTemplatePlan& plan);
 // "Save template" as one transaction, all or nothing, as for project templates. The employee
 // rows are not written here.
-TemplateSaveResult SaveDutyTemplate(DutyTemplatePlan& plan);
+SaveResult SaveDutyTemplate(DutyTemplatePlan& plan);
 // The duties of a duty template with their applications and assignments, before its header row
 // goes; 0 or the code of the failed statement (then nothing is deleted).
 int DeleteDutyTemplateContent(const DutyTemplateID& record);

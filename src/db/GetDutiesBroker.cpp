@@ -25,6 +25,7 @@ GetDutiesBroker<TimeT>::GetDutiesBroker(PlanSchema<Resource, Task, TimeT>* schem
     BindResult(&resourceId_);
     BindResult(&fra_);
     BindResult(&til_);
+    BindResult(&dutyTypeId_);
     BindResult(&applicationId_);
     BindResult(&entryId_);
     Select(sql);
@@ -45,6 +46,7 @@ template <class TimeT> void GetDutiesBroker<TimeT>::CreateIt()
     if (!row) return;
     ItemT* item = loaded_item::PlaceOnce(items_, itemId_, *row, period);
     if (!item) return;
+    item->SetDutyTypeId(static_cast<int>(dutyTypeId_));
     // An employee has exactly one requirement of his own.
     ResourceRequirement* entry = nullptr;
     Person* person = resource->GetPerson();

@@ -8,7 +8,8 @@
 #include <map>
 
 // Reads the duties of a plan period or a duty template joined with their applications, places
-// the items on their resource rows and creates their applications.
+// the items on their resource rows with the duty type they were made of and creates their
+// applications.
 template <class TimeT> class GetDutiesBroker : public SQLBroker
 {
 public:
@@ -28,6 +29,8 @@ private:
     int resourceId_ = 0;
     TIMESTAMP_STRUCT fra_{};
     TIMESTAMP_STRUCT til_{};
+    // The duty type the duty was made of, 0 for none.
+    unsigned dutyTypeId_ = 0;
     unsigned applicationId_ = 0;
     unsigned entryId_ = 0;
     // The items this load created; those a row refused are remembered as null.

@@ -40,7 +40,7 @@ void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLook
                     RequirementsById<Resource, Task, Time>& applications, const Range<Time>& period)
 {
     std::ostringstream sql;
-    sql << "SELECT pv.id, pv.resource, pv.fra, pv.til, rr.id, rr.requirement "
+    sql << "SELECT pv.id, pv.resource, pv.fra, pv.til, pv.info, rr.id, rr.requirement "
         << "FROM PlanDuty pv, PlanDutyResourceApplication rr "
         << "WHERE "
         << "     pv.til > ";
@@ -55,7 +55,7 @@ void LoadTemplateDuties(PlanSchema<Resource, Task, TimeSpan>& schema, const Reso
                         RequirementsById<Resource, Task, TimeSpan>& applications, int templateId)
 {
     std::ostringstream sql;
-    sql << "SELECT sv.id, sv.resource, sv.fra, sv.til, rr.id, rr.requirement "
+    sql << "SELECT sv.id, sv.resource, sv.fra, sv.til, sv.info, rr.id, rr.requirement "
         << "FROM TemplateDuty sv, TemplateDutyResourceApplication rr "
         << "WHERE "
         << "     sv.skabelon = " << templateId << " "

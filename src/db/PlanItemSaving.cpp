@@ -20,7 +20,7 @@ template <class Row, class Other, class TimeT> unsigned GetItemInfoId(const Plan
         const ProjectActivity<TimeT>* activity = item.GetProjectActivity();
         return activity ? static_cast<unsigned>(activity->GetId()) : 0u;
     } else {
-        return 0u;
+        return static_cast<unsigned>(item.GetDutyTypeId());
     }
 }
 

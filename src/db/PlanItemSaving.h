@@ -13,6 +13,7 @@ void SaveTemplateDuties(int templateId, PlanSchema<Resource, Task, TimeSpan>& sc
 void DeleteRemovedPlanItems(Plan<Time>& plan);
 void DeleteRemovedTemplateItems(Plan<TimeSpan>& plan);
 
-// The id of the project activity the item is a piece of; 0 without one.
+// Column info: for an activity item the id of the project activity it is a piece of, for a duty
+// the id of the duty type it was made of; 0 without one.
 template <class Row, class Other, class TimeT>
 unsigned GetItemInfoId(const PlanItem<Row, Other, TimeT>& item);

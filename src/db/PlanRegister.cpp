@@ -5,6 +5,8 @@
 #include "db/PlanIDBroker.h"
 #include "db/TableHelpers.h"
 
+#include <algorithm>
+
 void LoadPlanIDs()
 {
     GetPlanIDMap().DeleteAll();
@@ -14,7 +16,10 @@ void LoadPlanIDs()
 
 int InsertPlanRecord(PlanID& plan)
 {
-    plan.id = static_cast<int>(MaxId("Plan") + 1);
+    // Above every row of the table and every plan listed: a listed plan whose row another program
+    // removed still holds its id here.
+    const unsigned listed = static_cast<unsigned>(std::max(0, GetPlanIDMap().LargestId()));
+    plan.id = static_cast<int>(std::max(MaxId("Plan"), listed) + 1);
     PlanIDBroker writer;
     writer.Fill(plan);
     return writer.InsertThing(&writer.record);

@@ -73,7 +73,7 @@ void SaveProjectContent(TemplatePlan& plan, unsigned& counter)
 
 } // namespace
 
-TemplateSaveResult SaveProjectTemplate(TemplatePlan& plan)
+SaveResult SaveProjectTemplate(TemplatePlan& plan)
 {
     return SaveTemplateWhole(plan, plan.GetProjectList(), 8, [&plan] {
         auto& schema = plan.GetActivitySchema();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/TemplateSaveResult.h"
+#include "db/SaveResult.h"
 
 class TemplatePlan;
 
@@ -9,6 +9,6 @@ class TemplatePlan;
 void LoadProjectTemplate(TemplatePlan& plan);
 // "Save template" as one transaction: either every change is stored and the template is clean,
 // or nothing is stored and the template is as it was before, still modified.
-TemplateSaveResult SaveProjectTemplate(TemplatePlan& plan);
+SaveResult SaveProjectTemplate(TemplatePlan& plan);
 // The content rows of a project template, before its header row goes.
 void DeleteProjectTemplateContent(int templateId);

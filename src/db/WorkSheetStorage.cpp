@@ -3,11 +3,15 @@
 #include "core/ProjectActivity.h"
 #include "core/Resource.h"
 #include "db/IdSequence.h"
+#include "db/SaveWhole.h"
 #include "db/TimestampConversion.h"
 #include "db/WorkSheetBroker.h"
 
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -62,30 +66,41 @@ void LoadWorkSheets(const Plan<Time>* plan, const ProjectList<Time>* projects, c
     Load(plan, projects, PeriodCondition("     ", period), list);
 }
 
-void SaveWorkSheets(WorkSheetList& list)
+SaveResult SaveWorkSheets(WorkSheetList& list)
 {
-    SequenceSave save;
-    {
-        WorkSheetBroker broker;
-        for (const auto& sheet : list) {
-            if (sheet->removed) {
-                if (sheet->id != 0) {
-                    broker.record = DBWorkSheet{};
-                    broker.record.id = sheet->id;
-                    broker.DeleteThing(&broker.record);
-                }
-            } else if (sheet->id != 0) {
-                if (sheet->changed) {
+    // The ids the inserts hand out and the changed flags, as they were: a sheet the database did not
+    // take is stored again at the next try.
+    std::vector<std::pair<int, int>> before;
+    for (const auto& sheet : list)
+        before.emplace_back(sheet->id, sheet->changed);
+    const SaveResult result = SaveWhole([&list] {
+        SequenceSave save;
+        {
+            WorkSheetBroker broker;
+            for (const auto& sheet : list) {
+                if (sheet->removed) {
+                    if (sheet->id != 0) {
+                        broker.record = DBWorkSheet{};
+                        broker.record.id = sheet->id;
+                        broker.DeleteThing(&broker.record);
+                    }
+                } else if (sheet->id != 0) {
+                    if (sheet->changed) {
+                        Fill(broker.record, *sheet);
+                        broker.UpdateThing(&broker.record);
+                    }
+                } else {
+                    sheet->id = static_cast<int>(++save.Counter());
                     Fill(broker.record, *sheet);
-                    broker.UpdateThing(&broker.record);
+                    broker.InsertThing(&broker.record);
                 }
-            } else {
-                sheet->id = static_cast<int>(++save.Counter());
-                Fill(broker.record, *sheet);
-                broker.InsertThing(&broker.record);
+                sheet->changed = 0;
             }
-            sheet->changed = 0;
         }
-    }
-    save.End();
+        save.End();
+    });
+    if (!result.saved)
+        for (std::size_t i = 0; i < list.size(); ++i)
+            std::tie(list[i]->id, list[i]->changed) = before[i];
+    return result;
 }

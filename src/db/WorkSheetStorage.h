@@ -3,6 +3,7 @@
 #include "core/ModelForward.h"
 #include "core/Range.h"
 #include "core/WorkSheet.h"
+#include "db/SaveResult.h"
 
 // Work sheets overlapping a period, resolved against the open plan (its plan and project list);
 // without an open plan nothing is loaded. The loaders append and never empty the list.
@@ -13,5 +14,6 @@ void LoadWorkSheetsOfActivity(const Plan<Time>* plan, const ProjectList<Time>* p
                               WorkSheetList& list);
 void LoadWorkSheets(const Plan<Time>* plan, const ProjectList<Time>* projects, const Range<Time>& period,
                     WorkSheetList& list);
-// Inserts new sheets, updates changed ones and deletes removed stored ones; the list stays.
-void SaveWorkSheets(WorkSheetList& list);
+// Inserts new sheets, updates changed ones and deletes removed stored ones, all or nothing; the list
+// stays. A save that was rolled back leaves the sheets' ids and changed flags as they were.
+SaveResult SaveWorkSheets(WorkSheetList& list);

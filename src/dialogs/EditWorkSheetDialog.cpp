@@ -1,5 +1,6 @@
 #include "dialogs/EditWorkSheetDialog.h"
 
+#include "app/SaveFailure.h"
 #include "controls/ObjectListBoxColumn.h"
 #include "controls/TimeEditMessages.h"
 #include "core/ActivityDisplayName.h"
@@ -450,7 +451,13 @@ bool EditWorkSheetDialog::Store()
     }
     ::EnableWindow(GetDlgItem(StoreId), FALSE);
     CWaitCursor wait;
-    SaveWorkSheets(sheets_);
+    const SaveResult result = SaveWorkSheets(sheets_);
+    if (!result.saved) {
+        // Nothing was stored and every registration keeps its changes: Store may try again.
+        ReportSaveFailure("worksheet", result.message);
+        ::EnableWindow(GetDlgItem(StoreId), TRUE);
+        return false;
+    }
     for (const auto& sheet : sheets_)
         if (sheet->activity) PublishEvent(new ReportChangedEvent(sheet->activity));
     return true;

@@ -12,6 +12,7 @@
 #include "views/IPlanView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -76,9 +77,10 @@ DEVMODE* NewProjectPlanPrintJob::SetupDevMode(CPrintInfo* info)
 void NewProjectPlanPrintJob::BeginPrinting(CDC* dc, CPrintInfo* info)
 {
     ResetToDevMode(dc, info);
-    // A sheet count below one would leave nothing to print on.
-    const int across = std::max(1, settings_.pagesAcross);
-    const int down = std::max(1, settings_.pagesDown);
+    // A sheet count below one would leave nothing to print on. The options bound the counts; the
+    // page arithmetic is 64-bit all the same, so no count can wrap it.
+    const std::int64_t across = std::max(1, settings_.pagesAcross);
+    const std::int64_t down = std::max(1, settings_.pagesDown);
 
     SIZE paper{dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES)};
     const int mapMode = dc->SetMapMode(MM_LOMETRIC);
@@ -92,12 +94,13 @@ void NewProjectPlanPrintJob::BeginPrinting(CDC* dc, CPrintInfo* info)
     info->SetMaxPage(static_cast<UINT>(across * down));
 
     pages_ = std::make_unique<PlanPrintPageMap>();
-    for (int row = 0; row < down; ++row)
-        for (int column = 0; column < across; ++column)
-            pages_->emplace(
-                row * across + column + 1,
-                std::make_unique<PlanPrintPage>(POINT{column * paper.cx, total.cy - row * sheet.cy}, sheet,
-                                                SIZE{paper.cx, footerHeight}, column, row));
+    for (std::int64_t row = 0; row < down; ++row)
+        for (std::int64_t column = 0; column < across; ++column) {
+            const POINT origin{column * paper.cx, total.cy - row * sheet.cy};
+            pages_->emplace(static_cast<int>(row * across + column + 1),
+                            std::make_unique<PlanPrintPage>(origin, sheet, SIZE{paper.cx, footerHeight},
+                                                            static_cast<int>(column), static_cast<int>(row)));
+        }
 
     dc->SetMapMode(mapMode);
     if (!view_) return;

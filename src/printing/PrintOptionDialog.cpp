@@ -8,8 +8,6 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/WinStyles.h"
 
-#include <climits>
-
 namespace
 {
 using D = PrintOptionDialog;
@@ -74,11 +72,11 @@ void ExchangeCheck(CDataExchange* exchange, int id, int& value)
     DDX_Check(exchange, id, shown);
 }
 
-// A page count: a whole number, at least one page.
+// A sheet count across or down: a whole number from one to the most a printout spreads over.
 void ExchangePages(CDataExchange* exchange, int id, int& value)
 {
     DDX_Text(exchange, id, value);
-    DDV_MinMaxInt(exchange, value, 1, INT_MAX);
+    DDV_MinMaxInt(exchange, value, 1, D::MaxSheets);
 }
 } // namespace
 

@@ -24,6 +24,8 @@ public:
     static constexpr int RgLandscapeId = 1606;
     static constexpr int RnLandscapeId = 1607;
     static constexpr int HelpId = 57670;
+    // The most sheets a graphical printout spreads over, across and down alike.
+    static constexpr int MaxSheets = 50;
 
     explicit PrintOptionDialog(CWnd* parent = nullptr);
 

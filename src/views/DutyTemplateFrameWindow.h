@@ -20,7 +20,7 @@ public:
     bool Open();
 
     // DutyTemplateHandler
-    void SaveIfModified() override { SaveWhenModified(); }
+    bool SaveIfModified() override { return SaveWhenModified(); }
     int Close() override { return DestroyWindow(); }
 
     DutyTemplatePlan& GetPlan() { return plan_; }

@@ -23,7 +23,7 @@ public:
     int IsEditable() override { return editing_; }
     int IsPertMode() override { return editing_ && pert_; }
     int IsPenMode() override { return editing_ && pen_; }
-    void SaveIfModified() override { SaveWhenModified(); }
+    bool SaveIfModified() override { return SaveWhenModified(); }
     int Close() override { return DestroyWindow(); }
 
     TemplatePlan& GetPlan() { return plan_; }

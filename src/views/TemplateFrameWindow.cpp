@@ -125,9 +125,9 @@ bool TemplateFrameWindow::HasUnsavedChanges()
     return GetTemplatePlan().IsDirty() || CanUndo(&GetTemplateHistory());
 }
 
-void TemplateFrameWindow::SaveWhenModified()
+bool TemplateFrameWindow::SaveWhenModified()
 {
-    if (GetTemplatePlan().IsDirty()) SaveTemplate();
+    return !GetTemplatePlan().IsDirty() || SaveTemplate();
 }
 
 BOOL TemplateFrameWindow::DestroyWindow()

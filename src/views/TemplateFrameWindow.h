@@ -50,8 +50,9 @@ protected:
     // A command the view posted to itself has not run yet.
     bool IsPending();
     bool HasUnsavedChanges();
-    // The document's save-all: a save only when the template has unsaved changes.
-    void SaveWhenModified();
+    // The document's save-all: a save only when the template has unsaved changes; false when it
+    // failed.
+    bool SaveWhenModified();
     void FitFrameToGrid();
 
     int OnCreate(CREATESTRUCT* create);

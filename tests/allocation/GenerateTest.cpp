@@ -43,10 +43,11 @@ TemplateRow* AddTemplateRow(DutyTemplatePlan& dutyTemplate, Person* person)
     return row;
 }
 
-void AddTemplateDuty(TemplateRow* row, int dayIndex, int fromHour, int toHour)
+void AddTemplateDuty(TemplateRow* row, int dayIndex, int fromHour, int toHour, int dutyTypeId = 0)
 {
     const Range<TimeSpan> period(TimeSpan(dayIndex, fromHour, 0, 0), TimeSpan(dayIndex, toHour, 0, 0));
     auto* duty = new TemplateDuty(row, period, 0);
+    duty->SetDutyTypeId(dutyTypeId);
     static_cast<void>(row->Insert(period.From(), duty).release());
     duty->GetRequirements().Append(new Requirement<Resource, Task, TimeSpan>(
         duty, period, row->GetItem()->GetPerson()->GetRequirements().front().get(), 0));
@@ -123,7 +124,7 @@ protected:
         stranger = world.AddEmployee({1});
         dutyTemplate = Template(Range<Time>(Day(6, 3), Day(8, 12)), 2);
         TemplateRow* row = AddTemplateRow(*dutyTemplate, e->GetItem()->GetPerson());
-        AddTemplateDuty(row, 0, 8, 16);
+        AddTemplateDuty(row, 0, 8, 16, earlyType);
         AddTemplateDuty(row, 3, 22, 30);
         AddTemplateDuty(row, 6, 22, 30);
         AddTemplateDuty(row, 7, 8, 16);
@@ -149,6 +150,7 @@ protected:
     DutyRow* stranger = nullptr;
     Duty* existing = nullptr;
     std::unique_ptr<DutyTemplatePlan> dutyTemplate;
+    static constexpr int earlyType = 41;
 };
 
 TEST_F(TwoWeekTemplate, PlacesTheCycleAndSkipsCollisions)
@@ -163,6 +165,9 @@ TEST_F(TwoWeekTemplate, PlacesTheCycleAndSkipsCollisions)
     const Duty* marked = absent->Find(At(3, 8));
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->HasVacancyConflict(), 1);
+    // A copy keeps the duty type its template duty was made of.
+    EXPECT_EQ(e->Find(At(3, 8))->GetDutyTypeId(), earlyType);
+    EXPECT_EQ(e->Find(At(10, 8))->GetDutyTypeId(), 0);
     EXPECT_EQ(FirstApplication(const_cast<Duty*>(marked)).GetEntry(),
               absent->GetItem()->GetPerson()->GetRequirements().front().get());
     EXPECT_TRUE(stranger->IsEmpty());

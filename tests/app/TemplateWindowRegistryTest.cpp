@@ -22,14 +22,16 @@ public:
     int IsEditable() override { return 1; }
     int IsPertMode() override { return 0; }
     int IsPenMode() override { return 0; }
-    void SaveIfModified() override
+    bool SaveIfModified() override
     {
         ++saves;
         if (onSave) onSave();
+        return saved;
     }
     int Close() override { return 1; }
     FakeTemplate plan;
     int saves = 0;
+    bool saved = true;
     std::function<void()> onSave;
 };
 } // namespace
@@ -44,4 +46,16 @@ TEST(TemplateWindowRegistryTest, AWindowClosedDuringSaveAllIsNotAskedToSave)
     EXPECT_EQ(first->saves, 1);
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(GetTemplateWindowRegistry().GetCount(), 1);
+}
+
+// A save that fails makes the whole answer false, and the windows after it still save theirs.
+TEST(TemplateWindowRegistryTest, AFailedSaveIsToldAndTheOthersStillSave)
+{
+    FakeWindow first;
+    FakeWindow second;
+    first.saved = false;
+    EXPECT_FALSE(SaveAllTemplateWindows());
+    EXPECT_EQ(second.saves, 1);
+    first.saved = true;
+    EXPECT_TRUE(SaveAllTemplateWindows());
 }

@@ -50,7 +50,7 @@ std::string Stamp(const Time& t)
 class ShownTemplate : public DutyTemplateHandler
 {
 public:
-    void SaveIfModified() override {}
+    bool SaveIfModified() override { return true; }
     int Close() override { return 1; }
 };
 

@@ -3,18 +3,28 @@
 #include "PlanDatabase.h"
 #include "TimeFieldKeys.h"
 
+#include "app/DutyTemplateWindowRegistry.h"
 #include "app/FloatingDialogServerBase.h"
 #include "catalogues/CatalogueWindows.h"
 #include "catalogues/DeselectVagtTypeEvent.h"
 #include "catalogues/DialogDutyTypeCataloque.h"
 #include "catalogues/DutyPlanEditModeEvent.h"
 #include "catalogues/SelectVagtTypeEvent.h"
+#include "commands/AddPlanItemCommand.h"
 #include "core/CatalogueLists.h"
+#include "core/DutyTemplateID.h"
+#include "core/DutyTemplatePlan.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
+#include "core/Person.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Resource.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/VagtType.h"
 #include "db/CatalogueLoading.h"
+#include "db/DutyTemplateRegister.h"
+#include "db/DutyTemplateStorage.h"
 #include "db/DutyTypeStore.h"
 #include "graphics/DutyModeManager.h"
 #include "platform/broker/StatementFault.h"
@@ -78,6 +88,31 @@ public:
     Rows entries;
 };
 
+// A duty template as its window shows it: registered while it lives, with one duty of the type
+// made by the command that stamping and the pen make, not yet saved.
+class ShownDutyTemplate : public DutyTemplateHandler
+{
+public:
+    ShownDutyTemplate(const DutyTemplateID& record, const VagtType& type) : plan(record)
+    {
+        plan.Load();
+        GetDutyTemplateWindowRegistry().Add(&plan, this);
+        auto* row = plan.GetDutySchema().Front();
+        const Range<TimeSpan> period(TimeSpan(1, 0, 0, 0).Plus(type.GetPeriod().From()),
+                                     TimeSpan(1, 0, 0, 0).Plus(type.GetPeriod().To()));
+        duty_ = std::make_unique<AddPlanItemCommand<Resource, Task, TimeSpan>>(
+            row, period, row->GetItem()->GetPerson()->GetRequirements(), &type);
+        EXPECT_EQ(duty_->Do(), 1);
+    }
+    ~ShownDutyTemplate() override { GetDutyTemplateWindowRegistry().Remove(&plan); }
+    bool SaveIfModified() override { return true; }
+    int Close() override { return 1; }
+    DutyTemplatePlan plan;
+
+private:
+    std::unique_ptr<AddPlanItemCommand<Resource, Task, TimeSpan>> duty_;
+};
+
 class DutyTypeCatalogueTest : public PlanDatabaseTest
 {
 protected:
@@ -104,6 +139,24 @@ protected:
         return dutyType;
     }
     static TimeSpan Minutes(int minutes) { return TimeSpan(0, 0, minutes, 0); }
+    // A stored duty template of one week whose one employee row is Anna's.
+    static DutyTemplateID StoredDutyTemplate()
+    {
+        PersonList->Insert(Row<Person>(5, 1), new Person(5, "Anna", "AN", 0));
+        DutyTemplateID record;
+        record.title.AssignChars("Week");
+        record.weeks = 1;
+        record.period = Range<::Time>(Date(2024, 1, 1), Date(2025, 1, 1));
+        EXPECT_EQ(InsertDutyTemplateID(record), 0);
+        {
+            // The first load makes the template's tables.
+            DutyTemplatePlan empty(record);
+            empty.Load();
+        }
+        RunSql("INSERT INTO Resource (id, resourceType, fra, til, seq) VALUES "
+               "(1, 5, '2024-01-01 00:00:00', '2025-01-01 00:00:00', 1)");
+        return record;
+    }
     D* Open(const FloatingDialogRequest& request = {})
     {
         server.Activate(request);
@@ -335,23 +388,18 @@ TEST_F(DutyTypeCatalogueTest, ADutyTypeInUseIsNotDeleted)
         std::function<void()> undo;
     };
     std::unique_ptr<VagtStamperState> stamper;
+    std::unique_ptr<ShownDutyTemplate> shown;
+    const DutyTemplateID week = StoredDutyTemplate();
     const Case cases[] = {
-        {"a stored plan duty",
-         [](D*, VagtType* t) {
-             RunSql("CREATE TABLE IF NOT EXISTS PlanDuty (id INTEGER, resource INTEGER, info INTEGER, fra "
-                    "DATETIME, til DATETIME)");
-             RunSql("INSERT INTO PlanDuty (id, resource, info) VALUES (1, 1, " + std::to_string(t->GetId()) +
-                    ")");
+        {"an unsaved duty of an open duty template",
+         [&](D*, VagtType* t) { shown = std::make_unique<ShownDutyTemplate>(week, *t); },
+         [&shown] { shown.reset(); }},
+        {"a stored duty of a duty template no window shows",
+         [&](D*, VagtType* t) {
+             ShownDutyTemplate stored(week, *t);
+             ASSERT_TRUE(stored.plan.Save());
          },
-         [] { RunSql("DELETE FROM PlanDuty"); }},
-        {"a stored template duty",
-         [](D*, VagtType* t) {
-             RunSql("CREATE TABLE IF NOT EXISTS TemplateDuty (id INTEGER, resource INTEGER, info INTEGER, "
-                    "skabelon INTEGER, fra DATETIME, til DATETIME)");
-             RunSql("INSERT INTO TemplateDuty (id, resource, info) VALUES (1, 1, " +
-                    std::to_string(t->GetId()) + ")");
-         },
-         [] { RunSql("DELETE FROM TemplateDuty"); }},
+         [&week] { ASSERT_EQ(DeleteDutyTemplateContent(week), 0); }},
         {"the pen", [this](D*, VagtType*) { Click(D::PenId); }, [this] { Click(D::PenId); }},
         {"the stamp button", [this](D*, VagtType*) { Click(D::StampId); }, [this] { Click(D::StampId); }},
         {"a running stamper",

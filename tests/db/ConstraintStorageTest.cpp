@@ -102,6 +102,45 @@ TEST_F(ConstraintStorageTest, ConstraintsComeBackWithTheirActivities)
     EXPECT_EQ(TableSize("PlanRelativeConstraint"), 1u);
 }
 
+// A second constraint row of one activity, as another program may write it: the load keeps one
+// constraint, the later row's, says so on standard error, and a save leaves both rows in place.
+TEST_F(ConstraintStorageTest, ASecondConstraintRowOfAnActivityLoadsOneConstraintAndKeepsBothRows)
+{
+    int bId = 0;
+    int firstId = 0;
+    {
+        ConstrainedPlan stored;
+        auto* b = stored.NewActivity(Period(Date(2024, 3, 11), Date(2024, 3, 12)));
+        b->SetAbsoluteConstraint(new AbsoluteConstraint<Time>(0, b, Date(2024, 3, 10), Date(2024, 3, 15)));
+        stored.SaveAll();
+        bId = b->GetId();
+        firstId = b->GetAbsoluteConstraint()->GetId();
+    }
+    RunSql(("INSERT INTO PlanAbsoluteConstraint VALUES (900, " + std::to_string(bId) +
+            ", '2024-03-09 00:00:00', '2024-03-20 00:00:00')")
+               .c_str());
+
+    ConstrainedPlan loaded(false);
+    testing::internal::CaptureStderr();
+    loaded.LoadAll(Period(Date(2024, 3, 1), Date(2024, 12, 31)));
+    const std::string warning = testing::internal::GetCapturedStderr();
+    ProjectActivity<Time>* b = ActivityWithId(*loaded.plan.projects.Front(), bId);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->GetAbsoluteConstraint(), nullptr);
+    // The engine decides which row comes later; the warning names the one kept and the one left out.
+    const int kept = b->GetAbsoluteConstraint()->GetId();
+    ASSERT_TRUE(kept == firstId || kept == 900) << kept;
+    const int left = kept == 900 ? firstId : 900;
+    EXPECT_NE(warning.find("activity " + std::to_string(bId) + " has a second absolute constraint; row " +
+                           std::to_string(kept) + " is used, row " + std::to_string(left) + " is left out"),
+              std::string::npos)
+        << warning;
+    EXPECT_TRUE(loaded.plan.projects.GetDeletedAbsoluteConstraintIds().empty());
+
+    loaded.SaveAll();
+    EXPECT_EQ(TableSize("PlanAbsoluteConstraint"), 2u);
+}
+
 TEST_F(ConstraintStorageTest, ATemplateConstraintSeenOncePerBarIsKeptOnce)
 {
     RunSql("CREATE TABLE TemplateActivity (id INTEGER, task INTEGER, skabelon INTEGER, fra DATETIME, til "

@@ -82,6 +82,32 @@ TEST_F(PlanItemStorageTest, ItemsAndRequirementsOfBothSidesComeBack)
     EXPECT_EQ(TableSize("PlanActivity"), before);
 }
 
+// A duty keeps the duty type it was made of in column info, through loading and a later update;
+// a duty of no type, as every older row, stays 0.
+TEST_F(PlanItemStorageTest, ADutyKeepsItsDutyTypeThroughSaveLoadAndUpdate)
+{
+    {
+        StoredPlan stored;
+        stored.AddDuty(Period(Date(2024, 3, 4, 8), Date(2024, 3, 4, 16)))->SetDutyTypeId(41);
+        stored.AddDuty(Period(Date(2024, 3, 5, 8), Date(2024, 3, 5, 16)));
+        stored.resourceRow->SetFlag(1);
+        stored.Save();
+    }
+    EXPECT_EQ(Rows("SELECT info FROM PlanDuty ORDER BY fra", 1), (std::vector<std::vector<int>>{{41}, {0}}));
+
+    StoredPlan loaded;
+    loaded.Load(loaded.window);
+    ASSERT_EQ(loaded.resourceRow->Count(), 2u);
+    PlanItem<Resource, Task, Time>* typed = loaded.resourceRow->begin()->second.get();
+    EXPECT_EQ(typed->GetDutyTypeId(), 41);
+    EXPECT_EQ(std::next(loaded.resourceRow->begin())->second->GetDutyTypeId(), 0);
+    // Rewritten under its id, the duty still names its type.
+    typed->SetFlag(1);
+    loaded.resourceRow->SetFlag(1);
+    loaded.Save();
+    EXPECT_EQ(Rows("SELECT info FROM PlanDuty ORDER BY fra", 1), (std::vector<std::vector<int>>{{41}, {0}}));
+}
+
 TEST_F(PlanItemStorageTest, RowsThatCannotBePlacedAreDropped)
 {
     {

@@ -67,13 +67,15 @@ struct StoredPlan : model_fixture::YearPlan {
     }
 };
 
-// Every plan table exists once a plan has been loaded.
+// Every plan table exists once a plan has been loaded; the id sequence exists as the program makes
+// it at start-up.
 class PlanStorageTest : public CatalogueTest
 {
 protected:
     void SetUp() override
     {
         CatalogueTest::SetUp();
+        if (!SequenceTableExists()) CreateSequenceTable();
         StoredPlan empty;
         empty.Load(empty.window);
     }

@@ -68,7 +68,7 @@ TEST_F(TemplateStorageTest, AProjectTemplateComesBackAsSaved)
     {
         TemplatePlan plan(header);
         Fill(plan);
-        const TemplateSaveResult result = SaveProjectTemplate(plan);
+        const SaveResult result = SaveProjectTemplate(plan);
         EXPECT_TRUE(result.saved) << result.message;
         EXPECT_FALSE(plan.IsDirty());
     }
@@ -119,7 +119,7 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
     Task* parent = plan.GetActivitySchema().GetStructure().Front();
     const auto* item = plan.GetActivitySchema().Front()->begin()->second.get();
 
-    const TemplateSaveResult failed = SaveProjectTemplate(plan);
+    const SaveResult failed = SaveProjectTemplate(plan);
     EXPECT_FALSE(failed.saved);
     EXPECT_NE(failed.message.find("read-only"), std::string::npos) << failed.message;
     EXPECT_EQ(DatabaseSnapshot(), before);
@@ -130,13 +130,15 @@ TEST_F(TemplateStorageTest, AFailedSaveLeavesTheDatabaseAndTheTemplateAsBefore)
 
     // Once the table takes rows again, the next save writes everything.
     RunSql(EngineSql::AllowWrites("NoNewActivities", "TemplateActivity").c_str());
-    const TemplateSaveResult saved = SaveProjectTemplate(plan);
+    const SaveResult saved = SaveProjectTemplate(plan);
     EXPECT_TRUE(saved.saved) << saved.message;
     EXPECT_EQ(TableSize("TemplateTaskStructure"), 2u);
     EXPECT_EQ(TableSize("TemplateActivity"), 1u);
     EXPECT_EQ(TableSize("TemplateProjectActivity"), 1u);
 }
 
+// A duty template comes back with its duties, their applications and the duty type each was made
+// of, and its content goes with the applications.
 TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplications)
 {
     auto* person = new Person(5, "Anna", "AN", 0);
@@ -158,10 +160,12 @@ TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplication
         auto* row = plan.GetDutySchema().Front();
         const Range<TimeSpan> shift(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0));
         auto* duty = new PlanItem<Resource, Task, TimeSpan>(row, shift, person->GetRequirements());
+        duty->SetDutyTypeId(41);
         row->Insert(shift.From(), duty).reset();
         row->SetFlag(1);
         EXPECT_TRUE(SaveDutyTemplate(plan).saved);
     }
+    EXPECT_EQ(IntRows("SELECT info FROM TemplateDuty", 1), (std::vector<std::vector<int>>{{41}}));
     DutyTemplatePlan loaded(record);
     LoadDutyTemplate(loaded);
     ASSERT_EQ(loaded.GetDutySchema().Count(), 1u);
@@ -170,6 +174,7 @@ TEST_F(TemplateStorageTest, ADutyTemplateComesBackAndIsDeletedWithItsApplication
     EXPECT_EQ(row->begin()->second->GetPeriod(),
               Range<TimeSpan>(TimeSpan(1, 8, 0, 0), TimeSpan(1, 16, 0, 0)));
     EXPECT_EQ(row->begin()->second->GetRequirements().Count(), 1u);
+    EXPECT_EQ(row->begin()->second->GetDutyTypeId(), 41);
 
     EXPECT_EQ(DeleteDutyTemplateContent(record), 0);
     EXPECT_EQ(TableSize("TemplateDuty"), 0u);

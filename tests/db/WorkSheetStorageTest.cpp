@@ -1,5 +1,7 @@
 #include "PlanStorageFixture.h"
 
+#include "EngineSql.h"
+
 #include "db/TableHelpers.h"
 #include "db/WorkSheetStorage.h"
 
@@ -60,4 +62,43 @@ TEST_F(WorkSheetStorageTest, SheetsAreStoredAndResolvedAgainstTheOpenPlan)
     sheets[0]->removed = 1;
     SaveWorkSheets(sheets);
     EXPECT_EQ(TableSize("WorkSheet"), 1u);
+}
+
+// The sheets are written all or nothing: a write the table refuses leaves the rows as they were,
+// says why, and keeps the sheets' ids and changed flags, so that the retry stores every sheet.
+TEST_F(WorkSheetStorageTest, ARefusedWriteStoresNothingAndTheRetryStoresEverySheet)
+{
+    StoredPlan open;
+    WorkSheetList sheets;
+    sheets.push_back(std::make_unique<WorkSheet>(nullptr, open.resource, 0, Date(2024, 3, 4, 8),
+                                                 Date(2024, 3, 4, 16), TimeSpan(0, 8, 0, 0)));
+    const SaveResult first = SaveWorkSheets(sheets);
+    ASSERT_TRUE(first.saved) << first.message;
+    const int stored = sheets[0]->id;
+    ASSERT_NE(stored, 0);
+    // A changed stored sheet, written first, and a new one the table refuses.
+    sheets[0]->duration = TimeSpan(0, 6, 0, 0);
+    sheets[0]->changed = 1;
+    sheets.push_back(std::make_unique<WorkSheet>(nullptr, open.resource, 0, Date(2024, 3, 5, 8),
+                                                 Date(2024, 3, 5, 12), TimeSpan(0, 4, 0, 0)));
+    sheets[1]->changed = 1;
+    for (const std::string& statement :
+         EngineSql::RefuseWrites("NoWorkSheets", "WorkSheet", EngineSql::Refused::Inserts))
+        RunSql(statement.c_str());
+    const SaveResult refused = SaveWorkSheets(sheets);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_NE(refused.message.find("read-only"), std::string::npos) << refused.message;
+    EXPECT_EQ(IntRows("SELECT id, duration FROM WorkSheet", 2),
+              (std::vector<std::vector<int>>{{stored, 480}}));
+    EXPECT_EQ(sheets[0]->id, stored);
+    EXPECT_EQ(sheets[0]->changed, 1);
+    EXPECT_EQ(sheets[1]->id, 0);
+    EXPECT_EQ(sheets[1]->changed, 1);
+
+    RunSql(EngineSql::AllowWrites("NoWorkSheets", "WorkSheet").c_str());
+    ASSERT_TRUE(SaveWorkSheets(sheets).saved);
+    EXPECT_EQ(IntRows("SELECT duration FROM WorkSheet ORDER BY fra", 1),
+              (std::vector<std::vector<int>>{{360}, {240}}));
+    EXPECT_EQ(sheets[1]->changed, 0);
+    EXPECT_GT(sheets[1]->id, stored);
 }

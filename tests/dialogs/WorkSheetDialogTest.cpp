@@ -1,6 +1,7 @@
 #include "ComboSteps.h"
 #include "DateFieldSteps.h"
 #include "DialogScript.h"
+#include "EngineSql.h"
 #include "OpenPlanFixture.h"
 #include "TimeFieldKeys.h"
 
@@ -254,5 +255,49 @@ TEST_F(WorkSheetDialogTest, UnstoredEditsAreAskedForAndNeedAnActivity)
                             "Store changes to worksheet", "Store changed to worksheet",
                             "Store changes to worksheet", "Store changed to worksheet"}));
     EXPECT_TRUE(Stored().empty());
+}
+// A store the table refuses says why and writes nothing: no activity is told, Store stays to be
+// pressed again and closing still asks for the changes; once the table takes them, Store writes.
+TEST_F(WorkSheetDialogTest, ARefusedStoreIsToldAndKeepsTheEditsForTheNextStore)
+{
+    AddEmployees();
+    Reports reports;
+    std::vector<std::string> seen;
+    std::vector<Step> steps;
+    PickDay(steps, Date(2024, 6, 4));
+    steps.push_back({caption, [](HWND d) { Click(d, D::GetId); }});
+    steps.push_back({caption, [](HWND d) { Click(d, D::NewId); }});
+    steps.push_back({caption, [&](HWND d) {
+                         Choose(d, D::ActivityId, "P1 Bridge.Piles");
+                         Type(d, D::TimeId, "04:00");
+                         for (const std::string& statement : EngineSql::RefuseWrites(
+                                  "NoWorkSheets", "WorkSheet", EngineSql::Refused::Inserts))
+                             RunSql(statement);
+                         Click(d, D::StoreId);
+                     }});
+    steps.push_back({caption, [&](HWND d) {
+                         seen.push_back(Enabled(d, D::StoreId) ? "store" : "no store");
+                         answers = {IDYES};
+                         Click(d, IDCANCEL);
+                     }});
+    steps.push_back({caption, [&](HWND d) {
+                         seen.push_back(IsWindowVisible(d) ? "open" : "closed");
+                         RunSql(EngineSql::AllowWrites("NoWorkSheets", "WorkSheet"));
+                         Click(d, D::StoreId);
+                     }});
+    steps.push_back({caption, [&](HWND d) {
+                         seen.push_back(Enabled(d, D::StoreId) ? "store" : "no store");
+                         Click(d, IDCANCEL);
+                     }});
+    Run(steps);
+    EXPECT_EQ(seen, (std::vector<std::string>{"store", "open", "no store"}));
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[1], "Store changed to worksheet");
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        EXPECT_EQ(messages[i].rfind("The worksheet could not be saved.\n", 0), 0u) << messages[i];
+        EXPECT_NE(messages[i].find("read-only"), std::string::npos) << messages[i];
+    }
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"101 1 2024-06-04 00:00:00 2024-06-04 00:00:00 240"}));
+    EXPECT_EQ(reports.activities, (std::vector<ProjectActivity<Time>*>{piles}));
 }
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(PrintOptionDialogTest, ShowsTheSettingsAndPrintStoresEveryControl)
                        EXPECT_TRUE(Checked(dialog, D::RgLandscapeId));
                        EXPECT_FALSE(Checked(dialog, D::PgLandscapeId));
                        DialogScript::Click(dialog, D::ResourcesGraphicalId);
-                       SetDlgItemText(dialog, D::ProjectColsId, "3");
+                       SetDlgItemText(dialog, D::ProjectColsId, "50");
                        SetDlgItemText(dialog, D::ProjectRowsId, "5");
                        SetDlgItemText(dialog, D::ResourceColsId, "6");
                        SetDlgItemText(dialog, D::ResourceRowsId, "7");
@@ -106,7 +106,7 @@ TEST_F(PrintOptionDialogTest, ShowsTheSettingsAndPrintStoresEveryControl)
                    }),
                    Do([](HWND dialog) { DialogScript::Click(dialog, IDOK); })}),
               1);
-    EXPECT_EQ(Settings(), (std::vector<int>{2, 5, 3, 0, 1, 7, 6, 1, 0, 1, 0}));
+    EXPECT_EQ(Settings(), (std::vector<int>{2, 5, 50, 0, 1, 7, 6, 1, 0, 1, 0}));
 }
 
 // A stored kind outside the four checks no button and "Print" stores -1; a stored check value the
@@ -125,27 +125,29 @@ TEST_F(PrintOptionDialogTest, AKindOutsideTheFourChecksNoButtonAndIsStoredAsMinu
     EXPECT_EQ(Settings()[0], -1);
 }
 
-// Cancel after every change, or a page count that is not a whole number of at least one page,
-// leaves all eleven settings as they were; the refused count keeps the dialog open.
+// Cancel after every change, or a sheet count across or down that is not a whole number from 1 to
+// 50, leaves all eleven settings as they were; the refused count keeps the dialog open.
 TEST_F(PrintOptionDialogTest, CancelAndARefusedPageCountChangeNoSetting)
 {
     const std::vector<int> stored{1, 2, 2, 0, 0, 3, 3, 0, 0, 0, 0};
+    const char* const outside = "Please enter an integer between 1 and 50.";
     struct Case {
+        int field;
         const char* width;
         const char* message; // none: the case cancels
     };
-    const std::vector<Case> cases{{"9", nullptr},
-                                  {"x", "Please enter an integer."},
-                                  {"0", "Please enter an integer between 1 and 2147483647."},
-                                  {"-2", "Please enter an integer between 1 and 2147483647."}};
+    const std::vector<Case> cases{
+        {D::ResourceColsId, "9", nullptr}, {D::ResourceColsId, "x", "Please enter an integer."},
+        {D::ResourceColsId, "0", outside}, {D::ResourceRowsId, "-2", outside},
+        {D::ProjectColsId, "51", outside}, {D::ProjectRowsId, "1000", outside}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.width);
         Store(stored);
         messages.clear();
         std::vector<DialogScript::Step> steps{Do([&](HWND dialog) {
             DialogScript::Click(dialog, D::ResourcesNumericId);
             DialogScript::Click(dialog, D::PgLandscapeId);
-            SetDlgItemText(dialog, D::ResourceColsId, c.width);
+            SetDlgItemText(dialog, c.field, c.width);
         })};
         if (c.message) {
             steps.push_back(Do([](HWND dialog) { DialogScript::Click(dialog, IDOK); }));

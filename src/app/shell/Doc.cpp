@@ -39,6 +39,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinMessages.h"
+#include "platform/win/Window.h"
 #include "printing/JobPrintDialog.h"
 #include "service/CheckUpdatesQuery.h"
 #include "service/UpdateCandidateRegister.h"
@@ -167,10 +168,11 @@ BOOL Doc::OnNewDocument()
 BOOL Doc::SaveModified()
 {
     if (!IsPlanModified() && !AnyTemplateWindowDirty() && !AnyDutyTemplateWindowDirty()) return TRUE;
+    // Every save runs; one that failed keeps the program, and with it the changes it could not write.
     const int answer = AskToSave("Save changes to plan or templates", [] {
-        const bool saved = IsNoPlanOpen() || SaveOpenPlan();
-        SaveAllTemplateWindows();
-        SaveAllDutyTemplateWindows();
+        bool saved = IsNoPlanOpen() || SaveOpenPlan();
+        saved = SaveAllTemplateWindows() && saved;
+        saved = SaveAllDutyTemplateWindows() && saved;
         return saved;
     });
     return answer == IDCANCEL ? FALSE : TRUE;
@@ -367,20 +369,17 @@ void Doc::OnLicense()
 
 void Doc::OnCheckUpdates()
 {
-    CDialog dialog(IDD_CHECK_UPDATES, AfxGetMainWnd());
-    if (dialog.DoModal() != IDOK) return;
-    // The plan has no unsaved changes here, but template windows may.
-    if (AnyTemplateWindowDirty() || AnyDutyTemplateWindowDirty()) {
-        const int answer = AskToSave("Save changes to plan or templates", [] {
-            SaveAllTemplateWindows();
-            SaveAllDutyTemplateWindows();
-            return true;
-        });
-        if (answer == IDCANCEL) return;
-    }
+    CWnd* main = AfxGetMainWnd();
+    CDialog dialog(IDD_CHECK_UPDATES, main);
+    if (!main || dialog.DoModal() != IDOK) return;
     std::string query;
-    OpenWebAddress(SiteAddress() + GetCheckUpdatesQuery(query));
-    PostQuitMessage(0);
+    const std::string address = SiteAddress() + GetCheckUpdatesQuery(query);
+    // The program ends as Exit ends it: the main window closes, asking for template windows with
+    // unsaved changes (the plan has none here). Cancel or a failed save keeps it running.
+    const HWND window = main->GetSafeHwnd();
+    main->SendMessage(WM_CLOSE, 0, 0);
+    if (IsWindow(window)) return;
+    OpenWebAddress(address);
 }
 
 void Doc::OnVisitWeb()

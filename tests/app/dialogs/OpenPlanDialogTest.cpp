@@ -140,6 +140,36 @@ TEST_F(OpenPlanDialogTest, NewStoresARecordUnderTheNextIdAndCancelStoresNothing)
     EXPECT_EQ(GetPlanIDMap().size(), 2u);
 }
 
+// A listed plan whose row another program removed still holds its id: New stores the plan above
+// it and lists it, so no row is written that the list does not show.
+TEST_F(OpenPlanDialogTest, NewStoresAndListsThePlanAboveAnIdTheListStillHolds)
+{
+    Store(2, "March", Date(2024, 3, 1), Date(2024, 3, 8));
+    Store(5, "April", Date(2024, 4, 1), Date(2024, 5, 1));
+    Store(6, "May", Date(2024, 5, 1), Date(2024, 6, 1));
+    RunSql("DELETE FROM Plan WHERE id = 6");
+    std::vector<std::string> names;
+    DialogScript script({{"Plans", [](HWND dialog) { DialogScript::Click(dialog, NewButton); }},
+                         {"Edit plan",
+                          [](HWND dialog) {
+                              SetDlgItemText(dialog, TitleField, "Autumn");
+                              DialogScript::Click(dialog, IDOK);
+                          }},
+                         {"Plans", [&](HWND dialog) {
+                              names = RowNames(dialog);
+                              DialogScript::Click(dialog, CloseButton);
+                          }}});
+    EXPECT_EQ(ShowOpenPlanDialog(), 0);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(names, (std::vector<std::string>{"March", "April", "May", "Autumn"}));
+    EXPECT_EQ(TextRows("SELECT id || '|' || tekst FROM Plan ORDER BY id"),
+              (std::vector<std::string>{"2|March", "5|April", "7|Autumn"}));
+    ASSERT_NE(GetPlanIDMap().Find(7), nullptr);
+    EXPECT_STREQ(GetPlanIDMap().Find(7)->name.Chars(), "Autumn");
+    EXPECT_STREQ(GetPlanIDMap().Find(6)->name.Chars(), "May");
+    EXPECT_TRUE(messages.empty());
+}
+
 // Edit writes the edited copy back into the record and the table, with the days it added; the
 // row stays selected. Delete takes the row out of the table, the list and the records, selecting
 // the row before it.

@@ -11,6 +11,7 @@
 #include "app/settings/Options.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/CommandIds.h"
+#include "controls/CPlanGridWnd.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/CatalogueLists.h"
@@ -19,11 +20,14 @@
 #include "core/EventBus.h"
 #include "core/Person.h"
 #include "core/PlanInstance.h"
+#include "core/ProjectTemplateID.h"
 #include "core/StatusProgress.h"
 #include "core/UndoRegistry.h"
 #include "db/PlanRegister.h"
+#include "db/ProjectTemplateRegister.h"
 #include "platform/broker/StatementFault.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/FrameworkIds.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Input.h"
 #include "platform/win/KeyState.h"
@@ -34,6 +38,8 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowRecord.h"
 #include "platform/win/WindowTable.h"
+#include "views/ProjectTemplateFrameWindow.h"
+#include "views/TemplateFrameWindowClasses.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -134,10 +140,11 @@ public:
     int IsEditable() override { return 1; }
     int IsPertMode() override { return 0; }
     int IsPenMode() override { return 0; }
-    void SaveIfModified() override
+    bool SaveIfModified() override
     {
         ++saves;
         plan.SetFlag(0);
+        return true;
     }
     int Close() override { return 0; }
     FakeTemplate plan;
@@ -237,6 +244,30 @@ protected:
         ASSERT_NE(GetActualPlan(), nullptr);
         if (state != CleanPlan) GetActualPlan()->SetFlag(1);
         if (state == BusyPlan) GetActualPlan()->SetBusy(1);
+    }
+
+    // The person in "Check for updates": Return presses its default button "Update", Escape cancels.
+    static void AnswerUpdateDialog(int key)
+    {
+        QTimer::singleShot(0, [key] {
+            HWND focus = GetFocus();
+            SimulateKey(focus, key, true);
+            SimulateKey(focus, key, false);
+        });
+    }
+
+    // The main window was closed as the program ends: the test no longer has it to close.
+    bool FrameClosed(HWND window)
+    {
+        if (IsWindow(window)) return false;
+        frame = nullptr;
+        return true;
+    }
+
+    static bool QuitPosted()
+    {
+        MSG quit{};
+        return PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && quit.wParam == 0;
     }
 
     static void AddEmployee() { PersonList->Insert(Row<Person>(5, 1), new Person(5, "Anna", "AN", 0)); }
@@ -569,38 +600,97 @@ TEST_F(DocTest, WebCommandsOpenTheirAddressesAndHelpCommandsTheirTopics)
                                 {0, HELP_FINDER}, {261, HELP_CONTEXT}, {232, HELP_CONTEXT}}));
 }
 
-TEST_F(DocTest, CheckForUpdatesAsksForTheTemplatesOpensTheUpdatePageAndQuits)
+// Update ends the program as Exit does: the main window closes, asking for the template windows
+// with unsaved changes, and then the update page opens. Cancel in the dialog or in the question
+// keeps the program and opens nothing.
+TEST_F(DocTest, CheckForUpdatesClosesTheProgramAsExitDoesAndThenOpensTheUpdatePage)
 {
     FakeTemplateWindow projectTemplate(GetTemplateWindowRegistry());
     projectTemplate.plan.SetFlag(1);
+    const HWND window = frame->GetSafeHwnd();
+
+    AnswerUpdateDialog(VK_ESCAPE);
+    Choose(ID_CHECK_UPDATES);
+    EXPECT_TRUE(asked.empty());
+    AnswerUpdateDialog(VK_RETURN);
+    answers = {IDCANCEL};
+    Choose(ID_CHECK_UPDATES);
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(QuitPosted());
+
+    asked.clear();
+    AnswerUpdateDialog(VK_RETURN);
     answers = {IDYES};
-    // The update dialog: its default button is "Update".
-    QTimer::singleShot(0, [] {
-        HWND focus = GetFocus();
-        SimulateKey(focus, VK_RETURN, true);
-        SimulateKey(focus, VK_RETURN, false);
-    });
     Choose(ID_CHECK_UPDATES);
     EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
     EXPECT_EQ(projectTemplate.saves, 1);
+    EXPECT_TRUE(FrameClosed(window));
+    EXPECT_TRUE(QuitPosted());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind(
                   "https://www.oribast.example/checkupdates.php?pid0=wex&v0=2.1&t0=2006-05-21T12:00Z", 0),
               0u)
         << opened[0];
-    MSG quit{};
-    ASSERT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-    EXPECT_EQ(quit.wParam, 0u);
+}
 
-    // Cancel in the dialog: nothing is opened and the program goes on.
-    QTimer::singleShot(0, [] {
-        HWND focus = GetFocus();
-        SimulateKey(focus, VK_ESCAPE, true);
-        SimulateKey(focus, VK_ESCAPE, false);
-    });
-    Choose(ID_CHECK_UPDATES);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_FALSE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+// A template save that fails behind Yes keeps the program, at Exit and at Check for updates alike:
+// the main window, the template window and its unsaved changes stay, and no update page opens. Once
+// the database takes the save, Exit saves the template and ends the program.
+TEST_F(DocTest, AFailedTemplateSaveBehindYesKeepsTheProgramAndTheTemplate)
+{
+    RegisterProjectTemplateWindowClass();
+    RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+    ProjectTemplateID tower;
+    tower.title.AssignChars("Tower");
+    tower.weeks = 2;
+    ASSERT_EQ(InsertProjectTemplateID(tower), 0);
+    ProjectTemplateFrameWindow* shown = OpenProjectTemplateWindow(tower);
+    ASSERT_NE(shown, nullptr);
+    const HWND templateWindow = shown->m_hWnd;
+    const HWND window = frame->GetSafeHwnd();
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Exit", [this] { Choose(ID_APP_EXIT); }},
+        {"Check for updates",
+         [this] {
+             AnswerUpdateDialog(VK_RETURN);
+             Choose(ID_CHECK_UPDATES);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        shown->GetPlan().SetFlag(1);
+        asked.clear();
+        answers = {IDYES};
+        // The write after the save's transaction has started.
+        ArmStatementFault(2);
+        c.run();
+        DisarmStatementFault();
+        ASSERT_EQ(asked.size(), 2u) << "the question, then the failure";
+        EXPECT_EQ(asked[0], "Save changes to plan or templates");
+        EXPECT_EQ(asked[1].rfind("The template could not be saved.", 0), 0u) << asked[1];
+        ASSERT_TRUE(IsWindow(window));
+        ASSERT_TRUE(IsWindow(templateWindow));
+        EXPECT_TRUE(shown->GetPlan().IsDirty());
+        EXPECT_TRUE(opened.empty());
+        EXPECT_FALSE(QuitPosted());
+    }
+
+    asked.clear();
+    answers = {IDYES};
+    Choose(ID_APP_EXIT);
+    EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
+    EXPECT_TRUE(FrameClosed(window));
+    EXPECT_TRUE(QuitPosted());
+    if (IsWindow(templateWindow)) {
+        EXPECT_FALSE(shown->GetPlan().IsDirty());
+        ::DestroyWindow(templateWindow);
+    }
 }
 
 TEST_F(DocTest, ALongTitleIsCutBetweenCharacters)

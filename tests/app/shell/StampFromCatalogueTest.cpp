@@ -82,6 +82,32 @@ protected:
         }
         RunPendingMessages();
     }
+    // A new duty type typed into the catalogue's editor and submitted; it is then selected.
+    void SubmitType(const std::string& title, const char* from, const char* to, const char* pause)
+    {
+        Click(D::NewId);
+        TypeTitle(title);
+        for (auto [id, text] : {std::pair{D::FromId, from}, {D::ToId, to}, {D::BreakId, pause}})
+            time_field::Type(Window()->GetSafeHwnd(), id, text);
+        RunPendingMessages();
+        Click(D::SubmitId);
+    }
+    void ClickRow(int row)
+    {
+        RECT r{};
+        SendMessage(Item(D::ListId), LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        DialogScript::ClickAt(Item(D::ListId), POINT{r.left + 5, (r.top + r.bottom) / 2});
+        RunPendingMessages();
+    }
+    // A click of the stamp at the point of the duty pane.
+    void StampAt(POINT point)
+    {
+        SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, point);
+        SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, point);
+        SimulateMouse(Duties()->m_hWnd, WM_LBUTTONUP, point);
+        RunPendingMessages();
+    }
+
     // The client point at noon of the March day in the pane's first employee row.
     POINT AtNoon(int day)
     {
@@ -127,12 +153,7 @@ TEST_F(StampFromCatalogueTest, ADutyTypeMadeInTheCatalogueIsStoredAndStampedInto
     RunPendingMessages();
     ASSERT_NE(Window(), nullptr);
 
-    Click(D::NewId);
-    TypeTitle("Late");
-    for (auto [id, text] : {std::pair{D::FromId, "14:00"}, {D::ToId, "22:00"}, {D::BreakId, "00:30"}})
-        time_field::Type(Window()->GetSafeHwnd(), id, text);
-    RunPendingMessages();
-    Click(D::SubmitId);
+    SubmitType("Late", "14:00", "22:00", "00:30");
     EXPECT_EQ(
         TextRows("SELECT id || '|' || fra || '|' || til || '|' || worktime || '|' || tekst FROM DutyType "
                  "WHERE tekst = 'Late'"),
@@ -147,10 +168,7 @@ TEST_F(StampFromCatalogueTest, ADutyTypeMadeInTheCatalogueIsStoredAndStampedInto
     auto* row = GetActualPlan()->GetDutySchema().Front();
     const std::vector<std::string> before = DutiesOf(*row);
     const POINT day = AtNoon(12);
-    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, day);
-    SimulateMouse(Duties()->m_hWnd, WM_LBUTTONDOWN, day);
-    SimulateMouse(Duties()->m_hWnd, WM_LBUTTONUP, day);
-    RunPendingMessages();
+    StampAt(day);
     std::vector<std::string> expected = before;
     expected.push_back("12 14-22");
     EXPECT_EQ(DutiesOf(*row), expected);
@@ -166,5 +184,48 @@ TEST_F(StampFromCatalogueTest, ADutyTypeMadeInTheCatalogueIsStoredAndStampedInto
     EXPECT_EQ(document->DutyTypes().IsOpen(), 0);
     EXPECT_EQ(Duties()->GetStamper(), nullptr);
     EXPECT_EQ(DutiesOf(*row), expected);
+}
+// A stamped duty keeps its duty type: "Duty types" refuses to delete the type while the duty is
+// unsaved and after Save has written the type's id into the duty's row; a type no duty uses goes.
+TEST_F(StampFromCatalogueTest, ADutyTypeThatAStampedDutyUsesIsNotDeleted)
+{
+    frame->SendMessage(WM_COMMAND, ID_DUTY_TYPES, 0);
+    RunPendingMessages();
+    ASSERT_NE(Window(), nullptr);
+    SubmitType("Early", "06:00", "14:00", "00:30");
+    SubmitType("Late", "14:00", "22:00", "00:30");
+    const std::vector<std::string> types = TextRows("SELECT id || ' ' || tekst FROM DutyType ORDER BY id");
+    ASSERT_EQ(types, (std::vector<std::string>{"1 Early", "2 Late"}));
+    ::MoveWindow(Window()->GetSafeHwnd(), 3000, 3000, 200, 100, TRUE);
+    Click(D::StampId);
+    const POINT day = AtNoon(12);
+    StampAt(day);
+    // The pointer leaves the pane, and stamping ends: only the duty holds the type now.
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{day.x + 4, day.y});
+    SimulateMouse(Duties()->m_hWnd, WM_MOUSEMOVE, POINT{-40, -40});
+    RunPendingMessages();
+    Click(D::StampId);
+    ASSERT_EQ(Duties()->GetStamper(), nullptr);
+    ASSERT_STREQ(Window()->GetList().GetSelected()->GetTitle(), "Late");
+
+    messages.clear();
+    Click(D::DeleteId);
+    EXPECT_EQ(messages, std::vector<std::string>{"Late is in use."}) << "the unsaved duty";
+    frame->SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
+    RunPendingMessages();
+    EXPECT_EQ(TextRows("SELECT info FROM PlanDuty WHERE fra = '2024-03-12 14:00:00'"),
+              std::vector<std::string>{"2"});
+    messages.clear();
+    Click(D::DeleteId);
+    EXPECT_EQ(messages, std::vector<std::string>{"Late is in use."}) << "the saved duty";
+    EXPECT_EQ(TextRows("SELECT id || ' ' || tekst FROM DutyType ORDER BY id"), types);
+
+    ClickRow(0);
+    ASSERT_STREQ(Window()->GetList().GetSelected()->GetTitle(), "Early");
+    messages.clear();
+    Click(D::DeleteId);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(TextRows("SELECT id || ' ' || tekst FROM DutyType ORDER BY id"),
+              std::vector<std::string>{"2 Late"});
 }
 } // namespace

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
 # checks that it takes three quarters of the screen, opens the help with F1, toggles the status bar
-# through the Window menu and ends it through Plan > Exit, all with key presses. Passes when the help's
-# contents beside the program reached the browser, the program ends with status 0 and its database
-# passes SQLite's integrity check.
+# through the Window menu and ends it, all with key presses: through Plan > Exit, or with "updates" as
+# the second argument through Help > Check for updates > Update, which must open the update page in
+# the browser. Passes when the help's contents beside the program (and the update page) reached the
+# browser, the program ends with status 0 and its database passes SQLite's integrity check.
 set -uo pipefail
 program=$1
+way_out=${2:-exit}
 for tool in xdotool sqlite3; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (scripts/install-deps)"; exit 1; }
 done
@@ -86,13 +88,25 @@ xdotool key alt+w
 await_windows 2
 xdotool key s
 await_windows 1
-xdotool key alt+p
-await_windows 2
-xdotool key e
+if [ "$way_out" = updates ]; then
+  # Help's first item is active when it opens; the fourth entry is "Check for updates".
+  xdotool key alt+h
+  await_windows 2
+  xdotool key Down Down Down Return
+  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check for updates$' | head -1)
+  [ -n "$dialog" ] || fail "the dialog \"Check for updates\" did not appear"
+  # Its default button is "Update".
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Return
+else
+  xdotool key alt+p
+  await_windows 2
+  xdotool key e
+fi
 
 status=""
 while kill -0 "$pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not end after Plan > Exit"
+  [ $SECONDS -lt $deadline ] || fail "the program did not end ($way_out)"
   xdotool sleep 0.05
 done
 wait "$pid"
@@ -102,4 +116,11 @@ database="$folder/data/oribast/Oribast.db"
 [ -f "$database" ] || fail "no database at $database"
 check=$(sqlite3 "$database" "PRAGMA integrity_check")
 [ "$check" = "ok" ] || fail "integrity check: $check"
-echo "passed: exit status 0, integrity check ok"
+if [ "$way_out" = updates ]; then
+  # The browser is started apart from the program and may note the address after it has ended.
+  while ! grep -q 'checkupdates.php?pid0=wex&v0=2.1&' "$folder/browsed" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the update page was not opened: $(cat "$folder/browsed")"
+    sleep 0.05
+  done
+fi
+echo "passed ($way_out): exit status 0, integrity check ok"
