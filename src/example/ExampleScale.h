@@ -1,0 +1,19 @@
+#pragma once
+
+// How much the example holds. The small firm is what a new user opens; larger sizes serve tests
+// and benchmarks. Every count is kept as given; zero activities per project keeps each project
+// template as it is written.
+struct ExampleScale {
+    int employees = 25;
+    int projects = 8;
+    int activitiesPerProject = 0;
+    // The length of each activity in percent of the project templates' own, at least one day.
+    int activityLength = 150;
+    int months = 3;
+
+    // About 25 employees, six work teams and eight projects over three months.
+    static ExampleScale SmallFirm() { return ExampleScale{}; }
+    // 200 employees and 50 projects of 40 activities each over a year: about 40,000 assignment
+    // pairs once allocated.
+    static ExampleScale Reference() { return ExampleScale{200, 50, 40, 200, 12}; }
+};
