@@ -23,9 +23,6 @@
 
 namespace
 {
-const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                  "July",    "August",   "September", "October", "November", "December"};
-
 Range<Time> PlanPeriod(const Time& start, int months)
 {
     Time from;
@@ -39,17 +36,8 @@ Range<Time> PlanPeriod(const Time& start, int months)
     return Range<Time>(from, to);
 }
 
-// "Work plan 3 March to 2 June 2025".
-std::string PlanName(const Range<Time>& period)
-{
-    Time last = period.To();
-    last.AddDays(-1);
-    const Time& first = period.From();
-    std::string name = "Work plan " + std::to_string(first.Day()) + " " + monthNames[first.Month() - 1];
-    if (last.Year() != first.Year()) name += " " + std::to_string(first.Year());
-    return name + " to " + std::to_string(last.Day()) + " " + monthNames[last.Month() - 1] + " " +
-           std::to_string(last.Year());
-}
+// The title and the dialogs show the plan's dates beside its name.
+constexpr const char* PlanName = "Work plan";
 
 bool ServicesInstalled()
 {
@@ -130,7 +118,7 @@ bool BuildExample(const ExampleParameters& parameters, std::string& failure)
              [&] { return WriteExampleProjectTemplates(parameters.scale, catalogue, projects); }},
             {"Plan rows", "plan",
              [&] {
-                 const int code = plan.Open(PlanName(period).c_str(), period);
+                 const int code = plan.Open(PlanName, period);
                  return code ? code : plan.WriteRows() ? 0 : 1;
              }},
             {"Duty templates", "duty templates",
