@@ -101,5 +101,5 @@ int main()
         reference = held;
     }
     fs::remove_all(folder);
-    return reference.projects == 50 && reference.activities >= 1900 && reference.pairs >= 30000 ? 0 : 1;
+    return reference.projects == 50 && reference.activities >= 1900 && reference.pairs >= 36000 ? 0 : 1;
 }

@@ -80,19 +80,26 @@ struct SecondTrade {
 const SecondTrade secondTrades[] = {{FirstAid, 100}, {FirstAid, 25},    {HeatingSystems, 50},
                                     {Plumbing, 100}, {Scaffolding, 40}, {Scaffolding, 30}};
 
-// The firm's staff by home team, one round of 25; A marks an apprentice.
+// How an employee's working days come: from a work-hour profile, or from the duty templates.
+enum Profile { FullTime, FourDays, Mornings, OnRota };
+
+// The firm's staff by home team, one round of 25, in about the shares that the project templates
+// ask of the teams.
 struct Slot {
     ExampleTeam team;
     bool apprentice;
+    Profile profile;
 };
 const Slot staffPattern[] = {
-    {SiteManagers, false},     {Electricians, false}, {Plumbers, false},         {Carpenters, false},
-    {HeatingEngineers, false}, {Painters, false},     {Electricians, false},     {Carpenters, false},
-    {Plumbers, false},         {Electricians, false}, {Carpenters, false},       {Painters, false},
-    {HeatingEngineers, false}, {SiteManagers, false}, {Electricians, false},     {Plumbers, false},
-    {Carpenters, false},       {Painters, false},     {HeatingEngineers, false}, {Electricians, true},
-    {Carpenters, false},       {Plumbers, true},      {SiteManagers, false},     {Carpenters, true},
-    {Painters, false}};
+    {SiteManagers, false, FullTime}, {Electricians, false, OnRota},       {Plumbers, false, OnRota},
+    {Carpenters, false, OnRota},     {HeatingEngineers, false, FourDays}, {Painters, false, FullTime},
+    {Electricians, false, OnRota},   {Carpenters, false, OnRota},         {Plumbers, false, OnRota},
+    {Electricians, false, OnRota},   {Carpenters, false, OnRota},         {Carpenters, false, OnRota},
+    {Plumbers, false, OnRota},       {Electricians, false, OnRota},       {Carpenters, false, OnRota},
+    {Painters, false, Mornings},     {Electricians, true, FullTime},      {Plumbers, false, OnRota},
+    {Carpenters, false, OnRota},     {SiteManagers, false, FullTime},     {Electricians, false, OnRota},
+    {Plumbers, true, FullTime},      {Carpenters, true, FullTime},        {HeatingEngineers, false, FourDays},
+    {Painters, false, FullTime}};
 
 struct ShiftText {
     const char* title;
@@ -115,7 +122,6 @@ struct ProfileText {
     const char* title;
     WeekdayText days[7];
 };
-enum Profile { FullTime, FourDays, Mornings };
 const ProfileText profileTexts[] = {
     {"Full time, 37 hours",
      {{420, 930, 30}, {420, 930, 30}, {420, 930, 30}, {420, 930, 30}, {420, 720, 0}, {0, 0, 0}, {0, 0, 0}}},
@@ -214,22 +220,6 @@ private:
         return 0;
     }
 
-    static Profile ProfileOf(const Slot& slot, int index)
-    {
-        if (slot.apprentice || slot.team == SiteManagers) return FullTime;
-        if (slot.team == HeatingEngineers) return FourDays;
-        // One painter in four works mornings.
-        return index / 6 % 2 ? Mornings : FullTime;
-    }
-
-    // Site managers, heating engineers, painters and apprentices keep a working week; the others
-    // work the rota of the duty templates.
-    static bool OnRota(const Slot& slot)
-    {
-        return !slot.apprentice &&
-               (slot.team == Electricians || slot.team == Plumbers || slot.team == Carpenters);
-    }
-
     void Accept(ResourceRequirement& requirement, Competence competence)
     {
         Qualification* entry = catalogue_.competences[competence];
@@ -255,15 +245,15 @@ private:
             const SecondTrade& second = secondTrades[slot.team];
             if (!slot.apprentice && random_.Chance(second.percent)) Accept(competences, second.competence);
             if (second.competence != FirstAid && random_.Chance(20)) Accept(competences, FirstAid);
-            if (!OnRota(slot)) {
-                WorkHourProfile* profile = catalogue_.profiles[ProfileOf(slot, i)];
+            if (slot.profile != OnRota) {
+                WorkHourProfile* profile = catalogue_.profiles[slot.profile];
                 person->SetWorkHourProfile(profile);
                 profile->AddReference();
             }
             if (int code = InsertPerson(*person)) return Drop(person, code);
             PersonList->Insert(Row<Person>(person->GetId(), 1), person);
             catalogue_.employees.push_back(person);
-            if (OnRota(slot)) catalogue_.rota.push_back(person);
+            if (slot.profile == OnRota) catalogue_.rota.push_back(person);
             homes_.push_back(slot.team);
         }
         return 0;
@@ -275,12 +265,13 @@ private:
         for (int t = 0; t < TeamCount; ++t) {
             const TeamText& text = teamTexts[t];
             auto* team = new TaskType(0, text.title, text.initials, 0);
-            for (const RequirementText& wanted : text.requirements) {
-                auto requirement = std::make_unique<ResourceRequirement>(0, wanted.text);
-                for (Competence competence : wanted.accepted)
-                    Accept(*requirement, competence);
-                team->GetRequirements().push_back(std::move(requirement));
-            }
+            for (int person = 0; person < scale_.crew; ++person)
+                for (const RequirementText& wanted : text.requirements) {
+                    auto requirement = std::make_unique<ResourceRequirement>(0, wanted.text);
+                    for (Competence competence : wanted.accepted)
+                        Accept(*requirement, competence);
+                    team->GetRequirements().push_back(std::move(requirement));
+                }
             for (std::size_t e = 0; e < catalogue_.employees.size(); ++e)
                 if (homes_[e] == t) team->GetMembers().push_back(catalogue_.employees[e]);
             if (int code = InsertTaskType(*team)) return Drop(team, code);

@@ -116,9 +116,10 @@ private:
         for (const TemplateActivity* activity : source.GetActivities()) {
             if (!activity->HasPlanItems()) continue;
             PlanDay first = example_rows::WorkingDaysOn(start, WorkingOffset(*activity));
+            // A day off of the plan may push an activity on; the ones after it follow.
             for (const RelativeConstraint<TimeSpan>* link : activity->IncomingRef()) {
                 auto before = made.find(link->GetLhs());
-                if (before != made.end())
+                if (before != made.end() && link->GetEarliest() >= 0)
                     first = std::max(
                         first, example_rows::WorkingDaysOn(before->second.second.To(), link->GetEarliest()));
             }

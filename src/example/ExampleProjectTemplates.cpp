@@ -98,8 +98,15 @@ int Length(const PhaseText& phase, const ExampleScale& scale)
     return std::max(1, (phase.days * scale.activityLength + 50) / 100);
 }
 
+// The working days from the lhs's end to the rhs's start, negative where they overlap.
+int Gap(const TemplateDays& lhs, const TemplateDays& rhs)
+{
+    return lhs.To() <= rhs.From() ? CountWorkDays(lhs.To(), rhs.From())
+                                  : -CountWorkDays(rhs.From(), lhs.To());
+}
+
 // The activities in order: the phases of the text, repeated for further sections where the
-// scale asks for more activities. Each section's first activity follows the previous section's.
+// scale asks for more activities. A section starts a week after the one before it.
 std::vector<Placed> Layout(const TemplateText& text, const ExampleScale& scale)
 {
     const int phases = static_cast<int>(text.phases.size());
@@ -109,18 +116,23 @@ std::vector<Placed> Layout(const TemplateText& text, const ExampleScale& scale)
         const PhaseText& phase = text.phases[static_cast<std::size_t>(a % phases)];
         const int section = a / phases;
         std::vector<Link> links;
-        for (const Link& link : phase.links)
-            if (section * phases + link.after < count)
-                links.push_back({section * phases + link.after, link.earliest, link.latest});
-        if (a % phases == 0 && section > 0) links.push_back({(section - 1) * phases, 0, 5});
         TemplateDay start(TimeSpan::Zero());
-        for (const Link& link : links) {
-            const TemplateDay after = example_rows::WorkingDaysOn(
-                placed[static_cast<std::size_t>(link.after)].days.To(), link.earliest);
-            start = std::max(start, after);
+        for (const Link& link : phase.links) {
+            const int after = section * phases + link.after;
+            if (after >= count) continue;
+            links.push_back({after, link.earliest, link.latest});
+            start = std::max(start, example_rows::WorkingDaysOn(
+                                        placed[static_cast<std::size_t>(after)].days.To(), link.earliest));
         }
-        placed.push_back(
-            {&phase, section, links, example_rows::ActivityDaysFrom(start, Length(phase, scale))});
+        const int before = (section - 1) * phases;
+        if (a % phases == 0 && section > 0)
+            start = example_rows::WorkingDaysOn(placed[static_cast<std::size_t>(before)].days.From(), 5);
+        const TemplateDays days = example_rows::ActivityDaysFrom(start, Length(phase, scale));
+        if (a % phases == 0 && section > 0) {
+            const int gap = Gap(placed[static_cast<std::size_t>(before)].days, days);
+            links.push_back({before, gap, gap + 5});
+        }
+        placed.push_back({&phase, section, links, days});
     }
     return placed;
 }

@@ -242,6 +242,23 @@ TEST_F(ExampleDatabaseTest, TwoRunsWithOneSeedWriteEqualTablesAndAnotherSeedAnot
     EXPECT_EQ(ContentOf(folder + "/second.db"), first);
     EXPECT_NE(ContentOf(folder + "/other.db"), first);
 }
+// The sizes the benchmarks measure: 200 employees, 50 projects, 2,000 activities and about 40,000
+// assignment pairs over a year.
+TEST_F(ExampleDatabaseTest, TheReferenceScaleMakesTheBenchmarksPlan)
+{
+    if (!std::getenv("ORIBAST_EXAMPLE_REFERENCE")) GTEST_SKIP() << "runs as test_example_reference";
+    ExampleParameters parameters = Parameters();
+    parameters.scale = ExampleScale::Reference();
+    Write(ExampleFile(), parameters);
+    const Counts c = Open();
+    EXPECT_EQ(c.employees, 200);
+    EXPECT_EQ(c.projects, 50);
+    EXPECT_EQ(c.activities, 2000);
+    EXPECT_GT(c.duties, 200 * 240);
+    EXPECT_GT(c.pairs, 36000);
+    EXPECT_LT(c.pairs, 44000);
+}
+
 // A write that fails at any point is told and leaves nothing; one that is killed leaves no
 // example either, and the next write puts a whole one in place.
 TEST_F(ExampleDatabaseTest, AWriteThatFailsOrIsKilledPartWayLeavesNoExample)

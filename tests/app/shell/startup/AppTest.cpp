@@ -32,6 +32,8 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowRecord.h"
+#include "platform/win/WindowTable.h"
 #include "service/ChangeQueues.h"
 #include "views/ActivityPlanView.h"
 #include "views/DutyPlanView.h"
@@ -39,6 +41,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,17 @@ TEST_F(AppTest, MissingExampleDatabaseIsWrittenAndItsPlanOpensInTheMainWindow)
         employeeRows = duties->GetRowLineCount();
         for (const auto* row : GetActualPlan()->GetActivitySchema())
             bars += static_cast<int>(row->Count());
+        // A picture of the main window with the example plan, where one is asked for.
+        if (const char* picture = std::getenv("ORIBAST_EXAMPLE_SCREENSHOT")) {
+            ActivityPlanView::SyncGridRefreshGroup();
+            app.OnIdle(0);
+            for (CWnd* pane : {static_cast<CWnd*>(activities), static_cast<CWnd*>(duties)}) {
+                pane->InvalidateRect(nullptr, TRUE);
+                pane->UpdateWindow();
+            }
+            RunPendingMessages();
+            EXPECT_TRUE(WindowTable::Instance().Find(frame->m_hWnd)->widget->grab().toImage().save(picture));
+        }
         ClosePlan();
     }));
     EXPECT_TRUE(messages.empty()) << messages.front();
