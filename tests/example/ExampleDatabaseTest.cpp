@@ -1,5 +1,6 @@
 #include "../app/PlanDatabase.h"
 #include "../core/PlanInvariants.h"
+#include "KilledChild.h"
 
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
@@ -22,10 +23,6 @@
 #include "platform/broker/Connection.h"
 #include "platform/broker/DataFolder.h"
 #include "platform/broker/StatementFault.h"
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,34 +67,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // In a child process of the crash test: the statement at which the write ends itself.
-    static unsigned KillAt()
-    {
-        const char* at = std::getenv("ORIBAST_KILL_AT");
-        return at ? static_cast<unsigned>(std::atoi(at)) : 0;
-    }
-
-    // Runs this program as a child that writes the example into this test's data folder and ends
-    // itself at statement n; true when it was ended so.
-    static bool WriteInAChildKilledAt(unsigned n)
-    {
-        const std::string at = std::to_string(n);
-        const std::string home = std::getenv("XDG_DATA_HOME");
-        const pid_t child = fork();
-        if (child == 0) {
-            setenv("ORIBAST_KILL_AT", at.c_str(), 1);
-            setenv("ORIBAST_KILL_DATA_HOME", home.c_str(), 1);
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
-            execl("/proc/self/exe", "test_example",
-                  "--gtest_filter=ExampleDatabaseTest.ChildWritesUntilItIsKilled",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
+    static unsigned KillAt() { return KillAtStatement(); }
 
     void Write(const std::string& file, const ExampleParameters& parameters)
     {
@@ -280,7 +250,7 @@ TEST_F(ExampleDatabaseTest, AWriteThatFailsOrIsKilledPartWayLeavesNoExample)
         EXPECT_NE(failure.find(StatementFaultText), std::string::npos) << failure;
         EXPECT_TRUE(NoExample());
     }
-    EXPECT_TRUE(WriteInAChildKilledAt(statements / 2));
+    EXPECT_TRUE(RunChildKilledAt("ExampleDatabaseTest.ChildWritesUntilItIsKilled", statements / 2));
     EXPECT_FALSE(fs::exists(ExampleFile()));
     Write(ExampleFile(), Parameters());
     EXPECT_TRUE(fs::exists(ExampleFile()));
@@ -293,7 +263,7 @@ TEST_F(ExampleDatabaseTest, ChildWritesUntilItIsKilled)
 {
     if (!KillAt()) GTEST_SKIP() << "runs only as the child of the crash test";
     GetODBCConnection()->Close();
-    setenv("XDG_DATA_HOME", std::getenv("ORIBAST_KILL_DATA_HOME"), 1);
+    UseParentDataFolder();
     ArmStatementFault(KillAt(), StatementFaultAction::Kill);
     std::string failure;
     WriteExampleDatabase(ExampleFile(), Parameters(), failure);

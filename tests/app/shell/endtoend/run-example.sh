@@ -5,66 +5,23 @@
 # Passes when the main window's title names the plan, the program ends with status 0, the example
 # database passes SQLite's integrity check and neither database keeps a lock row.
 set -uo pipefail
-program=$1
-for tool in xdotool sqlite3; do
-  command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (scripts/install-deps)"; exit 1; }
-done
-
-folder=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
-mkdir -p "$folder"/{home,data,config,runtime}
-chmod 700 "$folder/runtime"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/data" XDG_CONFIG_HOME="$folder/config"
-export XDG_RUNTIME_DIR="$folder/runtime"
-# The welcome dialog is off, the example on, as the options' check box leaves it.
-mkdir -p "$folder/config/oribast"
-printf '[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n' >"$folder/config/oribast/oribast.ini"
-"$program" >"$folder/output" 2>&1 &
-pid=$!
-
-# Writing the example under the sanitizers takes a while.
-deadline=$((SECONDS + ${ORIBAST_E2E_SECONDS:-180}))
-fail() {
-  echo "FAILED: $*"
-  cat "$folder/output"
-  exit 1
-}
-windows() { xdotool search --onlyvisible --class '^oribast$' 2>/dev/null; }
-await_windows() {
-  while [ "$(windows | wc -l)" -ne "$1" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-    [ $SECONDS -lt $deadline ] || fail "expected $1 visible windows, found $(windows | wc -l)"
-    xdotool sleep 0.05
-  done
-}
-# The main window: the one wide window left, seen twice in a row with a key press between; the
-# key also closes the splash.
-main=""
-last=""
-while [ -z "$main" ]; do
-  xdotool key shift 2>/dev/null
-  candidate=""
-  if [ "$(windows | wc -l)" -eq 1 ]; then
-    candidate=$(windows)
-    width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
-    name=$(xdotool getwindowname "$candidate" 2>/dev/null)
-    [ "${width:-0}" -ge 650 ] && [ "$name" != "Oribast" ] || candidate=""
-  fi
-  [ -n "$candidate" ] && [ "$candidate" = "$last" ] && main=$candidate
-  last=$candidate
-  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-  [ -n "$main" ] || [ $SECONDS -lt $deadline ] || fail "the main window did not appear"
-  [ -n "$main" ] || xdotool sleep 0.1
-done
-xdotool windowfocus --sync "$main"
+source "$(dirname "$0")/session.sh"
+# The welcome dialog is off, the example on, as the options' check box leaves it. Writing the
+# example under the sanitizers takes a while.
+start_program "$1" '[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n' "${ORIBAST_E2E_SECONDS:-180}"
+find_main_window
 
 # Plan > Open: the plans dialog, its first plan chosen, Open.
 xdotool key alt+p
 await_windows 2
 xdotool key o
-await_windows 2
-plans=$(xdotool search --onlyvisible --name '^Plans$' 2>/dev/null | head -1)
-[ -n "$plans" ] || fail "no plans dialog"
+plans=""
+while [ -z "$plans" ]; do
+  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
+  [ $SECONDS -lt $deadline ] || fail "no plans dialog"
+  xdotool sleep 0.05
+  plans=$(xdotool search --onlyvisible --name '^Plans$' 2>/dev/null | head -1)
+done
 xdotool windowfocus --sync "$plans"
 # A click on the first plan of the list (in dialog units 7, 17 and 192 wide of 262 by 152), then Open.
 eval "$(xdotool getwindowgeometry --shell "$plans")"
@@ -91,13 +48,7 @@ xdotool windowfocus --sync "$main"
 xdotool key alt+p
 await_windows 2
 xdotool key e
-while kill -0 "$pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not end after Plan > Exit"
-  xdotool sleep 0.05
-done
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+await_end "Plan > Exit"
 example="$folder/data/oribast/OribastDemo.db"
 working="$folder/data/oribast/Oribast.db"
 [ -f "$example" ] || fail "no example database at $example"

@@ -214,26 +214,32 @@ TEST_F(AppTest, LockRowIsTakenAskedForAndGivenBack)
     }
 }
 
+// The check box of the options may switch the example off for the next start while it runs: the
+// lock row is still given back where start-up took it.
 TEST_F(AppTest, PresentExampleDatabaseIsWorkedOnWhileTheLockStaysInTheWorkingOne)
 {
     namespace fs = std::filesystem;
     const fs::path folder = DataFolderPath();
     fs::copy_file(folder / "Oribast.db", folder / "OribastDemo.db");
-    GetOptions().SetRunningDemo(1);
-    App app;
-    std::string location;
-    bool exampleLocked = true;
-    EXPECT_TRUE(StartAndStop(app, [&] {
-        location = GetODBCConnection()->Location();
-        exampleLocked = IsDatabaseInUse() != 0;
-    }));
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(GetOptions().GetRunningDemo(), 1);
-    EXPECT_NE(location.find("OribastDemo"), std::string::npos);
-    EXPECT_FALSE(exampleLocked);
-    // Shutdown went back to the working database to give its lock row back.
-    GetODBCConnection()->Open("", "", WorkingDataSourceName);
-    EXPECT_FALSE(IsDatabaseInUse());
+    for (const bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff ? "switched off while running" : "kept on");
+        GetOptions().SetRunningDemo(1);
+        App app;
+        std::string location;
+        bool exampleLocked = true;
+        EXPECT_TRUE(StartAndStop(app, [&] {
+            location = GetODBCConnection()->Location();
+            exampleLocked = IsDatabaseInUse() != 0;
+            if (switchedOff) GetOptions().SetRunningDemo(0);
+        }));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(GetOptions().GetRunningDemo(), switchedOff ? 0 : 1);
+        EXPECT_NE(location.find("OribastDemo"), std::string::npos);
+        EXPECT_FALSE(exampleLocked);
+        // Shutdown went back to the working database to give its lock row back.
+        GetODBCConnection()->Open("", "", WorkingDataSourceName);
+        EXPECT_FALSE(IsDatabaseInUse());
+    }
     GetOptions().SetRunningDemo(0);
 }
 
@@ -327,25 +333,6 @@ TEST_F(AppTest, AnExampleThatCannotBeWrittenIsToldAndTheWorkingDatabaseIsUsed)
     EXPECT_EQ(location.find("OribastDemo"), std::string::npos);
     EXPECT_FALSE(fs::exists(example));
     EXPECT_TRUE(fs::exists(example + ".new/kept"));
-}
-
-// The check box of the options may switch the example off for the next start while it runs: the
-// lock row is still given back where start-up took it.
-TEST_F(AppTest, ExampleSwitchedOffWhileItRunsStillGivesTheLockBackInTheWorkingDatabase)
-{
-    namespace fs = std::filesystem;
-    const fs::path folder = DataFolderPath();
-    fs::copy_file(folder / "Oribast.db", folder / "OribastDemo.db");
-    GetOptions().SetRunningDemo(1);
-    App app;
-    std::string location;
-    EXPECT_TRUE(StartAndStop(app, [&] {
-        location = GetODBCConnection()->Location();
-        GetOptions().SetRunningDemo(0);
-    }));
-    EXPECT_NE(location.find("OribastDemo"), std::string::npos);
-    GetODBCConnection()->Open("", "", WorkingDataSourceName);
-    EXPECT_FALSE(IsDatabaseInUse());
 }
 
 TEST_F(AppTest, SecondStartTellsTheRunningOneWhichComesToTheFront)
