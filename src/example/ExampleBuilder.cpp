@@ -53,19 +53,6 @@ void Forget()
     GetSpecialDayManager().Cleanup();
 }
 
-class Steps
-{
-public:
-    explicit Steps(const ExampleParameters& parameters) : step_(parameters.step) {}
-    void operator()(const char* name) const
-    {
-        if (step_) step_(name);
-    }
-
-private:
-    const std::function<void(const char*)>& step_;
-};
-
 bool Failed(std::string& failure, const std::string& what, int code, const StorageFailureScope& scope)
 {
     failure = "The example's " + what + " could not be written";
@@ -85,7 +72,9 @@ bool BuildExample(const ExampleParameters& parameters, std::string& failure)
         return false;
     }
     Forget();
-    const Steps step(parameters);
+    const auto step = [&parameters](const char* name) {
+        if (parameters.step) parameters.step(name);
+    };
     ExampleRandom random(parameters.seed);
     const Range<Time> period = PlanPeriod(parameters.start, parameters.scale.months);
     StorageFailureScope scope;
