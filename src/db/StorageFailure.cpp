@@ -21,7 +21,10 @@ StorageFailureScope::~StorageFailureScope()
 
 void StorageFailureScope::Record(int code, const char* text)
 {
-    if (realCode_ == 0 && !IsMissingTableOrColumn(text)) realCode_ = code != 0 ? code : -1;
+    if (realCode_ == 0 && !IsMissingTableOrColumn(text)) {
+        realCode_ = code != 0 ? code : -1;
+        realText_ = text ? text : "";
+    }
     if (failed_) return;
     failed_ = true;
     code_ = code;

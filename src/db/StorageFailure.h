@@ -18,6 +18,8 @@ public:
     // A failure other than a missing table or column, which some writes expect and pass over.
     bool FailedBeyondMissingTables() const { return realCode_ != 0; }
     int RealCode() const { return realCode_; }
+    // The driver's message of the first failure other than a missing table or column.
+    const std::string& RealText() const { return realText_; }
     int Code() const { return code_; }
     // The driver's message of the first failure.
     const std::string& Text() const { return text_; }
@@ -31,6 +33,7 @@ private:
     int code_ = 0;
     int realCode_ = 0;
     std::string text_;
+    std::string realText_;
 };
 
 // Hands a failure to every scope open on this thread; nothing happens without one.

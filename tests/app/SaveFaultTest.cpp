@@ -1,4 +1,5 @@
 #include "EngineSql.h"
+#include "KilledChild.h"
 #include "MarkDirty.h"
 #include "SaveFaultFixture.h"
 #include "SavedStateDump.h"
@@ -21,11 +22,6 @@
 #include "db/WorkSheetStorage.h"
 #include "platform/broker/Connection.h"
 #include "platform/broker/StatementFault.h"
-
-#include <csignal>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
@@ -87,32 +83,13 @@ protected:
     }
 
     // In a child process of the crash test: the statement at which it ends itself.
-    static unsigned KillAt()
-    {
-        const char* at = std::getenv("ORIBAST_KILL_AT");
-        return at ? static_cast<unsigned>(std::atoi(at)) : 0;
-    }
+    static unsigned KillAt() { return KillAtStatement(); }
 
     // Runs this test program as a child that opens the stored plan of this test's data folder,
     // makes the changes and saves, ending itself at statement n. True when it was ended so.
-    bool SaveInAChildKilledAt(unsigned n)
+    static bool SaveInAChildKilledAt(unsigned n)
     {
-        const std::string at = std::to_string(n);
-        const std::string home = std::getenv("XDG_DATA_HOME");
-        const pid_t child = fork();
-        if (child == 0) {
-            setenv("ORIBAST_KILL_AT", at.c_str(), 1);
-            setenv("ORIBAST_KILL_DATA_HOME", home.c_str(), 1);
-            const int quiet = open("/dev/null", O_WRONLY);
-            if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
-            execl("/proc/self/exe", "test_app", "--gtest_filter=PlanSaveFaultTest.ChildSavesUntilItIsKilled",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return RunChildKilledAt("PlanSaveFaultTest.ChildSavesUntilItIsKilled", n);
     }
 
     ActualPlan& Open()
@@ -315,7 +292,7 @@ TEST_F(PlanSaveFaultTest, ChildSavesUntilItIsKilled)
     if (!KillAt()) GTEST_SKIP() << "runs only as the child of the crash test";
     ClosePlan();
     GetODBCConnection()->Close();
-    setenv("XDG_DATA_HOME", std::getenv("ORIBAST_KILL_DATA_HOME"), 1);
+    UseParentDataFolder();
     ASSERT_EQ(GetODBCConnection()->Open("", "", WorkingDataSourceName), 1);
     ActualPlan& plan = Open();
     Change(plan);

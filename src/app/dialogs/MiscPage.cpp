@@ -24,7 +24,9 @@ const DialogTemplate misc{
      {-1, "STATIC", "Maximum number of action, that can be undone", Label, 7, 27, 170, 8},
      {MiscPage::UndoLevelId, "EDIT", "", Number, 185, 25, 50, 12},
      {MiscPage::ShowGenerateDialogId, "BUTTON", "&Show templates when generation", Check, 7, 47, 200, 10},
-     {MiscPage::ShowScheduleWarningId, "BUTTON", "Show &employee schedule warning.", Check, 7, 62, 200, 10}}};
+     {MiscPage::ShowScheduleWarningId, "BUTTON", "Show &employee schedule warning.", Check, 7, 62, 200, 10},
+     {MiscPage::RunningDemoId, "BUTTON", "Open the example database at the next start", Check, 7, 77, 200,
+      10}}};
 
 } // namespace
 
@@ -32,7 +34,8 @@ MiscPage::MiscPage(UINT captionId, OnUpdateOptionPage** update)
     : CPropertyPage(RegisteredPage(MiscPage::TemplateId, misc), captionId),
       timeSlice_(GetOptions().GetTimeSlice()), undoLevel_(GetOptions().GetUndoLevel()),
       showGenerateDialog_(GetOptions().GetShowGenerateDialog()),
-      showEmployeeScheduleWarning_(GetOptions().GetShowEmployeeScheduleWarning()), update_(this)
+      showEmployeeScheduleWarning_(GetOptions().GetShowEmployeeScheduleWarning()),
+      runningDemo_(GetOptions().GetRunningDemo()), update_(this)
 {
     *update = &update_;
 }
@@ -42,6 +45,7 @@ ON_EN_CHANGE(MiscPage::TimeSliceId, OnChange)
 ON_EN_CHANGE(MiscPage::UndoLevelId, OnChange)
 ON_BN_CLICKED(MiscPage::ShowGenerateDialogId, OnChange)
 ON_BN_CLICKED(MiscPage::ShowScheduleWarningId, OnChange)
+ON_BN_CLICKED(MiscPage::RunningDemoId, OnChange)
 END_MESSAGE_MAP()
 
 BOOL MiscPage::OnInitDialog()
@@ -60,6 +64,7 @@ void MiscPage::DoDataExchange(CDataExchange* exchange)
     DDV_MinMaxInt(exchange, undoLevel_, 0, 100000);
     DDX_Check(exchange, ShowGenerateDialogId, showGenerateDialog_);
     DDX_Check(exchange, ShowScheduleWarningId, showEmployeeScheduleWarning_);
+    DDX_Check(exchange, RunningDemoId, runningDemo_);
 }
 
 void MiscPage::OnChange()
@@ -77,6 +82,8 @@ int MiscPage::OnUpdate::Apply()
     options.SetUndoLevel(page->undoLevel_);
     options.SetShowGenerateDialog(page->showGenerateDialog_);
     options.SetShowEmployeeScheduleWarning(page->showEmployeeScheduleWarning_);
+    // Read at the next start; this run stays on the database it opened.
+    options.SetRunningDemo(page->runningDemo_);
     // The new depth holds for the open plan at once.
     SetUndoDepth(static_cast<unsigned>(options.GetUndoLevel()));
     return 1;

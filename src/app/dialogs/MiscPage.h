@@ -3,7 +3,8 @@
 #include "app/dialogs/OnUpdateOptionPage.h"
 #include "platform/mfc/CPropertyPage.h"
 
-// The options page "Misc": the time unit, the undo depth and two questions the program may ask.
+// The options page "Misc": the time unit, the undo depth, two questions the program may ask and
+// whether the next start opens the example database.
 class MiscPage : public CPropertyPage
 {
 public:
@@ -12,6 +13,7 @@ public:
     static constexpr int UndoLevelId = 1108;
     static constexpr int ShowGenerateDialogId = 1109;
     static constexpr int ShowScheduleWarningId = 1110;
+    static constexpr int RunningDemoId = 1111;
 
     class OnUpdate : public OnUpdateOptionPage
     {
@@ -33,5 +35,6 @@ private:
     int undoLevel_;
     int showGenerateDialog_;
     int showEmployeeScheduleWarning_;
+    int runningDemo_;
     OnUpdate update_;
 };

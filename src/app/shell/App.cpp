@@ -5,6 +5,7 @@
 #include "app/settings/Options.h"
 #include "app/shell/AppResources.h"
 #include "app/shell/Doc.h"
+#include "app/shell/ExampleStart.h"
 #include "app/shell/HelpPages.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SingleInstance.h"
@@ -138,7 +139,10 @@ BOOL App::InitInstance()
     if (GetOptions().GetRunningDemo()) {
         connection_->Close();
         // Boxes shown while the splash runs belong to it, so they stay above it.
-        if (!OpenDataSource(DemoDataSourceName)) {
+        WriteMissingExampleDatabase(DemoDataSourceName, SplashWindow());
+        KeepSplashResponsive();
+        demoOpen_ = OpenDataSource(DemoDataSourceName);
+        if (!demoOpen_) {
             MessageBox(SplashWindow(), "Can not open example database.\nOpens working database.",
                        m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
             GetOptions().SetRunningDemo(0);
@@ -206,7 +210,8 @@ int App::ExitInstance()
 {
     RunCleanup();
     if (connection_) {
-        if (GetOptions().GetRunningDemo()) {
+        // The setting may have changed since start-up; the lock row is where start-up left it.
+        if (demoOpen_) {
             connection_->Close();
             OpenDataSource(WorkingDataSourceName);
         }

@@ -42,6 +42,8 @@ private:
     SplashGuard splashGuard_;
     std::unique_ptr<SingleInstance> instance_;
     bool lockTaken_ = false;
+    // Start-up opened the example database in place of the working one.
+    bool demoOpen_ = false;
     const char* driverName_;
 };
 

@@ -38,23 +38,30 @@ int Connection::Open(const char* user, const char* password, const char* name)
     Close();
     if (!name || !*name) return 0;
 
-    std::unique_ptr<SourceLink> link;
-    std::string location;
     if (OdbcLink::Defined(name)) {
         std::string connect = std::string("DSN=") + name + ";";
         if (user && *user) connect += "UID=" + Braced(user) + ";";
         if (password && *password) connect += "PWD=" + Braced(password) + ";";
-        link = OdbcLink::Connect(connect);
-        location = std::string("ODBC data source ") + name;
-    } else {
-        namespace fs = std::filesystem;
-        fs::path file = fs::path(DataFolderPath()) / (std::string(name) + ".db");
-        std::error_code ec;
-        if (std::strcmp(name, WorkingDataSourceName) != 0 && !fs::exists(file, ec)) return 0;
-        fs::create_directories(file.parent_path(), ec);
-        link = SqliteLink::Open(file.string());
-        location = file.string();
+        return Attach(OdbcLink::Connect(connect), std::string("ODBC data source ") + name);
     }
+    const std::string file = EmbeddedDataSourceFile(name);
+    std::error_code ec;
+    if (std::strcmp(name, WorkingDataSourceName) != 0 && !std::filesystem::exists(file, ec)) return 0;
+    return OpenFile(file);
+}
+
+int Connection::OpenFile(const std::string& file)
+{
+    ConnectionGate::Lock lock(state_->gate);
+    Close();
+    if (file.empty()) return 0;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    return Attach(SqliteLink::Open(file), file);
+}
+
+int Connection::Attach(std::unique_ptr<SourceLink> link, const std::string& location)
+{
     if (!link) return 0;
     state_->link = std::move(link);
     state_->location = location;
@@ -131,6 +138,12 @@ std::string Connection::Location() const
 {
     ConnectionGate::Lock lock(state_->gate);
     return state_->location;
+}
+
+std::string EmbeddedDataSourceFile(const char* name)
+{
+    if (!name || !*name || OdbcLink::Defined(name)) return "";
+    return (std::filesystem::path(DataFolderPath()) / (std::string(name) + ".db")).string();
 }
 
 Connection* GetODBCConnection()

@@ -4,6 +4,7 @@
 #include <string>
 
 class ConnectionState;
+class SourceLink;
 
 // The one connection to the data source. Open takes two texts (user and password, empty for the
 // embedded data source) and then the data source name; non-zero means opened.
@@ -15,6 +16,9 @@ public:
     Connection& operator=(const Connection&) = delete;
     virtual ~Connection();
     virtual int Open(const char* user, const char* password, const char* name);
+    // Opens the embedded data source in the file, creating it where it is missing, as Open does for
+    // a name that no ODBC data source defines.
+    int OpenFile(const std::string& file);
     virtual int IsOpen() const;
     virtual void Close();
 
@@ -34,10 +38,16 @@ public:
     ConnectionState& State() const { return *state_; }
 
 private:
+    int Attach(std::unique_ptr<SourceLink> link, const std::string& location);
+
     std::unique_ptr<ConnectionState> state_;
 };
 
 // The data source that the program works on; the embedded default is created for it on first use.
 inline constexpr const char* WorkingDataSourceName = "Oribast";
+
+// The file in which Open keeps the embedded data source of the name; empty where an ODBC data
+// source of that name is defined.
+std::string EmbeddedDataSourceFile(const char* name);
 
 Connection* GetODBCConnection();

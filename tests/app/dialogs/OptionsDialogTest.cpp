@@ -6,12 +6,12 @@
 #include "app/dialogs/ColorPage.h"
 #include "app/dialogs/MiscPage.h"
 #include "app/dialogs/ProjectOptionsPage.h"
-#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/ServerPropertyPage.h"
 #include "app/dialogs/WeekEndPage.h"
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
 #include "controls/CColourPopup.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/CommonControlStyles.h"
 #include "platform/win/ControlStyles.h"
@@ -79,6 +79,7 @@ const std::vector<KeyCase> keyCases{
     {Misc, MiscPage::ShowGenerateDialogId, KeyCase::Check, nullptr, 0, "Options", "ShowGenerateDialog"},
     {Misc, MiscPage::ShowScheduleWarningId, KeyCase::Check, nullptr, 0, "Options",
      "ShowEmployeeScheduleWarning"},
+    {Misc, MiscPage::RunningDemoId, KeyCase::Check, nullptr, 0, "Options", "RunningDemo"},
     {Colors, ColorPage::PickerIds[0], KeyCase::Colour, nullptr, 1, "Options", "planColor"},
     {Colors, ColorPage::PickerIds[1], KeyCase::Colour, nullptr, 2, "Options", "skabelonColor"},
     {Colors, ColorPage::PickerIds[2], KeyCase::Colour, nullptr, 3, "Options", "itemColor"},

@@ -246,6 +246,33 @@ TEST(ConnectionTest, ExampleDataSourceOpensOnlyWhereItExists)
     connection->Close();
 }
 
+// A file of one's own opens as an embedded data source wherever it lies, its folders made on the
+// way; the name's own file is the one Open would use.
+TEST(ConnectionTest, AnyFileOpensAsAnEmbeddedDataSource)
+{
+    ScopedUserFolders folders;
+    Connection* connection = GetODBCConnection();
+    const std::string file = folders.Root() + "/made/on/the/way.db";
+    ASSERT_EQ(connection->OpenFile(file), 1);
+    EXPECT_EQ(connection->Location(), file);
+    {
+        ItemBroker create;
+        ItemRecord row = Item(1, 2, "kept");
+        EXPECT_EQ(create.InsertThing(&row), 0);
+    }
+    connection->Close();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(connection->OpenFile(""), 0);
+    EXPECT_EQ(connection->IsOpen(), 0);
+
+    EXPECT_EQ(EmbeddedDataSourceFile("OribastDemo"), folders.DataFolder() + "/OribastDemo.db");
+    std::filesystem::create_directories(folders.DataFolder());
+    std::filesystem::copy_file(file, EmbeddedDataSourceFile("OribastDemo"));
+    ASSERT_EQ(connection->Open("", "", "OribastDemo"), 1);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 1u);
+    connection->Close();
+}
+
 TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
 {
     // The driver manager keeps the run's own definition of the data source for a while.
@@ -258,6 +285,7 @@ TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
         out << "[Oribast]\nDriver=SQLite3\nDatabase=" << other << "\n";
     }
     setenv("ODBCINI", ini.c_str(), 1);
+    EXPECT_EQ(EmbeddedDataSourceFile(WorkingDataSourceName), "");
     Connection* connection = GetODBCConnection();
     ASSERT_EQ(connection->Open("", "", WorkingDataSourceName), 1);
     {

@@ -8,63 +8,11 @@
 set -uo pipefail
 program=$1
 way_out=${2:-exit}
-for tool in xdotool sqlite3; do
-  command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (scripts/install-deps)"; exit 1; }
-done
-
-folder=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
-mkdir -p "$folder"/{home,data,config,runtime}
-chmod 700 "$folder/runtime"
-export HOME="$folder/home" XDG_DATA_HOME="$folder/data" XDG_CONFIG_HOME="$folder/config"
-export XDG_RUNTIME_DIR="$folder/runtime"
+source "$(dirname "$0")/session.sh"
 # A user who has turned the welcome dialog off: the run drives the main window alone.
-mkdir -p "$folder/config/oribast"
-printf '[Options]\nShowWelcomeDialog=0\n' >"$folder/config/oribast/oribast.ini"
-# The desktop's browser only notes the address it was given.
-printf '#!/bin/sh\necho "$1" >>"%s/browsed"\n' "$folder" >"$folder/browser"
-chmod +x "$folder/browser"
-export BROWSER="$folder/browser" DEFAULT_BROWSER="$folder/browser"
-"$program" >"$folder/output" 2>&1 &
-pid=$!
-
-deadline=$((SECONDS + 60))
-fail() {
-  echo "FAILED: $*"
-  cat "$folder/output"
-  exit 1
-}
-# The program's visible windows: the main window, and an open popup menu or splash over it.
-windows() { xdotool search --onlyvisible --class '^oribast$' 2>/dev/null; }
-# Waits, until the deadline, for the given number of visible windows.
-await_windows() {
-  while [ "$(windows | wc -l)" -ne "$1" ]; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-    [ $SECONDS -lt $deadline ] || fail "expected $1 visible windows, found $(windows | wc -l)"
-    xdotool sleep 0.05
-  done
-}
-
+start_program "$program" '[Options]\nShowWelcomeDialog=0\n' 60
 timeout 60 xdotool search --sync --onlyvisible --class '^oribast$' >/dev/null || fail "no window appeared"
-# A harmless key first: it closes a splash screen, if one is shown, and leaves the main window alone.
-# The main window is the one wide window left, seen twice in a row with a key press between.
-main=""
-last=""
-while [ -z "$main" ]; do
-  xdotool key shift
-  candidate=""
-  if [ "$(windows | wc -l)" -eq 1 ]; then
-    candidate=$(windows)
-    width=$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null | sed -n 's/^WIDTH=//p')
-    [ "${width:-0}" -ge 650 ] || candidate=""
-  fi
-  [ -n "$candidate" ] && [ "$candidate" = "$last" ] && main=$candidate
-  last=$candidate
-  kill -0 "$pid" 2>/dev/null || fail "the program ended early"
-  [ -n "$main" ] || [ $SECONDS -lt $deadline ] || fail "the main window did not appear"
-  [ -n "$main" ] || xdotool sleep 0.05
-done
-xdotool windowfocus --sync "$main"
+find_main_window
 
 # No placement is stored yet: three quarters of the screen, centred.
 read -r SCREENWIDTH SCREENHEIGHT < <(xdotool getdisplaygeometry)
@@ -98,20 +46,14 @@ if [ "$way_out" = updates ]; then
   # Its default button is "Update".
   xdotool windowfocus --sync "$dialog"
   xdotool key Return
+  await_end "Help > Check for updates > Update"
 else
   xdotool key alt+p
   await_windows 2
   xdotool key e
+  await_end "Plan > Exit"
 fi
 
-status=""
-while kill -0 "$pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the program did not end ($way_out)"
-  xdotool sleep 0.05
-done
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
 database="$folder/data/oribast/Oribast.db"
 [ -f "$database" ] || fail "no database at $database"
 check=$(sqlite3 "$database" "PRAGMA integrity_check")

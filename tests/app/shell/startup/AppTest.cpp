@@ -1,5 +1,6 @@
 #include "../../PlanDatabase.h"
 
+#include "app/OpenPlanReplacing.h"
 #include "app/RegisteredMessages.h"
 #include "app/settings/Options.h"
 #include "app/shell/App.h"
@@ -8,9 +9,13 @@
 #include "app/shell/SingleInstance.h"
 #include "app/shell/Splash.h"
 #include "catalogues/DutyPlanEditModeEvent.h"
+#include "core/ActualPlan.h"
+#include "core/ActualPlanPtr.h"
 #include "core/DBObjectChangedEvent.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
+#include "core/PlanIDMap.h"
+#include "core/PlanSchemaRow.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/DatabaseLock.h"
 #include "graphics/DutyModeManager.h"
@@ -27,11 +32,16 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowRecord.h"
+#include "platform/win/WindowTable.h"
 #include "service/ChangeQueues.h"
+#include "views/ActivityPlanView.h"
+#include "views/DutyPlanView.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +168,13 @@ protected:
         return started;
     }
 
+    // A folder where the example database would be: it is there, so it is not written, and it
+    // cannot be opened.
+    static void BlockExampleDatabase()
+    {
+        std::filesystem::create_directories(EmbeddedDataSourceFile("OribastDemo") + "/kept");
+    }
+
     std::string runtime_;
     int answer = IDYES;
 };
@@ -197,31 +214,38 @@ TEST_F(AppTest, LockRowIsTakenAskedForAndGivenBack)
     }
 }
 
+// The check box of the options may switch the example off for the next start while it runs: the
+// lock row is still given back where start-up took it.
 TEST_F(AppTest, PresentExampleDatabaseIsWorkedOnWhileTheLockStaysInTheWorkingOne)
 {
     namespace fs = std::filesystem;
     const fs::path folder = DataFolderPath();
     fs::copy_file(folder / "Oribast.db", folder / "OribastDemo.db");
-    GetOptions().SetRunningDemo(1);
-    App app;
-    std::string location;
-    bool exampleLocked = true;
-    EXPECT_TRUE(StartAndStop(app, [&] {
-        location = GetODBCConnection()->Location();
-        exampleLocked = IsDatabaseInUse() != 0;
-    }));
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(GetOptions().GetRunningDemo(), 1);
-    EXPECT_NE(location.find("OribastDemo"), std::string::npos);
-    EXPECT_FALSE(exampleLocked);
-    // Shutdown went back to the working database to give its lock row back.
-    GetODBCConnection()->Open("", "", WorkingDataSourceName);
-    EXPECT_FALSE(IsDatabaseInUse());
+    for (const bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff ? "switched off while running" : "kept on");
+        GetOptions().SetRunningDemo(1);
+        App app;
+        std::string location;
+        bool exampleLocked = true;
+        EXPECT_TRUE(StartAndStop(app, [&] {
+            location = GetODBCConnection()->Location();
+            exampleLocked = IsDatabaseInUse() != 0;
+            if (switchedOff) GetOptions().SetRunningDemo(0);
+        }));
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(GetOptions().GetRunningDemo(), switchedOff ? 0 : 1);
+        EXPECT_NE(location.find("OribastDemo"), std::string::npos);
+        EXPECT_FALSE(exampleLocked);
+        // Shutdown went back to the working database to give its lock row back.
+        GetODBCConnection()->Open("", "", WorkingDataSourceName);
+        EXPECT_FALSE(IsDatabaseInUse());
+    }
     GetOptions().SetRunningDemo(0);
 }
 
-TEST_F(AppTest, MissingExampleDatabaseFallsBackToTheWorkingOneForGood)
+TEST_F(AppTest, ExampleDatabaseThatCannotBeOpenedFallsBackToTheWorkingOneForGood)
 {
+    BlockExampleDatabase();
     GetOptions().SetRunningDemo(1);
     App app;
     std::string location;
@@ -230,6 +254,85 @@ TEST_F(AppTest, MissingExampleDatabaseFallsBackToTheWorkingOneForGood)
     EXPECT_EQ(GetOptions().GetRunningDemo(), 0);
     EXPECT_NE(location.find("Oribast"), std::string::npos);
     EXPECT_EQ(location.find("OribastDemo"), std::string::npos);
+}
+
+// A first start on the example writes it, opens it in place of the working database, and the
+// example's plan opens in the main window as Plan > Open opens it.
+TEST_F(AppTest, MissingExampleDatabaseIsWrittenAndItsPlanOpensInTheMainWindow)
+{
+    namespace fs = std::filesystem;
+    const std::string example = EmbeddedDataSourceFile("OribastDemo");
+    ASSERT_FALSE(fs::exists(example));
+    GetOptions().SetRunningDemo(1);
+    App app;
+    std::string location, title;
+    int taskRows = 0, employeeRows = 0, bars = 0;
+    bool modified = true;
+    EXPECT_TRUE(StartAndStop(app, [&] {
+        location = GetODBCConnection()->Location();
+        ASSERT_EQ(GetPlanIDMap().size(), 1u);
+        ASSERT_TRUE(ReplaceOpenPlan(*GetPlanIDMap().begin()->second));
+        RunPendingMessages();
+        modified = IsPlanModified();
+        auto* frame = static_cast<MainFrame*>(app.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        char text[256] = {};
+        GetWindowText(frame->m_hWnd, text, sizeof text);
+        title = text;
+        auto* activities = dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0));
+        auto* duties = dynamic_cast<DutyPlanView*>(frame->m_wndSplitter.GetPane(1, 0));
+        ASSERT_TRUE(activities && duties);
+        EXPECT_TRUE(IsWindowVisible(activities->m_hWnd));
+        taskRows = activities->GetRowLineCount();
+        employeeRows = duties->GetRowLineCount();
+        for (const auto* row : GetActualPlan()->GetActivitySchema())
+            bars += static_cast<int>(row->Count());
+        // A picture of the main window with the example plan, where one is asked for.
+        if (const char* picture = std::getenv("ORIBAST_EXAMPLE_SCREENSHOT")) {
+            ActivityPlanView::SyncGridRefreshGroup();
+            app.OnIdle(0);
+            for (CWnd* pane : {static_cast<CWnd*>(activities), static_cast<CWnd*>(duties)}) {
+                pane->InvalidateRect(nullptr, TRUE);
+                pane->UpdateWindow();
+            }
+            RunPendingMessages();
+            EXPECT_TRUE(WindowTable::Instance().Find(frame->m_hWnd)->widget->grab().toImage().save(picture));
+        }
+        ClosePlan();
+    }));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(fs::exists(example));
+    EXPECT_EQ(location, example);
+    EXPECT_NE(title.find(" - Work plan ("), std::string::npos) << title;
+    EXPECT_FALSE(modified);
+    EXPECT_GE(taskRows, 12);
+    EXPECT_GE(employeeRows, 25);
+    EXPECT_GT(bars, 100);
+    EXPECT_EQ(GetOptions().GetRunningDemo(), 1);
+    // The lock row went back in the working database; the example never had one.
+    EXPECT_FALSE(IsDatabaseInUse());
+    ASSERT_EQ(GetODBCConnection()->Open("", "", "OribastDemo"), 1);
+    EXPECT_FALSE(IsDatabaseInUse());
+    GetOptions().SetRunningDemo(0);
+}
+
+TEST_F(AppTest, AnExampleThatCannotBeWrittenIsToldAndTheWorkingDatabaseIsUsed)
+{
+    namespace fs = std::filesystem;
+    // Where the example is written first there lies a folder with something in it.
+    const std::string example = EmbeddedDataSourceFile("OribastDemo");
+    fs::create_directories(example + ".new/kept");
+    GetOptions().SetRunningDemo(1);
+    App app;
+    std::string location;
+    EXPECT_TRUE(StartAndStop(app, [&] { location = GetODBCConnection()->Location(); }));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind("The example database could not be written.\n", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1], "Can not open example database.\nOpens working database.");
+    EXPECT_EQ(GetOptions().GetRunningDemo(), 0);
+    EXPECT_EQ(location.find("OribastDemo"), std::string::npos);
+    EXPECT_FALSE(fs::exists(example));
+    EXPECT_TRUE(fs::exists(example + ".new/kept"));
 }
 
 TEST_F(AppTest, SecondStartTellsTheRunningOneWhichComesToTheFront)
@@ -304,7 +407,8 @@ TEST_F(AppTest, QueuedChangesArePublishedOnePerIdleCallInOrder)
 
 TEST_F(AppTest, SplashIsDrawnBeforeTheSlowStepsAndTheFirstPressElsewhereEndsIt)
 {
-    // The missing example database stops start-up at a box after the splash began.
+    // The example database that cannot be opened stops start-up at a box after the splash began.
+    BlockExampleDatabase();
     GetOptions().SetRunningDemo(1);
     App app;
     bool drawnEarly = false;
@@ -439,6 +543,7 @@ TEST_F(AppTest, DutyPenTakenUpBeforeAnyRowAsksIsKept)
 
 TEST_F(AppTest, WorkingDatabaseLostAfterTheExampleOneFailedAbortsTheStart)
 {
+    BlockExampleDatabase();
     GetOptions().SetRunningDemo(1);
     // When the example database has failed, the working one can no longer be reached: its folder
     // lies under a plain file.
