@@ -156,7 +156,7 @@ private:
         }
         const bool fits = row_->CanPlace(DaysSpan(range));
         for (auto* item : taken)
-            static_cast<void>(row_->Insert(item->GetPeriod().From(), item).release());
+            static_cast<void>(row_->PutBack(item->GetPeriod().From(), item));
         return fits;
     }
 

@@ -159,9 +159,10 @@ public:
     {
         if (visited_) return;
         visited_ = 1;
+        // Nothing entered the row while the items were off it; should something have, both stay.
         if (row_)
             for (const auto& entry : activity_->PlanItemsRef())
-                (void)row_->Insert(entry.first, entry.second).release();
+                static_cast<void>(row_->PutBack(entry.first, entry.second));
         ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->PutBack(); });
     }
 
