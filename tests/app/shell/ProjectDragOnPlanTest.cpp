@@ -552,29 +552,33 @@ TEST_F(ProjectDragOnPlanTest, CtrlForcesAnActivityOntoAnotherBarButNotOntoNoRow)
     EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &target);
     EXPECT_TRUE(InRow(*dragged));
 }
-// With Wednesday 13 to Friday 15 special days the plan has no working day after Tuesday 12: an
-// activity of three days grabbed on its first day finds no room from Tuesday on, and the drop is
-// refused there even with CTRL, nothing changed; on Thursday 7 it has its three days again.
+// An activity of three days is dragged by its first day to Tuesday 12, where it fits. While the
+// drag is open Wednesday 13 to Friday 15 become special days: the plan has no working day left
+// after Tuesday, so the next step there finds no room for the activity's days and is refused even
+// with CTRL, and the release changes nothing; on Thursday 7 it has its three days again.
 TEST_F(ProjectDragOnPlanTest, AnActivityWhoseDaysThePlanCannotHoldIsRefusedEvenWithCtrl)
 {
     struct SpecialDays {
-        SpecialDays()
-        {
-            GetSpecialDayManager().SetSpecialDates({Date(2024, 3, 13), Date(2024, 3, 14), Date(2024, 3, 15)});
-        }
         ~SpecialDays() { GetSpecialDayManager().SetSpecialDates({}); }
-    } closure;
+    } clearAtTheEnd;
     ProjectActivity<Time>* dragged = DrawActivity(6, 8);
     ASSERT_NE(dragged, nullptr);
     ASSERT_EQ(DaysOf(*dragged), (std::vector<int>{6, 7, 8}));
     DragingProjectActivity<Time> record{dragged->GetDayRange(), dragged, 0, 0};
     PlanViewDropTarget& target = Activities()->GetDropTarget();
     DragSession session(12, &record, Activities());
+    const auto days = [](int from, int to) {
+        return Range<Day<Time>>(Day<Time>(Date(2024, 3, from)), Day<Time>(Date(2024, 3, to)));
+    };
     {
         std::unique_ptr<IPlanViewDropTargetImpl> impl(Pane().CreateDropTargetImpl(&session, &target));
         CWnd* feedback = dynamic_cast<DragProjectActivityDropTargetImpl*>(impl.get())->GetFeedbackWindow();
         const POINT tuesday = InCells(At(12, 60));
         impl->Enter(feedback, &session, tuesday);
+        EXPECT_EQ(impl->Over(feedback, &session, tuesday), 1);
+        EXPECT_EQ(record.range, days(12, 15));
+
+        GetSpecialDayManager().SetSpecialDates({Date(2024, 3, 13), Date(2024, 3, 14), Date(2024, 3, 15)});
         EXPECT_EQ(impl->Over(feedback, &session, tuesday), 0);
         EXPECT_EQ(record.placeable, 0);
         SimulateKey(PaneWindow(), VK_CONTROL, true);
@@ -586,7 +590,7 @@ TEST_F(ProjectDragOnPlanTest, AnActivityWhoseDaysThePlanCannotHoldIsRefusedEvenW
         const POINT thursday = InCells(At(7, 60));
         EXPECT_EQ(impl->Over(feedback, &session, thursday), 1);
         EXPECT_EQ(record.placeable, 1);
-        EXPECT_EQ(record.range, Range<Day<Time>>(Day<Time>(Date(2024, 3, 7)), Day<Time>(Date(2024, 3, 12))));
+        EXPECT_EQ(record.range, days(7, 12));
         EXPECT_EQ(impl->Over(feedback, &session, tuesday), 0);
         std::unique_ptr<Command> none(impl->Drop(feedback, &session, tuesday));
         EXPECT_EQ(none, nullptr);
