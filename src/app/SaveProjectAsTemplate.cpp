@@ -14,9 +14,10 @@
 #include "core/Task.h"
 #include "core/TaskType.h"
 #include "core/TemplatePlan.h"
-#include "core/WorkingDays.h"
+#include "core/WorkingDayWalk.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -158,18 +159,21 @@ private:
         TemplateRow& row = RowFor(activity);
         Range<Day<Time>> days;
         ActivityDays(activity, days);
-        TimeSpan cursor(days.From().AsTime().DayNumber() - startDay, 0, 0, 0);
-        const Range<TimeSpan> gap = row.FreeRangeAt(cursor);
-        for (const auto& entry : activity.PlanItemsRef()) {
-            if (cursor < gap.From() || !(cursor < gap.To())) break;
+        const TimeSpan start(days.From().AsTime().DayNumber() - startDay, 0, 0, 0);
+        const Range<TimeSpan> gap = row.FreeRangeAt(start);
+        if (start < gap.From() || !(start < gap.To())) return;
+        // The first item on the activity's own offset, the others on the template's next working
+        // days, as long as the gap lasts.
+        const WorkingDayWalk<Day<TimeSpan>> walk(
+            Range<Day<TimeSpan>>(Day<TimeSpan>(gap.From()), Day<TimeSpan>(gap.To())), 0);
+        std::optional<Day<TimeSpan>> day = Day<TimeSpan>(start);
+        for (auto entry = activity.PlanItemsRef().begin(); day && entry != activity.PlanItemsRef().end();
+             ++entry, day = walk.Next(MoveDays(*day, 1))) {
+            const TimeSpan cursor = day->AsTimeSpan();
             auto* item = new TemplateItem(&row, Range<TimeSpan>(cursor, cursor.Plus(OneDay)),
-                                          requirementsOf(*entry.second));
+                                          requirementsOf(*entry->second));
             item->SetProjectActivity(&copy);
             row.Insert(cursor, item).reset();
-            // The settings keep Monday a working day, so the walk ends within a week.
-            do
-                cursor = cursor.Plus(OneDay);
-            while (!IsWorkingDayOffset(cursor));
         }
     }
 

@@ -7,19 +7,10 @@
 #include "core/PlanSchemaRow.h"
 #include "core/Resource.h"
 #include "core/VagtType.h"
+#include "core/WorkingDayWalk.h"
 
 #include <algorithm>
 #include <memory>
-
-namespace
-{
-template <class TimeT, class Visit>
-void ForEachDutyDay(const Range<Day<TimeT>>& range, int ignoreWeekends, Visit visit)
-{
-    for (Day<TimeT> d = range.From(); d < range.To(); d = MoveDays(d, 1))
-        if (ignoreWeekends || IsWorkDay(d)) visit(d);
-}
-} // namespace
 
 template <class TimeT>
 AddDutySetCommand<TimeT>::AddDutySetCommand(RowT* row, const VagtType* dutyType, const Days& range,
@@ -28,10 +19,9 @@ AddDutySetCommand<TimeT>::AddDutySetCommand(RowT* row, const VagtType* dutyType,
 {
     if (!HasDutyPeriod(dutyType)) return;
     const ResourceRequirementList& entries = row->GetItem()->GetPerson()->GetRequirements();
-    ForEachDutyDay(range, ignoreWeekends, [&](const Day<TimeT>& d) {
+    for (const Day<TimeT>& d : WorkingDayWalk<Day<TimeT>>(range, ignoreWeekends).CountingDays())
         children_.Add(std::make_unique<AddPlanItemCommand<Resource, Task, TimeT>>(
             row, DutyPeriodOn(dutyType, d), entries, dutyType));
-    });
 }
 
 template <class TimeT> bool AddDutySetCommand<TimeT>::HasDutyPeriod(const VagtType* dutyType)
@@ -52,11 +42,11 @@ Range<TimeT> AddDutySetCommand<TimeT>::CoveredSpan(const VagtType* dutyType, con
 {
     TimeT from = activity_days::StartOf(range.From());
     TimeT to = activity_days::StartOf(range.To());
-    ForEachDutyDay(range, ignoreWeekends, [&](const Day<TimeT>& d) {
+    for (const Day<TimeT>& d : WorkingDayWalk<Day<TimeT>>(range, ignoreWeekends).CountingDays()) {
         const Range<TimeT> duty = DutyPeriodOn(dutyType, d);
         from = std::min(from, duty.From());
         to = std::max(to, duty.To());
-    });
+    }
     return Range<TimeT>(from, to);
 }
 

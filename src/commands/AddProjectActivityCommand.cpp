@@ -1,29 +1,17 @@
 #include "commands/AddProjectActivityCommand.h"
 
+#include "commands/ActivityDays.h"
 #include "commands/AddPlanItemCommand.h"
 #include "commands/ProjectActivityEvents.h"
-#include "core/CalendarDays.h"
 #include "core/EventBus.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/Resource.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 
 #include <memory>
-
-namespace
-{
-Time StartOf(const Day<Time>& day)
-{
-    return day.AsTime();
-}
-
-TimeSpan StartOf(const Day<TimeSpan>& day)
-{
-    return day.AsTimeSpan();
-}
-} // namespace
 
 template <class TimeT>
 AddProjectActivityCommand<TimeT>::AddProjectActivityCommand(RowT* row, Project<TimeT>* project,
@@ -31,12 +19,9 @@ AddProjectActivityCommand<TimeT>::AddProjectActivityCommand(RowT* row, Project<T
     : Command(PlanKeyOf(row->GetPlanInstance())), dirty_(*project), row_(row), project_(project),
       activity_(new ProjectActivity<TimeT>(project, row->GetItem()->GetTypeEntries()))
 {
-    for (Day<TimeT> d = days.From(); d < days.To(); d = MoveDays(d, 1)) {
-        if (!allDays && !IsWorkDay(d)) continue;
-        const Range<TimeT> period(StartOf(d), StartOf(MoveDays(d, 1)));
+    for (const Day<TimeT>& d : WorkingDayWalk<Day<TimeT>>(days, allDays).CountingDays())
         children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
-            row, period, activity_->RequirementsRef(), activity_));
-    }
+            row, activity_days::WholeDay(d), activity_->RequirementsRef(), activity_));
 }
 
 template <class TimeT> AddProjectActivityCommand<TimeT>::~AddProjectActivityCommand()

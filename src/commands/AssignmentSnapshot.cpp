@@ -51,10 +51,12 @@ void AssignmentSnapshot<Row, Other, TimeT>::Restore(const std::vector<Saved>& li
 {
     // Every piece is held by the saved lists or by the one-state list; nothing is lost here.
     static_cast<void>(requirement_->ReleaseSegments());
+    // The saved pieces never share a start; should two, the first stays stored and the other
+    // stays held by the lists.
     for (const Saved& record : list) {
         record.assignment->SetRange(record.range);
         record.assignment->SetPartner(record.counterpart);
-        requirement_->StoreSegment(record.assignment).release();
+        static_cast<void>(requirement_->PutBackSegment(record.assignment));
     }
 }
 

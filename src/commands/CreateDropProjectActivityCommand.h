@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ActivityDays.h"
+#include "commands/DropDays.h"
 #include "commands/DropProjectActivityAbeCommand.h"
 #include "commands/DropProjectActivityCommand.h"
 #include "commands/ProjectActivityAbeToAbeCommand.h"
@@ -10,8 +11,9 @@
 #include "core/WholeDaysOf.h"
 
 // Chooses what a dropped activity becomes on the target row: day bars again when the new range
-// fits the row's free days around the drop day, else an Abe; a dropped Abe becomes an activity
-// again when the drop day is free, else it stays an Abe at its new place.
+// fits the row's free days around the drop day and holds a counting day for every bar, else an
+// Abe; a dropped Abe becomes an activity again when the drop day is free and the free days hold a
+// counting day of the new range, else it stays an Abe at its new place.
 template <class TimeT, class Aspect>
 class CreateDropProjectActivityCommand : public ProjectActivityVisitor<TimeT>
 {
@@ -28,7 +30,11 @@ public:
 
     int VisitProjectActivity(ProjectActivity<TimeT>& activity) override
     {
-        if (Free().Encloses(range_))
+        // Bars again only where the range holds a counting day for each of them; otherwise the
+        // activity keeps all of its days as an Abe.
+        if (Free().Encloses(range_) &&
+            static_cast<int>(DropDays(Free(), range_, activity.GetDays(), ignoreWeekends_).size()) >=
+                activity.GetDays())
             result_ = new DropProjectActivityCommand<TimeT, Aspect>(target_, &activity, dropDay_, range_,
                                                                     ignoreWeekends_);
         else
@@ -37,7 +43,8 @@ public:
     }
     int VisitAbe(ProjectActivityAbe<TimeT>& abe) override
     {
-        if (Free().ContainsTime(dropDay_))
+        // Only free days with a counting day among them take the Abe's bars.
+        if (Free().ContainsTime(dropDay_) && !DropDays(Free(), range_, 1, ignoreWeekends_).empty())
             result_ = new DropProjectActivityAbeCommand<TimeT, Aspect>(target_, &abe, dropDay_, range_,
                                                                        ignoreWeekends_);
         else

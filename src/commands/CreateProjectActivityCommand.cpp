@@ -11,8 +11,10 @@
 #include "core/ProjectActivity.h"
 #include "core/Requirement.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -51,15 +53,15 @@ CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Ti
 {
     using namespace activity_days;
     CopyTemplateActivityParts(templateActivity, *activity_, *activity_, range.From());
-    Day<Time> d = range.From();
-    for (const auto& entry : templateActivity.PlanItemsRef()) {
-        if (!range.ContainsTime(d)) break;
-        const std::vector<ResourceRequirement*> matched = MatchedRequirements(*activity_, *entry.second);
+    // One template bar on each counting day of the range, as long as the range lasts.
+    const WorkingDayWalk<Day<Time>> walk(range, ignoreWeekends);
+    std::optional<Day<Time>> d = walk.Next(range.From());
+    for (auto entry = templateActivity.PlanItemsRef().begin();
+         d && entry != templateActivity.PlanItemsRef().end(); ++entry, d = walk.Next(MoveDays(*d, 1))) {
+        const std::vector<ResourceRequirement*> matched = MatchedRequirements(*activity_, *entry->second);
         if (!matched.empty())
-            items_.push_back(std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(row_, WholeDay(d),
+            items_.push_back(std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(row_, WholeDay(*d),
                                                                                         matched, activity_));
-        d = MoveDays(d, 1);
-        if (!AdvanceToCountingDay(d, ignoreWeekends)) break;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "commands/ChildCommands.h"
 #include "commands/CreateDropProjectActivityCommand.h"
 #include "commands/MoveProjectActivityCommand.h"
-#include "commands/MovingProjectDays.h"
 #include "commands/ProjectActivityToAbeCommand.h"
 #include "commands/SplitProjectActivityCommand.h"
 #include "core/Command.h"
@@ -15,16 +14,19 @@
 #include "core/ProjectActivity.h"
 #include "core/Range.h"
 #include "core/WholeDaysOf.h"
+#include "core/WorkingDayWalk.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Dropping a dragged project activity on the bar of another: the other activity (the target) is
 // split at the drop day unless that is its first day, its parts are pushed aside by whole days to
 // make room, and the dragged activity is dropped on the target's row. A pushed part that no longer
 // fits its row becomes an Abe. Every step runs at once, so that the next sees its effect; the
-// steps are planned in the first Do and replayed afterwards.
+// steps are planned in the first Do and replayed afterwards. Where the plan's days cannot hold
+// a pushed or dropped activity's days, the whole drop refuses and changes nothing.
 template <class TimeT, class Aspect> class DropAndSplitProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -41,9 +43,12 @@ public:
     int Do() override
     {
         this->Before();
-        if (!planned_) Plan();
+        if (!planned_) {
+            planned_ = 1;
+            placed_ = Plan();
+        }
         this->After();
-        return 1;
+        return placed_;
     }
     void Undo() override
     {
@@ -58,7 +63,7 @@ public:
         this->After();
     }
     int IsUndoable() override { return 1; }
-    int HasEffect() override { return 1; }
+    int HasEffect() override { return placed_; }
 
     ProjectActivity<TimeT>* GetTarget() const { return target_; }
     ProjectActivity<TimeT>* GetDragged() const { return dragged_; }
@@ -68,10 +73,19 @@ public:
     const ChildCommands& GetChildren() const { return children_; }
 
 private:
-    void Plan()
+    // Runs the steps one after the other. A step that cannot place every bar (the plan ends
+    // first) takes back the steps before it: the drop then changes nothing and answers 0.
+    int Plan()
+    {
+        if (Steps()) return 1;
+        children_.UndoAll();
+        children_.DeleteBackward();
+        return 0;
+    }
+
+    bool Steps()
     {
         using namespace activity_days;
-        planned_ = 1;
         const Days q = target_->GetDayRange();
         const Days n = range_;
         const Days gapBefore = WholeDaysOf(row_->FreeRangeAt(StartOf(q.From())));
@@ -89,55 +103,43 @@ private:
             if (second) {
                 const Days before = gapBefore.IsEmpty() ? n : gapBefore;
                 const Day<TimeT> b = std::max(n.From(), before.From());
-                Push(target_, moving_days::DaysBetween(b, dropDay_));
-                Push(second, moving_days::DaysBetween(a, dropDay_));
-            } else {
-                Push(target_, moving_days::DaysBetween(a, dropDay_));
+                if (!Push(target_, CalendarDaysFromTo(dropDay_, b))) return false;
+                if (!Push(second, CalendarDaysFromTo(dropDay_, a))) return false;
+            } else if (!Push(target_, CalendarDaysFromTo(dropDay_, a))) {
+                return false;
             }
         } else if (n.From() < q.From()) {
-            Push(target_, moving_days::DaysBetween(n.To(), q.From()));
+            if (!Push(target_, CalendarDaysFromTo(q.From(), n.To()))) return false;
         } else if (n.To() > q.To()) {
-            Push(target_, moving_days::DaysBetween(n.From(), q.To()));
+            if (!Push(target_, CalendarDaysFromTo(q.To(), n.From()))) return false;
         }
         CreateDropProjectActivityCommand<TimeT, Aspect> factory(dragged_, row_, dropDay_, n, ignoreWeekends_);
-        if (Command* drop = factory.GetResult()) {
-            drop->Do();
-            children_.Add(std::unique_ptr<Command>(drop));
-        }
+        return Run(std::unique_ptr<Command>(factory.GetResult()));
     }
 
     // Moves the activity by whole days, keeping its count of counting days; one that no longer
-    // fits its row goes to the Abe band.
-    void Push(ProjectActivity<TimeT>* activity, int days)
+    // fits its row goes to the Abe band. False when the plan ends before all its days are laid.
+    bool Push(ProjectActivity<TimeT>* activity, int days)
     {
-        using namespace activity_days;
-        if (days == 0) return;
+        if (days == 0) return true;
         const int length = activity->GetDays();
-        Days r = activity->GetDayRange();
-        if (days < 0) {
-            r.ToRef() = MoveDays(r.To(), days);
-            moving_days::SnapTo(r.ToRef(), -1, ignoreWeekends_);
-            r.FromRef() = r.To();
-            for (int i = 0; i < length; ++i) {
-                r.FromRef() = MoveDays(r.From(), -1);
-                moving_days::SnapFrom(r.FromRef(), -1, ignoreWeekends_);
-            }
-        } else {
-            r.FromRef() = MoveDays(r.From(), days);
-            moving_days::SnapFrom(r.FromRef(), 1, ignoreWeekends_);
-            r.ToRef() = r.From();
-            for (int i = 0; i < length; ++i) {
-                r.ToRef() = MoveDays(r.To(), 1);
-                moving_days::SnapTo(r.ToRef(), 1, ignoreWeekends_);
-            }
-        }
-        std::unique_ptr<Command> push;
-        if (FitsWithout(activity, r))
-            push = std::make_unique<MoveProjectActivityCommand<TimeT, Aspect>>(activity, r, ignoreWeekends_);
-        else
-            push = std::make_unique<ProjectActivityToAbeCommand<TimeT, Aspect>>(activity, row_, r);
-        push->Do();
-        children_.Add(std::move(push));
+        const WorkingDayWalk<Day<TimeT>> walk(row_->GetPlanDays(), ignoreWeekends_);
+        const Days r = activity->GetDayRange();
+        const std::optional<Days> moved = days < 0 ? walk.Backward(MoveDays(r.To(), days), length)
+                                                   : walk.Forward(MoveDays(r.From(), days), length);
+        if (!moved) return false;
+        if (FitsWithout(activity, *moved))
+            return Run(std::make_unique<MoveProjectActivityCommand<TimeT, Aspect>>(activity, *moved,
+                                                                                   ignoreWeekends_));
+        return Run(std::make_unique<ProjectActivityToAbeCommand<TimeT, Aspect>>(activity, row_, *moved));
+    }
+
+    // Runs a step at once and keeps it; false when it refused.
+    bool Run(std::unique_ptr<Command> step)
+    {
+        if (!step || !step->Do()) return false;
+        children_.Add(std::move(step));
+        return true;
     }
 
     // Whether the row takes the range once the activity's own bars are out of the way.
@@ -154,7 +156,7 @@ private:
         }
         const bool fits = row_->CanPlace(DaysSpan(range));
         for (auto* item : taken)
-            static_cast<void>(row_->Insert(item->GetPeriod().From(), item).release());
+            static_cast<void>(row_->PutBack(item->GetPeriod().From(), item));
         return fits;
     }
 
@@ -166,4 +168,5 @@ private:
     Days range_;
     int ignoreWeekends_;
     int planned_ = 0;
+    int placed_ = 0;
 };

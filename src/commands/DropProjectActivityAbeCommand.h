@@ -14,6 +14,7 @@
 #include "core/WholeDaysOf.h"
 
 #include <memory>
+#include <vector>
 
 // Turns a dropped Abe back into an ordinary activity with day bars on the target row, as many
 // as its length and the free days around the drop day allow. Owns the Abe while done.
@@ -31,7 +32,11 @@ public:
     {
         ProjectActivity<TimeT>* wrapped = abe->GetDecorated();
         const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
-        for (const Day<TimeT>& day : DropDays(free, range, abe->WorkingDays(), ignoreWeekends))
+        const std::vector<Day<TimeT>> days = DropDays(free, range, abe->WorkingDays(), ignoreWeekends);
+        // Without a counting day the activity would stand in the project with no bar at all: the
+        // drop refuses and the Abe stays.
+        placed_ = days.empty() ? 0 : 1;
+        for (const Day<TimeT>& day : days)
             children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
                 target, activity_days::WholeDay(day), wrapped->RequirementsRef(), wrapped));
     }
@@ -45,12 +50,14 @@ public:
 
     int Do() override
     {
+        if (!placed_) return 0;
         this->Before();
         children_.DoAll();
         return Finish();
     }
     void Undo() override
     {
+        if (!placed_) return;
         this->Before();
         dirty_->Restore();
         abe_->TakeOver();
@@ -62,12 +69,15 @@ public:
     }
     void Redo() override
     {
+        if (!placed_) return;
         this->Before();
         children_.RedoAll();
         Finish();
     }
     int IsUndoable() override { return 1; }
-    int HasEffect() override { return 1; }
+    int HasEffect() override { return placed_; }
+    // 0 when the free days around the drop day hold no counting day.
+    int IsPlaced() const { return placed_; }
 
     const ChildCommands& GetChildren() const { return children_; }
 
@@ -87,6 +97,7 @@ private:
     Task* newOwner_;
     ProjectActivityAbe<TimeT>* abe_;
     ChildCommands children_;
+    int placed_ = 0;
     int done_ = 0;
     std::unique_ptr<DirtyHandler> dirty_;
 };

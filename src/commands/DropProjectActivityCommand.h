@@ -18,8 +18,9 @@
 #include <memory>
 #include <vector>
 
-// Lays a dropped activity out again as day bars on the target row: its bars go, and as many
-// new ones as the free days of the row around the drop day allow take their place.
+// Lays a dropped activity out again as day bars on the target row: its bars go, and new ones on
+// the counting days of the new range take their place. Where the range holds fewer counting
+// days than the activity has bars, it refuses and changes nothing.
 template <class TimeT, class Aspect> class DropProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -34,16 +35,22 @@ public:
         std::vector<PlanItem<Task, Resource, TimeT>*> items;
         for (const auto& entry : activity->PlanItemsRef())
             items.push_back(entry.second);
+        const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
+        const std::vector<Day<TimeT>> days =
+            DropDays(free, range, static_cast<int>(items.size()), ignoreWeekends);
+        // Too few counting days for the bars: the drop refuses rather than give bars up.
+        if (days.size() < items.size()) return;
+        placed_ = 1;
         for (auto* item : items)
             children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));
-        const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
-        for (const Day<TimeT>& day : DropDays(free, range, static_cast<int>(items.size()), ignoreWeekends))
+        for (const Day<TimeT>& day : days)
             children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
                 target, activity_days::WholeDay(day), activity->RequirementsRef(), activity));
     }
 
     int Do() override
     {
+        if (!placed_) return 0;
         this->Before();
         children_.DoAll();
         dirty_.Mark();
@@ -53,6 +60,7 @@ public:
     }
     void Undo() override
     {
+        if (!placed_) return;
         this->Before();
         dirty_.Restore();
         children_.UndoAll();
@@ -61,6 +69,7 @@ public:
     }
     void Redo() override
     {
+        if (!placed_) return;
         this->Before();
         children_.RedoAll();
         dirty_.Mark();
@@ -68,8 +77,10 @@ public:
         this->After();
     }
     int IsUndoable() override { return 1; }
-    int HasEffect() override { return 1; }
+    int HasEffect() override { return placed_; }
 
+    // 0 when the range holds fewer counting days than the activity has bars.
+    int IsPlaced() const { return placed_; }
     const ChildCommands& GetChildren() const { return children_; }
 
 private:
@@ -84,4 +95,5 @@ private:
     ProjectActivity<TimeT>* activity_;
     ChildCommands children_;
     DirtyHandler dirty_;
+    int placed_ = 0;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "commands/ActivityDays.h"
 #include "commands/ProjectActivityAbe.h"
 #include "commands/ProjectActivityEvents.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/EventBus.h"
 #include "core/PlanSchemaRow.h"
+#include "core/WorkingDayWalk.h"
 
 // Gives an Abe a new range and recounts its length from it.
 template <class TimeT, class Aspect> class MoveProjectActivityAbeCommand : public Command, public Aspect
@@ -25,7 +25,7 @@ public:
     {
         this->Before();
         abe_->SetRange(range_);
-        abe_->WorkingDays() = activity_days::CountDays(range_, ignoreWeekends_);
+        abe_->WorkingDays() = CountWorkingDays(range_, ignoreWeekends_);
         dirty_.Mark();
         PublishEvent(ProjectActivityEvents<TimeT>::MoveAbe(task_, abe_));
         this->After();

@@ -4,17 +4,24 @@
 #include "commands/AddPlanItemCommand.h"
 #include "commands/ChildCommands.h"
 #include "commands/DeletePlanItemCommand.h"
+#include "core/ActivityWalk.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/PlanItem.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
+#include "core/WorkingDayWalk.h"
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 // Gives an activity new dates on its row: the days it leaves lose their bars and the days it
-// enters get new ones; the days it keeps are untouched. Planned once, at construction.
+// enters get new ones; the days it keeps are untouched. Planned once, at construction. The new
+// bars go on the counting days from where the activity enters on, past the days whose bars it
+// keeps; where the plan ends before every bar has its day, the command refuses and changes
+// nothing rather than give up a bar.
 template <class TimeT, class Aspect> class MoveProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -31,27 +38,34 @@ public:
             left = RangeChangeSpan(left, kept);
             entered = RangeChangeSpan(entered, kept);
         }
-        Day<TimeT> next = entered.From();
-        bool any = AdvanceToCountingDay(next, ignoreWeekends);
-        std::vector<PlanItem<Task, Resource, TimeT>*> items;
-        for (const auto& entry : activity->PlanItemsRef())
-            items.push_back(entry.second);
-        for (auto* item : items) {
-            const Day<TimeT> day(item->GetPeriod().From());
-            if (!(left.From() <= day && day < left.To())) continue;
-            children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));
-            // The entered days may run on past the new end (a weekend skipped); they are used up
-            // only when the next day is the end itself.
-            if (!any || next == entered.To()) continue;
-            children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
-                activity->GetRow(), WholeDay(next), activity->RequirementsRef(), item->GetProjectActivity()));
-            next = MoveDays(next, 1);
-            any = AdvanceToCountingDay(next, ignoreWeekends);
+        std::vector<PlanItem<Task, Resource, TimeT>*> leaving;
+        std::set<Day<TimeT>> keptDays;
+        for (const auto& entry : activity->PlanItemsRef()) {
+            const Day<TimeT> day(entry.second->GetPeriod().From());
+            if (left.From() <= day && day < left.To())
+                leaving.push_back(entry.second);
+            else
+                keptDays.insert(day);
         }
+        const WorkingDayWalk<Day<TimeT>> walk = PlanWalkOf(*activity, ignoreWeekends);
+        std::vector<Day<TimeT>> days;
+        for (std::optional<Day<TimeT>> d = walk.Next(entered.From()); d && days.size() < leaving.size();
+             d = walk.Next(MoveDays(*d, 1)))
+            if (!keptDays.count(*d)) days.push_back(*d);
+        if (days.size() < leaving.size()) return;
+        placed_ = 1;
+        // All bars leave before the new ones come, so that no new bar meets one still to go.
+        for (auto* item : leaving)
+            children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));
+        for (std::size_t i = 0; i < leaving.size(); ++i)
+            children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
+                activity->GetRow(), WholeDay(days[i]), activity->RequirementsRef(),
+                leaving[i]->GetProjectActivity()));
     }
 
     int Do() override
     {
+        if (!placed_) return 0;
         this->Before();
         children_.DoAll();
         dirty_.Mark();
@@ -60,6 +74,7 @@ public:
     }
     void Undo() override
     {
+        if (!placed_) return;
         this->Before();
         children_.UndoAll();
         dirty_.Restore();
@@ -67,17 +82,21 @@ public:
     }
     void Redo() override
     {
+        if (!placed_) return;
         this->Before();
         children_.RedoAll();
         dirty_.Mark();
         this->After();
     }
     int IsUndoable() override { return 1; }
-    int HasEffect() override { return 1; }
+    int HasEffect() override { return placed_; }
 
+    // 0 when the plan has too few counting days left for the bars; the command then changes nothing.
+    int IsPlaced() const { return placed_; }
     const ChildCommands& GetChildren() const { return children_; }
 
 private:
     ChildCommands children_;
     DirtyHandler dirty_;
+    int placed_ = 0;
 };

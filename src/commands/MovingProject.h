@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The activities of a dragged project and their relative constraints, built for one drag: the
@@ -50,11 +51,29 @@ public:
     {
         ResetMarks();
         root_->Change(range, ignoreWeekends);
-        if (!follow_) return root_->Fits();
         root_->VisitedRef() = 1;
-        const int linked = root_->Propagate(ignoreWeekends, links);
+        const int linked = follow_ ? root_->Propagate(ignoreWeekends, links) : 1;
+        complete_ = 1;
+        for (const auto& entry : nodes_)
+            if (entry.second->VisitedRef() && !entry.second->IsComplete()) complete_ = 0;
         return root_->Fits() && linked;
     }
+
+    // A move step: the grabbed activity's days are laid around the pivot day. A walk that runs out
+    // of its plan's days moves nothing and refuses the step.
+    int MoveTo(const Day<TimeT>& pivot, int ignoreWeekends)
+    {
+        if (const std::optional<Days> range = root_->RangeAroundPivot(pivot, ignoreWeekends))
+            return Step(*range, ignoreWeekends);
+        ResetMarks();
+        root_->Refuse();
+        complete_ = 0;
+        return 0;
+    }
+
+    // Whether every activity the last step laid out got all of its days. A step that lost days
+    // is never carried out, not even by force.
+    int IsComplete() const { return complete_; }
 
     void Lift()
     {
@@ -108,4 +127,5 @@ private:
     std::vector<std::unique_ptr<Link>> links_;
     Node* root_ = nullptr;
     int follow_;
+    int complete_ = 1;
 };

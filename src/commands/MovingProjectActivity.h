@@ -4,15 +4,17 @@
 #include "commands/MoveProjectActivityCommandPolicy.h"
 #include "commands/MovingProjectActivityBehaviouralDifferencies.h"
 #include "commands/MovingProjectConstraint.h"
-#include "commands/MovingProjectDays.h"
 #include "commands/MovingProjectPivotInitializer.h"
 #include "commands/PredecessorProjectActivityMoveCalculator.h"
 #include "commands/ProjectActivityCommandPolicy.h"
 #include "commands/SuccessorProjectActivityMoveCalculator.h"
+#include "core/ActivityWalk.h"
 #include "core/PlanSchemaRow.h"
 #include "core/ProjectActivity.h"
+#include "core/WorkingDayWalk.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@ template <class TimeT> class MovingProjectActivity
 {
 public:
     using Days = Range<Day<TimeT>>;
+    using Walk = WorkingDayWalk<Day<TimeT>>;
     using Link = MovingProjectConstraint<TimeT>;
     using RowT = typename ProjectActivity<TimeT>::RowT;
 
@@ -61,6 +64,8 @@ public:
     int& DaysBeforePivotRef() { return daysBeforePivot_; }
     int& DaysFromPivotRef() { return daysFromPivot_; }
     int Fits() const { return fits_; }
+    // 0 when the last walk that laid the node out ran out of its plan days before all of its days.
+    int IsComplete() const { return complete_; }
     void Hold() { held_ = 1; }
     int IgnoresWeekends() const { return ignoreWeekends_; }
     int NoFit() const { return noFit_; }
@@ -71,6 +76,11 @@ public:
     }
 
     Days PlanPeriod() const { return row_ ? row_->GetPeriod() : Days(); }
+    // The walk over the days of the node's plan, which bounds every layout of the node.
+    Walk PlanWalk(int ignoreWeekends) const
+    {
+        return Walk(row_ ? row_->GetPlanDays() : PlanDaysOf(*activity_), ignoreWeekends);
+    }
     bool IsDayFree(const Day<TimeT>& day) const
     {
         return row_ && row_->IsDayFree(activity_days::StartOf(day));
@@ -82,22 +92,11 @@ public:
                            Range<decltype(StartOf(days.From()))>(StartOf(days.From()), StartOf(days.To())));
     }
 
-    // The node's days laid around a new pivot day, as split by the pivot initializer.
-    Days RangeAroundPivot(const Day<TimeT>& pivot, int ignoreWeekends) const
+    // The node's days laid around a new pivot day, as split by the pivot initializer; none when
+    // the plan's days run out before all of them are laid.
+    std::optional<Days> RangeAroundPivot(const Day<TimeT>& pivot, int ignoreWeekends) const
     {
-        using namespace moving_days;
-        Day<TimeT> start = pivot;
-        SnapFrom(start, 1, ignoreWeekends);
-        Day<TimeT> last = start;
-        for (int i = 0; i < daysBeforePivot_; ++i) {
-            start = MoveDays(start, -1);
-            SnapFrom(start, -1, ignoreWeekends);
-        }
-        for (int i = 0; i + 1 < daysFromPivot_; ++i) {
-            last = MoveDays(last, 1);
-            SnapFrom(last, 1, ignoreWeekends);
-        }
-        return Days(start, MoveDays(last, 1));
+        return PlanWalk(ignoreWeekends).Around(pivot, daysBeforePivot_, daysFromPivot_);
     }
 
     // The grabbed node takes its dates from the gesture.
@@ -106,7 +105,14 @@ public:
         previousRange_ = range_;
         range_ = range;
         ignoreWeekends_ = ignoreWeekends;
+        complete_ = 1;
         Placed();
+    }
+    // A gesture whose walk found no room for the grabbed node's days leaves it where it was.
+    void Refuse()
+    {
+        complete_ = 0;
+        fits_ = 0;
     }
 
     // Goes on to the linked nodes; 1 when all of them fit.
@@ -121,20 +127,20 @@ public:
     // period, and what the met constraints add.
     void MoveLimits(int& left, int& right, int follow)
     {
-        left = std::min(left, moving_days::DaysBetween(range_.From(), FirstDay()));
-        right = std::min(right, moving_days::DaysBetween(EndDay(), range_.To()));
+        left = std::min(left, CalendarDaysFromTo(FirstDay(), range_.From()));
+        right = std::min(right, CalendarDaysFromTo(range_.To(), EndDay()));
         LinkLimits(left, right, follow);
     }
     void StartEdgeLimits(int& left, int& right, int follow)
     {
-        left = std::min(left, moving_days::DaysBetween(range_.From(), FirstDay()));
+        left = std::min(left, CalendarDaysFromTo(FirstDay(), range_.From()));
         right = range_.Days() - 1;
         LinkLimits(left, right, follow);
     }
     void EndEdgeLimits(int& left, int& right, int follow)
     {
         left = range_.Days() - 1;
-        right = std::min(right, moving_days::DaysBetween(EndDay(), range_.To()));
+        right = std::min(right, CalendarDaysFromTo(range_.To(), EndDay()));
         LinkLimits(left, right, follow);
     }
 
@@ -153,9 +159,10 @@ public:
     {
         if (visited_) return;
         visited_ = 1;
+        // Nothing entered the row while the items were off it; should something have, both stay.
         if (row_)
             for (const auto& entry : activity_->PlanItemsRef())
-                (void)row_->Insert(entry.first, entry.second).release();
+                static_cast<void>(row_->PutBack(entry.first, entry.second));
         ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->PutBack(); });
     }
 
@@ -214,32 +221,33 @@ private:
             fits_ = 0;
             return 0;
         }
-        if (this == link->GetPredecessor())
-            PredecessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
-        else
-            SuccessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
+        complete_ = this == link->GetPredecessor()
+                        ? PredecessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_)
+                        : SuccessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
         Placed();
         const int linked = Propagate(ignoreWeekends);
         return fits_ && linked;
     }
 
+    // The first working day of the node's period, or its end when it has none.
     Day<TimeT> FirstDay() const
     {
-        Day<TimeT> first = PlanPeriod().From();
-        moving_days::SnapFrom(first, 1, ignoreWeekends_);
-        return first;
+        const Walk walk(PlanPeriod(), ignoreWeekends_);
+        return walk.First().value_or(PlanPeriod().To());
     }
+    // The end of the period's last working day, or its start when it has none.
     Day<TimeT> EndDay() const
     {
-        Day<TimeT> end = PlanPeriod().To();
-        moving_days::SnapTo(end, -1, ignoreWeekends_);
-        return end;
+        const Walk walk(PlanPeriod(), ignoreWeekends_);
+        return walk.LastEnd().value_or(PlanPeriod().From());
     }
 
+    // An activity that must fit its row fits when its row takes the range; any node only when
+    // its walk laid out all of its days.
     void Placed()
     {
         noFit_ = CanPlace(range_) ? 0 : 1;
-        fits_ = kind_ ? !noFit_ : 1;
+        fits_ = complete_ && (kind_ ? !noFit_ : 1);
     }
 
     Days range_;
@@ -257,6 +265,7 @@ private:
     Days startingRange_;
     Days previousRange_;
     int fits_ = 1;
+    int complete_ = 1;
     int ignoreWeekends_ = 0;
     int noFit_ = 0;
     int held_ = 0;

@@ -2,7 +2,6 @@
 
 #include "commands/MovingProjectPivotInitializer.h"
 #include "commands/ProjectActivityAbe.h"
-#include "core/CalendarDays.h"
 
 template <class TimeT> class MovingProjectActivity;
 
@@ -20,14 +19,8 @@ public:
 
     void Initialize(const Day<TimeT>& pivot) override
     {
-        const Range<Day<TimeT>> range = abe_->GetDayRange();
         const int days = abe_->GetDays();
-        int before = 0;
-        if (range.Days() == days)
-            before = CalendarDaysFromTo(range.From(), pivot);
-        else
-            for (Day<TimeT> d = range.From(); d < pivot; d = MoveDays(d, 1))
-                if (IsWorkDay(d)) ++before;
+        const int before = abe_->DaysBefore(pivot);
         node_->DaysBeforePivotRef() = before;
         node_->DaysFromPivotRef() = days - before;
     }

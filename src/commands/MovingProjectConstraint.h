@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/MovingProjectDays.h"
+#include "core/CalendarDays.h"
 #include "core/RelativeConstraint.h"
 
 template <class TimeT> class MovingProject;
@@ -48,9 +48,9 @@ public:
         int deviation = 0;
         if (constraint_->CountGapDays(deviation)) return;
         if (caller == successor_)
-            left += moving_days::DaysBetween(caller->GetRange().From(), constraint_->RhsStartWindow().From());
+            left += CalendarDaysFromTo(constraint_->RhsStartWindow().From(), caller->GetRange().From());
         else
-            right += moving_days::DaysBetween(constraint_->LhsEndWindow().To(), caller->GetRange().To());
+            right += CalendarDaysFromTo(caller->GetRange().To(), constraint_->LhsEndWindow().To());
     }
 
 private:

@@ -39,8 +39,10 @@ template <class Row, class Other, class TimeT>
 void PlanItemPeriodCommand<Row, Other, TimeT>::Refile(std::unique_ptr<ItemT> item)
 {
     if (!item) return;
-    // The limits keep the item clear of its neighbours, so no other item is displaced.
-    static_cast<void>(item_->GetRow()->Insert(item_->GetPeriod().From(), item.release()).release());
+    // The limits keep the item clear of its neighbours, so its start is free. Were it not, the
+    // item found there stays and this one lives on outside the row, held by this command, rather
+    // than either being destroyed.
+    static_cast<void>(item_->GetRow()->PutBack(item_->GetPeriod().From(), item.release()));
     if constexpr (std::is_same_v<Row, Task>)
         if (auto* activity = item_->GetProjectActivity()) activity->AddPlanItem(item_);
 }

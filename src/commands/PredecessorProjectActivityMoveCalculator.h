@@ -3,6 +3,8 @@
 #include "commands/MovingProjectConstraint.h"
 #include "commands/ProjectActivityMoveCalculator.h"
 
+#include <algorithm>
+
 // Plans the predecessor from its successor's new start: its end follows, its days are rebuilt
 // backwards from there on free days of its row.
 template <class TimeT>
@@ -11,61 +13,64 @@ class PredecessorProjectActivityMoveCalculator : public ProjectActivityMoveCalcu
 public:
     explicit PredecessorProjectActivityMoveCalculator(MovingProjectConstraint<TimeT>* link) : link_(link) {}
 
-    void Calculate(Range<Day<TimeT>>& result) override
+    int Calculate(Range<Day<TimeT>>& result) override
     {
-        using namespace moving_days;
+        using Base = ProjectActivityMoveCalculator<TimeT>;
         auto* a = link_->GetPredecessor();
         auto* b = link_->GetSuccessor();
         a->PreviousRangeRef() = a->GetRange();
-        const int ignore = a->IgnoresWeekends();
-        const int len = DaysBetween(b->GetRange().From(), b->PreviousRangeRef().From());
+        const typename Base::Walk walk = a->PlanWalk(a->IgnoresWeekends());
+        const int len = CalendarDaysFromTo(b->PreviousRangeRef().From(), b->GetRange().From());
         const auto window = link_->PredecessorEndWindow();
         const auto lo = window.To();
         const auto hi = window.From();
         const auto period = a->PlanPeriod();
         auto r = a->GetRange();
         if (a->NoFit()) {
-            result = RigidShift(r, len, ignore);
-            return;
+            if (!Base::RigidShift(walk, r, len)) return 0;
+            result = r;
+            return 1;
         }
         if (len <= 0) {
             r.ToRef() = MoveDays(r.To(), len);
-            SnapTo(r.ToRef(), -1, ignore);
+            if (!Base::SnapEnd(walk, r.ToRef(), -1)) return 0;
         } else {
             int moved = 0;
             for (; moved < len && a->IsDayFree(r.To()) && r.To() < lo; ++moved)
                 r.ToRef() = MoveDays(r.To(), 1);
-            SnapTo(r.ToRef(), 1, ignore);
+            if (!Base::SnapEnd(walk, r.ToRef(), 1)) return 0;
             for (; moved < len && r.To() < hi; ++moved)
                 r.ToRef() = MoveDays(r.To(), 1);
-            SnapTo(r.ToRef(), 1, ignore);
+            if (!Base::SnapEnd(walk, r.ToRef(), 1)) return 0;
         }
         r.ToRef() = std::max(r.To(), period.From());
         if (r.To() == a->GetRange().To()) {
             result = a->GetRange();
-            return;
+            return 1;
         }
         const int length = a->GetActivity()->GetDays();
         int count = 0;
         r.FromRef() = r.To();
         while (count < length && a->IsDayFree(MoveDays(r.From(), -1))) {
             r.FromRef() = MoveDays(r.From(), -1);
-            count += Counts(r.From(), ignore);
+            count += walk.Counts(r.From());
         }
         if (len < 0)
             while (count < length && r.To() < lo) {
-                count += Counts(r.To(), ignore);
+                count += walk.Counts(r.To());
                 r.ToRef() = MoveDays(r.To(), 1);
             }
         while (count < length && period.ContainsTime(MoveDays(r.From(), -1))) {
             r.FromRef() = MoveDays(r.From(), -1);
-            count += Counts(r.From(), ignore);
+            count += walk.Counts(r.From());
         }
         while (count < length && period.ContainsTime(MoveDays(r.To(), 1))) {
-            count += Counts(r.To(), ignore);
+            count += walk.Counts(r.To());
             r.ToRef() = MoveDays(r.To(), 1);
         }
+        if (count < length) return 0;
         result = r;
+        return 1;
     }
 
 private:

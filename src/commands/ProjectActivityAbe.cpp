@@ -6,6 +6,7 @@
 #include "core/RelativeConstraint.h"
 #include "core/Resource.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 
 namespace
 {
@@ -57,15 +58,20 @@ template <class TimeT> void ProjectActivityAbe<TimeT>::GiveBack()
     Decorator::GiveBack();
 }
 
+template <class TimeT> int ProjectActivityAbe<TimeT>::DaysBefore(const Day<TimeT>& day) const
+{
+    const Day<TimeT> start = this->From();
+    const int allDays = workingDays_ == CalendarDaysFromTo(start, this->To()) ? 1 : 0;
+    return CountWorkingDays(Range<Day<TimeT>>(start, day), allDays);
+}
+
 template <class TimeT>
 typename ProjectActivityAbe<TimeT>::Split ProjectActivityAbe<TimeT>::SplitAt(const Day<TimeT>& day)
 {
     const Day<TimeT> start = this->From();
     const Day<TimeT> end = this->To();
-    // Planned ignoring weekends when the count equals the calendar length.
-    int first = workingDays_ == CalendarDaysFromTo(start, end) ? CalendarDaysFromTo(start, day)
-                                                               : CountWorkDays(start, day);
-    int rest = workingDays_ - first;
+    const int first = DaysBefore(day);
+    const int rest = workingDays_ - first;
     workingDays_ = first;
 
     Split split;

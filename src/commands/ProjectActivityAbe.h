@@ -31,6 +31,9 @@ public:
     void SetRange(const Days& range) { static_cast<Days&>(*this) = range; }
     void SetRow(RowT* row) { row_ = row; }
     int& WorkingDays() { return workingDays_; }
+    // How many of its days lie before the day: calendar days when it was laid out over every day
+    // (its count equals its calendar length), else working days.
+    int DaysBefore(const Day<TimeT>& day) const;
     // Cuts the Abe at the day; the second part is a new activity with copies of the requirements.
     Split SplitAt(const Day<TimeT>& day);
 

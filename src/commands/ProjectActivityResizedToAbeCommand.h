@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/ActivityDays.h"
 #include "commands/ProjectActivityToAbeCommand.h"
+#include "core/WorkingDayWalk.h"
 
 // As ProjectActivityToAbeCommand, for a resize: the Abe's length is the count of its new days.
 template <class TimeT, class Aspect>
@@ -14,6 +14,6 @@ public:
                                        const typename Base::Days& range, int ignoreWeekends)
         : Base(activity, target, range)
     {
-        this->abe_->WorkingDays() = activity_days::CountDays(range, ignoreWeekends);
+        this->abe_->WorkingDays() = CountWorkingDays(range, ignoreWeekends);
     }
 };

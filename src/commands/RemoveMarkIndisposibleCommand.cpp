@@ -26,7 +26,9 @@ int RemoveMarkIndisposibleCommand::Do()
 void RemoveMarkIndisposibleCommand::Undo()
 {
     if (!removed_) return;
-    static_cast<void>(task_->GetPlanPeriods().Insert(start_, removed_.release()).release());
+    // Nothing took the start while the period was out; should something have, both stay: the
+    // period found there in the task and this one with the command.
+    if (task_->GetPlanPeriods().PutBack(start_, removed_.get())) static_cast<void>(removed_.release());
     dirty_.Restore();
     PublishEvent(new MarkIndisposibleEvent(plan_, task_));
 }

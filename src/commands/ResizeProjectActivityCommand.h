@@ -4,10 +4,12 @@
 #include "commands/AddPlanItemCommand.h"
 #include "commands/ChildCommands.h"
 #include "commands/DeletePlanItemCommand.h"
+#include "core/ActivityWalk.h"
 #include "core/Command.h"
 #include "core/DirtyHandler.h"
 #include "core/PlanItem.h"
 #include "core/ProjectActivity.h"
+#include "core/WorkingDayWalk.h"
 
 #include <memory>
 #include <vector>
@@ -70,13 +72,11 @@ private:
                 children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));
             return;
         }
-        const Days span = RangeChangeSpan(range_, old);
-        Day<TimeT> d = span.From();
-        while (AdvanceToCountingDay(d, ignoreWeekends_) && d < span.To()) {
+        // The counting days the activity gains, inside the plan's days.
+        const Days span = Days::Intersect(RangeChangeSpan(range_, old), PlanDaysOf(*activity_));
+        for (const Day<TimeT>& d : WorkingDayWalk<Day<TimeT>>(span, ignoreWeekends_).CountingDays())
             children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
                 activity_->GetRow(), WholeDay(d), activity_->RequirementsRef(), activity_));
-            d = MoveDays(d, 1);
-        }
     }
 
     ChildCommands children_;

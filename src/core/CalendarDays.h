@@ -39,12 +39,3 @@ inline bool IsWorkDay(const Day<TimeSpan>& day)
 {
     return IsWorkingDayOffset(day.AsTimeSpan());
 }
-
-// The working days d with from <= d < to.
-template <class D> int CountWorkDays(const D& from, const D& to)
-{
-    int count = 0;
-    for (D d = from; d < to; d = MoveDays(d, 1))
-        if (IsWorkDay(d)) ++count;
-    return count;
-}

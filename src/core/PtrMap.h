@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -24,6 +25,19 @@ public:
         std::unique_ptr<T> displaced = std::move(slot);
         slot.reset(value);
         return displaced;
+    }
+
+    // Puts a value taken out before back under its key, owned again. The key must be free: a value
+    // found there means the caller's bookkeeping has gone wrong. A debug build stops at once; a
+    // release build keeps the value found there and answers false, leaving the returning value
+    // with the caller, so that neither is lost.
+    bool PutBack(const K& key, T* value)
+    {
+        auto [slot, free] = map_.try_emplace(key);
+        assert(free && "the key of a value put back is taken");
+        if (!free) return false;
+        slot->second.reset(value);
+        return true;
     }
 
     // The value stored under the key, or null.

@@ -1,5 +1,6 @@
 #include "core/RelativeConstraint.h"
 
+#include "core/ActivityWalk.h"
 #include "core/CalendarDays.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
@@ -8,38 +9,23 @@
 
 namespace
 {
-// A walk over days off gives up after a year, so a calendar of special days cannot hold it.
-constexpr int kMaxDaysOff = 366;
-
-// Back by n working days; first off the non-working days right before the day.
-template <class D> D BackStep(D day, int n)
-{
-    for (int step = 0; step < kMaxDaysOff && !IsWorkDay(MoveDays(day, -1)); ++step)
-        day = MoveDays(day, -1);
-    for (int i = 0; i < n; ++i) {
-        day = MoveDays(day, -1);
-        for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
-            day = MoveDays(day, -1);
-    }
-    return day;
-}
-
-// Forward by n working days; first onto a working day.
-template <class D> D ForwardStep(D day, int n)
-{
-    for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
-        day = MoveDays(day, 1);
-    for (int i = 0; i < n; ++i) {
-        day = MoveDays(day, 1);
-        for (int step = 0; step < kMaxDaysOff && !IsWorkDay(day); ++step)
-            day = MoveDays(day, 1);
-    }
-    return day;
-}
-
 template <class D> Range<D> Between(const D& a, const D& b)
 {
     return Range<D>(std::min(a, b), std::max(a, b));
+}
+
+// The days a constraint counts on: the plan's, widened to the days of its two activities, so that
+// activities lying outside the plan period still count their gap.
+template <class TimeT>
+WorkingDayWalk<Day<TimeT>> ConstraintWalk(const ProjectActivity<TimeT>& lhs,
+                                          const ProjectActivity<TimeT>& rhs)
+{
+    Range<Day<TimeT>> days = PlanDaysOf(lhs);
+    for (const Range<Day<TimeT>>& own : {lhs.GetDayRange(), rhs.GetDayRange()}) {
+        days.FromRef() = std::min(days.From(), own.From());
+        days.ToRef() = std::max(days.To(), own.To());
+    }
+    return WorkingDayWalk<Day<TimeT>>(days, 0);
 }
 } // namespace
 
@@ -82,23 +68,24 @@ template <class TimeT> int RelativeConstraint<TimeT>::GapBetween(const ActivityT
 {
     Day<TimeT> end = lhs.GetDayRange().To();
     Day<TimeT> start = rhs.GetDayRange().From();
-    return end <= start ? CountWorkDays(end, start) : -CountWorkDays(start, end);
+    return end <= start ? CountWorkingDays(Range<Day<TimeT>>(end, start))
+                        : -CountWorkingDays(Range<Day<TimeT>>(start, end));
 }
 
 template <class TimeT>
 typename RelativeConstraint<TimeT>::Days RelativeConstraint<TimeT>::LhsEndWindow() const
 {
-    Day<TimeT> start = rhs_->GetDayRange().From();
-    auto step = [&start](int n) { return n >= 0 ? BackStep(start, n) : ForwardStep(start, -n); };
-    return Between(step(earliest_), step(latest_));
+    const Day<TimeT> start = rhs_->GetDayRange().From();
+    const WorkingDayWalk<Day<TimeT>> walk = ConstraintWalk(*lhs_, *rhs_);
+    return Between(walk.EndBefore(start, earliest_), walk.EndBefore(start, latest_));
 }
 
 template <class TimeT>
 typename RelativeConstraint<TimeT>::Days RelativeConstraint<TimeT>::RhsStartWindow() const
 {
-    Day<TimeT> end = lhs_->GetDayRange().To();
-    auto step = [&end](int n) { return n >= 0 ? ForwardStep(end, n) : BackStep(end, -n); };
-    return Between(step(latest_), step(earliest_));
+    const Day<TimeT> end = lhs_->GetDayRange().To();
+    const WorkingDayWalk<Day<TimeT>> walk = ConstraintWalk(*lhs_, *rhs_);
+    return Between(walk.StartAfter(end, latest_), walk.StartAfter(end, earliest_));
 }
 
 template <class TimeT>
@@ -114,9 +101,9 @@ template <class TimeT> bool RelativeConstraint<TimeT>::CountGapDays(int& count) 
     Day<TimeT> end = lhs_->GetDayRange().To();
     count = 0;
     if (end < window.From())
-        count = CountWorkDays(end, window.From());
+        count = CountWorkingDays(Days(end, window.From()));
     else if (window.To() < end)
-        count = -CountWorkDays(window.To(), end);
+        count = -CountWorkingDays(Days(window.To(), end));
     return count != 0;
 }
 

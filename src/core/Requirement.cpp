@@ -47,6 +47,12 @@ Requirement<Row, Other, TimeT>::StoreSegment(AssignmentT* assignment)
 }
 
 template <class Row, class Other, class TimeT>
+bool Requirement<Row, Other, TimeT>::PutBackSegment(AssignmentT* assignment)
+{
+    return assignments_.PutBack(assignment->From(), assignment);
+}
+
+template <class Row, class Other, class TimeT>
 std::unique_ptr<typename Requirement<Row, Other, TimeT>::AssignmentT>
 Requirement<Row, Other, TimeT>::RemoveSegment(const TimeT& start)
 {

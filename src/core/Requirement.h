@@ -42,6 +42,9 @@ public:
     // Stores the piece (owned from now on) under its start; a piece stored there before is
     // handed back.
     std::unique_ptr<AssignmentT> StoreSegment(AssignmentT* assignment);
+    // Stores a piece taken out before under its start, which must be free (see ptrmap::PutBack):
+    // false, with the piece still the caller's, when it is not.
+    bool PutBackSegment(AssignmentT* assignment);
     // Takes the piece stored under the start out of the map; the caller owns it.
     [[nodiscard]] std::unique_ptr<AssignmentT> RemoveSegment(const TimeT& start);
     // Empties the map without destroying anything; the caller takes over the pieces, in order.

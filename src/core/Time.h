@@ -3,6 +3,7 @@
 #include "core/TimeSpan.h"
 
 #include <compare>
+#include <cstdint>
 
 template <class T> class Day;
 template <class T> class Range;
@@ -65,7 +66,8 @@ public:
     // [this, this + one day).
     Range<Time> DayRange() const;
 
-    int ToMinutes() const { return day_ * 1440 + second_ / 60; }
+    // Minutes from day 0, within the coordinate limit (MinuteCoordinateLimit).
+    int ToMinutes() const { return ClampMinutes(std::int64_t{day_} * 1440 + second_ / 60); }
 
     constexpr bool operator==(const Time&) const = default;
     constexpr std::strong_ordering operator<=>(const Time&) const = default;

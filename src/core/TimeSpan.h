@@ -1,7 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
+
+// The minutes a plan coordinate holds: about two thousand years either side of day 0, far beyond
+// the calendar, with room left for the days and hours that drawing and dragging add to them. A
+// stored value outside the calendar stops at the limit instead of overflowing.
+constexpr std::int64_t MinuteCoordinateLimit = std::int64_t{1} << 30;
+constexpr int ClampMinutes(std::int64_t minutes)
+{
+    return static_cast<int>(std::clamp(minutes, -MinuteCoordinateLimit, MinuteCoordinateLimit));
+}
 
 // A relative time in seconds, the time type of templates (offsets from the template start).
 // Comparisons and arithmetic look at the seconds only. The seconds are 64-bit so that the span
@@ -28,8 +38,8 @@ public:
     constexpr std::int64_t Seconds() const { return seconds_; }
     // Whole days, truncated toward zero.
     constexpr int Days() const { return static_cast<int>(seconds_ / SecondsPerDay); }
-    // Whole minutes, truncated toward zero.
-    constexpr int GetMinutes() const { return static_cast<int>(seconds_ / 60); }
+    // Whole minutes, truncated toward zero, within the coordinate limit.
+    constexpr int GetMinutes() const { return ClampMinutes(seconds_ / 60); }
 
     constexpr TimeSpan& operator+=(const TimeSpan& other)
     {

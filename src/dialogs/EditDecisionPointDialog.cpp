@@ -1,7 +1,9 @@
 #include "dialogs/EditDecisionPointDialog.h"
 
+#include "core/ActivityWalk.h"
 #include "core/DecisionPoint.h"
 #include "core/ProjectActivity.h"
+#include "dialogs/DDV_DaysInPlanPeriod.h"
 #include "dialogs/DDV_EarliestNotBelowLatest.h"
 #include "dialogs/DDV_TextLength.h"
 #include "platform/mfc/CDataExchange.h"
@@ -81,8 +83,11 @@ template <class TimeT> void EditDecisionPointDialog<TimeT>::DoDataExchange(CData
 {
     CDialog::DoDataExchange(exchange);
     DDX_Control(exchange, EarliestId, earliestEdit_);
+    const int periodDays = PlanDaysOf(*point_->GetActivity()).Days();
     DDX_Text(exchange, EarliestId, earliest_);
+    DDV_DaysInPlanPeriod(exchange, EarliestId, earliest_, periodDays);
     DDX_Text(exchange, LatestId, latest_);
+    DDV_DaysInPlanPeriod(exchange, LatestId, latest_, periodDays);
     DDX_Text(exchange, TextId, text_);
     DDV_TextLength(exchange, TextId, text_, 1, MaxText);
     DDV_EarliestNotBelowLatest(exchange, earliest_, latest_, EarliestId);

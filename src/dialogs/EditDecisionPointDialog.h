@@ -12,9 +12,9 @@ template <class TimeT> class DecisionPoint;
 
 // "Edit decision point" (template 366): the two bounds of a decision point, in whole days before
 // the start of its activity, and its text. It edits a scratch point the caller owns; OK writes the
-// entered values into it once the text has 1 to 100000 characters, Earliest is not smaller than
-// Latest and no other point of the activity opens on the same day. Otherwise it says why and stays
-// open.
+// entered values into it once each bound reaches no further from the start than the plan period
+// is long, the text has 1 to 100000 characters, Earliest is not smaller than Latest and no other
+// point of the activity opens on the same day. Otherwise it says why and stays open.
 template <class TimeT> class EditDecisionPointDialog : public CDialog
 {
 public:

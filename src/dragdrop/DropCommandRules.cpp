@@ -149,7 +149,7 @@ Command* Make(PlanActivityDrag* drag, PlanActivityPicture* picture, const DropCo
 {
     ProjectActivity<Time>* activity = drag->activity;
     auto* row = picture->GetRow();
-    if (!activity || !row) return nullptr;
+    if (!activity || !row || !drag->placeable) return nullptr;
     // Dropped where it lies.
     if (activity->HasPlanItems() && activity->GetRow() == row && drag->range == activity->GetDayRange())
         return nullptr;
@@ -160,7 +160,7 @@ Command* Make(PlanActivityDrag* drag, PlanProjectGraphic* graphic, const DropCon
 {
     ProjectActivity<Time>* activity = drag->activity;
     ProjectActivity<Time>* bar = graphic->GetActivity();
-    if (!activity) return nullptr;
+    if (!activity || !drag->placeable) return nullptr;
     if (bar == activity) {
         if (drag->range == activity->GetDayRange()) return nullptr;
         return DropActivity(*drag, activity->GetRow(), context);

@@ -24,6 +24,8 @@ namespace drop_rules
 namespace
 {
 constexpr DropAnswer Refused{0, 1};
+// Not even CTRL forces it.
+constexpr DropAnswer Impossible{0, 0};
 
 DropAnswer Decided(bool accepted)
 {
@@ -164,6 +166,8 @@ DropAnswer Can(PlanActivityDrag* drag, PlanActivityPicture* picture, const DropC
 {
     auto* row = picture->GetRow();
     if (!row || !drag->activity) return Refused;
+    // The plan has no room for all of the activity's days there.
+    if (!drag->placeable) return Impossible;
     if (!IsKeyDown(VK_CONTROL) && !MatchesWorkTeam(*row, *drag->activity)) return Refused;
     return ActivityOnRow(*drag, row, context);
 }
@@ -172,6 +176,7 @@ DropAnswer Can(PlanActivityDrag* drag, PlanProjectGraphic* graphic, const DropCo
 {
     ProjectActivity<Time>* bar = graphic->GetActivity();
     if (!drag->activity) return Refused;
+    if (!drag->placeable) return Impossible;
     // Another activity's bar never takes the drop by itself; forcing needs a bar that may move.
     if (bar != drag->activity) return DropAnswer{0, bar->CanMove() ? 1 : 0};
     return ActivityOnRow(*drag, drag->activity->GetRow(), context);

@@ -11,6 +11,7 @@
 #include "core/Resource.h"
 #include "core/Task.h"
 #include "core/UndoRegistry.h"
+#include "core/WorkingDayWalk.h"
 #include "dialogs/EditOverTimeDialog.h"
 #include "graphics/AssignOvertimeGraphic.h"
 #include "platform/mfc/CClientDC.h"
@@ -149,10 +150,7 @@ void AssignOvertimeScenario::MouseMove(UINT, int x, int y)
     band_ = BandRect();
     DrawBand(band_, kFrame, lastBand_, kFrame);
     lastBand_ = band_;
-    int days = 0;
-    for (Day<Time> d = chosen_.From(); d < chosen_.To(); d = NextDay(d))
-        ++days;
-    info_.SetText(std::to_string(days));
+    info_.SetText(std::to_string(CountWorkingDays(chosen_, 1)));
     const int at = current_ < anchor_ ? band_.left : band_.right;
     info_.MoveTo(GetView()->GetWindow(), POINT{at, band_.top - 14});
 }

@@ -1,7 +1,7 @@
 #include "interaction/DayBandScenario.h"
 
-#include "commands/ActivityDays.h"
 #include "core/CalendarDays.h"
+#include "core/WorkingDayWalk.h"
 #include "platform/win/KeyState.h"
 #include "views/IPlanView.h"
 
@@ -50,7 +50,7 @@ template <class TimeT> void DayBandScenario<TimeT>::MouseMove(UINT, int x, int y
     range_ = Days::Intersect(Days(early, MoveDays(late, 1)), AllowedDays());
     band_.Follow(range_);
     ignoreWeekends_ = (GetAsyncKeyState(VK_SHIFT) & 0x8000) ? 1 : 0;
-    dayCount_ = activity_days::CountDays(range_, ignoreWeekends_);
+    dayCount_ = CountWorkingDays(range_, ignoreWeekends_);
     infoBox_.SetText(InfoText());
     const RECT& frame = band_.GetFrame();
     boxPoint_ = POINT{currentDay_ < startDay_ ? frame.left : frame.right, frame.top - BoxAboveBand};

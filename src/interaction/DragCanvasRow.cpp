@@ -2,12 +2,12 @@
 
 #include "app/settings/ProjectOptions.h"
 #include "commands/ActivityDays.h"
-#include "commands/MovingProjectDays.h"
 #include "commands/WorkTeamMatch.h"
 #include "core/CalendarDays.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
 #include "core/ProjectActivity.h"
+#include "core/WorkingDayWalk.h"
 #include "interaction/DraggingProjectActivity.h"
 #include "interaction/PeekInfo.h"
 #include "platform/mfc/CDC.h"
@@ -18,14 +18,6 @@
 
 #include <algorithm>
 #include <set>
-
-namespace
-{
-int WorkingDaysOf(const DragCanvasRow::Days& range)
-{
-    return CountWorkDays(range.From(), range.To());
-}
-} // namespace
 
 DragCanvasRow::DragCanvasRow(IPlanView* view, RowT* row, int rowKey)
     : period_(row->GetPeriod()), view_(view), row_(row), rowKey_(rowKey)
@@ -91,7 +83,7 @@ int DragCanvasRow::Fits(const Days& range) const
 int DragCanvasRow::Accept(DraggingProjectActivity* activity)
 {
     if (GetPeekInfo().peekOn) CountFreeWorkingDays(*activity);
-    const int fits = Fits(activity->GetRange());
+    const int fits = activity->IsComplete() && Fits(activity->GetRange());
     if (fits) {
         occupants_[activity->From().AsTime()] = activity;
         activity->InRowRef() = 1;
@@ -139,9 +131,9 @@ int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, 
         middle = POINT{day.AsTime().ToMinutes() + 720, logical.y};
         if (dc) (*dc)->LPtoDP(&middle);
     }
-    Day<Time> start(Time::FromMinutes(day.AsTime().ToMinutes() - activity->GrabOffsetRef() * 1440));
-    moving_days::SnapFrom(start, forward ? 1 : -1, activity->IgnoreWeekendsRef());
-    activity->PlaceStartingAt(start, period_);
+    const Day<Time> start(Time::FromMinutes(day.AsTime().ToMinutes() - activity->GrabOffsetRef() * 1440));
+    const WorkingDayWalk<Day<Time>> walk(period_, activity->IgnoreWeekendsRef());
+    activity->PlaceStartingAt((forward ? walk.Next(start) : walk.Previous(start)).value_or(start), period_);
     activity->FrameRef() = FrameOf(activity->GetRange());
     PeekInfo& peek = GetPeekInfo();
     peek.frame = activity->GetFrame();
@@ -154,7 +146,7 @@ int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, 
 int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
                                   Days& slot) const
 {
-    const int wanted = WorkingDaysOf(activity.GetRange());
+    const int wanted = CountWorkingDays(activity.GetRange());
     slot = Days::Intersect(window, row_->GetPlanDays());
     if (!slot.IsValid() || slot.IsEmpty()) return 0;
     for (auto it = occupants_.rbegin(); it != occupants_.rend(); ++it) {
@@ -162,26 +154,26 @@ int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActiv
         if (occupant.Encloses(slot)) return 0;
         if (slot.Encloses(occupant)) {
             const Days after(occupant.To(), slot.To());
-            if (WorkingDaysOf(after) >= wanted) {
+            if (CountWorkingDays(after) >= wanted) {
                 slot = after;
                 break;
             }
             slot = Days(slot.From(), occupant.From());
-            if (WorkingDaysOf(slot) < wanted) break;
+            if (CountWorkingDays(slot) < wanted) break;
         } else if (occupant.Overlaps(slot)) {
             slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
             if (!slot.IsValid() || slot.IsEmpty()) return 0;
-            if (WorkingDaysOf(slot) < wanted) break;
+            if (CountWorkingDays(slot) < wanted) break;
         }
     }
-    moving_days::SnapTo(slot.ToRef(), -1, activity.IgnoreWeekends());
+    slot.ToRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).LastEnd().value_or(slot.From());
     return slot.IsValid() && !slot.IsEmpty();
 }
 
 int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivity& activity,
                                  Days& slot) const
 {
-    const int wanted = WorkingDaysOf(activity.GetRange());
+    const int wanted = CountWorkingDays(activity.GetRange());
     slot = Days::Intersect(window, row_->GetPlanDays());
     if (!slot.IsValid() || slot.IsEmpty()) return 0;
     for (const auto& entry : occupants_) {
@@ -189,19 +181,19 @@ int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivi
         if (occupant.Encloses(slot)) return 0;
         if (slot.Encloses(occupant)) {
             const Days before(slot.From(), occupant.From());
-            if (WorkingDaysOf(before) >= wanted) {
+            if (CountWorkingDays(before) >= wanted) {
                 slot = before;
                 break;
             }
             slot = Days(occupant.To(), slot.To());
-            if (WorkingDaysOf(slot) < wanted) break;
+            if (CountWorkingDays(slot) < wanted) break;
         } else if (occupant.Overlaps(slot)) {
             slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
             if (!slot.IsValid() || slot.IsEmpty()) return 0;
-            if (WorkingDaysOf(slot) < wanted) break;
+            if (CountWorkingDays(slot) < wanted) break;
         }
     }
-    moving_days::SnapFrom(slot.FromRef(), 1, activity.IgnoreWeekends());
+    slot.FromRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).First().value_or(slot.To());
     return slot.IsValid() && !slot.IsEmpty();
 }
 
@@ -218,8 +210,8 @@ RECT DragCanvasRow::FrameOf(const Days& range) const
 void DragCanvasRow::CountFreeWorkingDays(const DraggingProjectActivity& activity) const
 {
     int count = 0;
-    for (Day<Time> d = activity.From(); d < activity.To(); d = MoveDays(d, 1))
-        if (IsWorkDay(d) && !FreeGapAt(d).IsEmpty()) ++count;
+    for (const Day<Time>& d : WorkingDayWalk<Day<Time>>(activity.GetRange(), 0).CountingDays())
+        if (!FreeGapAt(d).IsEmpty()) ++count;
     GetPeekInfo().total += count * static_cast<int>(activity.GetTemplateActivity()->RequirementsRef().size());
 }
 

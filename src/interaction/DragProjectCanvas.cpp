@@ -1,7 +1,7 @@
 #include "interaction/DragProjectCanvas.h"
 
-#include "commands/MovingProjectDays.h"
 #include "core/PlanSchemaRow.h"
+#include "core/WorkingDayWalk.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanViewPicture.h"
 #include "graphics/Visitor.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace
 {
@@ -69,15 +70,16 @@ int DragProjectCanvas::PlaceLinked(DraggingProjectActivity* activity, DraggingPr
     DragCanvasRow* home = neighbour->GetRow();
     if (!home) return 0;
     const bool before = link->GetPredecessor() == activity;
+    // The window widened by the activity's own days on the side it goes, within its neighbour's
+    // row.
     Days window = link->Window(activity);
-    for (int i = 0; i < activity->GetLength(); ++i) {
-        if (before) {
-            window.FromRef() = MoveDays(window.From(), -1);
-            moving_days::SnapFrom(window.FromRef(), -1, activity->IgnoreWeekends());
-        } else {
-            window.ToRef() = MoveDays(window.To(), 1);
-            moving_days::SnapTo(window.ToRef(), 1, activity->IgnoreWeekends());
-        }
+    const WorkingDayWalk<Day<Time>> walk(home->GetPeriod(), activity->IgnoreWeekends());
+    if (before) {
+        const std::optional<Days> days = walk.Backward(window.From(), activity->GetLength());
+        window.FromRef() = days ? days->From() : home->GetPeriod().From();
+    } else {
+        const std::optional<Days> days = walk.Forward(window.To(), activity->GetLength());
+        window.ToRef() = days ? days->To() : home->GetPeriod().To();
     }
     const auto at = std::find(begin(), end(), home) - begin();
     // The side that starts at the neighbour's row goes first in each turn: towards the front for
@@ -102,7 +104,7 @@ int DragProjectCanvas::PlaceLinked(DraggingProjectActivity* activity, DraggingPr
                                    : row->FreeSlotAfter(window, *activity, slot);
             if (!has) continue;
             position += direction;
-            const int spare = CountWorkDays(slot.From(), slot.To()) - length;
+            const int spare = CountWorkingDays(slot) - length;
             const bool narrow = slot.Length() < activity->Length();
             const Day<Time> day =
                 before ? (narrow ? window.To() : slot.To()) : (narrow ? window.From() : slot.From());

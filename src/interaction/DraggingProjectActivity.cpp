@@ -7,12 +7,12 @@
 #include "commands/CreateProjectActivityAbeCommand.h"
 #include "commands/CreateProjectActivityCommand.h"
 #include "commands/CreateResizeProjectActivityCommand.h"
-#include "commands/MovingProjectDays.h"
 #include "commands/ProjectActivityAbe.h"
 #include "core/PlanSchemaRow.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
 #include "core/WholeDaysOf.h"
+#include "core/WorkingDayWalk.h"
 #include "graphics/DragDrawingWnd.h"
 #include "graphics/DragFrame.h"
 #include "interaction/DragCanvasRow.h"
@@ -22,6 +22,7 @@
 #include "platform/win/Rect.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -136,6 +137,7 @@ int DraggingProjectActivity::PlaceOnRowAt(POINT point, const std::function<int(D
 {
     visited_ = 1;
     ReadShiftKey();
+    complete_ = 1;
     const RECT old = frame_;
     row_ = canvas_->RowAt(point);
     if (!row_) return 0;
@@ -150,6 +152,7 @@ void DraggingProjectActivity::StartWithRange(POINT point, const Days& range)
     visited_ = 1;
     ReadShiftKey();
     SetRange(range);
+    complete_ = 1;
     row_ = canvas_->RowAt(point);
     if (row_) row_->PlaceAsIs(this);
     DrawFrame(frame_, kFrame, frame_, kNone);
@@ -160,26 +163,20 @@ void DraggingProjectActivity::PlaceStartingAt(const Day<Time>& day, const Days& 
 {
     const Day<Time> last = MoveDays(period.To(), -1);
     const Day<Time> v = std::max(period.From(), std::min(day, last));
-    FromRef() = v;
-    ToRef() = v;
-    for (int i = 0; i < GetLength() && To() < period.To(); ++i) {
-        ToRef() = MoveDays(To(), 1);
-        moving_days::SnapTo(ToRef(), 1, ignoreWeekends_);
-        ToRef() = std::min(To(), period.To());
-    }
+    const std::optional<Days> days =
+        WorkingDayWalk<Day<Time>>(period, ignoreWeekends_).Forward(v, GetLength());
+    SetRange(Days(v, days ? days->To() : period.To()));
+    complete_ = days ? 1 : 0;
 }
 
 void DraggingProjectActivity::PlaceEndingAt(const Day<Time>& day, const Days& period)
 {
     const Day<Time> first = MoveDays(period.From(), 1);
     const Day<Time> v = std::min(period.To(), std::max(day, first));
-    FromRef() = v;
-    ToRef() = v;
-    for (int i = 0; i < GetLength() && From() > period.From(); ++i) {
-        FromRef() = MoveDays(From(), -1);
-        moving_days::SnapFrom(FromRef(), -1, ignoreWeekends_);
-        FromRef() = std::max(From(), period.From());
-    }
+    const std::optional<Days> days =
+        WorkingDayWalk<Day<Time>>(period, ignoreWeekends_).Backward(v, GetLength());
+    SetRange(Days(days ? days->From() : period.From(), v));
+    complete_ = days ? 1 : 0;
 }
 
 ProjectActivity<Time>* DraggingProjectActivity::MakeCreateCommands(CompositeCommand& composite,
@@ -187,7 +184,7 @@ ProjectActivity<Time>* DraggingProjectActivity::MakeCreateCommands(CompositeComm
 {
     if (!row_) return nullptr;
     if (!visited_) {
-        if (shown_ && row_->Fits(GetRange())) {
+        if (shown_ && complete_ && row_->Fits(GetRange())) {
             row_->OccupantsRef()[From().AsTime()] = this;
             inRow_ = 1;
             auto* command = new CreateProjectActivityCommand(row_->GetRow(), project, *templateActivity_,

@@ -46,9 +46,12 @@ public:
     int PlaceWithNewEnd(POINT point, const Day<Time>& end);
     void StartWithRange(POINT point, const Days& range);
 
-    // Lays the activity out from the day forward, or back to the day, within the period.
+    // Lays the activity out from the day forward, or back to the day, within the period. Where the
+    // period ends before all of its working days, it reaches to the period's end and is not
+    // complete: no row takes it then.
     void PlaceStartingAt(const Day<Time>& day, const Days& period);
     void PlaceEndingAt(const Day<Time>& day, const Days& period);
+    int IsComplete() const { return complete_; }
 
     // The commands of a template drop; answers the plan activity made for this activity.
     ProjectActivity<Time>* MakeCreateCommands(CompositeCommand& composite, Project<Time>* project);
@@ -101,5 +104,6 @@ private:
     int ignoreWeekends_ = 0;
     int grabOffset_ = 0;
     int drawn_ = 0;
+    int complete_ = 1;
     POINT lastPoint_{};
 };

@@ -1,7 +1,9 @@
 #include "interaction/DraggingProjectActivityLink.h"
 
-#include "commands/MovingProjectDays.h"
+#include "core/ActivityWalk.h"
 #include "core/RelativeConstraint.h"
+#include "core/WorkingDayWalk.h"
+#include "interaction/DragCanvasRow.h"
 #include "interaction/DragProjectCanvas.h"
 #include "interaction/DraggingProjectActivity.h"
 
@@ -11,46 +13,6 @@ namespace
 {
 constexpr SIZE kFrame{3, 3};
 constexpr SIZE kNone{0, 0};
-
-// Back from an activity's first day by a distance in working days, to where the predecessor
-// may end; a negative distance goes forward.
-Day<Time> EndBefore(Day<Time> d, int distance)
-{
-    if (distance >= 0) {
-        moving_days::SnapTo(d, -1, 0);
-        for (int i = 0; i < distance; ++i) {
-            d = MoveDays(d, -1);
-            moving_days::SnapFrom(d, -1, 0);
-        }
-    } else {
-        moving_days::SnapFrom(d, 1, 0);
-        for (int i = 0; i < -distance; ++i) {
-            d = MoveDays(d, 1);
-            moving_days::SnapFrom(d, 1, 0);
-        }
-    }
-    return d;
-}
-
-// On from an activity's end day by a distance in working days, to where the successor may
-// start; a negative distance goes back.
-Day<Time> StartAfter(Day<Time> d, int distance)
-{
-    if (distance < 0) {
-        moving_days::SnapTo(d, -1, 0);
-        for (int i = 0; i < -distance; ++i) {
-            d = MoveDays(d, -1);
-            moving_days::SnapFrom(d, -1, 0);
-        }
-    } else {
-        moving_days::SnapFrom(d, 1, 0);
-        for (int i = 0; i < distance; ++i) {
-            d = MoveDays(d, 1);
-            moving_days::SnapFrom(d, 1, 0);
-        }
-    }
-    return d;
-}
 } // namespace
 
 DraggingProjectActivityLink::DraggingProjectActivityLink(DraggingProjectActivitySet* set,
@@ -115,14 +77,17 @@ DraggingProjectActivityLink::Window(const DraggingProjectActivity* placed) const
 {
     const int earliest = constraint_->GetEarliest();
     const int latest = constraint_->GetLatest();
+    // Counted over the days of the row the other end lies on.
+    const DragCanvasRow* home = Other(placed)->GetRow();
+    const WorkingDayWalk<Day<Time>> walk(home ? home->GetPeriod() : CalendarDays<Time>(), 0);
     Day<Time> p;
     Day<Time> q;
     if (placed == predecessor_) {
-        p = EndBefore(successor_->From(), earliest);
-        q = EndBefore(successor_->From(), latest);
+        p = walk.EndBefore(successor_->From(), earliest);
+        q = walk.EndBefore(successor_->From(), latest);
     } else {
-        p = StartAfter(predecessor_->To(), latest);
-        q = StartAfter(predecessor_->To(), earliest);
+        p = walk.StartAfter(predecessor_->To(), latest);
+        q = walk.StartAfter(predecessor_->To(), earliest);
     }
     return Days(std::min(p, q), std::max(p, q));
 }

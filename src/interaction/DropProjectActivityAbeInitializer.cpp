@@ -9,10 +9,7 @@ void DropProjectActivityAbeInitializer::Init()
     const Day<Time> first = abe_->From();
     const Day<Time> grabbed = MoveDays(first, feedback_->GetPayload()->grabOffset);
     const int workingDays = abe_->GetDays();
-    // An Abe over all its calendar days keeps its weekends too.
-    const int before = CalendarDaysFromTo(first, abe_->To()) == workingDays
-                           ? CalendarDaysFromTo(first, grabbed)
-                           : CountWorkDays(first, grabbed);
+    const int before = abe_->DaysBefore(grabbed);
     feedback_->SetDays(before, workingDays - before);
     feedback_->SetBand(10, 35);
 }

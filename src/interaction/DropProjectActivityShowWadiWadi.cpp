@@ -1,5 +1,6 @@
 #include "interaction/DropProjectActivityShowWadiWadi.h"
 
+#include "core/ActivityWalk.h"
 #include "core/CalendarDays.h"
 #include "core/ProjectActivity.h"
 #include "graphics/DragDrawingWnd.h"
@@ -16,6 +17,8 @@
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
 
+#include <optional>
+
 namespace
 {
 constexpr SIZE kFrame{3, 3};
@@ -27,13 +30,6 @@ bool ShiftHeld()
     return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
-Day<Time> Step(Day<Time> day, int direction, bool allDays)
-{
-    day = MoveDays(day, direction);
-    while (!allDays && !IsWorkDay(day))
-        day = MoveDays(day, direction);
-    return day;
-}
 } // namespace
 
 DropProjectActivityShowWadiWadi::DropProjectActivityShowWadiWadi(IPlanView* view,
@@ -144,18 +140,10 @@ void DropProjectActivityShowWadiWadi::SnapRangeTo(POINT point)
     // The midnight nearest the cursor; noon itself still belongs to its own day.
     Day<Time> grabbed(Time::FromMinutes(point.x));
     if (point.x - RowMinutes(grabbed) > kHalfDay) grabbed = MoveDays(grabbed, 1);
-    const bool allDays = ShiftHeld();
-    payload_->ignoreWeekends = allDays ? 1 : 0;
-    Day<Time> start = grabbed;
-    Day<Time> end = grabbed;
-    if (!allDays) {
-        while (!IsWorkDay(start))
-            start = MoveDays(start, 1);
-        end = start;
-    }
-    for (int i = 1; i < daysFrom_; ++i)
-        end = Step(end, 1, allDays);
-    for (int i = 0; i < daysBefore_; ++i)
-        start = Step(start, -1, allDays);
-    payload_->range = Range<Day<Time>>(start, MoveDays(end, 1));
+    payload_->ignoreWeekends = ShiftHeld() ? 1 : 0;
+    const std::optional<Range<Day<Time>>> range =
+        PlanWalkOf(*payload_->activity, payload_->ignoreWeekends).Around(grabbed, daysBefore_, daysFrom_);
+    // Without room in the plan for all of its days the range stays and the rows refuse the drop.
+    payload_->placeable = range ? 1 : 0;
+    if (range) payload_->range = *range;
 }

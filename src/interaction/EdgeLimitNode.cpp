@@ -1,5 +1,6 @@
 #include "interaction/EdgeLimitNode.h"
 
+#include "core/ActivityWalk.h"
 #include "core/CalendarDays.h"
 #include "core/Plan.h"
 #include "core/PlanSchema.h"
@@ -8,6 +9,7 @@
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 #include "interaction/EdgeLimitLink.h"
 
 #include <algorithm>
@@ -22,8 +24,7 @@ EdgeLimitNode<TimeT>::EdgeLimitNode(ActivityT* activity, int countAllDays)
 template <class TimeT> typename EdgeLimitNode<TimeT>::Days EdgeLimitNode<TimeT>::Window() const
 {
     const auto* row = activity_->GetRow();
-    const Plan<TimeT>* plan =
-        row && row->GetSchema() ? row->GetSchema()->GetPlan() : activity_->GetProject()->GetPlan();
+    const Plan<TimeT>* plan = PlanOf(*activity_);
     // Without a plan there is no room beyond the activity itself.
     if (!plan) return range_;
     const Range<TimeT>& period = plan->GetPeriod();
@@ -41,20 +42,12 @@ template <class TimeT> typename EdgeLimitNode<TimeT>::Days EdgeLimitNode<TimeT>:
 
 template <class TimeT> Day<TimeT> EdgeLimitNode<TimeT>::FirstWorkingDay(const Days& window) const
 {
-    Day<TimeT> day = window.From();
-    if (countAllDays_) return day;
-    while (day < window.To() && !IsWorkDay(day))
-        day = MoveDays(day, 1);
-    return day;
+    return WorkingDayWalk<Day<TimeT>>(window, countAllDays_).First().value_or(window.To());
 }
 
 template <class TimeT> Day<TimeT> EdgeLimitNode<TimeT>::LastWorkingDayEnd(const Days& window) const
 {
-    Day<TimeT> end = window.To();
-    if (countAllDays_) return end;
-    while (window.From() < end && !IsWorkDay(MoveDays(end, -1)))
-        end = MoveDays(end, -1);
-    return end;
+    return WorkingDayWalk<Day<TimeT>>(window, countAllDays_).LastEnd().value_or(window.From());
 }
 
 template <class TimeT> void EdgeLimitNode<TimeT>::StartLimits(int& earlier, int& later, int relations)

@@ -139,7 +139,7 @@ template <class TimeT> void MoveProjectActivityScenario<TimeT>::ButtonUp(UINT, i
 {
     if (cancelled_ || !running_) return;
     End();
-    if (allowed_ || control_.IsDown()) Commit();
+    if (allowed_ || Forced()) Commit();
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::Cancel()
@@ -151,7 +151,12 @@ template <class TimeT> void MoveProjectActivityScenario<TimeT>::Cancel()
 
 template <class TimeT> int MoveProjectActivityScenario<TimeT>::GetCursorId()
 {
-    return allowed_ || control_.IsDown() ? 0 : kRefusedCursorId;
+    return allowed_ || Forced() ? 0 : kRefusedCursorId;
+}
+
+template <class TimeT> int MoveProjectActivityScenario<TimeT>::Forced()
+{
+    return control_.IsDown() && (!set_ || set_->IsComplete());
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::Commit()
@@ -193,7 +198,7 @@ template <class TimeT> void MoveProjectActivityScenario<TimeT>::AfterScroll()
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::OnControlKeyDown()
 {
-    GetView()->SetCursorById(kMoveCursor);
+    GetView()->SetCursorById(!set_ || set_->IsComplete() ? kMoveCursor : kBlockedCursor);
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::OnControlKeyUp()

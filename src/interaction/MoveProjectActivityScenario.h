@@ -59,6 +59,8 @@ private:
     // Takes the feedback away and gives the cursor and the mouse back.
     void End();
     void Commit();
+    // CTRL is held and forces the drop: never one whose walk lost days.
+    int Forced();
 
     TabKeyClient<MoveProjectActivityScenario> tab_;
     ControlKeyClient<MoveProjectActivityScenario> control_;

@@ -96,7 +96,7 @@ template <class TimeT> int MovingProjectActivitySet<TimeT>::MoveTo(IPlanView* vi
 {
     const int allDays = ShiftHeld();
     Node* pivot = graph_.GetRoot();
-    const int placeable = graph_.Step(pivot->RangeAroundPivot(day, allDays), allDays);
+    const int placeable = graph_.MoveTo(day, allDays);
     const std::vector<Node*> moved = graph_.FollowsRelations() ? Reachable() : std::vector<Node*>{pivot};
     for (Node* node : moved) {
         Frame& frame = frames_[node];

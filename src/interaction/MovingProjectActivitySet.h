@@ -34,6 +34,9 @@ public:
     // Lays out the dragged activity at the day and, when following, the linked ones; 1 when
     // every activity laid out can be placed.
     int MoveTo(IPlanView* view, const Day<TimeT>& day);
+    // Whether the last MoveTo laid out all days of every activity it moved; CTRL does not force
+    // one that did not.
+    int IsComplete() const { return graph_.IsComplete(); }
     // Erases the frames and files the plan items back.
     void StopMoving(IPlanView* view);
     // The frames once more: before a scroll this takes them away, after it puts them back.

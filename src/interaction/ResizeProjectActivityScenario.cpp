@@ -8,6 +8,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 #include "graphics/FindPictureRow.h"
 #include "graphics/Graphic.h"
 #include "graphics/SelectionHandler.h"
@@ -263,9 +264,7 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::DayChange() con
     const Day<TimeT> now(current_);
     const Day<TimeT> from = std::min(edge, now);
     const Day<TimeT> to = std::max(edge, now);
-    int days = 0;
-    for (Day<TimeT> d = from; d < to; d = MoveDays(d, 1))
-        if (countAllDays_ || IsWorkDay(d)) ++days;
+    const int days = CountWorkingDays(Days(from, to), countAllDays_);
     const bool shrinks = startRange_.Encloses(Days(from, to));
     return shrinks ? -days : days;
 }
@@ -338,7 +337,7 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::ButtonUp(UINT,
 {
     if (ended_ || !begun_) return;
     End();
-    if (!accepted_ && !ControlDown()) return;
+    if (!accepted_ && !Forced()) return;
     auto* composite = new ProjectCompositeCommand<TimeT>(activity_->GetProject());
     ResizeProjectActivityCommandPolicy<TimeT, EmptyCommandAspect> policy;
     graph_->template MakeCommands<EmptyCommandAspect>(policy, *composite);
@@ -357,12 +356,17 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::Cancel()
 
 template <class TimeT> int ResizeProjectActivityScenario<TimeT>::GetCursorId()
 {
-    return !accepted_ && !ControlDown() ? kRefusedArrow : 0;
+    return !accepted_ && !Forced() ? kRefusedArrow : 0;
+}
+
+template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Forced() const
+{
+    return ControlDown() && (!graph_ || graph_->IsComplete());
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::OnControlKeyDown()
 {
-    if (begun_ && !ended_) GetView()->SetCursorById(kResizeCursor);
+    if (begun_ && !ended_) GetView()->SetCursorById(graph_->IsComplete() ? kResizeCursor : kBlockedCursor);
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::OnControlKeyUp()

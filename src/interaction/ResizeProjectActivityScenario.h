@@ -92,6 +92,8 @@ private:
     RECT FrameOf(const ActivityT* activity);
     int DayChange() const;
     void End();
+    // CTRL is held and forces the result: never one whose walk lost days.
+    int Forced() const;
 
     TabKeyClient<ResizeProjectActivityScenario> tabClient_;
     ControlKeyClient<ResizeProjectActivityScenario> ctrlClient_;

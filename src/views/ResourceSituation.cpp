@@ -7,7 +7,7 @@
 #include "core/PlanSchema.h"
 #include "core/PlanSchemaRow.h"
 #include "core/TimeSpan.h"
-#include "core/WorkingDays.h"
+#include "core/WorkingDayWalk.h"
 
 #include <algorithm>
 
@@ -112,10 +112,9 @@ int ResourceSituation::WorkingDaysPerColumn()
 {
     const int days = CurrentResolutionDays();
     if (days == 1) return 1;
-    int working = 0;
-    for (int offset = 0; offset < days; ++offset)
-        if (IsWorkingDayOffset(TimeSpan(offset, 0, 0, 0))) ++working;
-    return working;
+    // A column counts the template working days of a week that starts on a Monday.
+    return CountWorkingDays(
+        Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan()), Day<TimeSpan>(TimeSpan(days, 0, 0, 0))));
 }
 
 int ResourceSituation::ColumnDemand(ActualPlan& plan, const Range<Time>& window)

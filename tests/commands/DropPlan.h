@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-// A plan over 2024 with two task rows and two employees, for the commands that link pieces
-// across rows and sides.
+// A plan over 2024 (or the period given) with two task rows and two employees, for the commands
+// that link pieces across rows and sides.
 struct DropPlan {
-    Range<Time> window{model_fixture::Date(2024, 1, 1), model_fixture::Date(2024, 12, 31)};
+    Range<Time> window;
     std::unique_ptr<TaskType> team = model_fixture::WorkTeam(2);
     std::unique_ptr<Person> anna = std::make_unique<Person>(5, "Anna", "AN", 0);
     std::unique_ptr<Person> bo = std::make_unique<Person>(6, "Bo", "BO", 0);
@@ -21,7 +21,9 @@ struct DropPlan {
     std::vector<PlanSchemaRow<Task, Resource, Time>*> taskRows;
     std::vector<PlanSchemaRow<Resource, Task, Time>*> employees;
 
-    DropPlan()
+    explicit DropPlan(const Range<Time>& period = {model_fixture::Date(2024, 1, 1),
+                                                   model_fixture::Date(2024, 12, 31)})
+        : window(period)
     {
         auto& tasks = plan.GetActivitySchema().GetStructure();
         for (int i = 0; i < 2; ++i)

@@ -82,7 +82,7 @@ struct Drag {
         Graph::Node* root = graph.GetRoot();
         root->TakePivotInitializer()->Initialize(root->GetRange().From());
         for (int pivot : pivots)
-            fits = graph.Step(root->RangeAroundPivot(June(pivot), 0), 0);
+            fits = graph.MoveTo(June(pivot), 0);
         graph.PutBack();
         EXPECT_TRUE(PlanInvariants(plan.year.plan));
         MovePolicy move;

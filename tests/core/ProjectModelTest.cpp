@@ -112,9 +112,9 @@ TEST_F(ProjectModel, RhsStartWindowStepsForwardOverTheWeekend)
     EXPECT_EQ(constraint->RhsStartWindow(), Range<Day<Time>>(June(7), June(10)));
 }
 
-// Two years of special days after 10 June: the windows stop their walk a year on instead of
-// crossing the whole run.
-TEST_F(ProjectModel, WindowsStopWalkingOverALongRunOfDaysOff)
+// Two years of special days after 10 June: the windows stop their walk at the end of the plan
+// instead of crossing the whole run.
+TEST_F(ProjectModel, WindowsStopWalkingOverALongRunOfDaysOffAtThePlansEnd)
 {
     const Range<Time> period(Date(2024, 1, 1), Date(2027, 1, 1));
     SetOpenPlanPeriodSource([period](Range<Time>& out) {
@@ -126,11 +126,11 @@ TEST_F(ProjectModel, WindowsStopWalkingOverALongRunOfDaysOff)
     for (Day<Time> d = June(11); d < Day<Time>(Date(2026, 6, 11)); d = MoveDays(d, 1))
         off.push_back(d.AsTime());
     GetSpecialDayManager().SetSpecialDates(off);
-    const int yearOn = June(10).AsTime().DayNumber() + 367;
+    const Day<Time> planEnd(year.plan.GetPeriod().To());
     Constraint* constraint = Link(Ending(June(10)), Ending(June(10)), 0, 1);
-    EXPECT_LE(constraint->RhsStartWindow().To().AsTime().DayNumber(), yearOn);
+    EXPECT_EQ(constraint->RhsStartWindow(), Range<Day<Time>>(June(10), planEnd));
     Constraint* back = Link(Ending(June(10)), Ending(June(10)), -1, 0);
-    EXPECT_LE(back->LhsEndWindow().To().AsTime().DayNumber(), yearOn);
+    EXPECT_EQ(back->LhsEndWindow(), Range<Day<Time>>(June(8), planEnd));
     GetSpecialDayManager().SetSpecialDates({});
     SetOpenPlanPeriodSource(nullptr);
 }

@@ -5,7 +5,9 @@
 #include "core/TimeSpan.h"
 
 #include <QDate>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -106,6 +108,31 @@ TEST(TimeArithmetic, MinutesAndClock)
     EXPECT_EQ(t.GetSecond(), 59);
     EXPECT_EQ(t.ToMinutes(), 3 * 1440 + 7 * 60 + 5);
     EXPECT_EQ(Time::FromMinutes(t.ToMinutes()), At(3, 7, 5));
+}
+
+// A stored day far outside the calendar, such as a decision point seven digits of days before
+// its activity, gives a coordinate at the limit instead of overflowing, with room for the offsets
+// the drawing adds.
+TEST(TimeArithmetic, MinutesStopAtTheCoordinateLimit)
+{
+    const int limit = static_cast<int>(MinuteCoordinateLimit);
+    const struct {
+        const char* name;
+        int minutes;
+        int expected;
+    } cases[] = {
+        {"the largest day", Time(std::numeric_limits<int>::max(), 86399).ToMinutes(), limit},
+        {"the smallest day", Time(std::numeric_limits<int>::min(), 0).ToMinutes(), -limit},
+        {"seven digits of days back", Time(44000, 0).AddDays(-9999999).ToMinutes(), -limit},
+        {"a span of seven digits of days", TimeSpan(9999999, 0, 0, 0).GetMinutes(), limit},
+        {"and back", TimeSpan(-9999999, 0, 0, 0).GetMinutes(), -limit},
+        {"the open end", Time(55152, 0).ToMinutes(), 55152 * 1440},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.minutes, c.expected);
+    }
+    EXPECT_LT(std::int64_t{limit} + 366 * 1440, std::numeric_limits<int>::max());
 }
 
 TEST(TimeCompare, DayDecidesBeforeSecond)

@@ -29,6 +29,9 @@ const std::string Clash = "There already exists a decision point at that point i
                           "within that decision point\nor choose another point in time.";
 const std::string Inverted = "Earliest must not be smaller than Latest.";
 const std::string Length = "Size of text should be between 1 and 100000 characters";
+// The plan of the tests covers 2024 up to 31 December: 365 days.
+const std::string OutsidePeriod =
+    "Days before the start of the activity should be between -365 and 365, the days of the plan period.";
 
 Offsets DaysBefore(int earliest, int latest)
 {
@@ -173,8 +176,9 @@ TEST_F(EditDecisionPointDialogTest, OpensOnThePointAndOkWritesTheEnteredValues)
 }
 
 // Each refusal shows its one message and keeps the dialog open; Cancel then answers 0 and leaves
-// the scratch point as it was. The clash test skips only the point being edited, so a point not yet
-// stored clashes as well; a window that closes before it opens is refused.
+// the scratch point as it was. A bound may reach no further from the start than the plan is long. The clash
+// test skips only the point being edited, so a point not yet stored clashes as well; a window that closes
+// before it opens is refused.
 TEST_F(EditDecisionPointDialogTest, RefusalsKeepTheDialogOpenAndCancelChangesNothing)
 {
     struct Case {
@@ -192,6 +196,8 @@ TEST_F(EditDecisionPointDialogTest, RefusalsKeepTheDialogOpenAndCancelChangesNot
         {"the unsaved point's day", nullptr, "7", "2", "Pour", Clash},
         {"another point's day while editing", stored, "7", "2", "Pour", Clash},
         {"inverted window", nullptr, "2", "5", "Pour", Inverted},
+        {"seven digits of days", nullptr, "9999999", "2", "Pour", OutsidePeriod},
+        {"a latest beyond the period", nullptr, "8", "366", "Pour", OutsidePeriod},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

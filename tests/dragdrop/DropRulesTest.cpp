@@ -366,6 +366,26 @@ TEST_F(DropRulesTest, ConditionsOfTheRules)
              return &m.drag;
          },
          "rr"},
+        // The plan holds too few working days for the dragged activity there: not even forced.
+        {"a project activity without room for its days in the plan, over a row", 12, "PlanActivityPicture",
+         [](RuleModel& m) -> void* {
+             m.drag.placeable = 0;
+             return &m.drag;
+         },
+         "--"},
+        {"the same over its own bar", 12, "PlanProjectGraphic",
+         [](RuleModel& m) -> void* {
+             m.drag.placeable = 0;
+             return &m.drag;
+         },
+         "--"},
+        {"the same over another activity's bar", 12, "PlanProjectGraphic",
+         [](RuleModel& m) -> void* {
+             m.drag.placeable = 0;
+             m.drag.activity = m.other;
+             return &m.drag;
+         },
+         "--"},
         {"a project activity over a fixed activity's bar", 12, "PlanProjectGraphic",
          [](RuleModel& m) -> void* {
              m.projectActivity->FixedRef() = 1;
@@ -452,6 +472,19 @@ TEST_F(DropRulesTest, EachDropMakesTheCommandItsRuleNames)
              return &m.drag;
          },
          Is<ProjectCompositeCommand<Time>>},
+        {"a project activity without room for its days, over a bar", 12, "PlanProjectGraphic",
+         [](RuleModel& m) -> void* {
+             m.drag.placeable = 0;
+             m.drag.activity = m.other;
+             return &m.drag;
+         },
+         [](const Command* command) { return command == nullptr; }},
+        {"the same over a row", 12, "PlanActivityPicture",
+         [](RuleModel& m) -> void* {
+             m.drag.placeable = 0;
+             return &m.drag;
+         },
+         [](const Command* command) { return command == nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,8 +77,9 @@ TEST_F(ConstraintLinesTest, AViolatedConstraintIsRedFromTheNextPaint)
     Paint();
     const POINT onLine = OnScreen({{2300, 557}})[0];
     EXPECT_EQ(PixelAt(onLine), RGB(0, 0, 0));
-    constraint->EarliestRef() = 5;
-    constraint->LatestRef() = 5;
+    // The bars overlap by no working day where the constraint asks for five.
+    constraint->EarliestRef() = -5;
+    constraint->LatestRef() = -5;
     int gap = 0;
     ASSERT_TRUE(constraint->CountGapDays(gap));
     EXPECT_EQ(PixelAt(onLine), RGB(0, 0, 0));

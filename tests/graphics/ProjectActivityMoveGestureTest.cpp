@@ -1,3 +1,4 @@
+#include "../core/Closure.h"
 #include "../views/ActivityPaneFixture.h"
 #include "PlanPaneFixture.h"
 
@@ -221,6 +222,31 @@ TEST_F(PlanActivityMoveTest, AnAbeMovesByWorkingDaysOrByEveryDayWithShift)
         pane->DetachPlan();
         pane.reset();
     }
+}
+
+// With Monday 11 to Friday 15 special days the plan's last working day is Friday 8, nine days off
+// before its end. An Abe over Monday to Wednesday (three working days) pressed on its Monday may
+// reach no further than its end may go, up to the end of Friday 8: the mouse stops before
+// Wednesday 6; moved to Tuesday it keeps its three days.
+TEST_F(PlanActivityMoveTest, TheMoveLimitsEndAtThePlansLastWorkingDayBeforeALongClosure)
+{
+    const ScopedClosure closure(Range<Time>(Day(0), Day(14)), Day(7), Day(12));
+    auto* abe = Abe(0, 3, 3);
+    ShowAbe(abe);
+    Drag drag = DragAbe(0);
+    drag.Press();
+    drag.ToDay(1);
+    ASSERT_NE(Gesture(), nullptr);
+    RECT clip{};
+    GetClipCursor(&clip);
+    POINT end = DayStart(2);
+    pane->ClientToScreen(&end);
+    EXPECT_EQ(clip.right, end.x - 1);
+    drag.Release();
+    EXPECT_EQ(abe->GetDayRange(), DayRange(On(1), On(4)));
+    EXPECT_EQ(abe->GetDays(), 3);
+    Undo();
+    EXPECT_EQ(abe->GetDayRange(), DayRange(On(0), On(3)));
 }
 
 // An Abe dragged two working days later pushes the activity that starts on its end along: the

@@ -20,6 +20,7 @@ struct GrabbedCase {
     int forward;
     int shift;
     Days expected;
+    int accepted = 1;
 };
 
 class GrabbedActivity : public ::testing::TestWithParam<GrabbedCase>
@@ -35,10 +36,11 @@ TEST_P(GrabbedActivity, LandsAtTheDayUnderTheCursorLessTheGrabOffset)
     DraggingProjectActivitySet set(&plan.canvas, nullptr, activity, c.grabOffset);
     DraggingProjectActivity* grabbed = set.GetGrabbed();
     grabbed->IgnoreWeekendsRef() = c.shift;
-    EXPECT_EQ(plan.CanvasRow(0)->PlaceGrabbed(grabbed, On(c.cursorDay), c.forward), 1);
+    EXPECT_EQ(plan.CanvasRow(0)->PlaceGrabbed(grabbed, On(c.cursorDay), c.forward), c.accepted);
     EXPECT_EQ(grabbed->GetRange(), c.expected);
     EXPECT_EQ(grabbed->GetRow(), plan.CanvasRow(0));
-    EXPECT_EQ(grabbed->InRowRef(), 1);
+    EXPECT_EQ(grabbed->InRowRef(), c.accepted);
+    EXPECT_EQ(grabbed->IsComplete(), c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placement, GrabbedActivity,
@@ -47,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Placement, GrabbedActivity,
                                            GrabbedCase{"SaturdayMovingRight", 8, 0, 1, 0, JuneDays(10, 13)},
                                            GrabbedCase{"SaturdayMovingLeft", 8, 0, 0, 0, JuneDays(7, 12)},
                                            GrabbedCase{"SaturdayWithShift", 8, 0, 1, 1, JuneDays(8, 11)},
+                                           // The plan ends after one of its three days: no row
+                                           // takes it.
                                            GrabbedCase{"CutAtThePlanEnd", 28, 0, 1, 0,
-                                                       Days(June(28), Day<Time>(Date(2024, 7, 1)))}),
+                                                       Days(June(28), Day<Time>(Date(2024, 7, 1))), 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrabbedActivity, IsRefusedOnAnOccupiedDayAndByATeamWithoutItsCompetence)

@@ -110,7 +110,7 @@ TEST(TemplateDrop, CreatesTheGrabbedGroupWithItsConstraintAndMaterialsAndOneUndo
     EXPECT_EQ(ConstraintCount(plan.project), 1);
 }
 
-TEST(TemplateDrop, ACycleMakesEachActivityAndEachConstraintOnceAndAnUnplacedOneBecomesAnAbe)
+TEST(TemplateDrop, ACycleMakesEachActivityAndEachConstraintOnceAndTheUnplacedOnesBecomeAbes)
 {
     DragPlan plan({{Crane()}, {Crane()}});
     ProjectActivity<TimeSpan>* a = plan.TemplateActivity(2, {Crane()});
@@ -128,14 +128,17 @@ TEST(TemplateDrop, ACycleMakesEachActivityAndEachConstraintOnceAndAnUnplacedOneB
     std::unique_ptr<CompositeCommand> drop(set.MakeCommand(behaviour));
     drop->Do();
     ASSERT_EQ(plan.project->GetActivities().Count(), 3u);
+    // B, laid out from C to end before the plan's first working day, has no room for its two days
+    // and keeps them as an Abe rather than get one bar on a Saturday.
     int abes = 0;
+    int withMaterial = 0;
     for (auto* activity : plan.project->GetActivities())
         if (dynamic_cast<ProjectActivityAbe<Time>*>(activity)) {
             ++abes;
-            EXPECT_EQ(activity->MaterialsRef().size(), 1u)
-                << "an Abe made from the template brings its materials too";
+            withMaterial += activity->MaterialsRef().size() == 1u ? 1 : 0;
         }
-    EXPECT_EQ(abes, 1);
+    EXPECT_EQ(abes, 2);
+    EXPECT_EQ(withMaterial, 1) << "an Abe made from the template brings its materials too";
     EXPECT_EQ(c->MaterialsRef().size(), 1u);
     EXPECT_EQ(ConstraintCount(plan.project), 3);
     drop->Undo();

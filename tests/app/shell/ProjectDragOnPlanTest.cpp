@@ -20,6 +20,7 @@
 #include "core/ProjectList.h"
 #include "core/ProjectTemplateID.h"
 #include "core/RelativeConstraint.h"
+#include "core/SpecialDayManager.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
 #include "core/TemplatePlan.h"
@@ -551,6 +552,54 @@ TEST_F(ProjectDragOnPlanTest, CtrlForcesAnActivityOntoAnotherBarButNotOntoNoRow)
     EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &target);
     EXPECT_TRUE(InRow(*dragged));
 }
+// An activity of three days is dragged by its first day to Tuesday 12, where it fits. While the
+// drag is open Wednesday 13 to Friday 15 become special days: the plan has no working day left
+// after Tuesday, so the next step there finds no room for the activity's days and is refused even
+// with CTRL, and the release changes nothing; on Thursday 7 it has its three days again.
+TEST_F(ProjectDragOnPlanTest, AnActivityWhoseDaysThePlanCannotHoldIsRefusedEvenWithCtrl)
+{
+    struct SpecialDays {
+        ~SpecialDays() { GetSpecialDayManager().SetSpecialDates({}); }
+    } clearAtTheEnd;
+    ProjectActivity<Time>* dragged = DrawActivity(6, 8);
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_EQ(DaysOf(*dragged), (std::vector<int>{6, 7, 8}));
+    DragingProjectActivity<Time> record{dragged->GetDayRange(), dragged, 0, 0};
+    PlanViewDropTarget& target = Activities()->GetDropTarget();
+    DragSession session(12, &record, Activities());
+    const auto days = [](int from, int to) {
+        return Range<Day<Time>>(Day<Time>(Date(2024, 3, from)), Day<Time>(Date(2024, 3, to)));
+    };
+    {
+        std::unique_ptr<IPlanViewDropTargetImpl> impl(Pane().CreateDropTargetImpl(&session, &target));
+        CWnd* feedback = dynamic_cast<DragProjectActivityDropTargetImpl*>(impl.get())->GetFeedbackWindow();
+        const POINT tuesday = InCells(At(12, 60));
+        impl->Enter(feedback, &session, tuesday);
+        EXPECT_EQ(impl->Over(feedback, &session, tuesday), 1);
+        EXPECT_EQ(record.range, days(12, 15));
+
+        GetSpecialDayManager().SetSpecialDates({Date(2024, 3, 13), Date(2024, 3, 14), Date(2024, 3, 15)});
+        EXPECT_EQ(impl->Over(feedback, &session, tuesday), 0);
+        EXPECT_EQ(record.placeable, 0);
+        SimulateKey(PaneWindow(), VK_CONTROL, true);
+        RunPendingMessages();
+        EXPECT_EQ(impl->Over(feedback, &session, tuesday), 0);
+        EXPECT_EQ(impl->ForceAccept(), 0);
+        SimulateKey(PaneWindow(), VK_CONTROL, false);
+        RunPendingMessages();
+        const POINT thursday = InCells(At(7, 60));
+        EXPECT_EQ(impl->Over(feedback, &session, thursday), 1);
+        EXPECT_EQ(record.placeable, 1);
+        EXPECT_EQ(record.range, days(7, 12));
+        EXPECT_EQ(impl->Over(feedback, &session, tuesday), 0);
+        std::unique_ptr<Command> none(impl->Drop(feedback, &session, tuesday));
+        EXPECT_EQ(none, nullptr);
+        impl->Leave(feedback);
+    }
+    EXPECT_EQ(DaysOf(*dragged), (std::vector<int>{6, 7, 8}));
+    EXPECT_TRUE(InRow(*dragged));
+}
+
 // A dropped template becomes a new plan project with the template's title, site and colour, entered
 // by the first command of the drop; one undo takes it out again.
 TEST_F(ProjectDragOnPlanTest, ADroppedTemplateEntersANewProjectThatOneUndoRemoves)

@@ -1,0 +1,95 @@
+#include "DropPlan.h"
+#include "TempFolder.h"
+
+#include "commands/AssignmentSnapshot.h"
+#include "commands/MovePlanItemCommand.h"
+#include "commands/MovingProject.h"
+#include "commands/RemoveMarkIndisposibleCommand.h"
+#include "core/PlanPeriode.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using model_fixture::Date;
+
+namespace
+{
+constexpr const char* Clash = "key of a value put back is taken";
+
+Range<Time> JuneHours(int day, int from, int to)
+{
+    return Range<Time>(Date(2024, 6, day, from), Date(2024, 6, day, to));
+}
+} // namespace
+
+// Each place that puts a map entry back finds its key taken only when the model's bookkeeping has
+// gone wrong; a debug build stops there instead of letting one item push the other out.
+TEST(PutBackDeathTest, EveryPutBackStopsAtATakenKey)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        std::function<void(DropPlan&)> clash;
+    } cases[] = {
+        {"a removed mark given back",
+         [](DropPlan& p) {
+             Task* task = p.taskRows[0]->GetItem();
+             auto& structure = p.plan.GetActivitySchema().GetStructure();
+             const Time from = Date(2024, 6, 3);
+             auto* mark = new PlanPeriode(task, structure, from, Date(2024, 6, 5));
+             static_cast<void>(task->GetPlanPeriods().Insert(from, mark).release());
+             RemoveMarkIndisposibleCommand remove(&p.plan, task, mark);
+             ASSERT_EQ(remove.Do(), 1);
+             static_cast<void>(task->GetPlanPeriods().Insert(
+                 from, new PlanPeriode(task, structure, from, Date(2024, 6, 4))));
+             remove.Undo();
+         }},
+        {"a moved item filed at another item's start",
+         [](DropPlan& p) {
+             auto* item = p.Activity(JuneHours(3, 8, 10));
+             p.Activity(JuneHours(3, 10, 12));
+             MovePlanItemCommand<Task, Resource, Time> move(item, 120);
+             move.Do();
+         }},
+        {"pieces restored with one start",
+         [](DropPlan& p) {
+             auto* item = p.Activity(JuneHours(3, 8, 16));
+             auto* requirement = item->GetRequirements().At(0);
+             auto* first = requirement->GetAssignments().begin()->second.get();
+             AssignmentSnapshot<Task, Resource, Time> snapshot(requirement);
+             snapshot.SaveBefore();
+             first->SetRange(JuneHours(3, 8, 12));
+             auto* second = new Assignment<Task, Resource, Time>(requirement, JuneHours(3, 12, 16), 0);
+             static_cast<void>(requirement->StoreSegment(second).release());
+             second->SetRange(JuneHours(3, 8, 16));
+             snapshot.SaveAfter();
+             snapshot.RestoreAfter();
+         }},
+        {"a dragged activity's bars filed back over another",
+         [](DropPlan& p) {
+             auto* project = new Project<Time>(&p.plan, &p.plan.projects);
+             p.plan.projects.Append(project);
+             auto* activity = new ProjectActivity<Time>(project, p.team->GetRequirements());
+             project->AddActivity(activity);
+             p.Activity(Range<Time>(Date(2024, 6, 3), Date(2024, 6, 4)))->SetProjectActivity(activity);
+             MovingProject<Time> graph(activity, 1);
+             graph.Lift();
+             p.Activity(Range<Time>(Date(2024, 6, 3), Date(2024, 6, 4)));
+             graph.PutBack();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DEATH(
+            {
+                ScopedUserFolders folders;
+                DropPlan plan;
+                c.clash(plan);
+            },
+            Clash);
+    }
+}
