@@ -60,7 +60,7 @@ Range<Time> OpenFrom(const Time& start)
 // The template activity's first day counted in working days from the template's start.
 int WorkingOffset(const TemplateActivity& activity)
 {
-    return CountWorkDays(Day<TimeSpan>(TimeSpan::Zero()), activity.GetDayRange().From());
+    return CountWorkingDays(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan::Zero()), activity.GetDayRange().From()));
 }
 
 // How long the template runs in calendar days.

@@ -101,8 +101,8 @@ int Length(const PhaseText& phase, const ExampleScale& scale)
 // The working days from the lhs's end to the rhs's start, negative where they overlap.
 int Gap(const TemplateDays& lhs, const TemplateDays& rhs)
 {
-    return lhs.To() <= rhs.From() ? CountWorkDays(lhs.To(), rhs.From())
-                                  : -CountWorkDays(rhs.From(), lhs.To());
+    return lhs.To() <= rhs.From() ? CountWorkingDays(TemplateDays(lhs.To(), rhs.From()))
+                                  : -CountWorkingDays(TemplateDays(rhs.From(), lhs.To()));
 }
 
 // The activities in order: the phases of the text, repeated for further sections where the

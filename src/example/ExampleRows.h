@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ActivityDays.h"
+#include "core/ActivityWalk.h"
 #include "core/CalendarDays.h"
 #include "core/Day.h"
 #include "core/PlanSchema.h"
@@ -12,15 +13,14 @@
 // team with room for an activity.
 namespace example_rows
 {
-// The working day n working days after the first working day on or after the day.
-template <class D> D WorkingDaysOn(D day, int n)
+// The working day n working days after the first working day on or after the day; the day itself
+// where the calendar holds none.
+template <class T> Day<T> WorkingDaysOn(Day<T> day, int n)
 {
-    activity_days::AdvanceToCountingDay(day, 0);
-    for (int i = 0; i < n; ++i) {
-        day = MoveDays(day, 1);
-        activity_days::AdvanceToCountingDay(day, 0);
-    }
-    return day;
+    const WorkingDayWalk<Day<T>> walk(CalendarDays<T>(), 0);
+    const std::optional<Day<T>> first = walk.Next(day);
+    const std::optional<Day<T>> found = first ? walk.Step(*first, n) : first;
+    return found ? *found : day;
 }
 
 // The days of an activity of the given working days from the first working day on or after the
