@@ -4,12 +4,48 @@
 #include "platform/win/InputState.h"
 #include "platform/win/KeyState.h"
 #include "platform/win/Messages.h"
+#include "platform/win/QtKeys.h"
 #include "platform/win/WidgetEventGuard.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowTable.h"
 
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace
+{
+bool IsModifier(int virtualKey)
+{
+    return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
+}
+
+// A key with Ctrl or Alt of a control outside dialogs (the tool bar's combo box) goes to the
+// message filter first, where the frame's accelerators take it before the control would, as they
+// take the keys of its plain windows: a combo box would take Ctrl+O as a letter to search for.
+// Keys a control leaves, function keys among them, go on to its frame anyway. A dialog's controls
+// keep their keys.
+bool OfferToMessageFilter(HWND window, const QKeyEvent& key)
+{
+    const int virtualKey = VirtualKeyFromQt(key.key());
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const bool control = (modifiers & Qt::ControlModifier) != 0;
+    const bool alt = (modifiers & Qt::AltModifier) != 0;
+    if (virtualKey == 0 || IsModifier(virtualKey) || !(control || alt)) return false;
+    if (DialogNavigation::DialogOf(window)) return false;
+    RecordKeyState(VK_SHIFT, (modifiers & Qt::ShiftModifier) != 0);
+    RecordKeyState(VK_CONTROL, control);
+    RecordKeyState(VK_MENU, alt);
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = alt && !control ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    msg.wParam = static_cast<WPARAM>(virtualKey);
+    msg.lParam = 1;
+    msg.time = static_cast<DWORD>(key.timestamp());
+    const QPoint cursor = InputState::Instance().cursor;
+    msg.pt = POINT{cursor.x(), cursor.y()};
+    return PreTranslate(&msg);
+}
+} // namespace
 
 ControlEventFilter& ControlEventFilter::Instance()
 {
@@ -36,8 +72,15 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (event->type() == QEvent::KeyRelease) {
+        // A modifier let go in a control is let go for the whole layer, so that it never sticks.
+        const int virtualKey = VirtualKeyFromQt(static_cast<QKeyEvent*>(event)->key());
+        if (IsModifier(virtualKey)) RecordKeyState(virtualKey, false);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (OfferToMessageFilter(window, *key)) return true;
     int virtualKey = 0;
     bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
     switch (key->key()) {

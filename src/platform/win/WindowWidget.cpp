@@ -1,5 +1,6 @@
 #include "platform/win/WindowWidget.h"
 
+#include "platform/win/ActivationFocus.h"
 #include "platform/win/Caret.h"
 #include "platform/win/InputState.h"
 #include "platform/win/Messages.h"
@@ -52,6 +53,7 @@ bool WindowWidget::event(QEvent* event)
     case QEvent::WindowActivate:
         if (WindowRecord* record = WindowTable::Instance().Find(window_))
             record->zOrder = WindowTable::Instance().NextZOrder();
+        if (isWindow()) TakeFocusOnActivation(this, window_);
         break;
     default: break;
     }

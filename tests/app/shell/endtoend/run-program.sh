@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
-# checks that it takes three quarters of the screen, opens the help with F1, toggles the status bar
-# through the Window menu and ends it, all with key presses: through Plan > Exit, or with "updates" as
-# the second argument through Help > Check for updates > Update, which must open the update page in
-# the browser. Passes when the help's contents beside the program (and the update page) reached the
-# browser, the program ends with status 0 and its database passes SQLite's integrity check.
+# checks that it takes three quarters of the screen, opens and closes the plans with Ctrl+O and
+# Escape, opens the help with F1, toggles the status bar through the Window menu and ends it, all
+# with key presses: through Plan > Exit, or with "updates" as the second argument through Help >
+# Check for updates > Update, which must open the update page in the browser. Passes when the
+# help's contents beside the program (and the update page) reached the browser, the program ends
+# with status 0 and its database passes SQLite's integrity check.
 set -uo pipefail
 program=$1
 way_out=${2:-exit}
@@ -21,6 +22,15 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
   fail "first window $WIDTH wide on a screen $SCREENWIDTH wide"
 [ $((HEIGHT - SCREENHEIGHT * 3 / 4)) -le 30 ] && [ $((SCREENHEIGHT * 3 / 4 - HEIGHT)) -le 30 ] ||
   fail "first window $HEIGHT high on a screen $SCREENHEIGHT high"
+
+# The frame's shortcuts work from the start: Ctrl+O opens the plans, Escape closes them again.
+xdotool key ctrl+o
+plans=$(timeout 30 xdotool search --sync --onlyvisible --name '^Plans$' | head -1)
+[ -n "$plans" ] || fail "Ctrl+O did not open the dialog \"Plans\""
+xdotool windowfocus --sync "$plans"
+xdotool key Escape
+await_windows 1
+xdotool windowfocus --sync "$main"
 
 # F1 opens the contents of the help installed beside the program, from the local file.
 xdotool key F1
