@@ -9,11 +9,13 @@
 
 void TakeFocusOnActivation(QWidget* top, HWND window)
 {
-    if (!top || DialogNavigation::DialogOf(window)) return;
+    if (!top || !top->isEnabled() || DialogNavigation::DialogOf(window)) return;
     const HWND focus = GetFocus();
     WindowRecord* record = focus ? WindowTable::Instance().Find(focus) : nullptr;
     QWidget* target = record ? record->widget.data() : nullptr;
-    if (!target || !(target == top || top->isAncestorOf(target)) || !target->isVisible() || !target->isEnabled())
-        target = top;
+    const bool inside = target && (target == top || top->isAncestorOf(target));
+    // The focus of another window (a dialog over this one) stays where it is.
+    if (target && !inside) return;
+    if (!target || !target->isVisible() || !target->isEnabled()) target = top;
     if (QApplication::focusWidget() != target) target->setFocus(Qt::ActiveWindowFocusReason);
 }
