@@ -246,14 +246,13 @@ protected:
         if (state == BusyPlan) GetActualPlan()->SetBusy(1);
     }
 
-    // The person in "Check for updates": Return presses its default button "Update", Escape cancels.
-    static void AnswerUpdateDialog(int key)
+    // The person in "Check for updates" once it is shown: Return presses its default button
+    // "Update", Escape cancels. The key goes to the dialog itself, as its activation, and with it
+    // the keyboard focus, may come after the first look at it.
+    static std::unique_ptr<DialogScript> AnswerUpdateDialog(int key)
     {
-        QTimer::singleShot(0, [key] {
-            HWND focus = GetFocus();
-            SimulateKey(focus, key, true);
-            SimulateKey(focus, key, false);
-        });
+        return std::make_unique<DialogScript>(std::vector<DialogScript::Step>{
+            {"Check for updates", [key](HWND dialog) { DialogScript::Key(dialog, key); }}});
     }
 
     // The main window was closed as the program ends: the test no longer has it to close.
@@ -609,10 +608,11 @@ TEST_F(DocTest, CheckForUpdatesClosesTheProgramAsExitDoesAndThenOpensTheUpdatePa
     projectTemplate.plan.SetFlag(1);
     const HWND window = frame->GetSafeHwnd();
 
-    AnswerUpdateDialog(VK_ESCAPE);
+    auto answer = AnswerUpdateDialog(VK_ESCAPE);
     Choose(ID_CHECK_UPDATES);
+    EXPECT_TRUE(answer->Finished());
     EXPECT_TRUE(asked.empty());
-    AnswerUpdateDialog(VK_RETURN);
+    answer = AnswerUpdateDialog(VK_RETURN);
     answers = {IDCANCEL};
     Choose(ID_CHECK_UPDATES);
     EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
@@ -621,7 +621,7 @@ TEST_F(DocTest, CheckForUpdatesClosesTheProgramAsExitDoesAndThenOpensTheUpdatePa
     EXPECT_FALSE(QuitPosted());
 
     asked.clear();
-    AnswerUpdateDialog(VK_RETURN);
+    answer = AnswerUpdateDialog(VK_RETURN);
     answers = {IDYES};
     Choose(ID_CHECK_UPDATES);
     EXPECT_EQ(asked, std::vector<std::string>{"Save changes to plan or templates"});
@@ -658,7 +658,7 @@ TEST_F(DocTest, AFailedTemplateSaveBehindYesKeepsTheProgramAndTheTemplate)
         {"Exit", [this] { Choose(ID_APP_EXIT); }},
         {"Check for updates",
          [this] {
-             AnswerUpdateDialog(VK_RETURN);
+             const auto answer = AnswerUpdateDialog(VK_RETURN);
              Choose(ID_CHECK_UPDATES);
          }},
     };
