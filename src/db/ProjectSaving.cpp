@@ -8,10 +8,12 @@
 #include "core/Task.h"
 #include "db/PlanTimeConversion.h"
 #include "db/ProjectBroker.h"
+#include "db/StorageFailure.h"
 #include "db/StoreProjectActivityBroker.h"
 #include "db/TemplateProjectExists.h"
 #include "db/UpdateProjectActivityBroker.h"
 
+#include <string>
 #include <type_traits>
 
 namespace
@@ -90,20 +92,32 @@ template <class TimeT> bool FillActivityRow(DBProjectActivity<TimeT>& row, Proje
     return true;
 }
 
+// An activity without a row would be lost by a save that reports success: the save fails instead,
+// naming it.
+template <class TimeT> void ReportUnstorableActivity(const ProjectActivity<TimeT>& activity)
+{
+    char name[2 * ProjectTextBufferSize];
+    activity.FullName(name, sizeof name);
+    const std::string text =
+        std::string("The activity \"") + name + "\" lies on no task row and cannot be stored.";
+    ReportStorageFailure(-1, text.c_str());
+}
+
 template <class TimeT> void SaveActivities(ProjectList<TimeT>& list, unsigned& counter, const char* table)
 {
     StoreProjectActivityBroker<TimeT> broker(table);
     for (Project<TimeT>* project : list) {
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            const bool write = activity->GetId() == 0 || activity->IsDirty();
+            if (write && !FillActivityRow(broker.record, *activity)) {
+                ReportUnstorableActivity(*activity);
+                continue;
+            }
             if (activity->GetId() == 0) {
-                // An activity that cannot be written keeps id 0 and is tried again next time.
-                if (!FillActivityRow(broker.record, *activity)) continue;
                 activity->IdRef() = static_cast<int>(++counter);
                 broker.record.id = activity->GetId();
                 broker.InsertThing(&broker.record);
-            } else if (activity->IsDirty()) {
-                // A change that cannot be written stays pending.
-                if (!FillActivityRow(broker.record, *activity)) continue;
+            } else if (write) {
                 broker.UpdateThing(&broker.record);
             }
             activity->SetFlag(0);

@@ -537,3 +537,34 @@ TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
     EXPECT_TRUE(plan.GetDeletedActivityIds().empty());
     EXPECT_EQ(messages.size(), 1u);
 }
+
+// An activity on no row (no bars, no Abe) cannot be stored: the save fails naming it and writes
+// nothing, rather than report success and lose it. Without it the save goes through.
+TEST_F(PlanOpenSaveTest, ASaveMeetingAnActivityOnNoRowFailsNamingItAndStoresNothing)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    Project<Time>* project = plan.GetProjectList().Front();
+    auto* stray = new ProjectActivity<Time>(project);
+    stray->TitleRef().AssignChars("Stray");
+    project->AddActivity(stray);
+    ProjectActivity<Time>* kerb = AddActivity(plan, *project, 1, "Kerb", {12});
+    MarkEverything(plan);
+    const std::vector<std::string> before = DatabaseContent();
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The plan could not be saved.\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("Stray\" lies on no task row"), std::string::npos) << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
+    EXPECT_TRUE(IsPlanModified());
+    EXPECT_EQ(stray->GetId(), 0);
+    EXPECT_EQ(kerb->GetId(), 0);
+
+    project->RemoveActivity(stray).reset();
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(messages.size(), 1u);
+    const int kerbId = kerb->GetId();
+    ASSERT_NE(kerbId, 0);
+    EXPECT_NE(ActivityWithId(*Reopen().GetProjectList().Front(), kerbId), nullptr);
+}
