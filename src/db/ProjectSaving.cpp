@@ -1,11 +1,14 @@
 #include "db/ProjectSaving.h"
 
+#include "core/AbsoluteConstraint.h"
+#include "core/DecisionPoint.h"
 #include "core/Plan.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 #include "db/PlanTimeConversion.h"
 #include "db/ProjectBroker.h"
 #include "db/StorageFailure.h"
@@ -208,9 +211,11 @@ void UpdateDividedPlanActivities(ProjectList<Time>& list)
         if (!own.IsValid() || own.IsEmpty() || !(own.From() < firstDay)) {
             broker.DeleteThing(&broker.record);
         } else {
-            broker.record.fra = ToTimestamp(own.From().AsTime());
-            broker.record.til = ToTimestamp(firstDay.AsTime());
-            broker.record.sz = activity->GetDays();
+            const Range<Day<Time>> kept(own.From(), firstDay);
+            broker.record.fra = ToTimestamp(kept.From().AsTime());
+            broker.record.til = ToTimestamp(kept.To().AsTime());
+            // Its bars went to the new activity: the length is that of the part it keeps.
+            broker.record.sz = CountWorkingDays(kept);
             broker.UpdateThing(&broker.record);
         }
     }
@@ -219,8 +224,13 @@ void UpdateDividedPlanActivities(ProjectList<Time>& list)
 void DropDividedPlanActivities(ProjectList<Time>& list)
 {
     ptrlist<ProjectActivity<Time>>& divided = list.GetHandedOverActivities();
-    // Their rows have been written; the destroyed objects must not queue them for deletion.
-    for (ProjectActivity<Time>* activity : divided)
+    // Their rows have been written; the destroyed objects must not queue them for deletion, nor
+    // the decision points and absolute constraint that stay with the part before the plan.
+    for (ProjectActivity<Time>* activity : divided) {
         activity->IdRef() = 0;
+        for (DecisionPoint<Time>* point : activity->DecisionPointsRef())
+            point->IdRef() = 0;
+        if (AbsoluteConstraint<Time>* absolute = activity->GetAbsoluteConstraint()) absolute->IdRef() = 0;
+    }
     divided.DeleteAll();
 }
