@@ -1,17 +1,22 @@
 #include "db/ProjectSaving.h"
 
+#include "core/AbsoluteConstraint.h"
+#include "core/DecisionPoint.h"
 #include "core/Plan.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/Task.h"
+#include "core/WorkingDayWalk.h"
 #include "db/PlanTimeConversion.h"
 #include "db/ProjectBroker.h"
+#include "db/StorageFailure.h"
 #include "db/StoreProjectActivityBroker.h"
 #include "db/TemplateProjectExists.h"
 #include "db/UpdateProjectActivityBroker.h"
 
+#include <string>
 #include <type_traits>
 
 namespace
@@ -90,20 +95,32 @@ template <class TimeT> bool FillActivityRow(DBProjectActivity<TimeT>& row, Proje
     return true;
 }
 
+// An activity without a row would be lost by a save that reports success: the save fails instead,
+// naming it.
+template <class TimeT> void ReportUnstorableActivity(const ProjectActivity<TimeT>& activity)
+{
+    char name[2 * ProjectTextBufferSize];
+    activity.FullName(name, sizeof name);
+    const std::string text =
+        std::string("The activity \"") + name + "\" lies on no task row and cannot be stored.";
+    ReportStorageFailure(-1, text.c_str());
+}
+
 template <class TimeT> void SaveActivities(ProjectList<TimeT>& list, unsigned& counter, const char* table)
 {
     StoreProjectActivityBroker<TimeT> broker(table);
     for (Project<TimeT>* project : list) {
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            const bool write = activity->GetId() == 0 || activity->IsDirty();
+            if (write && !FillActivityRow(broker.record, *activity)) {
+                ReportUnstorableActivity(*activity);
+                continue;
+            }
             if (activity->GetId() == 0) {
-                // An activity that cannot be written keeps id 0 and is tried again next time.
-                if (!FillActivityRow(broker.record, *activity)) continue;
                 activity->IdRef() = static_cast<int>(++counter);
                 broker.record.id = activity->GetId();
                 broker.InsertThing(&broker.record);
-            } else if (activity->IsDirty()) {
-                // A change that cannot be written stays pending.
-                if (!FillActivityRow(broker.record, *activity)) continue;
+            } else if (write) {
                 broker.UpdateThing(&broker.record);
             }
             activity->SetFlag(0);
@@ -194,9 +211,11 @@ void UpdateDividedPlanActivities(ProjectList<Time>& list)
         if (!own.IsValid() || own.IsEmpty() || !(own.From() < firstDay)) {
             broker.DeleteThing(&broker.record);
         } else {
-            broker.record.fra = ToTimestamp(own.From().AsTime());
-            broker.record.til = ToTimestamp(firstDay.AsTime());
-            broker.record.sz = activity->GetDays();
+            const Range<Day<Time>> kept(own.From(), firstDay);
+            broker.record.fra = ToTimestamp(kept.From().AsTime());
+            broker.record.til = ToTimestamp(kept.To().AsTime());
+            // Its bars went to the new activity: the length is that of the part it keeps.
+            broker.record.sz = CountWorkingDays(kept);
             broker.UpdateThing(&broker.record);
         }
     }
@@ -205,8 +224,13 @@ void UpdateDividedPlanActivities(ProjectList<Time>& list)
 void DropDividedPlanActivities(ProjectList<Time>& list)
 {
     ptrlist<ProjectActivity<Time>>& divided = list.GetHandedOverActivities();
-    // Their rows have been written; the destroyed objects must not queue them for deletion.
-    for (ProjectActivity<Time>* activity : divided)
+    // Their rows have been written; the destroyed objects must not queue them for deletion, nor
+    // the decision points and absolute constraint that stay with the part before the plan.
+    for (ProjectActivity<Time>* activity : divided) {
         activity->IdRef() = 0;
+        for (DecisionPoint<Time>* point : activity->DecisionPointsRef())
+            point->IdRef() = 0;
+        if (AbsoluteConstraint<Time>* absolute = activity->GetAbsoluteConstraint()) absolute->IdRef() = 0;
+    }
     divided.DeleteAll();
 }

@@ -28,15 +28,15 @@ void AppendPlanActivityExists(std::ostringstream& sql, const char* side, const R
                                       << ") ";
 }
 
+// An activity of the template's project, with bars or as an Abe without any.
 void AppendTemplateActivityExists(std::ostringstream& sql, const char* side, int templateId)
 {
     sql << "    select * "
         << "    from "
-        << "       TemplateProjectActivity pa, TemplateActivity a "
+        << "       TemplateProjectActivity pa "
         << "    where "
         << "        c." << side << "  = pa.id "
-        << "    and a.info = pa.id "
-        << "    and a.skabelon = " << templateId << " "
+        << "    and pa.project = " << templateId << " "
         << ") ";
 }
 

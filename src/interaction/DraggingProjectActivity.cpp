@@ -22,6 +22,7 @@
 #include "platform/win/Rect.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace
@@ -184,13 +185,17 @@ ProjectActivity<Time>* DraggingProjectActivity::MakeCreateCommands(CompositeComm
 {
     if (!row_) return nullptr;
     if (!visited_) {
-        if (shown_ && complete_ && row_->Fits(GetRange())) {
+        std::unique_ptr<CreateProjectActivityCommand> laidOut;
+        if (shown_ && complete_ && row_->Fits(GetRange()))
+            laidOut = std::make_unique<CreateProjectActivityCommand>(
+                row_->GetRow(), project, *templateActivity_, GetRange(), ignoreWeekends_);
+        // A template Abe, or bars none of whose requirements the activity has, would make an
+        // activity without bars: on no row, never shown nor stored. It stands as an Abe instead.
+        if (laidOut && laidOut->GetItemCount() > 0) {
             row_->OccupantsRef()[From().AsTime()] = this;
             inRow_ = 1;
-            auto* command = new CreateProjectActivityCommand(row_->GetRow(), project, *templateActivity_,
-                                                             GetRange(), ignoreWeekends_);
-            created_ = command->GetActivity();
-            composite.Add(command);
+            created_ = laidOut->GetActivity();
+            composite.Add(laidOut.release());
         } else {
             auto* command =
                 new CreateProjectActivityAbeCommand(row_->GetRow(), project, *templateActivity_, GetRange());

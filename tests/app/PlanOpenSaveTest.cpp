@@ -13,6 +13,7 @@
 #include "core/CatalogueLists.h"
 #include "core/CreateProjectEvent.h"
 #include "core/DBAddPlanProjectEvent.h"
+#include "core/DecisionPoint.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
 #include "core/MaterialRecord.h"
@@ -536,4 +537,99 @@ TEST_F(PlanOpenSaveTest, ADividedActivityWaitsForASaveThatIsCommitted)
     EXPECT_TRUE(plan.GetProjectList().GetHandedOverActivities().IsEmpty());
     EXPECT_TRUE(plan.GetDeletedActivityIds().empty());
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// An activity on no row (no bars, no Abe) cannot be stored: the save fails naming it and writes
+// nothing, rather than report success and lose it. Without it the save goes through.
+TEST_F(PlanOpenSaveTest, ASaveMeetingAnActivityOnNoRowFailsNamingItAndStoresNothing)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    Project<Time>* project = plan.GetProjectList().Front();
+    auto* stray = new ProjectActivity<Time>(project);
+    stray->TitleRef().AssignChars("Stray");
+    project->AddActivity(stray);
+    ProjectActivity<Time>* kerb = AddActivity(plan, *project, 1, "Kerb", {12});
+    MarkEverything(plan);
+    const std::vector<std::string> before = DatabaseContent();
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The plan could not be saved.\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("Stray\" lies on no task row"), std::string::npos) << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
+    EXPECT_TRUE(IsPlanModified());
+    EXPECT_EQ(stray->GetId(), 0);
+    EXPECT_EQ(kerb->GetId(), 0);
+
+    project->RemoveActivity(stray).reset();
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(messages.size(), 1u);
+    const int kerbId = kerb->GetId();
+    ASSERT_NE(kerbId, 0);
+    EXPECT_NE(ActivityWithId(*Reopen().GetProjectList().Front(), kerbId), nullptr);
+}
+
+// Rail's stored row began on Monday 26 February, before the plan; it has a decision point and an
+// absolute constraint. Its task moves to the other parent, which divides it. Saved, the old row keeps
+// the part before the plan with that part's length, and the new activity's row holds what Rail's row
+// held of the period; a later save keeps the old part's decision point and constraint. Opened again,
+// the plan holds the new activity alone.
+TEST_F(PlanOpenSaveTest, ADividedActivityIsStoredAsItsNewActivityAndThePartBeforeThePlan)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ProjectActivity<Time>* rail = plan.GetProjectList().Front()->GetActivities().At(1);
+    auto* point = new DecisionPoint<Time>(
+        0, rail,
+        Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(2, 0, 0, 0)), Day<TimeSpan>(TimeSpan(1, 0, 0, 0))));
+    rail->DecisionPointsRef().Append(point);
+    MarkEverything(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    const int railId = rail->GetId();
+    const Range<Day<Time>> railDays = rail->GetDayRange();
+    const std::string railRow = "SELECT fra || '/' || til || '/' || sz FROM PlanProjectActivity WHERE id = ";
+    const std::vector<std::string> inPeriod = TextRows(railRow + std::to_string(railId));
+    RunSql("UPDATE PlanProjectActivity SET fra = '2024-02-26 00:00:00' WHERE id = " + std::to_string(railId));
+    // Its decision point and absolute constraint stay with the part before the plan.
+    const std::string points =
+        "SELECT 'point ' || id FROM PlanDecisionPoint WHERE activity = " + std::to_string(railId) +
+        " UNION ALL SELECT 'absolute ' || id FROM " +
+        "PlanAbsoluteConstraint WHERE activity = " + std::to_string(railId);
+    const std::vector<std::string> storedPoints = TextRows(points);
+    ASSERT_EQ(storedPoints.size(), 2u);
+
+    ActualPlan& loaded = Reopen();
+    Project<Time>* project = loaded.GetProjectList().Front();
+    ASSERT_NE(ActivityWithId(*project, railId), nullptr);
+    Task* moved = ActivityWithId(*project, railId)->GetRow()->GetItem();
+    auto& tasks = loaded.GetActivitySchema().GetStructure();
+    ASSERT_NE(moved->GetParent(), nullptr);
+    Task* other = tasks.At(0) == moved->GetParent() ? tasks.At(1) : tasks.At(0);
+    DoCommand(new StructureMoveTaskCommand(&tasks, moved, other));
+    EXPECT_EQ(ActivityWithId(*project, railId), nullptr);
+    ProjectActivity<Time>* fresh = project->GetActivities().Back();
+    ASSERT_STREQ(fresh->Title(), "Rail");
+    ASSERT_EQ(fresh->GetDays(), 1);
+
+    ASSERT_TRUE(SaveOpenPlan());
+    const int freshId = fresh->GetId();
+    ASSERT_NE(freshId, 0);
+    EXPECT_EQ(TextRows(railRow + std::to_string(railId)),
+              (std::vector<std::string>{"2024-02-26 00:00:00/2024-03-04 00:00:00/5"}));
+    EXPECT_EQ(TextRows(railRow + std::to_string(freshId)), inPeriod);
+    EXPECT_EQ(TextRows(points), storedPoints);
+    // A later save deletes nothing of the part before the plan.
+    loaded.SetFlag(1);
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(TextRows(points), storedPoints);
+    EXPECT_EQ(messages.size(), 0u);
+
+    Project<Time>* reopened = Reopen().GetProjectList().Front();
+    EXPECT_EQ(ActivityWithId(*reopened, railId), nullptr);
+    ProjectActivity<Time>* kept = ActivityWithId(*reopened, freshId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(kept), nullptr);
+    EXPECT_EQ(kept->GetDays(), 1);
+    EXPECT_EQ(kept->GetDayRange(), railDays);
 }

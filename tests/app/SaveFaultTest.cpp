@@ -382,7 +382,9 @@ TEST_F(PlanSaveFaultTest, AWorkerInsideAFailingSaveKeepsItsRowAndItsIdIsNeverHan
     EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST_F(PlanSaveFaultTest, AnActivityWithoutARowWaitsWithItsDependentsUntilItIsWritten)
+// A save meeting activities on no row fails, naming one, and stores none of them nor any of their
+// dependents; once they have bars the next save writes everything.
+TEST_F(PlanSaveFaultTest, AnActivityWithoutARowFailsTheSaveWithItsDependentsUntilItIsWritten)
 {
     if (KillAt()) GTEST_SKIP();
     stored.Put();
@@ -412,7 +414,12 @@ TEST_F(PlanSaveFaultTest, AnActivityWithoutARowWaitsWithItsDependentsUntilItIsWr
     MarkEverything(plan);
     plan.SetFlag(1);
 
-    ASSERT_TRUE(SaveOpenPlan());
+    const std::vector<std::string> before = DatabaseContent();
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("lies on no task row and cannot be stored"), std::string::npos) << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
+    messages.clear();
     EXPECT_EQ(late->GetId(), 0);
     EXPECT_TRUE(late->IsDirty());
     EXPECT_TRUE(late->NotesRef().IsDirty());
@@ -421,7 +428,7 @@ TEST_F(PlanSaveFaultTest, AnActivityWithoutARowWaitsWithItsDependentsUntilItIsWr
     EXPECT_EQ(late->RequirementsRef()[0]->GetId(), 0u);
     EXPECT_EQ(late->MaterialsRef().size(), 1u);
     EXPECT_EQ(bridge->GetRelativeConstraints().At(1)->GetId(), 0);
-    EXPECT_TRUE(rail->IsDirty()) << "its change is not written yet";
+    EXPECT_TRUE(rail->IsDirty()) << "its change is not written";
     for (const char* orphan :
          {"SELECT id FROM PlanAbsoluteConstraint WHERE activity = 0",
           "SELECT id FROM PlanDecisionPoint WHERE activity = 0",

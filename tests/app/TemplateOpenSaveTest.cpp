@@ -3,6 +3,7 @@
 
 #include "../core/ModelFixture.h"
 
+#include "commands/ProjectActivityAbe.h"
 #include "core/CatalogueLists.h"
 #include "core/DutyTemplatePlan.h"
 #include "core/RelativeConstraint.h"
@@ -101,6 +102,39 @@ TEST_F(TemplateOpenSaveTest, AProjectTemplateRoundTripsThroughItsOwnLoadAndSave)
     const auto* row = loaded.GetActivitySchema().Front();
     ASSERT_EQ(row->Count(), 2u);
     EXPECT_EQ(row->begin()->second->GetPeriod(), Range<TimeSpan>(Days(2), Days(3)));
+    EXPECT_TRUE(messages.empty());
+}
+
+// A constraint that leads to an Abe of the template, which has no bars, loads with the template.
+TEST_F(TemplateOpenSaveTest, AConstraintToATemplateAbeComesBackWithTheTemplate)
+{
+    int abeId = 0;
+    {
+        TemplatePlan plan(header);
+        plan.Load();
+        Fill(plan);
+        Project<TimeSpan>* project = plan.GetProject();
+        auto* wrapped = new ProjectActivity<TimeSpan>(project);
+        project->AddActivity(wrapped);
+        auto* abe = new ProjectActivityAbe<TimeSpan>(wrapped, plan.GetActivitySchema().Front());
+        abe->TakeOver();
+        abe->SetRange(Range<Day<TimeSpan>>(Day<TimeSpan>(Days(8)), Day<TimeSpan>(Days(10))));
+        abe->WorkingDays() = 2;
+        project->AddRelativeConstraint(
+            new RelativeConstraint<TimeSpan>(0, project->GetActivities().At(1), abe, 2, 3));
+        ASSERT_TRUE(plan.Save());
+        abeId = abe->GetId();
+        ASSERT_NE(abeId, 0);
+    }
+    TemplatePlan loaded(header);
+    loaded.Load();
+    Project<TimeSpan>* project = loaded.GetProject();
+    ASSERT_EQ(project->GetActivities().Count(), 3u);
+    ASSERT_EQ(project->GetRelativeConstraints().Count(), 2u);
+    const RelativeConstraint<TimeSpan>* constraint = project->GetRelativeConstraints().Back();
+    EXPECT_EQ(constraint->GetRhs()->GetId(), abeId);
+    EXPECT_EQ(constraint->GetEarliest(), 2);
+    EXPECT_EQ(constraint->GetLatest(), 3);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -270,7 +270,7 @@ TEST_F(ProjectStorageTest, RemovedAndDividedActivitiesAreRewritten)
         doomed = p->GetActivities().At(2)->GetId();
     }
     // A later plan period: one divided activity kept its part before 1 June 12:00 (so the first
-    // whole day is 2 June); another's own range does not lie before the period.
+    // whole day is 2 June), of two working days; another's own range does not lie before the period.
     Range<Time> window{Date(2024, 6, 1, 12), Date(2024, 12, 31)};
     ModelPlan<Time> plan{&window, window};
     auto* p = new Project<Time>(&plan, &plan.projects, project, "", "P", "", 0, 0, 0, 0);
@@ -287,7 +287,7 @@ TEST_F(ProjectStorageTest, RemovedAndDividedActivitiesAreRewritten)
     EXPECT_TRUE(plan.projects.GetDeletedProjectActivityIds().empty());
     EXPECT_EQ(LoadedIds(""), (std::vector<int>{kept}));
     EXPECT_EQ(TextRows("SELECT fra || '/' || til || '/' || sz FROM PlanProjectActivity"),
-              (std::vector<std::string>{"2024-05-30 00:00:00/2024-06-02 00:00:00/0"}));
+              (std::vector<std::string>{"2024-05-30 00:00:00/2024-06-02 00:00:00/2"}));
 }
 
 TEST_F(ProjectStorageTest, TemplateProjectRowIsInsertedThenUpdated)

@@ -32,7 +32,9 @@
 #include "graphics/Decorator.h"
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanViewPicture.h"
+#include "graphics/TemplateProjectAbeGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/Visitor.h"
 #include "interaction/CanNotMoveScenario.h"
@@ -80,20 +82,46 @@ std::vector<int> DaysOf(const ProjectActivity<Time>& activity)
     return days;
 }
 
-// The first template project bar of a picture that begins on the template's day.
+// The first template project bar, plain or hatched, of a picture that begins on the template's day.
 class FindTemplateBar : public Visitor
 {
 public:
     explicit FindTemplateBar(int day) : day_(day) {}
     int VisitTemplateProjectGraphic(TemplateProjectGraphic* bar) override
     {
-        if (!found && bar->GetActivity()->GetDayRange().From().AsTimeSpan().Days() == day_) found = bar;
+        Take(bar, *bar->GetActivity());
         return 0;
     }
-    TemplateProjectGraphic* found = nullptr;
+    int VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar) override
+    {
+        Take(bar, *bar->GetAbe());
+        return 0;
+    }
+    ProjectGraphicBase* found = nullptr;
 
 private:
+    void Take(ProjectGraphicBase* bar, const ProjectActivity<TimeSpan>& activity)
+    {
+        if (!found && activity.GetDayRange().From().AsTimeSpan().Days() == day_) found = bar;
+    }
+
     int day_;
+};
+
+// Whether the picture shows a hatched bar for the Abe.
+class FindPlanAbeBar : public Visitor
+{
+public:
+    explicit FindPlanAbeBar(const ProjectActivityAbe<Time>* abe) : abe_(abe) {}
+    int VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* bar) override
+    {
+        if (bar->GetAbe() == abe_) found = true;
+        return 0;
+    }
+    bool found = false;
+
+private:
+    const ProjectActivityAbe<Time>* abe_;
 };
 
 // The stored plan of two weeks from Monday 4 March 2024 opened again, at one day a column, weekends
@@ -255,12 +283,13 @@ protected:
         return nullptr;
     }
 
-    // A stored template "Quay" of two weeks on one Carpenters task: A on its first two days, B on
-    // its fourth and fifth, B one working day after A; A has one material.
-    ProjectTemplateID StoreQuay()
+    // A stored template of two weeks on one Carpenters task: A on its first two days, B on its fourth
+    // and fifth, as bars or as an Abe of those two working days, B one working day after A.
+    // Answers the header; A's id goes to the first id.
+    ProjectTemplateID StoreTemplate(const char* title, bool abe, int& firstId)
     {
         ProjectTemplateID header;
-        header.title.AssignChars("Quay");
+        header.title.AssignChars(title);
         header.site.AssignChars("South");
         header.weeks = 2;
         EXPECT_EQ(InsertProjectTemplateID(header), 0);
@@ -278,6 +307,17 @@ protected:
             auto* activity =
                 new ProjectActivity<TimeSpan>(templateProject, templateRow->GetItem()->GetTypeEntries());
             templateProject->AddActivity(activity);
+            made.push_back(activity);
+            if (first == 3 && abe) {
+                activity->TitleRef().AssignChars("B");
+                auto* wrapper = new ProjectActivityAbe<TimeSpan>(activity, templateRow);
+                wrapper->TakeOver();
+                wrapper->SetRange(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)),
+                                                       Day<TimeSpan>(TimeSpan(5, 0, 0, 0))));
+                wrapper->WorkingDays() = 2;
+                made.back() = wrapper;
+                continue;
+            }
             for (int day = first; day < first + 2; ++day) {
                 auto* item = new PlanItem<Task, Resource, TimeSpan>(
                     templateRow, Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0)),
@@ -285,15 +325,37 @@ protected:
                 templateRow->Insert(item->GetPeriod().From(), item).reset();
                 item->SetProjectActivity(activity);
             }
-            made.push_back(activity);
         }
         templateProject->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, made[0], made[1], 1, 1));
         templateRow->SetFlag(1);
         plan.SetFlag(1);
         EXPECT_TRUE(plan.Save());
-        RunSql("INSERT INTO TemplateProjectActivityMaterial VALUES (1, " + std::to_string(made[0]->GetId()) +
+        firstId = made[0]->GetId();
+        return header;
+    }
+    // "Quay": B on bars, A with one material.
+    ProjectTemplateID StoreQuay()
+    {
+        int first = 0;
+        ProjectTemplateID header = StoreTemplate("Quay", false, first);
+        RunSql("INSERT INTO TemplateProjectActivityMaterial VALUES (1, " + std::to_string(first) +
                ", 3, 'X1', 'Beams', 'm', '12', 0)");
         return header;
+    }
+    // "Jetty": B an Abe.
+    ProjectTemplateID StoreJetty()
+    {
+        int first = 0;
+        return StoreTemplate("Jetty", true, first);
+    }
+    // The Abe "B" of the plan project, the one of the given id when that is not 0.
+    static ProjectActivityAbe<Time>* AbeOf(Project<Time>& owner, int id = 0)
+    {
+        for (ProjectActivity<Time>* activity : owner.GetActivities()) {
+            auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(activity);
+            if (abe && std::string(abe->Title()) == "B" && (id == 0 || abe->GetId() == id)) return abe;
+        }
+        return nullptr;
     }
     // Opens the template's window away from the activity pane.
     ProjectTemplateFrameWindow* OpenTemplate(const ProjectTemplateID& header)
@@ -725,6 +787,69 @@ TEST_F(ProjectDragOnPlanTest, ATemplateDroppedFromItsWindowLaysOutItsLinkedActiv
     EXPECT_EQ(TextRows("SELECT title FROM PlanProjectActivityMaterial"), (std::vector<std::string>{"Beams"}));
     EXPECT_EQ(TextRows("SELECT earliest || '/' || latest FROM PlanRelativeConstraint"),
               (std::vector<std::string>{"1/1"}));
+}
+
+// "Jetty" dragged from its window onto Monday 11 of the first task row, once by its Abe B and once
+// by A, which B follows: each time B becomes a plan Abe of its two working days, shown in the pane,
+// from the drop day or from Thursday 14 after A; saved and opened again, both Abes are there with
+// their days, length and row.
+TEST_F(ProjectDragOnPlanTest, ADroppedTemplateAbeIsAPlanAbeOfItsLengthThatASaveKeeps)
+{
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreJetty());
+    ASSERT_NE(opened, nullptr);
+    struct Dropped {
+        ProjectActivityAbe<Time>* abe;
+        Range<Day<Time>> days;
+        int task;
+    };
+    std::vector<Dropped> dropped;
+    const struct {
+        const char* name;
+        int templateDay;
+        int firstDay;
+    } cases[] = {
+        {"the Abe grabbed", 3, 11},
+        {"the Abe linked to the grabbed activity", 0, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = GetActualPlan()->GetProjectList().Count();
+        DropTemplateBar(opened, c.templateDay, At(11));
+        auto& projects = GetActualPlan()->GetProjectList();
+        ASSERT_EQ(projects.Count(), before + 1);
+        ProjectActivityAbe<Time>* abe = AbeOf(*projects.Back());
+        ASSERT_NE(abe, nullptr);
+        EXPECT_EQ(abe->GetDays(), 2);
+        EXPECT_EQ(abe->GetDayRange(), Range<Day<Time>>(Day<Time>(Date(2024, 3, c.firstDay)),
+                                                       Day<Time>(Date(2024, 3, c.firstDay + 2))));
+        ASSERT_NE(abe->GetRow(), nullptr);
+        FindPlanAbeBar bar(abe);
+        Pane().GetPicture()->AcceptAll(&bar);
+        EXPECT_TRUE(bar.found);
+        dropped.push_back({abe, abe->GetDayRange(), abe->GetRow()->GetItem()->GetId()});
+    }
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_EQ(dropped[0].abe->GetRow(), row);
+
+    ASSERT_TRUE(SaveOpenPlan());
+    std::vector<int> ids;
+    for (const Dropped& d : dropped) {
+        ASSERT_NE(d.abe->GetId(), 0);
+        ids.push_back(d.abe->GetId());
+    }
+    ClosePlan();
+    OpenTestPlan();
+    for (std::size_t i = 0; i < dropped.size(); ++i) {
+        SCOPED_TRACE(i);
+        ProjectActivityAbe<Time>* found = nullptr;
+        for (Project<Time>* candidate : GetActualPlan()->GetProjectList())
+            if (!found) found = AbeOf(*candidate, ids[i]);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetDayRange(), dropped[i].days);
+        EXPECT_EQ(found->GetDays(), 2);
+        ASSERT_NE(found->GetRow(), nullptr);
+        EXPECT_EQ(found->GetRow()->GetItem()->GetId(), dropped[i].task);
+    }
 }
 
 // Harbour's linked pair, and "Pier" holding Tuesday 5 and Wednesday 6 of the row. A pressed on
