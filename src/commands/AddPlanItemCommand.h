@@ -37,6 +37,9 @@ public:
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 
+    // A copy of a duty keeps its original's type, of which the duty keeps only the id.
+    void SetDutyTypeId(int id) requires std::is_same_v<Row, Resource> { dutyTypeId_ = id; }
+
     ItemT* GetItem() const { return item_; }
     OwnerT* GetOwner() const { return owner_; }
 

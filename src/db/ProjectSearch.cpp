@@ -4,30 +4,21 @@
 
 namespace
 {
-std::string LikePattern(const char* text)
+// Matches the text anywhere; its LIKE wildcards and the escape character itself are escaped.
+std::string ContainsPattern(const char* text)
 {
-    std::string pattern = "'%";
+    std::string pattern = "%";
     for (const char* c = text ? text : ""; *c; ++c) {
-        if (*c == '\'')
-            pattern += "''";
-        else if (*c == '%' || *c == '_' || *c == '!')
-            pattern += std::string("!") + *c;
-        else
-            pattern += *c;
+        if (*c == '%' || *c == '_' || *c == '!') pattern += '!';
+        pattern += *c;
     }
-    return pattern + "%' ESCAPE '!'";
+    return pattern + "%";
 }
 } // namespace
-
-std::string ProjectSearchCondition(const char* text)
-{
-    const std::string pattern = LikePattern(text);
-    return "shortTitle LIKE " + pattern + " OR title LIKE " + pattern;
-}
 
 void SearchProjects(const char* text, ProjectCandidateList& list)
 {
     SearchProjectBroker broker(&list);
-    const std::string condition = ProjectSearchCondition(text);
-    broker.AutoSelect(condition.c_str(), nullptr, 0);
+    const std::string pattern = ContainsPattern(text);
+    broker.AutoSelect("shortTitle LIKE ? ESCAPE '!' OR title LIKE ? ESCAPE '!'", {pattern, pattern}, nullptr);
 }

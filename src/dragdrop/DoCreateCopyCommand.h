@@ -7,7 +7,8 @@ class PlanItemRep;
 
 // Run over the source row picture of a copy: appends one new item for each item starting in the
 // days first..last, moved by the offset in days; on plan rows only where the moved period lies in
-// the plan period. Activity items are copied along their own row; duty rows copy nothing yet.
+// the plan period. Activity items are copied along their own row; duties go to the employee of
+// the target row, with that employee's requirements and the original's duty type.
 class DoCreateCopyCommand : public RowPictureVisitor<DoCreateCopyCommand>
 {
 public:

@@ -2,31 +2,17 @@
 
 #include "core/Resource.h"
 #include "core/Task.h"
-#include "dragdrop/DoReturnResource.h"
-#include "dragdrop/DoReturnTask.h"
-#include "dragdrop/PlanItemRep.h"
+#include "dragdrop/CopyTarget.h"
 #include "dragdrop/SelectedDays.h"
 
 #include <type_traits>
-
-namespace
-{
-// The task or employee of the target row's picture, or null.
-template <class Row> Row* TargetOf(PlanItemRep* target)
-{
-    Row* found = nullptr;
-    std::conditional_t<std::is_same_v<Row, Task>, DoReturnTask, DoReturnResource> finder(&found);
-    if (target && target->GetPicture()) target->GetPicture()->Accept(&finder);
-    return found;
-}
-} // namespace
 
 template <class Row, class Other, class TimeT>
 int DoTryCopySelection::Collect(PlanPicture<Row, Other, TimeT>* picture)
 {
     const auto* source = picture->GetRow();
     if (!source) return 1;
-    Row* target = TargetOf<Row>(target_);
+    Row* target = CopyTargetOf<Row>(target_);
     if (std::is_same_v<Row, Task> && target != source->GetItem()) return 0;
     const auto* targetRow = target ? source->GetSchema()->FindRow(target) : nullptr;
     if (!targetRow) return 0;

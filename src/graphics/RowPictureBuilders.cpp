@@ -2,7 +2,9 @@
 
 #include "core/ActualPlan.h"
 #include "core/Plan.h"
+#include "core/PlanPeriode.h"
 #include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
 #include "core/Resource.h"
 #include "core/Task.h"
 #include "core/TemplatePlan.h"
@@ -12,6 +14,7 @@
 #include "graphics/NoPlanGraphic.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanItemPicture.h"
+#include "graphics/PlanNotDisposibleGraphic.h"
 #include "graphics/PlanVagtPicture.h"
 #include "graphics/TemplateActivityPicture.h"
 #include "graphics/TemplateVagtPicture.h"
@@ -53,6 +56,10 @@ void BuildPlanActivityPicture(IPlanView* view, PlanItemRep* rep, Plan<Time>* pla
     auto* row = plan->GetActivitySchema().FindRow(task);
     auto* picture = new PlanActivityPicture(row, &rep->GetItemIndex(), &rep->GetCollapsedHandler());
     AddNoPlanGraphics(picture, plan->GetPeriod(), ValidityPeriods(*task));
+    // The task's unavailable stretches lie over the stretches without plan and under every bar.
+    if (row)
+        for (const auto& period : task->GetPlanPeriods())
+            picture->AddChild(new PlanNotDisposibleGraphic(row->GetPlanInstance(), task, &*period.second));
     auto* entry = new PlanItemPicture(picture, view);
     rep->SetPicture(entry);
     if (auto* actual = dynamic_cast<ActualPlan*>(plan))

@@ -11,8 +11,8 @@ class PlanItemRep;
 
 // The row pictures the view's row behaviours make: each builds the kind's picture over the row
 // with its representation's index and collapse state, adds the grey stretches without plan (plan
-// rows), wraps it for the view and hands it to the representation; activity rows then get their
-// project bars and their item bars.
+// rows) and the unavailable stretches (task rows of a plan), wraps it for the view and hands it to
+// the representation; activity rows then get their project bars and their item bars.
 void BuildPlanActivityPicture(IPlanView* view, PlanItemRep* rep, Plan<Time>* plan, Task* task);
 void BuildTemplateActivityPicture(IPlanView* view, PlanItemRep* rep, Plan<TimeSpan>* plan, Task* task);
 void BuildPlanVagtPicture(IPlanView* view, PlanItemRep* rep, Plan<Time>* plan, Resource* resource);

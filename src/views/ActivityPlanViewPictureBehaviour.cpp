@@ -4,5 +4,5 @@
 
 PlanViewSelectionBehaviour* ActivityPlanViewPictureBehaviour::CreateSelectionBehaviour()
 {
-    return new ActivityPlanViewSelectionBehaviour;
+    return new ActivityPlanViewSelectionBehaviour(planRows_);
 }

@@ -2,10 +2,15 @@
 
 #include "graphics/PlanViewPictureBehaviour.h"
 
-// Activity views select no rubber band; their selections behave as activity selections.
+// The selections of activity views behave as activity selections. A template window selects no
+// rubber band; the plan's activity view does, so that its tasks can be marked unavailable over days.
 class ActivityPlanViewPictureBehaviour : public PlanViewPictureBehaviour
 {
 public:
-    int CanSelectByRubberBand() override { return 0; }
+    explicit ActivityPlanViewPictureBehaviour(int planRows = 0) : planRows_(planRows) {}
+    int CanSelectByRubberBand() override { return planRows_; }
     PlanViewSelectionBehaviour* CreateSelectionBehaviour() override;
+
+private:
+    int planRows_;
 };

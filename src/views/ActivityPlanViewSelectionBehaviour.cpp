@@ -4,13 +4,17 @@
 #include "graphics/CancelMenuCommand.h"
 #include "graphics/ClearSelectionCommand.h"
 #include "graphics/MenuDeleteAssignmentsCommand.h"
+#include "views/MenuMarkUnavailableCommand.h"
 
 void ActivityPlanViewSelectionBehaviour::FillMenu(PopupMenuClient& menu, IPlanView* view,
                                                   const RECT& selection)
 {
-    menu.Add(new ClearSelectionCommand(view, 0));
-    menu.Add(new MenuDeleteAssignmentsCommand(view, selection, 1));
-    menu.Add(new CancelMenuCommand(2));
+    int position = 0;
+    menu.Add(new ClearSelectionCommand(view, position++));
+    menu.Add(new MenuDeleteAssignmentsCommand(view, selection, position++));
+    // Only a plan keeps unavailable stretches of its tasks; a template has none.
+    if (planRows_) menu.Add(new MenuMarkUnavailableCommand(view, selection, position++));
+    menu.Add(new CancelMenuCommand(position));
 }
 
 PopupMenuCommand* ActivityPlanViewSelectionBehaviour::DefaultCommand(IPlanView* view)

@@ -39,6 +39,7 @@
 #include "graphics/RequestAssignOvertimeEvent.h"
 #include "graphics/RequestSplitPlanProjectActivityEvent.h"
 #include "platform/mfc/CWnd.h"
+#include "views/ActivityPlanViewPictureBehaviour.h"
 #include "views/AddProjectAbeVisitor.h"
 #include "views/CreateActivityDropTargetImpl.h"
 #include "views/CreatePlanConstraintPictureRequest.h"
@@ -124,6 +125,11 @@ IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSes
                                                                          PlanViewDropTarget* target)
 {
     return CreateActivityDropTargetImpl(GetView(), session, target);
+}
+
+PlanViewPictureBehaviour* PlanActivityViewBehaviour::CreatePictureBehaviour()
+{
+    return new ActivityPlanViewPictureBehaviour(1);
 }
 
 void PlanActivityViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)

@@ -43,6 +43,8 @@ public:
     void Refresh() override;
     PlanInstance* GetPlanInstance() override;
     IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
+    // A rubber band over the plan's tasks, which can mark them unavailable.
+    PlanViewPictureBehaviour* CreatePictureBehaviour() override;
 
     ActualPlan* GetPlan() const { return plan_; }
 

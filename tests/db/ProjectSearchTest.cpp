@@ -3,6 +3,7 @@
 #include "db/ProjectSearch.h"
 #include "db/ProjectTemplateDeletion.h"
 #include "db/TableHelpers.h"
+#include "platform/broker/StatementRecorder.h"
 
 #include <algorithm>
 #include <string>
@@ -58,6 +59,28 @@ TEST_F(ProjectSearchTest, TheTextIsMatchedLiterally)
     for (const Case& c : cases)
         EXPECT_EQ(Found(c.text), c.titles) << c.text;
     EXPECT_EQ(TableSize("PlanProject"), 5u);
+}
+
+// The text reaches the data source as a value of the statement, never as a part of it.
+TEST_F(ProjectSearchTest, TheTextTravelsAsABoundValue)
+{
+    struct Recorder : StatementRecorder {
+        void Ran(const std::string& sql, const std::vector<RecordedValue>& parameters) override
+        {
+            if (sql.find("PlanProject") == std::string::npos) return;
+            statements.push_back(sql);
+            for (const RecordedValue& value : parameters)
+                values.push_back(value.text);
+        }
+        std::vector<std::string> statements, values;
+    } recorder;
+    SetStatementRecorder(&recorder);
+    const std::vector<std::string> found = Found("O'Brien 50%_!");
+    SetStatementRecorder(nullptr);
+    EXPECT_TRUE(found.empty());
+    ASSERT_EQ(recorder.statements.size(), 1u);
+    EXPECT_EQ(recorder.statements[0].find("Brien"), std::string::npos) << recorder.statements[0];
+    EXPECT_EQ(recorder.values, (std::vector<std::string>(2, "%O'Brien 50!%!_!!%")));
 }
 
 TEST_F(ProjectSearchTest, DeletingATemplateRemovesOnlyItsRows)

@@ -1,3 +1,4 @@
+#include "GridGestures.h"
 #include "TemplateWindowFixture.h"
 
 #include "app/CatalogueEvents.h"
@@ -6,15 +7,20 @@
 #include "controls/PlanGridMessages.h"
 #include "core/DutyTemplatePlan.h"
 #include "core/EventBus.h"
+#include "core/Person.h"
+#include "core/PlanItem.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Resource.h"
 #include "core/TypedOnEventEntry.h"
+#include "core/UndoRegistry.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
-#include "views/DutyTemplateFrameWindow.h"
-#include "views/DutyTemplateWindow.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "views/DutyTemplateFrameWindow.h"
+#include "views/DutyTemplateWindow.h"
 #include "views/TemplateCommandIds.h"
 
 #include <string>
@@ -127,3 +133,46 @@ TEST_F(DutyTemplateWindowTest, TheWindowOffersTheDutyTypesAndNeitherPrintsNorTak
     EXPECT_EQ(SendMessage(view->m_hWnd, PGN_GETADDITEMDATA, 0, 7), 0);
     EXPECT_EQ(asked, Names{});
 }
+
+namespace
+{
+// A band over Anna's duty on day 0 dragged three days on and one row down copies it to Jon's row
+// as one step, with Jon's requirements and the original's type; onto Jon's own duty it is refused.
+TEST_F(DutyTemplateWindowTest, ADraggedBandCopiesItsDutiesToTheRowsAndDaysItIsDroppedOn)
+{
+    using grid_gestures::Cell;
+    DutyTemplateFrameWindow* frame = OpenWeek();
+    ASSERT_NE(frame, nullptr);
+    DutyTemplateWindow* view = frame->GetView();
+    RunPendingMessages();
+    const auto starts = [frame](Person* person) {
+        std::vector<std::pair<int, int>> found;
+        for (auto* row : frame->GetPlan().GetDutySchema())
+            if (row->GetItem()->GetPerson() == person)
+                for (const auto& entry : *row)
+                    found.emplace_back(entry.first.Days(), entry.second->GetDutyTypeId());
+        return found;
+    };
+    for (auto* row : frame->GetPlan().GetDutySchema())
+        if (row->GetItem()->GetPerson() == anna) row->begin()->second->SetDutyTypeId(4);
+    ASSERT_EQ(starts(jon), (std::vector<std::pair<int, int>>{{2, 0}}));
+
+    const POINT annaDay0 = Cell(*view, 0, 0);
+    grid_gestures::PressMoveRelease(*view, annaDay0, POINT{annaDay0.x + 5, annaDay0.y + 2});
+    grid_gestures::PressMoveRelease(*view, annaDay0, Cell(*view, 2, 1));
+    EXPECT_EQ(starts(jon), (std::vector<std::pair<int, int>>{{2, 0}})) << "refused";
+    EXPECT_FALSE(CanUndo(&frame->GetPlan()));
+
+    grid_gestures::PressMoveRelease(*view, annaDay0, Cell(*view, 3, 1));
+    EXPECT_EQ(starts(jon), (std::vector<std::pair<int, int>>{{2, 0}, {3, 4}}));
+    EXPECT_EQ(starts(anna), (std::vector<std::pair<int, int>>{{0, 4}}));
+    for (auto* row : frame->GetPlan().GetDutySchema())
+        if (row->GetItem()->GetPerson() == jon) {
+            EXPECT_EQ(row->Find(TimeSpan(3, 8, 0, 0))->GetRequirements().Count(),
+                      jon->GetRequirements().size());
+        }
+    Command(frame->m_hWnd, ID_TEMPLATE_UNDO);
+    EXPECT_EQ(starts(jon), (std::vector<std::pair<int, int>>{{2, 0}}));
+    EXPECT_FALSE(CanUndo(&frame->GetPlan()));
+}
+} // namespace

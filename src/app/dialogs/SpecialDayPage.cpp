@@ -65,8 +65,8 @@ SpecialDayPage::DateBox::DateBox(CWnd* owner) : ObjectListBox<ZQDate>(owner, Lis
 }
 
 SpecialDayPage::SpecialDayPage(UINT captionId, OnUpdateOptionPage** update)
-    : CPropertyPage(RegisteredPage(SpecialDayPage::TemplateId, specialDays), captionId), list_(this),
-      currentDate_(Today()), update_(this)
+    : CPropertyPage(RegisteredPage(SpecialDayPage::TemplateId, specialDays), captionId), dateField_(this),
+      list_(this), currentDate_(Today()), update_(this)
 {
     LoadYears();
     *update = &update_;
@@ -81,7 +81,6 @@ SpecialDayPage::~SpecialDayPage()
 BEGIN_MESSAGE_MAP(SpecialDayPage, CPropertyPage)
 ON_EN_CHANGE(SpecialDayPage::YearId, OnYearChanged)
 ON_LBN_SELCHANGE(SpecialDayPage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(SpecialDayPage::DateId, OnDateClicked)
 ON_BN_CLICKED(SpecialDayPage::NewId, OnNew)
 ON_BN_CLICKED(SpecialDayPage::DeleteId, OnDelete)
 ON_BN_CLICKED(SpecialDayPage::SortId, OnSort)
@@ -110,10 +109,12 @@ void SpecialDayPage::DoDataExchange(CDataExchange* exchange)
     CPropertyPage::DoDataExchange(exchange);
     DDX_Control(exchange, DateId, dateField_);
     DDX_Control(exchange, ListId, list_);
-    if (exchange->m_bSaveAndValidate)
-        currentDate_ = dateField_.GetDate();
-    else
-        dateField_.SetDate(currentDate_);
+    if (exchange->m_bSaveAndValidate) {
+        Time chosen;
+        currentDate_ = dateField_.GetTime(chosen);
+    } else {
+        dateField_.SetTime(currentDate_);
+    }
 }
 
 void SpecialDayPage::OnYearChanged()
@@ -173,19 +174,15 @@ void SpecialDayPage::OnSelectionChanged()
 {
     if (ZQDate* selected = list_.GetSelected()) {
         currentDate_ = *selected;
-        dateField_.SetDate(currentDate_);
+        dateField_.SetTime(currentDate_);
     }
     UpdateButtons();
 }
 
-void SpecialDayPage::OnDateClicked()
+void SpecialDayPage::OnDateChanged(CYMDSelector*)
 {
-    if (dateField_.Choose()) OnDateChanged();
-}
-
-void SpecialDayPage::OnDateChanged()
-{
-    currentDate_ = dateField_.GetDate();
+    Time chosen;
+    currentDate_ = dateField_.GetTime(chosen);
     if (ZQDate* selected = list_.GetSelected()) {
         *selected = currentDate_;
         list_.InvalidateBox();
@@ -207,7 +204,7 @@ void SpecialDayPage::OnNew()
 void SpecialDayPage::ShowToday()
 {
     currentDate_ = Today();
-    dateField_.SetDate(currentDate_);
+    dateField_.SetTime(currentDate_);
 }
 
 void SpecialDayPage::OnDelete()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/dialogs/OnUpdateOptionPage.h"
-#include "app/dialogs/SpecialDayDateField.h"
 #include "app/dialogs/ZQDate.h"
 #include "controls/ObjectListBox.h"
+#include "dialogs/DateSelector.h"
 #include "platform/mfc/CPropertyPage.h"
 
 #include <map>
@@ -39,14 +39,14 @@ public:
 
     void OnYearChanged();
     void OnSelectionChanged();
-    void OnDateChanged();
+    // The user chose a date in the date field.
+    void OnDateChanged(CYMDSelector* field);
     void OnNew();
     void OnDelete();
     void OnSort();
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
-    void OnDateClicked();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -70,7 +70,7 @@ private:
     void AddRow(std::unique_ptr<ZQDate> date);
     void ShowToday();
 
-    SpecialDayDateField dateField_;
+    DateSelector<SpecialDayPage> dateField_;
     DateBox list_;
     HWND spin_ = nullptr;
     ZQDate currentDate_;

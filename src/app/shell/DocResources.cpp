@@ -54,8 +54,8 @@ const MenuTemplate mainMenu{{
            Item(ID_DUTY_SCHEDULES, "&Duty Schedules..."), Item(ID_DUTY_TYPES, "Duty &Types...")}),
     Popup("&Window", {Item(ID_VIEW_TOOLBAR, "&Toolbar"), Item(ID_VIEW_STATUS_BAR, "&Statusbar")}),
     Popup("&Help", {Item(ID_HELP, "&Help\tF1"), Item(ID_GET_STARTED, "How to get &started..."),
-                    Item(ID_ONLINE_SUPPORT, "&Online support..."), Separator(),
-                    Item(ID_CHECK_UPDATES, "Check for updates"), Separator(),
+                    Item(ID_RUN_SETUP, "Run Set&up..."), Item(ID_ONLINE_SUPPORT, "&Online support..."),
+                    Separator(), Item(ID_CHECK_UPDATES, "Check for updates"), Separator(),
                     Item(ID_VISIT_WEB, "Visit Oribast on the &Web"), Item(ID_APP_ABOUT, "&About Oribast..."),
                     Separator(), Item(ID_LICENSE, "&License agreement")}),
 }};

@@ -25,7 +25,12 @@ int Broker::Select(const char* sql)
 
 int Broker::AutoSelect(const char* where, const char* order, int)
 {
-    return statements_->AutoSelect(where, order);
+    return statements_->AutoSelect(where, order, {});
+}
+
+int Broker::AutoSelect(const char* where, const std::vector<std::string>& texts, const char* order)
+{
+    return statements_->AutoSelect(where, order, texts);
 }
 
 int Broker::InsertThing(void* record)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class BrokerStatements;
 
@@ -22,6 +24,9 @@ public:
     // Selects the bound columns of the table; where and order come without keyword, either may be
     // null. Per row: FetchRecord, every column transferred into the record, then RowFetched.
     int AutoSelect(const char* where, const char* order, int reserved);
+    // The same with the where clause's ? markers bound to the texts in order, so that a value
+    // from outside never becomes part of the statement.
+    int AutoSelect(const char* where, const std::vector<std::string>& texts, const char* order);
     // Row operations on all bound columns; update and delete find the row by the key columns.
     int InsertThing(void* record);
     int UpdateThing(void* record);

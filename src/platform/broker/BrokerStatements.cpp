@@ -180,7 +180,7 @@ int BrokerStatements::Select(const char* sql)
     return RunQuery(AdaptStatement(sql, connection_.link->Target()), true, false);
 }
 
-int BrokerStatements::AutoSelect(const char* where, const char* order)
+int BrokerStatements::AutoSelect(const char* where, const char* order, const std::vector<std::string>& texts)
 {
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to select");
     std::string sql = "SELECT ";
@@ -193,7 +193,7 @@ int BrokerStatements::AutoSelect(const char* where, const char* order)
     if (order && *order) sql += std::string(" ORDER BY ") + order;
     ConnectionGate::Lock lock(connection_.gate);
     if (!connection_.link) return NoConnection();
-    return RunQuery(AdaptStatement(sql.c_str(), connection_.link->Target()), false, true);
+    return RunQuery(AdaptStatement(sql.c_str(), connection_.link->Target()), false, true, texts);
 }
 
 SlotKind BrokerStatements::KindOf(size_t i) const
@@ -252,13 +252,23 @@ void BrokerStatements::ReadSlot(size_t i)
     }
 }
 
-int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSelect)
+int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSelect,
+                               const std::vector<std::string>& texts)
 {
     if (StatementFaultDue(sql.c_str())) return Faulted();
     int result = 0;
     std::unique_ptr<SourceStatement> statement = FreeStatement(sql, result);
     if (!statement) return result;
-    Record(sql, {});
+    // The slots live until the statement has run; a kept statement is bound again on every run.
+    std::vector<ValueSlot> parameters(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        parameters[i].text.assign(texts[i].begin(), texts[i].end());
+        parameters[i].text.push_back('\0');
+        parameters[i].indicator = static_cast<std::int64_t>(texts[i].size());
+        statement->BindParameter(static_cast<unsigned>(i + 1), SlotKind::Text,
+                                 static_cast<unsigned>(texts[i].size()), parameters[i]);
+    }
+    Record(sql, {}, texts);
     if (!statement->Execute()) {
         result = Fail(statement->Failure());
         KeepFreeStatement(sql, std::move(statement));
@@ -414,7 +424,8 @@ bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
     return true;
 }
 
-void BrokerStatements::Record(const std::string& text, const std::vector<size_t>& order) const
+void BrokerStatements::Record(const std::string& text, const std::vector<size_t>& order,
+                              const std::vector<std::string>& texts) const
 {
     StatementRecorder* recorder = ActiveStatementRecorder();
     if (!recorder) return;
@@ -432,6 +443,12 @@ void BrokerStatements::Record(const std::string& text, const std::vector<size_t>
             value.kind = RecordedValue::Kind::Text;
             value.text.assign(slot.text.data(), TextLength(slot));
         }
+        values.push_back(std::move(value));
+    }
+    for (const std::string& free : texts) {
+        RecordedValue value;
+        value.kind = RecordedValue::Kind::Text;
+        value.text = free;
         values.push_back(std::move(value));
     }
     recorder->Ran(text, values);

@@ -28,7 +28,8 @@ public:
 
     int Execute(const char* sql);
     int Select(const char* sql);
-    int AutoSelect(const char* where, const char* order);
+    // The texts are bound to the where clause's parameters in order.
+    int AutoSelect(const char* where, const char* order, const std::vector<std::string>& texts);
     int Insert(void* record);
     int Update(void* record);
     int Delete(void* record);
@@ -50,14 +51,16 @@ private:
     // The free statement of a text, kept or new; null after reporting its failure.
     std::unique_ptr<SourceStatement> FreeStatement(const std::string& text, int& result);
     void KeepFreeStatement(const std::string& text, std::unique_ptr<SourceStatement> statement);
-    int RunQuery(const std::string& sql, bool byName, bool autoSelect);
+    int RunQuery(const std::string& sql, bool byName, bool autoSelect,
+                 const std::vector<std::string>& texts = {});
     SlotKind KindOf(size_t binding) const;
     void ReadSlot(size_t binding);
     void WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
     bool Prepare(Prepared& prepared, RowKind kind);
     std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
-    void Record(const std::string& text, const std::vector<size_t>& order) const;
+    void Record(const std::string& text, const std::vector<size_t>& order,
+                const std::vector<std::string>& texts = {}) const;
 
     Broker& owner_;
     ConnectionState& connection_;

@@ -1,8 +1,8 @@
 #include "OptionsSession.h"
 
-#include "dialogs/DateEntryDialog.h"
-#include "dialogs/PropertyPageSheet.h"
+#include "DatePopupKeys.h"
 #include "controls/CColourPopup.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
@@ -105,21 +105,13 @@ void ChooseColourCell(HWND page, int pickerId, int cell)
     SendMessage(popup->GetSafeHwnd(), WM_LBUTTONUP, 0, centre);
 }
 
-void AnswerDateEntry(int day, int month, int year, int triesLeft)
+void ChooseDate(HWND window, int id, int day, int month, int year)
 {
-    QTimer::singleShot(0, [day, month, year, triesLeft] {
-        const HWND focus = GetFocus();
-        if (!focus || GetDlgCtrlID(focus) != DateEntryDialog::DayId) {
-            if (triesLeft > 0)
-                AnswerDateEntry(day, month, year, triesLeft - 1);
-            else
-                ADD_FAILURE() << "no date entry dialog";
-            return;
-        }
-        const HWND entry = GetParent(focus);
-        Type(entry, DateEntryDialog::DayId, std::to_string(day).c_str());
-        Type(entry, DateEntryDialog::MonthId, std::to_string(month).c_str());
-        Type(entry, DateEntryDialog::YearId, std::to_string(year).c_str());
-        Click(entry, IDOK);
-    });
+    Click(window, id);
+    const CYMDPopUp* popup = date_popup::Shown();
+    ASSERT_NE(popup, nullptr) << "no month calendar";
+    Time chosen;
+    chosen.SetDate(year, month, day);
+    date_popup::Choose(*popup, chosen);
+    RunPendingMessages();
 }

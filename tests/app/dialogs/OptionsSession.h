@@ -23,5 +23,5 @@ int IsEnabled(HWND window, int id);
 std::string Text(HWND window, int id);
 // Opens the colour picker and chooses a cell of its colour grid with the mouse.
 void ChooseColourCell(HWND page, int pickerId, int cell);
-// Answers the next date entry dialog with the day, month and year, then OK.
-void AnswerDateEntry(int day, int month, int year, int triesLeft = 1000);
+// Opens the date field's month calendar with a click and chooses the day with its keys.
+void ChooseDate(HWND window, int id, int day, int month, int year);

@@ -1,7 +1,6 @@
 #include "../PlanDatabase.h"
 #include "OptionsSession.h"
 
-#include "dialogs/PropertyPageSheet.h"
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/settings/Options.h"
 #include "core/ActualPlanPtr.h"
@@ -11,6 +10,8 @@
 #include "core/WorkingDays.h"
 #include "db/PlanRegister.h"
 #include "db/SpecialDateBroker.h"
+#include "dialogs/CYMDSelector.h"
+#include "dialogs/PropertyPageSheet.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Messages.h"
 #include "platform/win/WinMessages.h"
@@ -58,11 +59,15 @@ protected:
     }
     static HWND Page(OptionsDialog& d) { return PageWindow(d, SpecialDays); }
     static void Year(OptionsDialog& d, const char* year) { Type(Page(d), P::YearId, year); }
-    // The date field picks a date through its date entry.
+    // The date field picks a date in its month calendar.
     static void PickDate(OptionsDialog& d, int day, int month, int year)
     {
-        AnswerDateEntry(day, month, year);
-        Click(Page(d), P::DateId);
+        ChooseDate(Page(d), P::DateId, day, month, year);
+    }
+    // The date as the date field shows it.
+    static std::string Field(const Time& t)
+    {
+        return FormatDate(t.Day(), YMDMonthName(t.Month() - 1), t.Year());
     }
     static std::vector<Time> StoredDates()
     {
@@ -119,9 +124,9 @@ TEST_F(SpecialDayPageTest, DatesEditedYearByYearAreStoredAndMakeDaysOff)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(shown2024, std::vector<std::string>{Short(Date(2024, 12, 25))});
     EXPECT_TRUE(afterDelete.empty());
-    EXPECT_EQ(fieldAfterDelete, Short(today));
+    EXPECT_EQ(fieldAfterDelete, Field(today));
     EXPECT_TRUE(shown2025.empty());
-    EXPECT_EQ(fieldIn2025, Short(Date(2024, 12, 26)));
+    EXPECT_EQ(fieldIn2025, Field(Date(2024, 12, 26)));
     EXPECT_EQ(fieldEnabledIn2025, 0);
     EXPECT_EQ(deleteEnabledIn2025, 0);
     EXPECT_EQ(sortEnabledIn2025, 0);
@@ -162,7 +167,7 @@ TEST_F(SpecialDayPageTest, SortAndTypedYearsOutOfRange)
               (std::vector<std::string>{dec31, Short(Date(2024, 1, 1)), dec31, Short(Date(2024, 5, 1))}));
     const std::vector<std::string> ordered{Short(Date(2024, 1, 1)), Short(Date(2024, 5, 1)), dec31};
     EXPECT_EQ(sorted, ordered);
-    EXPECT_EQ(field, Short(Date(2024, 1, 1)));
+    EXPECT_EQ(field, Field(Date(2024, 1, 1)));
     EXPECT_EQ(okAfterSort, 0);
     EXPECT_EQ(afterBadYear, ordered);
     // Cancel leaves the table as it was.

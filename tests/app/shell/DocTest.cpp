@@ -434,8 +434,9 @@ TEST_F(DocTest, TheMainMenuHoldsThePopupsItemsAndSeparatorsInOrder)
         {"&Catalogs", "&Projects...", "&Work Teams...", "&Employees...", "-", "&Competences...",
          "&Duty Schedules...", "Duty &Types..."},
         {"&Window", "&Toolbar", "&Statusbar"},
-        {"&Help", "&Help\tF1", "How to get &started...", "&Online support...", "-", "Check for updates", "-",
-         "Visit Oribast on the &Web", "&About Oribast...", "-", "&License agreement"},
+        {"&Help", "&Help\tF1", "How to get &started...", "Run Set&up...", "&Online support...", "-",
+         "Check for updates", "-", "Visit Oribast on the &Web", "&About Oribast...", "-",
+         "&License agreement"},
     };
     ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(expected.size()));
     char text[128];
@@ -460,6 +461,33 @@ TEST_F(DocTest, TheMainMenuHoldsThePopupsItemsAndSeparatorsInOrder)
     EXPECT_EQ(prompt, "Opens list of duty templates\\Duty Templates");
     frame->GetMessageString(ID_DELETE_AUTO_ASSIGNMENTS, prompt);
     EXPECT_EQ(prompt, "Removes automatic alllocated assignments");
+}
+
+// The setup wizard is one click away in the Help menu, with or without a plan.
+TEST_F(DocTest, RunSetupInTheHelpMenuShowsTheSetupWizard)
+{
+    HMENU bar = GetMenu(frame->GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    HMENU help = GetSubMenu(bar, GetMenuItemCount(bar) - 1);
+    UINT id = 0;
+    char text[128];
+    for (int i = 0; i < GetMenuItemCount(help); ++i) {
+        GetMenuString(help, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        if (std::string(text) == "Run Set&up...") id = GetMenuItemID(help, i);
+    }
+    ASSERT_NE(id, 0u) << "no Run Setup entry";
+    for (State state : {NoPlan, CleanPlan}) {
+        Enter(state);
+        int shown = 0;
+        DialogScript script({{"Setup wizard", [&](HWND dialog) {
+                                  ++shown;
+                                  DialogScript::Click(dialog, IDCANCEL);
+                              }}});
+        Choose(id);
+        EXPECT_TRUE(script.Finished()) << stateNames[state];
+        EXPECT_EQ(shown, 1) << stateNames[state];
+        ClosePlan();
+    }
 }
 
 TEST_F(DocTest, ShortcutsReachTheirCommandsAndADisabledOneDoesNothing)
