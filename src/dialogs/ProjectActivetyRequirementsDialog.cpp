@@ -11,6 +11,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/TypedOnEventEntry.h"
+#include "dialogs/HeldCompetence.h"
 #include "dialogs/RequirementEditor.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
@@ -118,6 +119,15 @@ ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(c
         if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
             if (dialog->editor_->GetActivityKey() == activity && dialog->GetSafeHwnd()) return dialog;
     return nullptr;
+}
+
+bool ProjectActivetyRequirementsDialog::AnyHoldsCompetence(const Qualification* competence)
+{
+    for (EventSubscriber* subscriber : GetEventSubscribers().Items())
+        if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
+            if (dialog->GetSafeHwnd() && RowsHoldCompetence(dialog->editor_->GetHandles(), competence))
+                return true;
+    return false;
 }
 
 void ProjectActivetyRequirementsDialog::DoDataExchange(CDataExchange* exchange)

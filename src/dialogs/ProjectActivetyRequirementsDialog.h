@@ -15,6 +15,7 @@ class CloseTemplatePlanEvent;
 class DeleteProjectEvent;
 class PlanChangedEvent;
 class PlanRemoveProjectActivityEvent;
+class Qualification;
 class TemplateRemoveProjectActivityEvent;
 
 // "Competence Requirements" (template 325), modeless: the requirements of one activity, where
@@ -37,6 +38,8 @@ public:
 
     // The open dialog of the activity, or none.
     static ProjectActivetyRequirementsDialog* FindOpen(const void* activity);
+    // Whether a row of an open dialog names the competence: until OK it is no use of it.
+    static bool AnyHoldsCompetence(const Qualification* competence);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
