@@ -196,7 +196,8 @@ void ProjectActivetyRequirementsDialog::OnOpenCatalogue()
 
 void ProjectActivetyRequirementsDialog::OnOK()
 {
-    editor_->Apply();
+    // Rows over an activity that has left its plan would build commands on it.
+    if (editor_->IsInPlan()) editor_->Apply();
     DestroyWindow();
 }
 
@@ -214,6 +215,11 @@ void ProjectActivetyRequirementsDialog::OnHelp()
 void ProjectActivetyRequirementsDialog::CloseNow()
 {
     if (GetSafeHwnd()) DestroyWindow();
+}
+
+void ProjectActivetyRequirementsDialog::CloseIfGone()
+{
+    if (GetSafeHwnd() && !editor_->IsInPlan()) CloseNow();
 }
 
 void ProjectActivetyRequirementsDialog::CloseFor(const void* activity)
