@@ -2,17 +2,15 @@
 
 #include "app/CatalogueEvents.h"
 #include "catalogues/CataloguePlacement.h"
-#include "catalogues/CreateCompetenceRequirementHandle.h"
 #include "catalogues/WorkTeamDirtyEvent.h"
 #include "catalogues/WorkTeamQualificationOnDroppedAction.h"
 #include "core/EventBus.h"
+#include "dialogs/HeldCompetence.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -101,15 +99,9 @@ void CompetencePage::Apply()
         handle->Apply();
 }
 
-int CompetencePage::HoldsUnapplied(const Qualification* competence) const
+int CompetencePage::HoldsCompetence(const Qualification* competence) const
 {
-    for (const auto& handle : list_.GetHandles()) {
-        if (handle->IsRemoved() || !dynamic_cast<const CreateCompetenceRequirementHandle*>(handle.get()))
-            continue;
-        const auto& accepted = handle->GetAccepted();
-        if (std::find(accepted.begin(), accepted.end(), competence) != accepted.end()) return 1;
-    }
-    return 0;
+    return RowsHoldCompetence(list_.GetHandles(), competence) ? 1 : 0;
 }
 
 void CompetencePage::UpdateRemove()

@@ -30,8 +30,8 @@ public:
     void ListChanged();
     TaskType* GetTaskType() const { return team_; }
     WorkTeamCompetenceListBox& GetList() { return list_; }
-    // 1 when a row not yet applied names the competence.
-    int HoldsUnapplied(const Qualification* competence) const;
+    // 1 when a row still listed names the competence, applied or not.
+    int HoldsCompetence(const Qualification* competence) const;
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

@@ -13,6 +13,7 @@
 #include "db/UsageChecks.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/ControlStyles.h"
@@ -65,6 +66,17 @@ const DialogTemplate catalogue{
 const DialogTemplate* Registered()
 {
     return RegisteredDialogTemplate(static_cast<int>(D::TemplateId), catalogue);
+}
+
+// A competence dropped onto an open editor is held there before it is applied: by the employee
+// editor, the work-team editor and every requirements dialog of a project activity.
+bool HeldByAnOpenEditor(const Qualification* competence)
+{
+    const ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
+    if (editor && editor->ListsCompetence(competence)) return true;
+    const ModeLessDialogWorkTeam* teamEditor = DialogWorkTeamHandler::Instance().GetEditor();
+    if (teamEditor && teamEditor->HoldsCompetence(competence)) return true;
+    return ProjectActivetyRequirementsDialog::AnyHoldsCompetence(competence);
 }
 
 } // namespace
@@ -292,13 +304,8 @@ void DialogCompetenceCataloque::Delete()
     Qualification* competence = list_.GetSelected();
     if (!competence) return;
     if (competence != current_) CompetenceSelected();
-    // A competence dropped onto the open employee editor is held there before it is applied.
-    const ModeLessDialogEmployee* editor = DialogEmployeeHandler::Instance().GetEditor();
-    const bool inEditor = editor && editor->ListsCompetence(competence);
-    // So is one dropped onto the work-team editor's requirements.
-    const ModeLessDialogWorkTeam* teamEditor = DialogWorkTeamHandler::Instance().GetEditor();
-    const bool inTeamEditor = teamEditor && teamEditor->HoldsCompetence(competence);
-    if (inEditor || inTeamEditor || competence->GetUseCount() != 0 || !IsQualificationUnused(*competence)) {
+    if (HeldByAnOpenEditor(competence) || competence->GetUseCount() != 0 ||
+        !IsQualificationUnused(*competence)) {
         const std::string text = std::string(competence->GetText()) + " is in use.";
         AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION | MB_OK);
         return;

@@ -201,7 +201,7 @@ void DialogWorkTeam::Close()
 
 int DialogWorkTeam::HoldsCompetence(const Qualification* competence) const
 {
-    return competences_->HoldsUnapplied(competence);
+    return competences_->HoldsCompetence(competence);
 }
 
 int DialogWorkTeam::HelpTopic() const

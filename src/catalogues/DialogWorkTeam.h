@@ -48,7 +48,7 @@ public:
     PropertyPageSheet& GetSheet() { return *sheet_; }
     CompetencePage& GetCompetencePage() { return *competences_; }
     EmployeePage& GetEmployeePage() { return *employees_; }
-    // 1 when a row not yet applied holds the competence.
+    // 1 when a row still listed holds the competence, applied or not.
     int HoldsCompetence(const Qualification* competence) const;
     // The help topic of the active page.
     int HelpTopic() const;

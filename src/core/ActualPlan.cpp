@@ -22,13 +22,17 @@
 
 #include <map>
 
-ActualPlan::ActualPlan(PlanID* row)
-    : Plan<Time>(&row->period), projects_(static_cast<PlanInstance*>(this)), row_(row)
+ActualPlan::ActualPlan(PlanID* row) : ActualPlan(row, Printout{})
 {
     AddEntry(new TypedOnEventEntry<ActualPlan, VacanciesChangedEvent>(this, &ActualPlan::OnVacanciesChanged));
     AddEntry(new TypedOnEventEntry<ActualPlan, DBAddPlanProjectEvent>(this, &ActualPlan::OnDBAddPlanProject));
     AddEntry(new TypedOnEventEntry<ActualPlan, DefaultWorkHourProfileEvent>(
         this, &ActualPlan::OnDefaultWorkHourProfile));
+}
+
+ActualPlan::ActualPlan(PlanID* row, Printout)
+    : Plan<Time>(&row->period), projects_(static_cast<PlanInstance*>(this)), row_(row)
+{
     SetPeriod(row->period);
 }
 

@@ -18,6 +18,11 @@ class ActualPlan : public Plan<Time>, public UndoClient, public EventSubscriber
 public:
     // The row is not owned; the plan's date window is the row's period.
     explicit ActualPlan(PlanID* row);
+    // A printout's plan: a view of content that another plan owns. It takes no event, so that
+    // nothing meant for the open plan (a project a service added, a vacancy, a profile) lands in it.
+    struct Printout {
+    };
+    ActualPlan(PlanID* row, Printout);
     ActualPlan(const ActualPlan&) = delete;
     ActualPlan& operator=(const ActualPlan&) = delete;
     // The history first, while the model it refers to still exists.

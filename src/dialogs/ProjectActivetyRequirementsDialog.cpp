@@ -11,6 +11,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/TypedOnEventEntry.h"
+#include "dialogs/HeldCompetence.h"
 #include "dialogs/RequirementEditor.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
@@ -120,6 +121,15 @@ ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(c
     return nullptr;
 }
 
+bool ProjectActivetyRequirementsDialog::AnyHoldsCompetence(const Qualification* competence)
+{
+    for (EventSubscriber* subscriber : GetEventSubscribers().Items())
+        if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
+            if (dialog->GetSafeHwnd() && RowsHoldCompetence(dialog->editor_->GetHandles(), competence))
+                return true;
+    return false;
+}
+
 void ProjectActivetyRequirementsDialog::DoDataExchange(CDataExchange* exchange)
 {
     CDialog::DoDataExchange(exchange);
@@ -186,7 +196,8 @@ void ProjectActivetyRequirementsDialog::OnOpenCatalogue()
 
 void ProjectActivetyRequirementsDialog::OnOK()
 {
-    editor_->Apply();
+    // Rows over an activity that has left its plan would build commands on it.
+    if (editor_->IsInPlan()) editor_->Apply();
     DestroyWindow();
 }
 
@@ -204,6 +215,11 @@ void ProjectActivetyRequirementsDialog::OnHelp()
 void ProjectActivetyRequirementsDialog::CloseNow()
 {
     if (GetSafeHwnd()) DestroyWindow();
+}
+
+void ProjectActivetyRequirementsDialog::CloseIfGone()
+{
+    if (GetSafeHwnd() && !editor_->IsInPlan()) CloseNow();
 }
 
 void ProjectActivetyRequirementsDialog::CloseFor(const void* activity)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandSubscriber.h"
 #include "core/EventSubscriber.h"
 #include "core/ModelForward.h"
 #include "core/SimpleString.h"
@@ -15,14 +16,15 @@ class CloseTemplatePlanEvent;
 class DeleteProjectEvent;
 class PlanChangedEvent;
 class PlanRemoveProjectActivityEvent;
+class Qualification;
 class TemplateRemoveProjectActivityEvent;
 
 // "Competence Requirements" (template 325), modeless: the requirements of one activity, where
 // competences dragged from the catalogue are dropped and requirements removed. Nothing changes
 // until OK applies the rows as one undo step. One dialog exists per activity; it closes without
-// applying when its plan closes, its template window closes or its activity or project goes. It
-// deletes itself with its window.
-class ProjectActivetyRequirementsDialog : public CDialog, public EventSubscriber
+// applying when its plan closes, its template window closes or its activity or project goes, told
+// or quietly (by a command, its undo or its redo). It deletes itself with its window.
+class ProjectActivetyRequirementsDialog : public CDialog, public EventSubscriber, public CommandSubscriber
 {
 public:
     static constexpr UINT TemplateId = 325;
@@ -37,6 +39,8 @@ public:
 
     // The open dialog of the activity, or none.
     static ProjectActivetyRequirementsDialog* FindOpen(const void* activity);
+    // Whether a row of an open dialog names the competence: until OK it is no use of it.
+    static bool AnyHoldsCompetence(const Qualification* competence);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -56,6 +60,10 @@ public:
     void OnPlanRemoveActivity(PlanRemoveProjectActivityEvent* event);
     void OnTemplateRemoveActivity(TemplateRemoveProjectActivityEvent* event);
 
+    void AfterDo() override { CloseIfGone(); }
+    void AfterUndo() override { CloseIfGone(); }
+    void AfterRedo() override { CloseIfGone(); }
+
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     void OnSelectionChanged() { UpdateButtons(); }
@@ -68,6 +76,8 @@ protected:
 private:
     void CloseFor(const void* activity);
     void CloseNow();
+    // Some commands take activities out without a word, as the task tree's synchronisation does.
+    void CloseIfGone();
 
     std::unique_ptr<RequirementEditorBase> editor_;
     ProjectActivityCompetenceListBox list_;

@@ -13,6 +13,7 @@
 #include "printing/JobPrintPrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "views/PrintJobFactory.h"
 
 namespace
 {
@@ -124,6 +125,7 @@ void JobPrintDialog::OnHelp()
 
 int RunJobPrintDialog()
 {
+    if (RefusePrintWhileRunning()) return 0;
     const ActualPlan* plan = GetActualPlan();
     if (!plan) return 0;
     JobPrintDialog dialog(plan->GetPeriod(), AfxGetMainWnd());

@@ -49,7 +49,7 @@ void ProjectPrintJob::BuildPlan()
 {
     record_ = std::make_unique<PlanID>(0, project_->GetDisplayName().Chars(), project_->GetPeriod(), 0,
                                        Range<Time>(CalendarDay(1980, 1, 1), CalendarDay(2100, 1, 1)));
-    plan_ = std::make_unique<ActualPlan>(record_.get());
+    plan_ = std::make_unique<ActualPlan>(record_.get(), ActualPlan::Printout{});
     // The columns run over the project's days.
     plan_->SetPeriod(project_->GetPeriod());
     auto& tasks = plan_->GetActivitySchema().GetStructure();

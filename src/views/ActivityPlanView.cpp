@@ -12,6 +12,7 @@
 #include "graphics/ScrollRepaintStrip.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CPrintPreview.h"
 #include "platform/win/WinMessages.h"
 #include "printing/PrintJob.h"
 #include "printing/RequestPreviewEvent.h"
@@ -168,19 +169,20 @@ void ActivityPlanView::OnReleaseAddItemData(LPARAM data)
 
 // ---- printing
 
+// The factory refuses while a run exists, before it asks for a printout.
 void ActivityPlanView::OnFilePrintCommand()
 {
-    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Print);
+    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Print);
 }
 
 void ActivityPlanView::OnFilePrintDirectCommand()
 {
-    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::PrintDirect);
+    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::PrintDirect);
 }
 
 void ActivityPlanView::OnFilePrintPreviewCommand()
 {
-    if (!IsRunning()) StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Preview);
+    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Preview);
 }
 
 void ActivityPlanView::OnUpdateFilePrint(CCmdUI* state)
@@ -205,7 +207,11 @@ void ActivityPlanView::OnRequestPreview(RequestPreviewEvent* event)
 
 void ActivityPlanView::StartRun(std::unique_ptr<PrintJob> job, Run run)
 {
-    if (!job || IsRunning()) return;
+    if (!job) return;
+    if (IsRunning()) {
+        TellPrintRunning();
+        return;
+    }
     printJob_ = std::move(job);
     switch (run) {
     case Run::Print:
@@ -218,6 +224,12 @@ void ActivityPlanView::StartRun(std::unique_ptr<PrintJob> job, Run run)
         OnFilePrintPreview();
         break;
     }
+}
+
+void ActivityPlanView::BeforePlanDetached()
+{
+    // As its Close button: the run ends and its job goes.
+    if (CPrintPreview* preview = GetPrintPreview()) preview->DestroyWindow();
 }
 
 BOOL ActivityPlanView::OnPreparePrinting(CPrintInfo* info)

@@ -30,6 +30,8 @@ public:
 
     // The job of the print or preview run in progress, or null.
     PrintJob* GetPrintJob() const { return printJob_.get(); }
+    // A job or a preview exists: another run is refused until it ends.
+    bool IsRunning() const;
 
     BOOL OnPreparePrinting(CPrintInfo* info) override;
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
@@ -43,6 +45,8 @@ protected:
     void AfterFirstRowChanged(int line) override;
     void AfterFirstColumnChanged(int column) override;
     void BeforeColumnsScrolled(int column) override;
+    // The recorded printout draws the grid's column headers: an open preview ends first.
+    void BeforePlanDetached() override;
     LRESULT OnCanAddItem(int kind) override;
     LRESULT OnGetAddItemData(LPARAM payload) override;
     void OnReleaseAddItemData(LPARAM data) override;
@@ -62,12 +66,9 @@ private:
     void OnAddTask(AddTaskEvent* event);
 
     enum class Run { Print, PrintDirect, Preview };
-    // Keeps the job and starts its run; refused while another job or a preview exists, so the
-    // running job is never replaced under its run.
+    // Keeps the job and starts its run; refused with a message while another job or a preview
+    // exists, so the running job is never replaced under its run.
     void StartRun(std::unique_ptr<PrintJob> job, Run run);
-    // A job or a preview exists: the own print commands do not even ask for a printout.
-    bool IsRunning() const;
-    void EndRun();
 
     std::unique_ptr<PrintJob> printJob_;
 };

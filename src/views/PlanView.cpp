@@ -130,6 +130,7 @@ template <class G> void PlanView<G>::AttachPlan()
 
 template <class G> void PlanView<G>::DetachPlan()
 {
+    BeforePlanDetached();
     UnregisterTargets();
     detached_ = 1;
     columns_.DeleteAll();

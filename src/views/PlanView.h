@@ -133,6 +133,8 @@ protected:
     virtual void AfterFirstRowChanged(int) {}
     virtual void AfterFirstColumnChanged(int) {}
     virtual void BeforeColumnsScrolled(int) {}
+    // The columns and graphics are about to go, for a rebuild or because the plan closes.
+    virtual void BeforePlanDetached() {}
 
     // Grid notifications.
     void OnColumnWidthChanged(int width) override;

@@ -10,12 +10,14 @@
 #include "core/TemplatePlan.h"
 #include "graphics/NewProjectPrintJob.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/WinMessages.h"
 #include "printing/ActivitySchedulePrintJob.h"
 #include "printing/DutySchedulePrintJob.h"
 #include "printing/NewProjectPlanPrintJob.h"
 #include "printing/PrintOptionDialog.h"
 #include "printing/ProjectPrintJob.h"
+#include "views/ActivityPlanView.h"
 #include "views/FormatPlanPeriod.h"
 #include "views/ProjectPrintHeader.h"
 
@@ -60,8 +62,22 @@ PrintJobFactory& GetPrintJobFactory()
     return factory;
 }
 
+bool RefusePrintWhileRunning()
+{
+    const auto* view = dynamic_cast<const ActivityPlanView*>(GetPrintJobFactory().activityPlanView);
+    if (!view || !view->IsRunning()) return false;
+    TellPrintRunning();
+    return true;
+}
+
+void TellPrintRunning()
+{
+    AfxMessageBox("Another printout is running. Close its print preview first.", MB_OK | MB_ICONEXCLAMATION);
+}
+
 PrintJob* CreateActivityPlanPrintJob()
 {
+    if (RefusePrintWhileRunning()) return nullptr;
     const std::optional<int> kind = AskPrintKind();
     if (!kind) return nullptr;
     switch (*kind) {
@@ -87,6 +103,7 @@ PrintJob* CreateActivityPlanPrintJob()
 
 PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan)
 {
+    if (RefusePrintWhileRunning()) return nullptr;
     const std::optional<int> kind = AskPrintKind();
     if (!kind) return nullptr;
     if (*kind != ProjectGraphical) return NotYetImplemented();
@@ -96,6 +113,7 @@ PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan)
 
 PrintJob* CreateProjectPrintJob(Project<Time>* project)
 {
+    if (RefusePrintWhileRunning()) return nullptr;
     const std::optional<int> kind = AskPrintKind();
     if (!kind) return nullptr;
     if (*kind != ProjectGraphical) return NotYetImplemented();

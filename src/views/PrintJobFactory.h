@@ -15,8 +15,14 @@ struct PrintJobFactory {
 
 PrintJobFactory& GetPrintJobFactory();
 
-// Each answers null when the dialog was cancelled or the chosen printout is not made here; the
-// caller owns the job.
+// The activity plan view runs one print or preview at a time. While one runs, this tells the user
+// and answers true: the request is refused before anything is asked.
+bool RefusePrintWhileRunning();
+// The message of a refused request.
+void TellPrintRunning();
+
+// Each answers null when the dialog was cancelled, the chosen printout is not made here or a run
+// is in progress (refused with a message, before the dialog); the caller owns the job.
 PrintJob* CreateActivityPlanPrintJob();
 PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan);
 PrintJob* CreateProjectPrintJob(Project<Time>* project);

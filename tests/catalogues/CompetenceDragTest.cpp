@@ -70,6 +70,23 @@ protected:
         OpenPlanTest::TearDown();
     }
     Catalogue* Window() { return dynamic_cast<Catalogue*>(server.GetDialog()); }
+    // A person's click on a row of the catalogue's list, then on its Delete button.
+    void DeleteInCatalogue(int row)
+    {
+        const HWND list = Window()->GetList().GetSafeHwnd();
+        RECT r{};
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        DialogScript::ClickAt(list, POINT{r.left + 5, (r.top + r.bottom) / 2});
+        RunPendingMessages();
+        DialogScript::Click(Window()->GetSafeHwnd(), Catalogue::DeleteId);
+        RunPendingMessages();
+    }
+    static Qualification* Competence(const char* text)
+    {
+        for (const auto& entry : *QualificationList)
+            if (std::string(entry.second->GetText()) == text) return entry.second.get();
+        return nullptr;
+    }
     static RECT Rect(HWND window)
     {
         RECT r{};
@@ -114,5 +131,47 @@ TEST_F(CompetenceDragTest, ACompetenceDraggedFromTheCatalogueArrivesInTheRequire
     EXPECT_STREQ(accepted.front()->GetText(), "Crane driver");
     EXPECT_EQ(catalogue->GetList().GetRowCount(), 2) << "the competence stays in the catalogue";
     EXPECT_TRUE(IsWindowEnabled(requirements->GetDlgItem(IDOK)));
+}
+
+// A competence dropped onto an open requirements dialog is held there until OK: the catalogue
+// refuses to delete it while the row is listed, in this dialog or in a second one, and deletes
+// it once the rows are gone.
+TEST_F(CompetenceDragTest, TheCatalogueKeepsACompetenceThatAnOpenRequirementsDialogHolds)
+{
+    DialogScript::Click(requirements->GetSafeHwnd(), Requirements::CatalogueId);
+    RunPendingMessages();
+    ASSERT_NE(Window(), nullptr);
+    Qualification* crane = Competence("Crane driver");
+    ASSERT_NE(crane, nullptr);
+    requirements->GetList().DropCompetence(crane, 500);
+    OpenRequirementsDialog(deck, nullptr);
+    RunPendingMessages();
+    Requirements* second = Requirements::FindOpen(deck);
+    ASSERT_NE(second, nullptr);
+    second->GetList().DropCompetence(crane, 500);
+    RunPendingMessages();
+
+    DeleteInCatalogue(1);
+    EXPECT_EQ(messages, std::vector<std::string>{"Crane driver is in use."});
+    EXPECT_EQ(Competence("Crane driver"), crane);
+    EXPECT_EQ(Window()->GetList().GetRowCount(), 2);
+    EXPECT_EQ(requirements->GetList().At(0)->GetDisplayText(), std::string("Crane driver"));
+
+    // The first dialog's row removed, the second dialog still holds it.
+    DialogScript::ClickAt(requirements->GetList().GetSafeHwnd(), POINT{5, 3});
+    RunPendingMessages();
+    DialogScript::Click(requirements->GetSafeHwnd(), Requirements::RemoveId);
+    RunPendingMessages();
+    messages.clear();
+    DeleteInCatalogue(1);
+    EXPECT_EQ(messages, std::vector<std::string>{"Crane driver is in use."});
+
+    DialogScript::Click(second->GetSafeHwnd(), IDCANCEL);
+    RunPendingMessages();
+    messages.clear();
+    DeleteInCatalogue(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Competence("Crane driver"), nullptr);
+    EXPECT_EQ(Window()->GetList().GetRowCount(), 1);
 }
 } // namespace

@@ -2,12 +2,15 @@
 #include "OpenPlanFixture.h"
 
 #include "commands/DeleteProjectEvent.h"
+#include "commands/InstallSchemaCommands.h"
 #include "commands/PlanRemoveProjectActivityEvent.h"
+#include "commands/StructureRemoveTaskCommand.h"
 #include "core/ClosePlanEvent.h"
 #include "core/CommandStack.h"
 #include "core/EventBus.h"
 #include "core/Qualification.h"
 #include "core/Requirement.h"
+#include "core/Structure.h"
 #include "core/UndoRegistry.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/DragSession.h"
@@ -203,6 +206,47 @@ TEST_F(RequirementsDialogTest, OneDialogPerActivityClosedWithItsPlanOrActivity)
     PublishEvent(new ClosePlanEvent);
     RunPendingMessages();
     EXPECT_EQ(D::FindOpen(piles), nullptr);
+}
+
+// Taking the task out of the tree deletes its activities without a word (the views rebuild
+// themselves): an open dialog on one of them closes all the same, and so it does when Redo takes
+// the activity out again after Undo brought it back.
+TEST_F(RequirementsDialogTest, TheDialogClosesWhenItsActivityLeavesThePlanQuietly)
+{
+    InstallSchemaCommands();
+    D* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetList().DropCompetence(&welder, 500);
+    const int depth = HistoryDepth();
+    Task* task = activityRow->GetItem();
+    DoCommand(new StructureRemoveTaskCommand(&plan->GetActivitySchema().GetStructure(), task));
+    RunPendingMessages();
+    ASSERT_FALSE(piles->GetProject()->GetActivities().Contains(piles)) << "the tree's sync took it out";
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+    EXPECT_EQ(HistoryDepth(), depth + 1) << "nothing applied on the way out";
+
+    GetUndoRegistry().Undo(plan);
+    ASSERT_TRUE(piles->GetProject()->GetActivities().Contains(piles));
+    EXPECT_TRUE(ActivityRequirements().empty());
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    GetUndoRegistry().Redo(plan);
+    RunPendingMessages();
+    EXPECT_EQ(D::FindOpen(piles), nullptr);
+
+    // A command that leaves the activity in the plan leaves its dialog open.
+    GetUndoRegistry().Undo(plan);
+    Open();
+    OpenRequirementsDialog(deck, nullptr);
+    RunPendingMessages();
+    D* other = D::FindOpen(deck);
+    ASSERT_NE(other, nullptr);
+    other->GetList().DropCompetence(&diver, 500);
+    Click(other, IDOK);
+    EXPECT_EQ(deck->RequirementsRef().size(), 1u);
+    EXPECT_NE(D::FindOpen(piles), nullptr);
+    PublishEvent(new ClosePlanEvent);
+    RunPendingMessages();
 }
 } // namespace
 

@@ -1,17 +1,22 @@
 #include "../app/shell/PlanPanesFixture.h"
 #include "PdfPrinter.h"
+#include "app/ResolutionManager.h"
 #include "app/settings/PrintOptions.h"
 #include "commands/AddProjectActivityCommand.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
+#include "core/CreateProjectEvent.h"
+#include "core/DBAddPlanProjectEvent.h"
 #include "core/Day.h"
 #include "core/EventBus.h"
+#include "core/EventSubscriber.h"
 #include "core/PlanSchemaRow.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
+#include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
 #include "platform/mfc/CPrintPreview.h"
 #include "platform/win/Messages.h"
@@ -255,5 +260,89 @@ TEST_F(PlanPrintoutTest, CancelledPrintDialogLeavesNoJobAndNoWindow)
     AnswerPrintDialog();
     Print(new NewProjectPlanPrintJob(Activities(), Settings(1, 1)));
     EXPECT_EQ(PdfPageTexts(output).size(), 1u);
+}
+
+// The recorded plan printout draws the pane's own column headers, which a rebuild after a change
+// of resolution and the plan's closing delete: the preview ends before, as by its Close button,
+// and its job goes with it.
+TEST_F(PlanPrintoutTest, APreviewEndsWhenTheResolutionChangesOrThePlanCloses)
+{
+    ActivityPlanView& activities = *Activities();
+    ResolutionManager& resolutions = ResolutionManager::Instance();
+    Resolution* before = resolutions.GetCurrent();
+    Resolution* other = resolutions.GetResolutions().at(before == resolutions.GetResolutions().at(0) ? 1 : 0);
+    const auto open = [&] {
+        PublishEvent(new RequestPreviewEvent(new NewProjectPlanPrintJob(&activities, Settings(1, 1))));
+        RunPendingMessages();
+        return activities.GetPrintPreview() != nullptr;
+    };
+    // A preview still open draws its page again, over headers that must still be there.
+    const auto repaint = [&] {
+        if (CPrintPreview* preview = activities.GetPrintPreview()) {
+            preview->Invalidate(TRUE);
+            preview->UpdateWindow();
+        }
+    };
+
+    ASSERT_TRUE(open());
+    resolutions.SetResolution(other);
+    RunPendingMessages();
+    repaint();
+    EXPECT_EQ(activities.GetPrintPreview(), nullptr);
+    EXPECT_EQ(activities.GetPrintJob(), nullptr);
+    EXPECT_GT(activities.GetColumnCount(), 0) << "the pane was rebuilt";
+
+    ASSERT_TRUE(open());
+    ClosePlan();
+    RunPendingMessages();
+    repaint();
+    EXPECT_EQ(activities.GetPrintPreview(), nullptr);
+    EXPECT_EQ(activities.GetPrintJob(), nullptr);
+    resolutions.SetResolution(before);
+    RunPendingMessages();
+}
+
+namespace
+{
+// The projects announced as added, with the plan each belongs to.
+class AddedProjects : public EventSubscriber
+{
+public:
+    AddedProjects()
+    {
+        AddEntry(new TypedOnEventEntry<AddedProjects, CreateProjectEvent>(this, &AddedProjects::OnCreate));
+    }
+    void OnCreate(CreateProjectEvent* event) { projects.push_back(event->GetProject()); }
+    std::vector<Project<Time>*> projects;
+};
+} // namespace
+
+// A project that a service stores while a project printout is previewed reaches the open plan
+// alone: the printout's plan takes no event, so it loads and announces no copy of its own.
+TEST_F(PlanPrintoutTest, AServicesProjectDuringAProjectPreviewReachesOnlyTheOpenPlan)
+{
+    Project<Time>* project = AddProject("Harbour", {0});
+    ActualPlan& plan = *GetActualPlan();
+    const std::size_t projects = plan.GetProjectList().Count();
+    auto* job = new ProjectPrintJob(project, Settings(1, 1));
+    PublishEvent(new RequestPreviewEvent(job));
+    RunPendingMessages();
+    ASSERT_NE(Activities()->GetPrintPreview(), nullptr);
+    ASSERT_EQ(Activities()->GetPrintJob(), job);
+
+    AddedProjects added;
+    RunSql("INSERT INTO PlanProject (id, shortTitle, title, site, color, manDays, plannedDays, startAt) "
+           "VALUES (500, 'T', 'Tunnel', 'South', 0, 0, 0, 0)");
+    PublishEvent(new DBAddPlanProjectEvent(500));
+    RunPendingMessages();
+    ASSERT_EQ(added.projects.size(), 1u);
+    EXPECT_EQ(added.projects.front()->GetPlanInstance(), static_cast<PlanInstance*>(&plan));
+    EXPECT_EQ(plan.GetProjectList().Count(), projects + 1);
+    EXPECT_EQ(job->GetPlan()->GetProjectList().Count(), 1u) << "the printout's plan holds its project only";
+
+    SendMessage(Activities()->GetPrintPreview()->m_hWnd, WM_COMMAND, CPrintPreview::idClose, 0);
+    RunPendingMessages();
+    EXPECT_EQ(Activities()->GetPrintJob(), nullptr);
+    EXPECT_EQ(plan.GetProjectList().Count(), projects + 1);
 }
 } // namespace

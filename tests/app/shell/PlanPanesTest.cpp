@@ -396,12 +396,16 @@ TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobS
     ASSERT_NE(activities.GetPrintJob(), nullptr);
     EXPECT_EQ(log, (Log{"first setup", "first begin"}));
 
-    // Other windows ask again while the preview shows the first job.
+    // Other windows ask again while the preview shows the first job: each is told why nothing runs.
+    const std::string refused = "Another printout is running. Close its print preview first.";
+    messages.clear();
     PublishEvent(new RequestPrintEvent(new LoggedJob("second", log)));
     PublishEvent(new RequestPreviewEvent(new LoggedJob("third", log)));
     EXPECT_EQ(log, (Log{"first setup", "first begin", "second deleted", "third deleted"}));
     EXPECT_EQ(dialogs, 0);
-    // The pane's own print commands do not even ask for a printout then.
+    EXPECT_EQ(messages, (std::vector<std::string>(2, refused)));
+    // The panes' own print commands do not even ask for a printout then, and say so.
+    messages.clear();
     int modal = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -415,10 +419,14 @@ TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobS
     closer.start(0);
     for (UINT command : {PlanPanePrintCommand, PlanPanePrintDirectCommand, PlanPanePreviewCommand})
         activities.SendMessage(WM_COMMAND, command, 0);
+    for (UINT command : {PlanPanePrintCommand, PlanPanePreviewCommand})
+        Duties()->SendMessage(WM_COMMAND, command, 0);
     closer.stop();
     RunPendingMessages();
     EXPECT_EQ(modal, 0);
     EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(messages, (std::vector<std::string>(5, refused)));
+    EXPECT_EQ((Log{log.begin(), log.begin() + 2}), (Log{"first setup", "first begin"}));
 
     SendMessage(activities.GetPrintPreview()->m_hWnd, WM_COMMAND, CPrintPreview::idClose, 0);
     RunPendingMessages();
