@@ -2,6 +2,8 @@
 // competence requirements over D days, generates the employees' duties from their profiles, runs
 // automatic allocation and prints the seconds and the assignments made. The baseline is a plain
 // loop that visits every free piece of both sides once per day and pass, as the day collection must.
+// Then the scarce-staff case, whose allocation is checked as well as timed.
+#include "ScarceCase.h"
 #include "allocation/AllocateCommand.h"
 #include "allocation/GenerateCommand.h"
 #include "allocation/MakeWorkWeekTemplate.h"
@@ -215,6 +217,7 @@ int main()
         std::printf("%5d %6d %5d | %8ld %10.3f | %10.4f %12.3f | %11ld %12ld\n", c.employees, c.activities,
                     c.days, r.duties, r.generate, r.baseline, r.allocate, r.requirements, r.assignments);
     }
+    const bool scarce = RunScarceCase();
     std::filesystem::remove_all(folder);
-    return 0;
+    return scarce ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Deferred acceptance between two numbered groups (from 1): proposers offer in the order of their
@@ -39,19 +39,24 @@ public:
     int GetPartner(int acceptor) const { return partner_[acceptor]; }
 
 private:
-    // Key -> the other side's index.
-    using Preferences = std::map<Score, int>;
+    // Key and the other side's index, in the order entered.
+    using Preferences = std::vector<std::pair<Score, int>>;
 
-    static std::optional<Score> ScoreIn(const std::map<int, Preferences>& preferences, int own, int other);
+    // Ascending by key; of equal keys only the one entered last.
+    static Preferences Kept(Preferences entered);
+    static std::optional<Score> ScoreIn(const std::vector<Preferences>& preferences, int own, int other);
+    // 1 best; size + 1 for unranked and nobody.
+    int Rank(int acceptor, int proposer) const;
 
-    int& Rank(int acceptor, int proposer) { return rank_[acceptor * (nA_ + 1) + proposer]; }
-
-    std::map<int, Preferences> proposerPreferences_;
-    std::map<int, Preferences> acceptorPreferences_;
+    // Per index of its side (0 unused), the preferences entered.
+    std::vector<Preferences> proposerPreferences_;
+    std::vector<Preferences> acceptorPreferences_;
+    bool proposersEntered_ = false;
+    bool acceptorsEntered_ = false;
     // Per proposer its acceptors, most preferred first.
     std::vector<std::vector<int>> lists_;
-    // Per acceptor and proposer (0 = nobody) the rank, 1 best; size + 1 for unranked and nobody.
-    std::vector<int> rank_;
+    // Per acceptor the proposers it ranked with their rank, by proposer.
+    std::vector<std::vector<std::pair<int, int>>> ranks_;
     // Per proposer the number of list positions it has proposed to.
     std::vector<int> next_;
     std::vector<int> partner_;

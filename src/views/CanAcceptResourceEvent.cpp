@@ -1,6 +1,7 @@
 #include "views/CanAcceptResourceEvent.h"
 
 #include "core/PlanSchemaRow.h"
+#include "graphics/Graphic.h"
 #include "graphics/PlanVagtPicture.h"
 #include "graphics/TemplateVagtPicture.h"
 
@@ -12,8 +13,9 @@ template <class Picture> Resource* ResourceOf(Picture* picture)
 }
 } // namespace
 
-CanAcceptResourceEvent::CanAcceptResourceEvent(Resource* resource, Graphic*& picture, int& itemKey)
-    : resource_(resource), picture_(picture), itemKey_(itemKey)
+CanAcceptResourceEvent::CanAcceptResourceEvent(Resource* resource, Graphic*& picture, int& itemKey,
+                                               bool stopAtEveryRow)
+    : resource_(resource), picture_(picture), itemKey_(itemKey), stopAtEveryRow_(stopAtEveryRow)
 {
     picture_ = nullptr;
 }
@@ -30,8 +32,25 @@ int CanAcceptResourceEvent::VisitTemplateVagtPicture(TemplateVagtPicture* pictur
 
 int CanAcceptResourceEvent::Take(Graphic* picture, Resource* rowResource)
 {
-    if (!resource_ || rowResource != resource_) return 0;
+    if (!resource_ || rowResource != resource_) return stopAtEveryRow_ ? 1 : 0;
     picture_ = picture;
     itemKey_ = picture->GetItemKey();
     return 1;
+}
+
+Graphic* FindEmployeeRow(Graphic* viewPicture, Resource* resource, int& itemKey, EmployeeRowWalk walk)
+{
+    Graphic* row = nullptr;
+    if (!viewPicture) return row;
+    if (walk == EmployeeRowWalk::Everything) {
+        CanAcceptResourceEvent finder(resource, row, itemKey);
+        viewPicture->AcceptAll(&finder);
+        return row;
+    }
+    // A large plan has many duty bars in each row: only the rows themselves are asked.
+    CanAcceptResourceEvent finder(resource, row, itemKey, true);
+    if (viewPicture->Accept(&finder)) return row;
+    for (Graphic* entry : viewPicture->GetChildren())
+        if (entry->AcceptAll(&finder) && row) return row;
+    return row;
 }

@@ -11,8 +11,9 @@ class Resource;
 class CanAcceptResourceEvent : public Visitor
 {
 public:
-    // The picture found is set to none here and stays none when no row shows the resource.
-    CanAcceptResourceEvent(Resource* resource, Graphic*& picture, int& itemKey);
+    // The picture found is set to none here and stays none when no row shows the resource. With
+    // stopAtEveryRow the walk also stops at an employee row of another resource.
+    CanAcceptResourceEvent(Resource* resource, Graphic*& picture, int& itemKey, bool stopAtEveryRow = false);
 
     int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
     int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
@@ -23,4 +24,14 @@ private:
     Resource* resource_; // not owned
     Graphic*& picture_;
     int& itemKey_;
+    bool stopAtEveryRow_;
 };
+
+// RowsOnly walks the view picture's row entries one by one and leaves an entry at its employee row,
+// as each entry holds one row and a row holds no other; Everything walks the whole picture.
+enum class EmployeeRowWalk { RowsOnly, Everything };
+
+// The employee row picture of the resource in the view's picture, with its item key; none when no
+// row shows it. Both walks find the same row.
+Graphic* FindEmployeeRow(Graphic* viewPicture, Resource* resource, int& itemKey,
+                         EmployeeRowWalk walk = EmployeeRowWalk::RowsOnly);

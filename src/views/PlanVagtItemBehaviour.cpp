@@ -52,6 +52,11 @@ void PlanVagtItemBehaviour::OnModified(ModifiedEvent*)
 
 void PlanVagtItemBehaviour::Indicate(ProjectActivity<Time>* activity)
 {
-    if (GetRep()->GetPicture()) ToggleDutyIndicator(GetRep()->GetPicture(), activity);
+    // Only this row puts marks on its picture: where none went on since they all went, a change of
+    // the plan has none to take off, and the row's many bars need not be walked.
+    if (activity || mayHoldMarks_) {
+        if (GetRep()->GetPicture()) ToggleDutyIndicator(GetRep()->GetPicture(), activity);
+        mayHoldMarks_ = activity != nullptr;
+    }
     PublishEvent(new RedrawItemEvent(GetView()->GetWindow(), GetRep()->GetRow()));
 }

@@ -26,4 +26,6 @@ private:
     void Indicate(ProjectActivity<Time>* activity);
 
     ActualPlan* plan_; // not owned
+    // False while the picture holds none of the marks of an indicated activity.
+    bool mayHoldMarks_ = false;
 };

@@ -97,10 +97,7 @@ void VagtViewBehaviour::OnTaskAttributesChanged(TaskAttributesChangedEvent* even
 
 Graphic* VagtViewBehaviour::FindResourceRow(Resource* resource, int& itemKey)
 {
-    Graphic* row = nullptr;
-    CanAcceptResourceEvent finder(resource, row, itemKey);
-    GetView()->GetPicture()->AcceptAll(&finder);
-    return row;
+    return FindEmployeeRow(GetView()->GetPicture(), resource, itemKey);
 }
 
 void VagtViewBehaviour::RedrawRow(int itemKey)
