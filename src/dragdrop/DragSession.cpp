@@ -96,15 +96,17 @@ int DragSession::RunDragLoop()
     accept_ = 0;
 
     for (;;) {
+        if (cancelled_) return Cancelled();
         MSG msg;
         // Drain the queue, looking at the cursor again after every mouse move.
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (IsEscape(msg)) return Cancelled();
             DispatchMessage(&msg);
+            if (cancelled_) return Cancelled();
             if (IsMove(msg)) break;
         }
         Look();
-        if (!PrimaryDown()) return Released();
+        if (!PrimaryDown() && !cancelled_) return Released();
     }
 }
 
@@ -140,6 +142,13 @@ void DragSession::Forget(ZQDropTarget* target)
 {
     std::erase(live_, target);
     if (current_ == target) current_ = nullptr;
+}
+
+void DragSession::Cancel()
+{
+    cancelled_ = 1;
+    LeaveCurrent();
+    EndAll();
 }
 
 void DragSession::LeaveCurrent()

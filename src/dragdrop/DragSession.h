@@ -37,6 +37,9 @@ public:
     ZQDropTarget* GetCurrentTarget() const { return current_; }
     // The target is going away: the loop calls it no more.
     void Forget(ZQDropTarget* target);
+    // Ends the drag as Escape would, from a message the loop dispatched: the targets are left and
+    // told the drag ended now, while what they show is still there; the loop ends at its next turn.
+    void Cancel();
 
 private:
     void Look();
@@ -53,6 +56,7 @@ private:
     std::vector<ZQDropTarget*> live_;
     int answer_ = 0;
     int accept_ = 0;
+    int cancelled_ = 0;
     POINT lastAsked_{};
     POINT lastLooked_{};
     HCURSOR drop_ = nullptr;

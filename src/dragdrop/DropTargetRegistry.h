@@ -24,6 +24,7 @@ public:
     void Forget(ZQDropTarget* target);
     // The drag loop running now, or null; returns the one it replaces.
     DragSession* SetRunningSession(DragSession* session) { return std::exchange(running_, session); }
+    DragSession* GetRunningSession() const { return running_; }
     // Null for a window without a target.
     ZQDropTarget* Find(HWND window) const;
     int Contains(const ZQDropTarget* target) const;

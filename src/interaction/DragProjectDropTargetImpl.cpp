@@ -46,6 +46,8 @@ DragProjectDropTargetImpl::DragProjectDropTargetImpl(IPlanView* view,
 DragProjectDropTargetImpl::~DragProjectDropTargetImpl()
 {
     if (feedback_) {
+        // The peek is this drag's own: the next drag starts without it, and without its counting.
+        if (PeekInfo* info = feedback_->GetPeekRecord()) info->peekOn = 0;
         target_->Unregister();
         target_->Register(view_->GetWindow2());
         feedback_.reset();

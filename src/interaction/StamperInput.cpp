@@ -31,6 +31,7 @@ StamperInput::StamperInput()
 int StamperInput::ButtonDown(UINT, int, int)
 {
     stamped_ = 0;
+    pressed_ = 0;
     current_ = nullptr; // the next move enters the target again
     POINT client{};
     const HWND window = WindowUnderCursor(client);
@@ -41,9 +42,18 @@ int StamperInput::ButtonDown(UINT, int, int)
     const int y = static_cast<int>(client.y);
     if (!target->CanStamp(record_, x, y)) return 0;
     target->Stamp(record_, x, y);
-    SetCursor(stampCursor_);
-    stamped_ = 1;
+    SetCursor(thirdCursor_);
+    pressed_ = 1;
     return 1;
+}
+
+void StamperInput::ButtonUp(UINT, int, int)
+{
+    if (!pressed_) return;
+    pressed_ = 0;
+    SetCursor(stampCursor_);
+    // The window's own cursor update right after the release must not take it back.
+    stamped_ = 1;
 }
 
 void StamperInput::MouseMove(UINT, int, int)
@@ -70,6 +80,10 @@ void StamperInput::MouseMove(UINT, int, int)
 
 void StamperInput::UpdateCursor(UINT, int, int)
 {
+    if (pressed_) {
+        SetCursor(thirdCursor_);
+        return;
+    }
     if (stamped_ != 1) return;
     SetCursor(stampCursor_);
     stamped_ = 0;

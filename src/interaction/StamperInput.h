@@ -7,8 +7,9 @@ class StampTarget;
 
 // The input side of a stamper: finds the stamp target of the window under the cursor, asks it
 // whether the stamp may go there, stamps on a press it accepts and shows the stamp cursors
-// (206 the stamp may go here and right after a stamp, 207 not here). Points reach the targets in
-// their window's client coordinates; the input reads the cursor position itself.
+// (206 the stamp may go here and after the release of a stamp, 207 not here, 208 while the button
+// of a stamp is held). Points reach the targets in their window's client coordinates; the input
+// reads the cursor position itself.
 class StamperInput
 {
 public:
@@ -27,7 +28,10 @@ public:
     // Nonzero when a stamp was placed.
     int ButtonDown(UINT flags, int x, int y);
     void MouseMove(UINT flags, int x, int y);
-    // Right after a stamp the stamp cursor shows, whatever the window would set.
+    // The release of a stamp's press brings back the stamp cursor.
+    void ButtonUp(UINT flags, int x, int y);
+    // While a stamp's button is held, and at the first update after its release, the stamp's
+    // cursor shows, whatever the window would set.
     void UpdateCursor(UINT flags, int x, int y);
     // The current target, if any, is told the cursor has left it.
     void LeaveTarget();
@@ -38,6 +42,8 @@ public:
     HCURSOR GetPreviousCursor() const { return previousCursor_; }
     HCURSOR GetStampCursor() const { return stampCursor_; }
     HCURSOR GetRefusedCursor() const { return refusedCursor_; }
+    HCURSOR GetHeldCursor() const { return thirdCursor_; }
+    int IsPressed() const { return pressed_; }
 
 private:
     HCURSOR previousCursor_ = nullptr;
@@ -45,6 +51,7 @@ private:
     HCURSOR refusedCursor_ = nullptr;
     HCURSOR thirdCursor_ = nullptr;
     int stamped_ = 0;
+    int pressed_ = 0;
     StampTarget* current_ = nullptr; // not owned
     StampRecord record_;
 };

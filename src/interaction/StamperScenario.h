@@ -10,7 +10,7 @@ class IPlanView;
 class ScenarioActivated;
 
 // A stamping mode of a plan view: while installed (IPlanView::SetStamper), the view hands it its
-// presses, moves and cursor updates instead of starting gestures, and its input stamps on the
+// presses, moves, releases and cursor updates instead of starting gestures, and its input stamps on the
 // targets under the cursor. The view's hover tooltips stay away while it lives. Its protocol tells the
 // subscribers that follow the mode when it ends, at the latest when the stamper goes.
 class StamperScenario
@@ -28,6 +28,7 @@ public:
     // Row-relative points, as the view hands them; the input follows the cursor itself.
     virtual int OnButtonDown(UINT flags, int x, int y) { return input_.ButtonDown(flags, x, y); }
     virtual void OnMouseMove(UINT flags, int x, int y) { input_.MouseMove(flags, x, y); }
+    virtual void OnButtonUp(UINT flags, int x, int y) { input_.ButtonUp(flags, x, y); }
     virtual void OnSetCursor(UINT flags, int x, int y) { input_.UpdateCursor(flags, x, y); }
 
     IPlanView* GetView() const { return view_; }

@@ -1,10 +1,13 @@
 #include "views/PlanProjectModeManager.h"
 
 #include "commands/DeleteProjectEvent.h"
+#include "commands/ProjectListChangedEvent.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/ClosePlanEvent.h"
 #include "core/EventBus.h"
+#include "core/Project.h"
+#include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
 #include "graphics/SelectionHandler.h"
 #include "views/CreatePlanConstraintPictureRequest.h"
@@ -36,6 +39,7 @@ PlanProjectModeManager::PlanProjectModeManager()
     AddEntry(new TypedOnEventEntry<M, PlanEditModeEvent>(this, &M::OnPlanEditMode));
     AddEntry(new TypedOnEventEntry<M, PlanRefreshedEvent>(this, &M::OnPlanRefreshed));
     AddEntry(new TypedOnEventEntry<M, DeleteProjectEvent>(this, &M::OnDeleteProject));
+    AddEntry(new TypedOnEventEntry<M, ProjectListChangedEvent>(this, &M::OnProjectListChanged));
 }
 
 // The lines go before the rows hear of it, and come after the rows show the project.
@@ -107,13 +111,24 @@ void PlanProjectModeManager::OnPlanRefreshed(PlanRefreshedEvent*)
     if (pertMode_ && projectMode_) PertDrawingOn();
 }
 
-void PlanProjectModeManager::OnDeleteProject(DeleteProjectEvent* event)
+void PlanProjectModeManager::LetGoOfProject()
 {
-    if (!project_ || project_ != event->GetProject()) return;
     if (pertMode_) PertDrawingOff();
     project_ = nullptr;
     pertMode_ = 0;
     penMode_ = 0;
+}
+
+void PlanProjectModeManager::OnDeleteProject(DeleteProjectEvent* event)
+{
+    if (project_ && project_ == event->GetProject()) LetGoOfProject();
+}
+
+void PlanProjectModeManager::OnProjectListChanged(ProjectListChangedEvent*)
+{
+    if (!project_) return;
+    const ProjectList<Time>* list = project_->GetProjectList();
+    if (!list || !list->Contains(project_)) LetGoOfProject();
 }
 
 PlanProjectModeManager& GetPlanProjectModeManager()

@@ -8,6 +8,7 @@ class ClosePlanEvent;
 class DeleteProjectEvent;
 class PlanEditModeEvent;
 class PlanRefreshedEvent;
+class ProjectListChangedEvent;
 class ProjectSelectedEvent;
 class TogglePertModeEvent;
 class ToggleProjectModeEvent;
@@ -34,10 +35,14 @@ public:
     void OnPlanEditMode(PlanEditModeEvent* event);
     void OnPlanRefreshed(PlanRefreshedEvent* event);
     void OnDeleteProject(DeleteProjectEvent* event);
+    // The projects were exchanged as a whole (a cleared plan, its undo): a current project that
+    // left its list is let go, before the command that holds it may free it.
+    void OnProjectListChanged(ProjectListChangedEvent* event);
 
 private:
     void PertDrawingOff();
     void PertDrawingOn();
+    void LetGoOfProject();
 
     int projectMode_ = 1;
     int pertMode_ = 0;

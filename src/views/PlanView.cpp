@@ -12,6 +12,8 @@
 #include "core/KeyStateRegistry.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
+#include "dragdrop/DragSession.h"
+#include "dragdrop/DropTargetRegistry.h"
 #include "graphics/DragFrame.h"
 #include "graphics/OnDeleteActionRegistry.h"
 #include "graphics/RedrawGraphicEvent.h"
@@ -128,9 +130,19 @@ template <class G> void PlanView<G>::AttachPlan()
     OnPlanAttached();
 }
 
+template <class G> void PlanView<G>::EndGesture()
+{
+    // A drag loop may run over this view's targets, whose feedback keeps the view's rows.
+    if (DragSession* drag = DropTargetRegistry::Instance().GetRunningSession()) drag->Cancel();
+    scenarioHandler_.OnEscape();
+    scroller_.reset();
+}
+
 template <class G> void PlanView<G>::DetachPlan()
 {
     BeforePlanDetached();
+    // A gesture holds graphics of the view: it ends, as Escape ends it, before they go.
+    EndGesture();
     UnregisterTargets();
     detached_ = 1;
     columns_.DeleteAll();
@@ -168,6 +180,8 @@ template <class G> void PlanView<G>::OnEscapeKey()
 
 template <class G> void PlanView<G>::OnDeleteKey()
 {
+    // One press runs the delete actions once, in the view that has the keyboard.
+    if (!keyReceiver_) return;
     OnDeleteActionRegistry::Instance().Fire();
 }
 
@@ -745,12 +759,17 @@ template <class G> LRESULT PlanView<G>::OnRowDragQuery(int code, RowDragQuery*)
 
 // ---- window messages
 
+template <class G> POINT PlanView<G>::RowRelative(POINT client)
+{
+    this->ClientToRow(client);
+    return client;
+}
+
 template <class G> void PlanView<G>::OnLButtonDown(UINT flags, POINT point)
 {
     if (busy_) return;
     if (stamper_) {
-        POINT inRow = point;
-        this->ClientToRow(inRow);
+        const POINT inRow = RowRelative(point);
         stamper_->OnButtonDown(flags, inRow.x, inRow.y);
     } else {
         scenarioHandler_.OnButtonDown(flags, point.x, point.y, CreateGlobalToolTipPreventer());
@@ -764,8 +783,7 @@ template <class G> void PlanView<G>::OnMouseMove(UINT flags, POINT point)
     lastMouse_ = point;
     OnToolTipMouseMove(this->m_hWnd);
     if (stamper_) {
-        POINT inRow = point;
-        this->ClientToRow(inRow);
+        const POINT inRow = RowRelative(point);
         stamper_->OnMouseMove(flags, inRow.x, inRow.y);
     } else {
         scenarioHandler_.OnMouseMove(flags, point.x, point.y);
@@ -774,8 +792,12 @@ template <class G> void PlanView<G>::OnMouseMove(UINT flags, POINT point)
 
 template <class G> void PlanView<G>::OnLButtonUp(UINT flags, POINT point)
 {
-    // A stamper acts on the press alone.
-    if (!stamper_) scenarioHandler_.OnButtonUp(flags, point.x, point.y);
+    if (stamper_) {
+        const POINT inRow = RowRelative(point);
+        stamper_->OnButtonUp(flags, inRow.x, inRow.y);
+    } else {
+        scenarioHandler_.OnButtonUp(flags, point.x, point.y);
+    }
 }
 
 template <class G> void PlanView<G>::OnRButtonDown(UINT flags, POINT point)
@@ -813,9 +835,12 @@ template <class G> LRESULT PlanView<G>::OnKey(UINT message, WPARAM wParam, LPARA
         const auto key = static_cast<unsigned>(wParam);
         const auto repeat = static_cast<unsigned>(LOWORD(static_cast<ULONG_PTR>(lParam)));
         const auto flags = static_cast<unsigned>(HIWORD(static_cast<ULONG_PTR>(lParam)));
-        if (message == WM_KEYDOWN)
+        if (message == WM_KEYDOWN) {
+            // Every view's Delete client hears the key; only the view it came to acts on it.
+            const int outer = std::exchange(keyReceiver_, 1);
             KeyDownMessage(key, repeat, flags);
-        else
+            keyReceiver_ = outer;
+        } else
             KeyUpMessage(key, repeat, flags);
     }
     return this->Default();

@@ -201,6 +201,10 @@ private:
     int OriginWeekday();
     PlanItemRep* RowRep(int row) { return reinterpret_cast<PlanItemRep*>(this->GetRowData(row)); }
     void UnregisterTargets();
+    // The point made relative to the row under it, as the stamper takes it.
+    POINT RowRelative(POINT client);
+    // The gesture, drag loop or auto-scroll running now ends as a cancel.
+    void EndGesture();
 
     EscapeKeyClient<PlanView> escapeClient_{this};
     DeleteKeyClient<PlanView> deleteClient_{this};
@@ -225,6 +229,8 @@ private:
     int savedFirstColumn_ = 0;
     int savedColumnWidth_ = 0;
     int suppressCellDrawing_ = 0;
+    // Set while the view hands a key press of its own window to the key clients.
+    int keyReceiver_ = 0;
     // What is posted and not yet handled, so a window destroyed with messages queued frees it.
     PendingPosts posted_;
     // The window the hover tooltip timer was started for; null when not registered.

@@ -168,6 +168,8 @@ void ScenarioHandler::OnButtonUp(UINT flags, int x, int y)
 
 void ScenarioHandler::OnEscape()
 {
+    // The graphic may go with the view's rows right after this.
+    pressed_ = nullptr;
     if (calling_) {
         cancelPending_ = 1;
         return;

@@ -398,3 +398,25 @@ TEST_F(MoveGestureTest, AModalBoxOrACancelModeEndsTheGestureAsACancel)
     SetMessageBoxAnswerer(previous);
     EXPECT_EQ(std::vector<std::string>{"Something else"}, boxes);
 }
+
+// A rebuild of the view (a resolution change, F5, an undone task change) while the button is
+// held ends the gesture as Escape does, before the bars it holds go: the next moves and the
+// release change nothing.
+TEST_F(MoveGestureTest, ARebuildOfTheViewEndsTheGestureItHolds)
+{
+    Build(Range<Time>(At(8), At(16)), Range<Time>(At(10), At(12)));
+    const auto before = Pieces(*Own());
+    PressAndDrag(At(11), 6);
+    ASSERT_NE(nullptr, Gesture());
+    activityView->Refresh();
+    RunPendingMessages();
+    EXPECT_EQ(nullptr, Gesture());
+    EXPECT_TRUE(CursorFree());
+    EXPECT_EQ(nullptr, GetCapture());
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 3, last_.y});
+    Mouse(WM_MOUSEMOVE, POINT{last_.x + 6, last_.y});
+    Release();
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
+    EXPECT_EQ(before, Pieces(*Own()));
+    EXPECT_EQ(before, Pieces(*Other()));
+}

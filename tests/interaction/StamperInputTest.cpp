@@ -110,14 +110,19 @@ TEST_F(StamperInputTest, ThePressStampsOnTheTargetUnderTheCursorWhenItAccepts)
         SetCursor(nullptr);
         EXPECT_EQ(PressAt(*c.window, c.at), c.stamped);
         EXPECT_EQ(log, c.log);
-        EXPECT_EQ(GetCursor(), c.stamped ? input.GetStampCursor() : nullptr) << "the cursor stays";
+        EXPECT_EQ(GetCursor(), c.stamped ? input.GetHeldCursor() : nullptr) << "the cursor stays";
+        EXPECT_EQ(input.IsPressed(), c.stamped);
+        input.ButtonUp(0, 0, 0);
+        EXPECT_EQ(GetCursor(), c.stamped ? input.GetStampCursor() : nullptr) << "back after a stamp";
+        EXPECT_EQ(input.IsPressed(), 0);
     }
     EXPECT_EQ(activityTarget.lastRecord.kind, 5);
     EXPECT_EQ(activityTarget.lastRecord.payload, &payload);
 }
 
 // Moving across windows leaves and enters their targets; within one target the cursor follows
-// its answer; right after a stamp the next cursor update shows the stamp cursor once.
+// its answer; while a stamp's button is held its cursor shows at every update, and after the
+// release the next update shows the stamp cursor once.
 TEST_F(StamperInputTest, MovesEnterAndLeaveTargetsAndTheCursorFollowsTheAnswer)
 {
     MoveTo(duties, {30, 40});
@@ -144,6 +149,11 @@ TEST_F(StamperInputTest, MovesEnterAndLeaveTargetsAndTheCursorFollowsTheAnswer)
     ASSERT_EQ(PressAt(activities, {60, 40}), 1);
     EXPECT_EQ(input.GetCurrentTarget(), nullptr);
     SetCursor(input.GetRefusedCursor()); // as a window would set its own
+    input.UpdateCursor(0, 0, 0);
+    EXPECT_EQ(GetCursor(), input.GetHeldCursor()) << "the button is held";
+    input.ButtonUp(0, 0, 0);
+    EXPECT_EQ(GetCursor(), input.GetStampCursor());
+    SetCursor(input.GetRefusedCursor());
     input.UpdateCursor(0, 0, 0);
     EXPECT_EQ(GetCursor(), input.GetStampCursor());
     SetCursor(input.GetRefusedCursor());

@@ -95,6 +95,7 @@ protected:
         const HCURSOR cursor = GetCursor();
         if (cursor == input.GetStampCursor()) return 206;
         if (cursor == input.GetRefusedCursor()) return 207;
+        if (cursor == input.GetHeldCursor()) return 208;
         return 0;
     }
 
@@ -134,6 +135,25 @@ TEST_F(DutyStampingTest, StampingADutyTypeOnAnEmployeeAndDayCreatesOneUndoableDu
     GetUndoRegistry().Redo(&plan);
     EXPECT_EQ(Duties(plan, annaPlan), stamped);
     EXPECT_EQ(Bars(view, annaPlan), 1);
+}
+
+// The view hands the release to the stamper: the stamped cursor shows while the button is held
+// and the stamp cursor comes back at the release.
+TEST_F(DutyStampingTest, TheReleaseOfAStampBringsBackTheStampCursor)
+{
+    PublishEvent(new SelectVagtTypeEvent(&early, &catalogue.source));
+    ASSERT_NE(view.GetStamper(), nullptr);
+    const POINT point = view.At(0, 2);
+    SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, point);
+    SimulateMouse(view.m_hWnd, WM_LBUTTONDOWN, point);
+    RunPendingMessages();
+    EXPECT_EQ(Bars(view, annaPlan), 1);
+    EXPECT_EQ(StamperCursor(view), 208);
+    EXPECT_EQ(view.GetStamper()->GetInput().IsPressed(), 1);
+    SimulateMouse(view.m_hWnd, WM_LBUTTONUP, point);
+    RunPendingMessages();
+    EXPECT_EQ(StamperCursor(view), 206);
+    EXPECT_EQ(view.GetStamper()->GetInput().IsPressed(), 0);
 }
 
 // The headers and the area below the rows are the grid's own: the view's target refuses them,

@@ -1,6 +1,7 @@
 #include "views/PlanProjectModeManager.h"
 #include "../core/ModelFixture.h"
 #include "commands/DeleteProjectEvent.h"
+#include "commands/ProjectListChangedEvent.h"
 #include "core/ClosePlanEvent.h"
 #include "core/EventBus.h"
 #include "core/EventSubscriber.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,7 +75,8 @@ protected:
     ~PlanProjectModeManagerTest() override { PublishEvent(new ClosePlanEvent); }
 
     // One word per event: "A", "B" or "none" select, "pert", "mode", "pen", "refresh", "delete A",
-    // "delete B", "close".
+    // "delete B", "close"; "clear" takes every project out of the plan as a cleared plan does,
+    // "unclear" puts them back as its undo does, "list" announces the list unchanged.
     void Run(const std::vector<std::string>& steps)
     {
         for (const std::string& step : steps) {
@@ -91,9 +94,21 @@ protected:
                 PublishEvent(new DeleteProjectEvent(step == "delete A" ? a : b));
             else if (step == "close")
                 PublishEvent(new ClosePlanEvent);
+            else if (step == "clear" || step == "unclear" || step == "list")
+                ExchangeProjects(step);
             else
                 ADD_FAILURE() << "unknown step " << step;
         }
+    }
+
+    void ExchangeProjects(const std::string& step)
+    {
+        ptrlist<Project<Time>>& from = step == "clear" ? year.plan.projects : spare;
+        ptrlist<Project<Time>>& to = step == "clear" ? spare : year.plan.projects;
+        if (step != "list")
+            for (std::unique_ptr<Project<Time>>& project : from.ReleaseAll())
+                to.Append(project.release());
+        PublishEvent(new ProjectListChangedEvent);
     }
 
     // Project mode, PERT mode, pen on, current project.
@@ -109,6 +124,8 @@ protected:
     }
 
     YearPlan year;
+    // The projects a clear took out.
+    ptrlist<Project<Time>> spare;
     Project<Time>* a = nullptr;
     Project<Time>* b = nullptr;
 };
@@ -164,6 +181,18 @@ TEST_F(PlanProjectModeManagerTest, EventSequencesAnnounceTheLinesInOrder)
          "pert 1 -, create -, remove, pert 0 -",
          "100 -"},
         {"the pen draws only for a current project", {"pen"}, "", "100 -"},
+        {"a cleared plan lets go of the current project, its lines and the pen",
+         {"A", "pen", "pert", "clear"},
+         "pert 1 A, create A, remove, pert 0 A",
+         "100 -"},
+        {"undoing the clear brings the project back, not the PERT project",
+         {"A", "pert", "clear", "unclear", "refresh"},
+         "pert 1 A, create A, remove, pert 0 A",
+         "100 -"},
+        {"a list change that keeps the project changes nothing",
+         {"A", "pert", "list"},
+         "pert 1 A, create A",
+         "110 A"},
         {"closing the plan starts afresh, silently",
          {"A", "pen", "pert", "mode", "close"},
          "pert 1 A, create A, remove, pert 0 A, mode 0",
@@ -176,6 +205,7 @@ TEST_F(PlanProjectModeManagerTest, EventSequencesAnnounceTheLinesInOrder)
         Run(c.steps);
         EXPECT_EQ(recorder.log, c.log);
         EXPECT_EQ(State(), c.state);
+        if (!spare.IsEmpty()) ExchangeProjects("unclear");
     }
 }
 

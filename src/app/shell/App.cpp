@@ -24,6 +24,7 @@
 #include "db/DatabaseLock.h"
 #include "db/IdSequence.h"
 #include "graphics/DutyModeManager.h"
+#include "graphics/ProjectGraphicNotifierServer.h"
 #include "platform/broker/Connection.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/win/CommonControls.h"
@@ -121,6 +122,9 @@ BOOL App::InitInstance()
     GetPlanProjectModeManager();
     // So does the duty pen with the duty type catalogue's: a pen taken up before any row asks is kept.
     GetDutyModeManager();
+    // And the progress display with the list's selection: one made before any project bar exists
+    // restricts the bars drawn later.
+    GetProjectGraphicNotifierServer();
     connection_ = GetODBCConnection();
     if (!OpenDataSource(WorkingDataSourceName)) {
         MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),

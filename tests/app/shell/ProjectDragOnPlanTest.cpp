@@ -12,6 +12,7 @@
 #include "core/ActualPlanPtr.h"
 #include "core/CommandStack.h"
 #include "core/EventBus.h"
+#include "core/KeyStateClient.h"
 #include "core/MaterialRecord.h"
 #include "core/PlanItem.h"
 #include "core/PlanSchemaRow.h"
@@ -25,6 +26,7 @@
 #include "core/TaskType.h"
 #include "core/TemplatePlan.h"
 #include "core/UndoRegistry.h"
+#include "core/VirtualKeyCode.h"
 #include "db/ProjectTemplateRegister.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
@@ -475,6 +477,53 @@ TEST_F(ProjectDragOnPlanTest, EscapeDuringAnActivityDragLeavesEverythingAsItWas)
     EXPECT_EQ(Steps(), steps);
     EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// Stands for whatever rebuilds the pane while a drag runs (a resolution change, an allocation, an
+// undone task change): F9 in the pane asks for a rebuild.
+class RebuildOnF9 : public KeyStateClient
+{
+public:
+    struct F9 : VirtualKeyCode {
+        int KeyCode() const override { return VK_F9; }
+    };
+    explicit RebuildOnF9(IPlanView& pane) : KeyStateClient(F9()), pane_(pane) {}
+    void KeyDown() override { pane_.Refresh(); }
+    void KeyUp() override {}
+
+private:
+    IPlanView& pane_;
+};
+
+// A rebuild of the pane during an activity drag ends the drag as Escape does, before the bars
+// its feedback stands on go: nothing is dropped, and the pane takes drags again.
+TEST_F(ProjectDragOnPlanTest, ARebuildDuringAnActivityDragEndsItAsEscapeDoes)
+{
+    ProjectActivity<Time>* activity = DrawActivity(6, 12);
+    ASSERT_NE(activity, nullptr);
+    const std::size_t steps = Steps();
+    RebuildOnF9 rebuild(Pane());
+    RecordKeyState(VK_TAB, true);
+    const POINT to = At(13);
+    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, At(8));
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, At(8, 60, 3));
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
+    SimulateKey(PaneWindow(), VK_F9, true);
+    SimulateKey(PaneWindow(), VK_F9, false);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+    SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
+    RunPendingMessages();
+    ResetKeyStates();
+
+    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
+    EXPECT_TRUE(InRow(*activity));
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(Activities()->GetScenarioHandler().GetScenario(), nullptr);
+    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The rebuilt pane takes the next drag.
+    Drag(At(8), At(10, 60, 3), true);
+    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{7, 8, 11, 12, 13}));
 }
 
 // What a press on a bar drags: the project, or with TAB the activity alone; an Abe the other way
@@ -933,7 +982,7 @@ TEST_F(ProjectDragOnPlanTest, FFiveDuringAProjectDragFeedsThePeekFromTheCanvas)
     SimulateKey(PaneWindow(), VK_ESCAPE, false);
     SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
     RunPendingMessages();
-    EXPECT_EQ(peek.peekOn, 1);
+    EXPECT_EQ(peek.peekOn, 0) << "the peek and its counting end with the drag";
     EXPECT_EQ(peek.total, 4);
     EXPECT_EQ(peek.base, 4);
     EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12})) << "Escape drops nothing";

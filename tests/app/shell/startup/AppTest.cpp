@@ -16,6 +16,10 @@
 #include "core/EventSubscriber.h"
 #include "core/PlanIDMap.h"
 #include "core/PlanSchemaRow.h"
+#include "core/ProgressManager.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
 #include "core/TypedOnEventEntry.h"
 #include "db/DatabaseLock.h"
 #include "graphics/DutyModeManager.h"
@@ -37,6 +41,7 @@
 #include "service/ChangeQueues.h"
 #include "views/ActivityPlanView.h"
 #include "views/DutyPlanView.h"
+#include "views/ProjectSelectedEvent.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -539,6 +544,25 @@ TEST_F(AppTest, DutyPenTakenUpBeforeAnyRowAsksIsKept)
         PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
     });
     EXPECT_EQ(penMode, 1);
+}
+
+// The progress display follows the project list's selection from the start: a project selected
+// while no bar exists yet restricts the bars drawn later.
+TEST_F(AppTest, AProjectSelectedBeforeAnyBarExistsRestrictsTheProgressDisplay)
+{
+    App app;
+    ProjectList<Time> projects(nullptr);
+    Project<Time> project(nullptr, &projects);
+    bool restricted = false;
+    StartAndStop(app, [&] {
+        ProgressManager& progress = GetProgressManager();
+        progress.SetProjectRestriction(1, nullptr);
+        progress.SetProgressDate(Date(2024, 3, 4));
+        PublishEvent(new ProjectSelectedEvent(&project));
+        restricted = progress.HasRestrictingProject();
+        progress.OnPlanClosed();
+    });
+    EXPECT_TRUE(restricted);
 }
 
 TEST_F(AppTest, WorkingDatabaseLostAfterTheExampleOneFailedAbortsTheStart)
