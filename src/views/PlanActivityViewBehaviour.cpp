@@ -40,7 +40,6 @@
 #include "graphics/RequestSplitPlanProjectActivityEvent.h"
 #include "platform/mfc/CWnd.h"
 #include "views/AddProjectAbeVisitor.h"
-#include "views/CreateActivityDropTargetImpl.h"
 #include "views/CreatePlanConstraintPictureRequest.h"
 #include "views/DoContainProject.h"
 #include "views/DoContainProjectActivity.h"
@@ -118,12 +117,6 @@ void PlanActivityViewBehaviour::Refresh()
 PlanInstance* PlanActivityViewBehaviour::GetPlanInstance()
 {
     return PlanInstanceOf(plan_);
-}
-
-IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
-                                                                         PlanViewDropTarget* target)
-{
-    return CreateActivityDropTargetImpl(GetView(), session, target);
 }
 
 void PlanActivityViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)

@@ -42,7 +42,6 @@ public:
     // After a rebuild: the rebuilt picture holds no constraint lines.
     void Refresh() override;
     PlanInstance* GetPlanInstance() override;
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
 
     ActualPlan* GetPlan() const { return plan_; }
 

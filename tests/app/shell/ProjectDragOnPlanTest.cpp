@@ -29,6 +29,7 @@
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
+#include "dragdrop/PlanViewDropTarget.h"
 #include "graphics/Decorator.h"
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanActivityPicture.h"
@@ -38,6 +39,7 @@
 #include "interaction/CanNotMoveScenario.h"
 #include "interaction/DragProjectActivityDropTargetImpl.h"
 #include "interaction/DragProjectActivityScenario.h"
+#include "interaction/DragProjectDropTargetImpl.h"
 #include "interaction/DragProjectScenario.h"
 #include "interaction/DropProjectActivityShowWadiWadi.h"
 #include "interaction/DropTemplateProjectBehaviour.h"
@@ -725,6 +727,70 @@ TEST_F(ProjectDragOnPlanTest, ATemplateDroppedFromItsWindowLaysOutItsLinkedActiv
     EXPECT_EQ(TextRows("SELECT title FROM PlanProjectActivityMaterial"), (std::vector<std::string>{"Beams"}));
     EXPECT_EQ(TextRows("SELECT earliest || '/' || latest FROM PlanRelativeConstraint"),
               (std::vector<std::string>{"1/1"}));
+}
+
+// A plan activity (kind 12) or the whole plan project (kind 14) dragged over a template window
+// gets the drop strategy the activity plan gives it, but no template row takes a plan activity:
+// the drop, also forced with CTRL, changes neither the plan nor the template, the plan activity
+// keeps its items in its row, and the window is the drop target of its own view again after.
+TEST_F(ProjectDragOnPlanTest, PlanActivityAndPlanProjectDragsOverATemplateWindowDropNothing)
+{
+    ProjectActivity<Time>* a = DrawActivity(11, 12);
+    ASSERT_NE(a, nullptr);
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+    ASSERT_NE(opened, nullptr);
+    ProjectTemplateWindow* view = opened->GetView();
+    auto* target = dynamic_cast<PlanViewDropTarget*>(DropTargetRegistry::Instance().Find(view->m_hWnd));
+    ASSERT_NE(target, nullptr);
+    FindTemplateBar find(0);
+    view->GetPicture()->AcceptAll(&find);
+    ASSERT_NE(find.found, nullptr);
+    const RECT bar = find.found->GetBarRect();
+    RECT cells{};
+    view->GetCellAreaRect(cells);
+    const std::size_t steps = Steps();
+    const std::size_t templateSteps = GetUndoRegistry().Lookup(&opened->GetPlan())->DoneCount();
+
+    DragingProjectActivity<Time> activityDrag{a->GetDayRange(), a, 0, 0, 1};
+    DragProjectScenario projectDrag(&Pane(), nullptr, a, At(11).x, At(11).y);
+    ASSERT_NE(projectDrag.GetPayload(), nullptr);
+    const struct {
+        int kind;
+        void* payload;
+        bool control;
+    } cases[] = {{12, &activityDrag, false},
+                 {12, &activityDrag, true},
+                 {14, projectDrag.GetPayload(), false},
+                 {14, projectDrag.GetPayload(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.control ? " with CTRL" : ""));
+        RecordKeyState(VK_CONTROL, c.control);
+        DragSession session(c.kind, c.payload, Activities());
+        target->DragStarted(&session);
+        ASSERT_NE(target->GetImpl(), nullptr);
+        const bool activityStrategy = dynamic_cast<DragProjectActivityDropTargetImpl*>(target->GetImpl());
+        EXPECT_EQ(activityStrategy, c.kind == 12);
+        EXPECT_EQ(dynamic_cast<DragProjectDropTargetImpl*>(target->GetImpl()) != nullptr, c.kind == 14);
+        // Over the template's bar, in the coordinates of the window the strategy draws on.
+        const POINT over{(bar.left + bar.right) / 2 - cells.left, (bar.top + bar.bottom) / 2 - cells.top};
+        CWnd* window = CWnd::FromHandle(view->m_hWnd);
+        target->DragEnter(window, &session, over);
+        const int accepted = target->DragOver(window, &session, over);
+        if (!c.control) {
+            EXPECT_EQ(accepted, 0);
+        }
+        target->Drop(window, &session, over);
+        target->DragEnded();
+        RunPendingMessages();
+        ResetKeyStates();
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(view->m_hWnd), target);
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(GetUndoRegistry().Lookup(&opened->GetPlan())->DoneCount(), templateSteps);
+        EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12}));
+        EXPECT_EQ(a->GetRow(), row);
+        EXPECT_TRUE(InRow(*a));
+        EXPECT_EQ(opened->GetPlan().GetProject()->GetActivities().Count(), 2u);
+    }
 }
 
 // Harbour's linked pair, and "Pier" holding Tuesday 5 and Wednesday 6 of the row. A pressed on
