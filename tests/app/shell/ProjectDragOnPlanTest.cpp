@@ -60,8 +60,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -474,7 +476,7 @@ TEST_F(ProjectDragOnPlanTest, TheDragOfAPressDependsOnTheActivityAndTab)
 }
 
 // Two activities of one work team, joined by a constraint: the copy the project drag grabs is the
-// copy of the pressed activity, not the first of its team.
+// copy of the pressed activity, not the first of its team; a pressed Abe's copy is an Abe.
 TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
 {
     ProjectActivity<Time>* first = DrawActivity(6, 8);
@@ -496,15 +498,19 @@ TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
     std::unique_ptr<RelativeConstraint<Time>> link(
         project->RemoveRelativeConstraint(project->GetRelativeConstraints().Front()));
 
-    // An Abe has no copy of its own: no drag starts, so no loop waits for the mouse.
+    // An Abe is copied as an Abe over its own days and working days, and the drag grabs that copy.
     ProjectActivity<Time>* abe = DrawActivity(5, 4);
     ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
-    const POINT onAbe = At(4, 20);
-    DragProjectScenario none(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
-    EXPECT_EQ(none.GetGrabbedCopy(), nullptr);
-    EXPECT_EQ(none.GetPayload()->dragObject, nullptr);
-    EXPECT_EQ(none.Begin(0, onAbe.x, onAbe.y), 0);
-    EXPECT_EQ(GetCapture(), nullptr);
+    const POINT onAbe = At(5, 30);
+    DragProjectScenario abeDrag(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
+    auto* copy = dynamic_cast<ProjectActivityAbe<TimeSpan>*>(abeDrag.GetGrabbedCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(abeDrag.GetLookup().at(copy), abe);
+    EXPECT_EQ(copy->GetDays(), abe->GetDays());
+    EXPECT_EQ(copy->GetDayRange().Days(), abe->GetDayRange().Days());
+    ASSERT_NE(abeDrag.GetPayload()->dragObject, nullptr);
+    EXPECT_EQ(abeDrag.GetPayload()->dragObject->activity, copy);
+    EXPECT_EQ(abeDrag.GetPayload()->dragObject->grabOffset, 1);
 }
 
 // The drop target of a dragged activity over another activity's bar: the row refuses, CTRL forces
@@ -851,6 +857,49 @@ TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsThey
         EXPECT_TRUE(InRow(*b));
     }
     EXPECT_EQ(DaysOf(*pier).size(), 2u);
+}
+
+// Harbour's Abe over Monday 4 and Tuesday 5, three working days before A on Monday 11 and Tuesday
+// 12. The project moves as a whole, the Abe with it, whether A is dragged without TAB or the Abe
+// with TAB held; one day later the Abe's days are free, so it comes back as an activity on them.
+// Undo puts both back.
+TEST_F(ProjectDragOnPlanTest, AProjectDragCarriesItsLinkedAbeAndAnAbeWithTabDragsTheProject)
+{
+    ProjectActivity<Time>* abe = DrawActivity(5, 4);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
+    ProjectActivity<Time>* a = DrawActivity(11, 12);
+    ASSERT_NE(a, nullptr);
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, abe, a, 3, 3));
+    using Ranges = std::vector<std::pair<int, int>>;
+    // The first and the end day of each activity of the project, in order of their first days.
+    auto ranges = [&] {
+        Ranges found;
+        for (const auto* activity : project->GetActivities()) {
+            const auto days = activity->GetDayRange();
+            found.emplace_back(days.From().AsTime().Day(), days.To().AsTime().Day());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    ASSERT_EQ(ranges(), (Ranges{{4, 6}, {11, 13}}));
+    const struct {
+        const char* name;
+        POINT from, to;
+        bool tab;
+    } cases[] = {
+        {"A without TAB", At(11), At(12), false},
+        {"the Abe with TAB", At(5, 30), At(6, 30), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t steps = Steps();
+        Drag(c.from, c.to, c.tab);
+        EXPECT_EQ(ranges(), (Ranges{{5, 7}, {12, 14}}));
+        EXPECT_EQ(Steps(), steps + 1);
+        Undo();
+        EXPECT_EQ(ranges(), (Ranges{{4, 6}, {11, 13}}));
+        EXPECT_TRUE(InRow(*a));
+    }
 }
 
 // F5 during a project drag switches the peek on: the canvas counts the free working days under
