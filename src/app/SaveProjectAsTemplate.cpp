@@ -1,5 +1,6 @@
 #include "app/SaveProjectAsTemplate.h"
 
+#include "commands/ProjectActivityAbe.h"
 #include "core/DecisionPoint.h"
 #include "core/DirtyHandler.h"
 #include "core/PlanItem.h"
@@ -54,12 +55,18 @@ int ProjectStartDay(const Project<Time>& project)
     return start;
 }
 
-// The template's length in whole weeks, from the end of the last copied item; 0 without items.
+// A copy that stands somewhere in the template: with items, or as an Abe over its own days.
+bool IsPlaced(const TemplateActivity& copy)
+{
+    return copy.HasPlanItems() || dynamic_cast<const ProjectActivityAbe<TimeSpan>*>(&copy);
+}
+
+// The template's length in whole weeks, from the end of the last placed copy; 0 without any.
 int TemplateWeeks(const Project<TimeSpan>& copy)
 {
     int end = 0;
     for (const TemplateActivity* activity : copy.GetActivities())
-        if (activity->HasPlanItems()) end = std::max(end, activity->GetDayRange().To().AsTimeSpan().Days());
+        if (IsPlaced(*activity)) end = std::max(end, activity->GetDayRange().To().AsTimeSpan().Days());
     return end / 7 + (end % 7 > 0 ? 1 : 0);
 }
 
@@ -134,10 +141,32 @@ private:
         return copy;
     }
 
+    // An Abe is copied as an Abe over the same offset and working days, on the row of its work team.
+    TemplateActivity* CopyAbe(ProjectActivityAbe<Time>& abe, TaskType* team, int startDay)
+    {
+        auto* activity = new TemplateActivity(project_.get(), team->GetRequirements());
+        activity->TitleRef() = abe.Title();
+        activity->SiteRef() = abe.Site();
+        auto* copy = new ProjectActivityAbe<TimeSpan>(activity, &RowFor(team));
+        project_->AddActivity(activity);
+        // The project holds the Abe in the activity's place from now on, and frees both with it.
+        copy->TakeOver();
+        const Range<Day<Time>> days = abe.GetDayRange();
+        copy->SetRange(Range<Day<TimeSpan>>(
+            Day<TimeSpan>(TimeSpan(days.From().AsTime().DayNumber() - startDay, 0, 0, 0)),
+            Day<TimeSpan>(TimeSpan(days.To().AsTime().DayNumber() - startDay, 0, 0, 0))));
+        copy->WorkingDays() = abe.GetDays();
+        copies_[&abe] = copy;
+        return copy;
+    }
+
     // The template row of the work team of the activity's first item, added where there is none.
     TemplateRow& RowFor(const PlanActivity& activity)
     {
-        TaskType* team = activity.PlanItemsRef().begin()->second->GetTask()->GetTaskType();
+        return RowFor(activity.PlanItemsRef().begin()->second->GetTask()->GetTaskType());
+    }
+    TemplateRow& RowFor(TaskType* team)
+    {
         auto& schema = plan_.GetActivitySchema();
         for (TemplateRow* row : schema)
             if (row->GetItem()->GetTaskType() == team) return *row;
@@ -180,10 +209,13 @@ private:
     void CopyLinked(PlanActivity& activity, int startDay, TemplateToPlanActivityMap& copies)
     {
         if (copies_.count(&activity)) return;
+        auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(&activity);
         TaskType* team = activity.HasPlanItems()
                              ? activity.PlanItemsRef().begin()->second->GetTask()->GetTaskType()
                              : nullptr;
-        if (team) {
+        if (abe && abe->GetRow() && abe->GetRow()->GetItem()) {
+            copies[CopyAbe(*abe, abe->GetRow()->GetItem()->GetTaskType(), startDay)] = &activity;
+        } else if (team) {
             TemplateActivity* copy = CopyActivity(activity, team->GetRequirements());
             PlaceItems(activity, *copy, startDay, [team](const PlanItem<Task, Resource, Time>&) {
                 return EntriesOf(team->GetRequirements());
@@ -205,7 +237,7 @@ private:
             auto left = copies_.find(constraint->GetLhs());
             auto right = copies_.find(constraint->GetRhs());
             if (left == copies_.end() || right == copies_.end()) continue;
-            if (!left->second->HasPlanItems() || !right->second->HasPlanItems()) continue;
+            if (!IsPlaced(*left->second) || !IsPlaced(*right->second)) continue;
             project_->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(
                 0, left->second, right->second, constraint->GetEarliest(), constraint->GetLatest()));
         }

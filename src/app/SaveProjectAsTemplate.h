@@ -18,7 +18,8 @@ std::unique_ptr<TemplatePlan> SaveProjectAsTemplate(Project<Time>& project, Proj
                                                     int colour);
 
 // The dragged activity and the activities that move with it through their relative constraints;
-// the map receives each copy with its plan activity.
+// an Abe among them is copied as an Abe over the same days. The map receives each copy with its
+// plan activity.
 using TemplateToPlanActivityMap = std::map<ProjectActivity<TimeSpan>*, ProjectActivity<Time>*>;
 std::unique_ptr<TemplatePlan> CopyProjectToNewTemplate(ProjectActivity<Time>& dragged,
                                                        ProjectTemplateID& record, int colour,

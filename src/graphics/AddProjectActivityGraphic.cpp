@@ -1,16 +1,20 @@
 #include "graphics/AddProjectActivityGraphic.h"
 
+#include "app/TemplateProjectHandler.h"
+#include "app/TemplateWindowRegistry.h"
 #include "core/ProjectActivity.h"
 #include "graphics/DeactivateDecorator.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanConstraintDecorator.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/TemplateActivityPicture.h"
+#include "graphics/TemplateConstraintDecorator.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "views/PlanProjectModeManager.h"
 
 // While the PERT network shows, a new bar is dressed as its row's bars are: a handle for the PERT
-// project, grey for any other. The network shows only in project mode, whatever the PERT flag.
+// project, grey for any other. The network shows only in project mode, whatever the PERT flag; a
+// template window in PERT mode gives every bar of its one project a handle.
 int AddProjectActivityGraphic::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {
     if (!planActivity_) return 0;
@@ -29,6 +33,10 @@ int AddProjectActivityGraphic::VisitPlanActivityPicture(PlanActivityPicture* pic
 int AddProjectActivityGraphic::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
 {
     if (!templateActivity_) return 0;
-    if (Graphic* bar = NewTemplateProjectGraphic(templateActivity_)) picture->AddChild(bar);
+    TemplateProjectGraphic* bar = NewTemplateProjectGraphic(templateActivity_);
+    if (!bar) return 1;
+    picture->AddChild(bar);
+    TemplateProjectHandler* window = GetTemplateWindowRegistry().Find(templateActivity_->GetPlanInstance());
+    if (window && window->IsPertMode()) new TemplateConstraintDecorator(bar);
     return 1;
 }

@@ -10,7 +10,8 @@ class PlanActivityPicture : public PlanPicture<Task, Resource, Time>
 public:
     using PlanPicture::PlanPicture;
     int Accept(Visitor* visitor) override { return visitor->VisitPlanActivityPicture(this); }
-    // In PERT mode a press on an empty part of the row draws a new activity of the PERT project.
+    // With the pen or in PERT mode a press on an empty part of the row draws a new activity of the
+    // current project.
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
     int GetCursorId(POINT point) override;
 };

@@ -58,7 +58,7 @@ template <class TimeT> int ProjectAbeGraphic<TimeT>::CanDrag()
 template <class TimeT>
 Scenario* ProjectAbeGraphic<TimeT>::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
-    return new MoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
+    return NewMoveProjectActivityScenario<TimeT>(view, press, this, GetAbe());
 }
 
 template <class TimeT>

@@ -5,12 +5,23 @@
 #include "core/TemplatePlan.h"
 #include "interaction/CreateProjectActivityScenario.h"
 
+TemplateProjectHandler* TemplateActivityPicture::Window() const
+{
+    return GetRow() ? GetTemplateWindowRegistry().Find(GetRow()->GetPlanInstance()) : nullptr;
+}
+
+int TemplateActivityPicture::GetCursorId(POINT point)
+{
+    TemplateProjectHandler* window = Window();
+    return window && window->IsPenMode() && HitsRow(point.x, point.y) ? 299 : 0;
+}
+
 Scenario* TemplateActivityPicture::OnButtonDown(UINT, POINT point, IPlanView* view, ScenarioActivated* press)
 {
-    if (!GetRow() || !HitsRow(point.x, point.y)) return nullptr;
-    PlanInstance* plan = GetRow()->GetPlanInstance();
-    TemplateProjectHandler* window = GetTemplateWindowRegistry().Find(plan);
-    auto* templatePlan = dynamic_cast<TemplatePlan*>(plan);
-    if (!window || !window->IsPertMode() || !templatePlan || !templatePlan->GetProject()) return nullptr;
+    TemplateProjectHandler* window = Window();
+    if (!window || (!window->IsPenMode() && !window->IsPertMode())) return nullptr;
+    if (!HitsRow(point.x, point.y)) return nullptr;
+    auto* templatePlan = dynamic_cast<TemplatePlan*>(GetRow()->GetPlanInstance());
+    if (!templatePlan || !templatePlan->GetProject()) return nullptr;
     return new CreateProjectActivityScenario<TimeSpan>(view, press, templatePlan->GetProject(), GetRow());
 }

@@ -37,7 +37,7 @@ PopupMenuCommand* TemplateProjectGraphic::CreateDefaultMenuCommand()
 
 Scenario* TemplateProjectGraphic::StartMove(UINT, POINT, IPlanView* view, ScenarioActivated* press)
 {
-    return new MoveProjectActivityScenario<TimeSpan>(view, press, this, GetActivity());
+    return NewMoveProjectActivityScenario<TimeSpan>(view, press, this, GetActivity());
 }
 
 TemplateProjectGraphic* NewTemplateProjectGraphic(ProjectActivity<TimeSpan>* object)

@@ -17,7 +17,7 @@ constexpr int BoxPadding = 28;
 template <class TimeT>
 CreateDutySetScenario<TimeT>::CreateDutySetScenario(IPlanView* view, ScenarioActivated* activation,
                                                     VagtType* dutyType, RowT* row)
-    : DayBandScenario<TimeT>(view, activation), dutyType_(dutyType), row_(row)
+    : DayBandScenario<TimeT>(view, activation, false), dutyType_(dutyType), row_(row)
 {
 }
 

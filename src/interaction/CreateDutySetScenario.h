@@ -7,7 +7,9 @@ class VagtType;
 
 // The duty pen's band along an employee row, with the duty type's title and the number of days
 // that get a duty in the box above it. The release adds one duty of the type on each of those
-// days as one undo step, unless the duties would not all fit the row's free gap.
+// days as one undo step, unless the duties would not all fit the row's free gap. Only a move onto
+// another day than the last counts, and before the first the last is the earliest day: a first
+// move inside a template's day 0 adds nothing, one inside a plan day adds that day.
 template <class TimeT> class CreateDutySetScenario : public DayBandScenario<TimeT>
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/CalendarDays.h"
 #include "core/WorkingDayWalk.h"
+#include "interaction/SetEarliestDay.h"
 #include "platform/win/KeyState.h"
 #include "views/IPlanView.h"
 
@@ -13,9 +14,10 @@ constexpr int BoxAboveBand = 14;
 } // namespace
 
 template <class TimeT>
-DayBandScenario<TimeT>::DayBandScenario(IPlanView* view, ScenarioActivated* activation)
-    : Scenario(view, activation), band_(view)
+DayBandScenario<TimeT>::DayBandScenario(IPlanView* view, ScenarioActivated* activation, bool firstMoveCounts)
+    : Scenario(view, activation), forceUpdate_(firstMoveCounts ? 1 : 0), band_(view)
 {
+    SetEarliestDay(previousDay_);
 }
 
 template <class TimeT> DayBandScenario<TimeT>::~DayBandScenario()

@@ -18,7 +18,9 @@ template <class TimeT> class DayBandScenario : public Scenario, public ScrollCal
 public:
     using Days = Range<Day<TimeT>>;
 
-    DayBandScenario(IPlanView* view, ScenarioActivated* activation);
+    // With firstMoveCounts the first move updates the band even on the pressed day; without it a
+    // move updates only on a day other than the last one, the earliest day before the first move.
+    DayBandScenario(IPlanView* view, ScenarioActivated* activation, bool firstMoveCounts = true);
     ~DayBandScenario() override;
 
     int Begin(UINT flags, int x, int y) override;
@@ -60,8 +62,7 @@ private:
     Day<TimeT> startDay_{};
     Day<TimeT> currentDay_{};
     Day<TimeT> previousDay_{};
-    // The first move always counts, also on the pressed day.
-    int forceUpdate_ = 1;
+    int forceUpdate_;
     int cancelled_ = 0;
     int begun_ = 0;
     int ended_ = 0;

@@ -6,11 +6,18 @@
 
 #include <type_traits>
 
-// The day of a logical x of a row's item coordinates: a count of minutes from the time line's start.
-template <class TimeT> Day<TimeT> DayFromMinutes(int minutes)
+// The moment of a logical x of a row's item coordinates: a count of minutes from the time line's
+// start.
+template <class TimeT> TimeT TimeFromMinutes(int minutes)
 {
     if constexpr (std::is_same_v<TimeT, Time>)
-        return Day<Time>(Time::FromMinutes(minutes));
+        return Time::FromMinutes(minutes);
     else
-        return Day<TimeSpan>(TimeSpan(0, 0, minutes, 0));
+        return TimeSpan(0, 0, minutes, 0);
+}
+
+// The day of such an x.
+template <class TimeT> Day<TimeT> DayFromMinutes(int minutes)
+{
+    return Day<TimeT>(TimeFromMinutes<TimeT>(minutes));
 }

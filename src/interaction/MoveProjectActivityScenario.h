@@ -77,5 +77,15 @@ private:
     InfoDragCursor info_;
 };
 
+// The move of a press on a project bar or an Abe bar of a plan or a template, for the view's
+// scenario handler, which owns it.
+template <class TimeT>
+MoveProjectActivityScenario<TimeT>*
+NewMoveProjectActivityScenario(IPlanView* view, ScenarioActivated* activation, Graphic* bar,
+                               ProjectActivity<TimeT>* activity)
+{
+    return new MoveProjectActivityScenario<TimeT>(view, activation, bar, activity);
+}
+
 extern template class MoveProjectActivityScenario<Time>;
 extern template class MoveProjectActivityScenario<TimeSpan>;

@@ -12,6 +12,7 @@
 #include "graphics/FindPictureRow.h"
 #include "graphics/Graphic.h"
 #include "graphics/SelectionHandler.h"
+#include "interaction/DayFromMinutes.h"
 #include "interaction/WorkingDayEdgeLimits.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDC.h"
@@ -43,13 +44,6 @@ int MinutesOf(const Time& t)
 int MinutesOf(const TimeSpan& s)
 {
     return s.GetMinutes();
-}
-template <class TimeT> TimeT FromMinutes(int minutes)
-{
-    if constexpr (std::is_same_v<TimeT, Time>)
-        return Time::FromMinutes(minutes);
-    else
-        return TimeSpan(0, 0, minutes, 0);
 }
 Time ValueOf(const Day<Time>& day)
 {
@@ -103,7 +97,7 @@ template <class TimeT> TimeT ResizeProjectActivityScenario<TimeT>::BoundaryAt(in
         MappedWindowDC itemDC(view->CreateItemDCSetup(itemKey_), view->GetWindow());
         itemDC.GetDC().DPtoLP(&point);
     }
-    const TimeT t = FromMinutes<TimeT>(point.x);
+    const TimeT t = TimeFromMinutes<TimeT>(point.x);
     const Day<TimeT> day(t);
     const TimeT before = ValueOf(day);
     const TimeT after = ValueOf(MoveDays(day, 1));

@@ -31,6 +31,7 @@
 #include "views/ActivityPlanViewPictureBehaviour.h"
 #include "views/CanAcceptProjectEvent.h"
 #include "views/CanAcceptTaskEvent.h"
+#include "views/CreateActivityDropTargetImpl.h"
 #include "views/DCSetup.h"
 #include "views/DoContainPerson.h"
 #include "views/DoContainResource.h"
@@ -57,6 +58,12 @@ ActivityViewBehaviour::ActivityViewBehaviour(IPlanView* view) : PlanViewBehaviou
 PlanViewPictureBehaviour* ActivityViewBehaviour::CreatePictureBehaviour()
 {
     return new ActivityPlanViewPictureBehaviour;
+}
+
+IPlanViewDropTargetImpl* ActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
+                                                                     PlanViewDropTarget* target)
+{
+    return CreateActivityDropTargetImpl(GetView(), session, target);
 }
 
 void ActivityViewBehaviour::OnTaskStructureChanged(TaskStructureChangedEvent* event)

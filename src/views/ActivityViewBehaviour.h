@@ -28,6 +28,10 @@ public:
     int CanReparentRows() override { return 1; }
     int ReservedCapability() override { return 1; }
     PlanViewPictureBehaviour* CreatePictureBehaviour() override;
+    // The activity drop strategies, the same in the plan and in a template window. A plan project
+    // activity or plan project dragged over a template window shows its frames, but no template row
+    // takes it, so a drop there changes nothing.
+    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
 
     void OnTaskStructureChanged(TaskStructureChangedEvent* event);
     void OnTaskStructureRebuild(TaskStructureRebuildEvent* event);

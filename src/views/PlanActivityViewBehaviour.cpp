@@ -41,7 +41,6 @@
 #include "platform/mfc/CWnd.h"
 #include "views/ActivityPlanViewPictureBehaviour.h"
 #include "views/AddProjectAbeVisitor.h"
-#include "views/CreateActivityDropTargetImpl.h"
 #include "views/CreatePlanConstraintPictureRequest.h"
 #include "views/DoContainProject.h"
 #include "views/DoContainProjectActivity.h"
@@ -119,12 +118,6 @@ void PlanActivityViewBehaviour::Refresh()
 PlanInstance* PlanActivityViewBehaviour::GetPlanInstance()
 {
     return PlanInstanceOf(plan_);
-}
-
-IPlanViewDropTargetImpl* PlanActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
-                                                                         PlanViewDropTarget* target)
-{
-    return CreateActivityDropTargetImpl(GetView(), session, target);
 }
 
 PlanViewPictureBehaviour* PlanActivityViewBehaviour::CreatePictureBehaviour()

@@ -42,7 +42,6 @@ public:
     // After a rebuild: the rebuilt picture holds no constraint lines.
     void Refresh() override;
     PlanInstance* GetPlanInstance() override;
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
     // A rubber band over the plan's tasks, which can mark them unavailable.
     PlanViewPictureBehaviour* CreatePictureBehaviour() override;
 

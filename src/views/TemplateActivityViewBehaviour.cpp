@@ -1,5 +1,6 @@
 #include "views/TemplateActivityViewBehaviour.h"
 
+#include "app/TemplateWindowRegistry.h"
 #include "app/settings/Options.h"
 #include "commands/TemplateAddConstraintEvent.h"
 #include "commands/TemplateAddProjectActivityEvent.h"
@@ -8,11 +9,11 @@
 #include "commands/TemplateRemoveConstraintEvent.h"
 #include "commands/TemplateRemoveProjectActivityEvent.h"
 #include "core/DecisionPoint.h"
+#include "core/EventBus.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
 #include "core/TemplatePlan.h"
 #include "core/TypedOnEventEntry.h"
-#include "dragdrop/DragSession.h"
 #include "graphics/AddProjectActivityGraphic.h"
 #include "graphics/AddSplitTemplateProjectActivityGraphic.h"
 #include "graphics/AddTemplateDecisionPointGraphic.h"
@@ -22,16 +23,9 @@
 #include "graphics/RequestSplitTemplateProjectActivityEvent.h"
 #include "graphics/TemplateAddDecisionPointEvent.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
-#include "views/CreateActivityDropTargetImpl.h"
 #include "views/CreateTemplateConstraintPictureRequest.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-
-namespace
-{
-// Drag kinds of the plan's own project activities and projects.
-constexpr int PlanProjectActivityDrag = 12;
-constexpr int PlanProjectDrag = 14;
-} // namespace
+#include "views/TemplatePertModeEvent.h"
 
 TemplateActivityViewBehaviour::TemplateActivityViewBehaviour(IPlanView* view, TemplatePlan* plan)
     : ActivityViewBehaviour(view), plan_(plan)
@@ -87,12 +81,12 @@ PlanInstance* TemplateActivityViewBehaviour::GetPlanInstance()
     return PlanInstanceOf(plan_);
 }
 
-IPlanViewDropTargetImpl* TemplateActivityViewBehaviour::CreateDropTargetImpl(DragSession* session,
-                                                                             PlanViewDropTarget* target)
+void TemplateActivityViewBehaviour::Refresh()
 {
-    const int kind = session->GetKind();
-    if (kind == PlanProjectActivityDrag || kind == PlanProjectDrag) return nullptr;
-    return CreateActivityDropTargetImpl(GetView(), session, target);
+    TemplateProjectHandler* window = GetTemplateWindowRegistry().Find(GetPlanInstance());
+    if (!window || !window->IsPertMode() || !plan_->GetProject()) return;
+    PublishEvent(new TemplatePertModeEvent(GetPlanInstance(), 1, plan_->GetProject()));
+    PublishEvent(new CreateTemplateConstraintPictureRequest(GetPlanInstance(), plan_->GetProject()));
 }
 
 bool TemplateActivityViewBehaviour::IsOwn(PlanInstance* plan)

@@ -31,9 +31,9 @@ public:
     int GetOriginWeekday() override;
     void SetCommandPending(int pending) override;
     PlanInstance* GetPlanInstance() override;
-    // As in the plan view, except that drags of plan project activities and plan projects are
-    // refused: their times cannot be taken from template days.
-    IPlanViewDropTargetImpl* CreateDropTargetImpl(DragSession* session, PlanViewDropTarget* target) override;
+    // After a rebuild: the rebuilt rows hold no handles and the picture no constraint lines, while
+    // the window may still show PERT mode.
+    void Refresh() override;
 
     TemplatePlan* GetPlan() const { return plan_; }
 

@@ -4,6 +4,7 @@
 #include "app/CatalogueEvents.h"
 #include "app/DocumentServices.h"
 #include "app/DutyTemplateWindowRegistry.h"
+#include "catalogues/DutyPlanEditModeEvent.h"
 #include "controls/PlanGridMessages.h"
 #include "core/DutyTemplatePlan.h"
 #include "core/EventBus.h"
@@ -13,14 +14,23 @@
 #include "core/Resource.h"
 #include "core/TypedOnEventEntry.h"
 #include "core/UndoRegistry.h"
+#include "core/VagtType.h"
+#include "graphics/DutyModeManager.h"
+#include "graphics/PlanViewPicture.h"
+#include "graphics/RowMinutes.h"
+#include "graphics/TemplateVagtPicture.h"
+#include "graphics/Visitor.h"
+#include "platform/mfc/CDC.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/SimulatedInput.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "views/DCSetup.h"
 #include "views/DutyTemplateFrameWindow.h"
 #include "views/DutyTemplateWindow.h"
+#include "views/MappedWindowDC.h"
 #include "views/TemplateCommandIds.h"
 
 #include <string>
@@ -47,6 +57,22 @@ private:
     void OnDutyTypes(ActivateVagtTypeDialogEvent*) { ++dutyTypes; }
     void OnPrint(RequestPrintEvent*) { ++prints; }
     void OnPreview(RequestPreviewEvent*) { ++prints; }
+};
+
+// The grid row that shows an employee row of a duty template.
+class FindDutyRow : public Visitor
+{
+public:
+    explicit FindDutyRow(PlanSchemaRow<Resource, Task, TimeSpan>* row) : row_(row) {}
+    int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override
+    {
+        if (picture->GetRow() == row_) key = picture->GetItemKey();
+        return 0;
+    }
+    int key = 0;
+
+private:
+    PlanSchemaRow<Resource, Task, TimeSpan>* row_;
 };
 
 using DutyTemplateWindowTest = TemplateWindowTest;
@@ -176,3 +202,52 @@ TEST_F(DutyTemplateWindowTest, ADraggedBandCopiesItsDutiesToTheRowsAndDaysItIsDr
     EXPECT_FALSE(CanUndo(&frame->GetPlan()));
 }
 } // namespace
+
+// The duty pen's band on a template row counts a day only once the cursor has come to a day other
+// than the last, and before the first move that is day 0: a press and a small move inside day 0
+// add nothing, the same inside day 3 add that day's duty.
+TEST_F(DutyTemplateWindowTest, TheFirstSmallMoveOfTheDutyPenOnDayZeroAddsNothing)
+{
+    DutyTemplateFrameWindow* frame = OpenWeek();
+    ASSERT_NE(frame, nullptr);
+    frame->MoveWindow(0, 0, 1000, 300);
+    RunPendingMessages();
+    DutyTemplateWindow* view = frame->GetView();
+    // The rows learn where their period lies on the screen when they are drawn.
+    view->UpdateWindow();
+    // Jon's row: his duty lies on day 2, days 0 and 3 are free.
+    auto* jon = frame->GetPlan().GetDutySchema().Back();
+    ASSERT_EQ(jon->Count(), 1u);
+    FindDutyRow find(jon);
+    view->GetPicture()->AcceptAll(&find);
+    const int gridRow = find.key;
+    ASSERT_GT(gridRow, 0);
+    ASSERT_GT(gridRow, 0);
+    VagtType type(1, 1, Range<TimeSpan>(TimeSpan(0, 8, 0, 0), TimeSpan(0, 16, 0, 0)), TimeSpan(0, 8, 0, 0),
+                  "Early", 0);
+    // The pen follows the catalogue only once it is there.
+    GetDutyModeManager();
+    PublishEvent(new DutyPlanEditModeEvent(1, &type));
+    ASSERT_TRUE(IsDutyPenModeOn());
+    const struct {
+        int day;
+        std::size_t duties;
+    } cases[] = {{0, 1u}, {3, 2u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        POINT press{RowMinutes(TimeSpan(c.day, 0, 0, 0)) + 720, 50};
+        {
+            MappedWindowDC dc(view->CreateItemDCSetup(gridRow), view->GetWindow());
+            dc->LPtoDP(&press);
+        }
+        ASSERT_TRUE(view->RowToClient(gridRow, press));
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 2, press.y});
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 4, press.y});
+        SimulateMouse(view->m_hWnd, WM_LBUTTONUP, POINT{press.x + 4, press.y});
+        RunPendingMessages();
+        EXPECT_EQ(jon->Count(), c.duties);
+        EXPECT_EQ(frame->GetPlan().GetDutySchema().Front()->Count(), 1u) << "Anna's row";
+    }
+    PublishEvent(new DutyPlanEditModeEvent(0, nullptr));
+}

@@ -19,6 +19,7 @@
 #include "platform/win/ColorRef.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
+#include "views/AddProjectAbeVisitor.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
@@ -210,8 +211,8 @@ TEST_F(PertModeTest, TheHandleIsSizedByTheBarsHeightAndOnlyItStopsTheBarsGesture
     }
 }
 
-// A bar added while the PERT network shows is dressed as its row's bars are; without the network
-// (PERT off, or project mode off with the flag still on) it stays bare.
+// A bar or an Abe bar added while the PERT network shows is dressed as its row's bars are; without
+// the network (PERT off, or project mode off with the flag still on) it stays bare.
 TEST_F(PertModeTest, ABarAddedInPertModeIsWrappedAsItsRowsBars)
 {
     GetPlanProjectModeManager();
@@ -221,11 +222,16 @@ TEST_F(PertModeTest, ABarAddedInPertModeIsWrappedAsItsRowsBars)
         const char* state;
         bool pert, projectMode;
         ProjectActivity<Time>* activity;
-        int wrap; // 0 bare, 1 handle, 2 grey
-    } cases[] = {{"off", false, true, &activityP, 0},
-                 {"P's bar", true, true, &activityP, 1},
-                 {"Q's bar", true, true, &activityQ, 2},
-                 {"project mode off", true, false, &activityP, 0}};
+        ProjectActivityAbe<Time>* abe; // added instead of the activity's bar
+        int wrap;                      // 0 bare, 1 handle, 2 grey
+    } cases[] = {{"off", false, true, &activityP, nullptr, 0},
+                 {"P's bar", true, true, &activityP, nullptr, 1},
+                 {"Q's bar", true, true, &activityQ, nullptr, 2},
+                 {"project mode off", true, false, &activityP, nullptr, 0},
+                 {"P's Abe", true, true, nullptr, &abeP, 0},
+                 {"Q's Abe", true, true, nullptr, &abeQ, 2},
+                 {"Q's Abe, PERT off", false, true, nullptr, &abeQ, 0},
+                 {"Q's Abe, project mode off", true, false, nullptr, &abeQ, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         if (GetPlanProjectModeManager().IsPertMode() != (c.pert ? 1 : 0))
@@ -233,8 +239,9 @@ TEST_F(PertModeTest, ABarAddedInPertModeIsWrappedAsItsRowsBars)
         if (GetPlanProjectModeManager().IsProjectMode() != (c.projectMode ? 1 : 0))
             PublishEvent(new ToggleProjectModeEvent);
         row->DeleteChildren();
-        AddProjectActivityGraphic add(c.activity);
-        EXPECT_EQ(row->Accept(&add), 1);
+        AddProjectActivityGraphic addBar(c.activity);
+        AddProjectAbeVisitor addAbe(c.abe);
+        EXPECT_EQ(row->Accept(c.abe ? static_cast<Visitor*>(&addAbe) : &addBar), 1);
         ASSERT_EQ(row->GetChildren().size(), 1u);
         Graphic* child = row->GetChildren().front();
         EXPECT_EQ(dynamic_cast<PlanConstraintDecorator*>(child) != nullptr, c.wrap == 1);

@@ -22,12 +22,14 @@
 #include "graphics/TemplateDecisionPointGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
 #include "graphics/TemplateRemoveDecisionPointEvent.h"
+#include "interaction/DragProjectActivityDropTargetImpl.h"
 #include "interaction/DragProjectDropTargetImpl.h"
 #include "interaction/DropTemplateProjectBehaviour.h"
 #include "interaction/PlanItemDropTargetImpl.h"
 #include "interaction/ProjectDragRecord.h"
 #include "platform/win/Rect.h"
 #include "views/CreateTemplateConstraintPictureRequest.h"
+#include "views/MovePlanProjectBehaviour.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
 
 #include <map>
@@ -246,22 +248,24 @@ struct OpenPlanForDrags {
     ProjectDragRecord projectDrag;
 };
 
-enum class Target { None, Item, TemplateProject, Other };
+enum class Target { None, Item, Activity, TemplateProject, PlanProject, Other };
 
 Target TargetOf(IPlanViewDropTargetImpl* impl)
 {
     if (!impl) return Target::None;
     if (dynamic_cast<PlanItemDropTargetImpl*>(impl)) return Target::Item;
+    if (dynamic_cast<DragProjectActivityDropTargetImpl*>(impl)) return Target::Activity;
     auto* project = dynamic_cast<DragProjectDropTargetImpl*>(impl);
     if (project && dynamic_cast<DropTemplateProjectBehaviour*>(project->GetBehaviour()))
         return Target::TemplateProject;
+    if (project && dynamic_cast<MovePlanProjectBehaviour*>(project->GetBehaviour()))
+        return Target::PlanProject;
     return Target::Other;
 }
 
-// A template activity of this window dragged over it is taken as over the plan view; a plan
-// project activity (12) or plan project (14) is refused, since its plan times cannot be taken from
-// template days.
-TEST_F(TemplateActivityViewBehaviourTest, PlanProjectDragsAreRefusedTemplateDragsTaken)
+// Every drag gets the strategy it gets over the plan view: a template activity of this window, and
+// also a plan project activity (12) or plan project (14), whose drops no template row takes.
+TEST_F(TemplateActivityViewBehaviourTest, EveryDragGetsTheStrategyOfThePlanView)
 {
     ProjectActivity<TimeSpan>* grabbed = NewActivity(own, 0, {1, 2});
     DragingProjectActivity<TimeSpan> templateDrag;
@@ -272,9 +276,9 @@ TEST_F(TemplateActivityViewBehaviourTest, PlanProjectDragsAreRefusedTemplateDrag
         void* payload;
         Target target;
     };
-    std::vector<Case> cases{{12, &plans.activityDrag, Target::None},
+    std::vector<Case> cases{{12, &plans.activityDrag, Target::Activity},
                             {13, &templateDrag, Target::TemplateProject},
-                            {14, &plans.projectDrag, Target::None}};
+                            {14, &plans.projectDrag, Target::PlanProject}};
     for (int kind : {1, 2, 3, 4, 5, 7, 8, 10, 11})
         cases.push_back({kind, nullptr, Target::Item});
     for (int kind : {-1, 0, 6, 9, 15, 300})

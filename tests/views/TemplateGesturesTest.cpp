@@ -6,6 +6,7 @@
 #include "core/RelativeConstraint.h"
 #include "core/TemplatePlan.h"
 #include "graphics/ConstraintDecorator.h"
+#include "graphics/Graphic.h"
 #include "graphics/PlanViewPicture.h"
 #include "graphics/RequestSplitTemplateProjectActivityEvent.h"
 #include "graphics/RowMinutes.h"
@@ -31,6 +32,16 @@ TimeSpan Days(int days)
 {
     return TimeSpan(days, 0, 0, 0);
 }
+
+// The constraint lines and the bars with a handle of a picture.
+class CountPert : public Visitor
+{
+public:
+    int VisitTemplateConstraintGraphic(TemplateConstraintGraphic*) override { return ++lines, 0; }
+    int VisitTemplateConstraintDecorator(TemplateConstraintDecorator*) override { return ++handles, 0; }
+    int lines = 0;
+    int handles = 0;
+};
 
 class FindTemplateMarker : public Visitor
 {
@@ -60,13 +71,7 @@ protected:
         ASSERT_EQ(project->GetActivities().Count(), 2u);
         first = project->GetActivities().At(0);
         second = project->GetActivities().At(1);
-        RECT cells{};
-        view->GetCellAreaRect(cells);
-        for (int y = cells.top + 1; y < cells.bottom && !gridRow; y += 4) {
-            POINT point{cells.left + 2, y};
-            const int row = view->ClientToRow(point);
-            if (row > 0 && BarAt(row, 2) == first) gridRow = row;
-        }
+        gridRow = FirstActivityRow();
         ASSERT_GT(gridRow, 0);
     }
     void TearDown() override
@@ -75,6 +80,18 @@ protected:
         TemplateWindowTest::TearDown();
     }
 
+    // The grid row that shows the first activity, 0 when none does.
+    int FirstActivityRow()
+    {
+        RECT cells{};
+        view->GetCellAreaRect(cells);
+        for (int y = cells.top + 1; y < cells.bottom; y += 4) {
+            POINT point{cells.left + 2, y};
+            const int row = view->ClientToRow(point);
+            if (row > 0 && BarAt(row, 2) == first) return row;
+        }
+        return 0;
+    }
     POINT ToClient(int row, POINT logical)
     {
         {
@@ -141,5 +158,58 @@ TEST_F(TemplateGesturesTest, AConstraintAndASplitAreDrawnOnTheTemplateAndUndone)
     Command(frame->m_hWnd, ID_TEMPLATE_UNDO);
     EXPECT_EQ(project->GetActivities().Count(), 2u);
     EXPECT_TRUE(project->GetRelativeConstraints().IsEmpty());
+}
+
+// A press on an empty part of a task row draws a new activity while the window's pen or its PERT
+// mode is on; the row shows the pen only while the pen is on.
+TEST_F(TemplateGesturesTest, TheRowDrawsANewActivityWithThePenOrInPertModeAndShowsThePenForThePen)
+{
+    const struct {
+        bool pen, pert;
+        bool draws;
+        int cursor;
+    } cases[] = {
+        {false, false, false, 0}, {true, false, true, 299}, {false, true, true, 0}, {true, true, true, 299}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pen ? "pen" : "no pen") + (c.pert ? ", PERT" : ", no PERT"));
+        if (frame->IsPenMode() != (c.pen ? 1 : 0)) Command(frame->m_hWnd, ID_TEMPLATE_PEN);
+        if (frame->IsPertMode() != (c.pert ? 1 : 0)) Command(frame->m_hWnd, ID_TEMPLATE_PERT);
+        RunPendingMessages();
+        const POINT from = Noon(gridRow, 0);
+        EXPECT_EQ(GraphicBubbleCursorId(view->GetPicture()->FindGraphicAt(from), from), c.cursor);
+        Drag(from, Noon(gridRow, 1));
+        ASSERT_EQ(project->GetActivities().Count(), c.draws ? 3u : 2u);
+        if (!c.draws) continue;
+        EXPECT_EQ(project->GetActivities().Back()->GetDayRange(),
+                  Range<Day<TimeSpan>>(Day<TimeSpan>(Days(0)), Day<TimeSpan>(Days(2))));
+        Command(frame->m_hWnd, ID_TEMPLATE_UNDO);
+        EXPECT_EQ(project->GetActivities().Count(), 2u);
+    }
+}
+
+// A rebuild of the window in PERT mode keeps the network: every bar has its handle again, the
+// line is drawn again, and a bar added afterwards gets a handle at once.
+TEST_F(TemplateGesturesTest, ARebuildInPertModeKeepsTheLinesAndTheHandles)
+{
+    project->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, first, second, 1, 1));
+    Command(frame->m_hWnd, ID_TEMPLATE_PERT);
+    Command(frame->m_hWnd, ID_TEMPLATE_PERT);
+    auto count = [&] {
+        CountPert pert;
+        view->GetPicture()->AcceptAll(&pert);
+        return std::make_pair(pert.lines, pert.handles);
+    };
+    ASSERT_EQ(count(), std::make_pair(1, 2));
+    view->Refresh();
+    RunPendingMessages();
+    EXPECT_EQ(count(), std::make_pair(1, 2));
+    EXPECT_TRUE(Checked(frame->m_hWnd, ID_TEMPLATE_PERT));
+
+    const int row = FirstActivityRow();
+    ASSERT_GT(row, 0);
+    Drag(Noon(row, 0), Noon(row, 1));
+    ASSERT_EQ(project->GetActivities().Count(), 3u);
+    EXPECT_EQ(count().second, 3);
+    EXPECT_NE(Handle(row, 0), nullptr);
 }
 } // namespace

@@ -448,11 +448,15 @@ TEST_F(TemplateWindowTest, PertAndPenSwitchTheWindowsModes)
     EXPECT_EQ(frame->IsPertMode(), 1);
     EXPECT_TRUE(Checked(window, ID_TEMPLATE_PERT));
     EXPECT_EQ(log.project, frame->GetPlan().GetProject());
-    // Clearing replaces the template's project: the next request names the new one.
+    // Clearing replaces the template's project: the rebuilt window shows the network of the new
+    // one at once, and the next requests name it.
     Command(window, ID_TEMPLATE_CLEAR);
+    RunPendingMessages();
+    EXPECT_EQ(log.project, frame->GetPlan().GetProject());
     Command(window, ID_TEMPLATE_PERT);
     Command(window, ID_TEMPLATE_PERT);
-    EXPECT_EQ(log.names, (Titles{"mode on", "create", "remove", "mode off", "mode on", "create"}));
+    EXPECT_EQ(log.names,
+              (Titles{"mode on", "create", "mode on", "create", "remove", "mode off", "mode on", "create"}));
     EXPECT_EQ(log.project, frame->GetPlan().GetProject());
 
     CMenu* menu = CMenu::FromHandle(frame->GetMenuHandle());
@@ -526,9 +530,9 @@ TEST_F(TemplateWindowTest, PrintAndPreviewAreRequestedOfTheActivityPlanView)
     EXPECT_EQ(requests.seen, (Titles{"print without job", "preview with job"}));
 }
 
-// A drag of a plan project activity (12) or a plan project (14) finds no drop strategy in a template
-// window: the window asks only its behaviour, which refuses them.
-TEST_F(TemplateWindowTest, TemplateWindowsRefusePlanActivityAndPlanProjectDrops)
+// A drag of a plan project activity (12) or a plan project (14) that carries nothing finds no drop
+// strategy in a template window: the window asks only its behaviour, which needs what is dragged.
+TEST_F(TemplateWindowTest, TemplateWindowsFindNoStrategyForPlanDragsThatCarryNothing)
 {
     ProjectTemplateFrameWindow* frame = OpenBridge();
     ASSERT_NE(frame, nullptr);

@@ -19,7 +19,9 @@
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Decorator.h"
 #include "graphics/DutyModeManager.h"
+#include "graphics/Graphic.h"
 #include "graphics/PlanActivityPicture.h"
+#include "graphics/PlanViewPicture.h"
 #include "interaction/CreateDutySetScenario.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/Input.h"
@@ -29,6 +31,8 @@
 #include "platform/win/WinMessages.h"
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
+#include "views/PlanEditModeEvent.h"
+#include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
 #include "views/ScenarioHandler.h"
 #include "views/TogglePertModeEvent.h"
@@ -250,6 +254,48 @@ TEST_F(DrawOnPlanTest, InPertModeADragOnAnEmptyPartOfATaskRowAddsOneActivityOfTh
         EXPECT_EQ(row->Count(), 1u);
     }
     PublishEvent(new TogglePertModeEvent);
+    PublishEvent(new ProjectSelectedEvent(nullptr));
+}
+
+// A press on an empty part of a task row draws a new activity of the current project with the pen
+// or in PERT mode; the row shows the pen only while the pen is on.
+TEST_F(DrawOnPlanTest, TheRowDrawsANewActivityWithThePenOrInPertModeAndShowsThePenForThePen)
+{
+    ActualPlan& plan = *GetActualPlan();
+    auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+    project->TitleRef().AssignChars("Harbour");
+    plan.GetProjectList().Append(project);
+    PublishEvent(new ProjectSelectedEvent(project));
+    RunPendingMessages();
+    const int gridRow = FindRow(*Activities(), [](PlanItemRep* rep) { return TaskPicture(rep) != nullptr; });
+    ASSERT_GT(gridRow, 0);
+    const struct {
+        bool pen, pert;
+        bool draws;
+        int cursor;
+    } cases[] = {
+        {false, false, false, 0}, {true, false, true, 299}, {false, true, true, 0}, {true, true, true, 299}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pen ? "pen" : "no pen") + (c.pert ? ", PERT" : ", no PERT"));
+        PublishEvent(new PlanEditModeEvent(c.pen ? 1 : 0));
+        if (GetPlanProjectModeManager().IsPertMode() != (c.pert ? 1 : 0))
+            PublishEvent(new TogglePertModeEvent);
+        RunPendingMessages();
+        const POINT from = AtNoon(*Activities(), gridRow, 12);
+        EXPECT_EQ(GraphicBubbleCursorId(Activities()->GetPicture()->FindGraphicAt(from), from), c.cursor);
+        const std::size_t steps = Steps();
+        Draw(*Activities(), *Activities(), gridRow, 12, 13, false);
+        ASSERT_EQ(project->GetActivities().Count(), c.draws ? 1u : 0u);
+        if (!c.draws) {
+            EXPECT_EQ(Steps(), steps);
+            continue;
+        }
+        EXPECT_EQ(Steps(), steps + 1);
+        Undo();
+        EXPECT_EQ(project->GetActivities().Count(), 0u);
+    }
+    PublishEvent(new PlanEditModeEvent(0));
+    if (GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
     PublishEvent(new ProjectSelectedEvent(nullptr));
 }
 } // namespace

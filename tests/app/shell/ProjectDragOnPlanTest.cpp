@@ -31,6 +31,7 @@
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
+#include "dragdrop/PlanViewDropTarget.h"
 #include "graphics/Decorator.h"
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanActivityPicture.h"
@@ -42,6 +43,7 @@
 #include "interaction/CanNotMoveScenario.h"
 #include "interaction/DragProjectActivityDropTargetImpl.h"
 #include "interaction/DragProjectActivityScenario.h"
+#include "interaction/DragProjectDropTargetImpl.h"
 #include "interaction/DragProjectScenario.h"
 #include "interaction/DropProjectActivityShowWadiWadi.h"
 #include "interaction/DropTemplateProjectBehaviour.h"
@@ -62,8 +64,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -583,7 +587,7 @@ TEST_F(ProjectDragOnPlanTest, TheDragOfAPressDependsOnTheActivityAndTab)
 }
 
 // Two activities of one work team, joined by a constraint: the copy the project drag grabs is the
-// copy of the pressed activity, not the first of its team.
+// copy of the pressed activity, not the first of its team; a pressed Abe's copy is an Abe.
 TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
 {
     ProjectActivity<Time>* first = DrawActivity(6, 8);
@@ -605,15 +609,19 @@ TEST_F(ProjectDragOnPlanTest, AProjectDragGrabsTheCopyOfThePressedActivity)
     std::unique_ptr<RelativeConstraint<Time>> link(
         project->RemoveRelativeConstraint(project->GetRelativeConstraints().Front()));
 
-    // An Abe has no copy of its own: no drag starts, so no loop waits for the mouse.
+    // An Abe is copied as an Abe over its own days and working days, and the drag grabs that copy.
     ProjectActivity<Time>* abe = DrawActivity(5, 4);
     ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
-    const POINT onAbe = At(4, 20);
-    DragProjectScenario none(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
-    EXPECT_EQ(none.GetGrabbedCopy(), nullptr);
-    EXPECT_EQ(none.GetPayload()->dragObject, nullptr);
-    EXPECT_EQ(none.Begin(0, onAbe.x, onAbe.y), 0);
-    EXPECT_EQ(GetCapture(), nullptr);
+    const POINT onAbe = At(5, 30);
+    DragProjectScenario abeDrag(&Pane(), nullptr, abe, onAbe.x, onAbe.y);
+    auto* copy = dynamic_cast<ProjectActivityAbe<TimeSpan>*>(abeDrag.GetGrabbedCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(abeDrag.GetLookup().at(copy), abe);
+    EXPECT_EQ(copy->GetDays(), abe->GetDays());
+    EXPECT_EQ(copy->GetDayRange().Days(), abe->GetDayRange().Days());
+    ASSERT_NE(abeDrag.GetPayload()->dragObject, nullptr);
+    EXPECT_EQ(abeDrag.GetPayload()->dragObject->activity, copy);
+    EXPECT_EQ(abeDrag.GetPayload()->dragObject->grabOffset, 1);
 }
 
 // The drop target of a dragged activity over another activity's bar: the row refuses, CTRL forces
@@ -901,6 +909,70 @@ TEST_F(ProjectDragOnPlanTest, ADroppedTemplateAbeIsAPlanAbeOfItsLengthThatASaveK
     }
 }
 
+// A plan activity (kind 12) or the whole plan project (kind 14) dragged over a template window
+// gets the drop strategy the activity plan gives it, but no template row takes a plan activity:
+// the drop, also forced with CTRL, changes neither the plan nor the template, the plan activity
+// keeps its items in its row, and the window is the drop target of its own view again after.
+TEST_F(ProjectDragOnPlanTest, PlanActivityAndPlanProjectDragsOverATemplateWindowDropNothing)
+{
+    ProjectActivity<Time>* a = DrawActivity(11, 12);
+    ASSERT_NE(a, nullptr);
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+    ASSERT_NE(opened, nullptr);
+    ProjectTemplateWindow* view = opened->GetView();
+    auto* target = dynamic_cast<PlanViewDropTarget*>(DropTargetRegistry::Instance().Find(view->m_hWnd));
+    ASSERT_NE(target, nullptr);
+    FindTemplateBar find(0);
+    view->GetPicture()->AcceptAll(&find);
+    ASSERT_NE(find.found, nullptr);
+    const RECT bar = find.found->GetBarRect();
+    RECT cells{};
+    view->GetCellAreaRect(cells);
+    const std::size_t steps = Steps();
+    const std::size_t templateSteps = GetUndoRegistry().Lookup(&opened->GetPlan())->DoneCount();
+
+    DragingProjectActivity<Time> activityDrag{a->GetDayRange(), a, 0, 0, 1};
+    DragProjectScenario projectDrag(&Pane(), nullptr, a, At(11).x, At(11).y);
+    ASSERT_NE(projectDrag.GetPayload(), nullptr);
+    const struct {
+        int kind;
+        void* payload;
+        bool control;
+    } cases[] = {{12, &activityDrag, false},
+                 {12, &activityDrag, true},
+                 {14, projectDrag.GetPayload(), false},
+                 {14, projectDrag.GetPayload(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.control ? " with CTRL" : ""));
+        RecordKeyState(VK_CONTROL, c.control);
+        DragSession session(c.kind, c.payload, Activities());
+        target->DragStarted(&session);
+        ASSERT_NE(target->GetImpl(), nullptr);
+        const bool activityStrategy = dynamic_cast<DragProjectActivityDropTargetImpl*>(target->GetImpl());
+        EXPECT_EQ(activityStrategy, c.kind == 12);
+        EXPECT_EQ(dynamic_cast<DragProjectDropTargetImpl*>(target->GetImpl()) != nullptr, c.kind == 14);
+        // Over the template's bar, in the coordinates of the window the strategy draws on.
+        const POINT over{(bar.left + bar.right) / 2 - cells.left, (bar.top + bar.bottom) / 2 - cells.top};
+        CWnd* window = CWnd::FromHandle(view->m_hWnd);
+        target->DragEnter(window, &session, over);
+        const int accepted = target->DragOver(window, &session, over);
+        if (!c.control) {
+            EXPECT_EQ(accepted, 0);
+        }
+        target->Drop(window, &session, over);
+        target->DragEnded();
+        RunPendingMessages();
+        ResetKeyStates();
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(view->m_hWnd), target);
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(GetUndoRegistry().Lookup(&opened->GetPlan())->DoneCount(), templateSteps);
+        EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12}));
+        EXPECT_EQ(a->GetRow(), row);
+        EXPECT_TRUE(InRow(*a));
+        EXPECT_EQ(opened->GetPlan().GetProject()->GetActivities().Count(), 2u);
+    }
+}
+
 // Harbour's linked pair, and "Pier" holding Tuesday 5 and Wednesday 6 of the row. A pressed on
 // its first day and dropped: without TAB the project moves as a whole, B keeping its working day
 // after A; SHIFT counts the weekend; TAB moves A alone; days another project holds refuse the drop
@@ -959,6 +1031,49 @@ TEST_F(ProjectDragOnPlanTest, APlanProjectMovesAsAWholeWithTabCtrlAndShiftAsThey
         EXPECT_TRUE(InRow(*b));
     }
     EXPECT_EQ(DaysOf(*pier).size(), 2u);
+}
+
+// Harbour's Abe over Monday 4 and Tuesday 5, three working days before A on Monday 11 and Tuesday
+// 12. The project moves as a whole, the Abe with it, whether A is dragged without TAB or the Abe
+// with TAB held; one day later the Abe's days are free, so it comes back as an activity on them.
+// Undo puts both back.
+TEST_F(ProjectDragOnPlanTest, AProjectDragCarriesItsLinkedAbeAndAnAbeWithTabDragsTheProject)
+{
+    ProjectActivity<Time>* abe = DrawActivity(5, 4);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(abe), nullptr);
+    ProjectActivity<Time>* a = DrawActivity(11, 12);
+    ASSERT_NE(a, nullptr);
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, abe, a, 3, 3));
+    using Ranges = std::vector<std::pair<int, int>>;
+    // The first and the end day of each activity of the project, in order of their first days.
+    auto ranges = [&] {
+        Ranges found;
+        for (const auto* activity : project->GetActivities()) {
+            const auto days = activity->GetDayRange();
+            found.emplace_back(days.From().AsTime().Day(), days.To().AsTime().Day());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    ASSERT_EQ(ranges(), (Ranges{{4, 6}, {11, 13}}));
+    const struct {
+        const char* name;
+        POINT from, to;
+        bool tab;
+    } cases[] = {
+        {"A without TAB", At(11), At(12), false},
+        {"the Abe with TAB", At(5, 30), At(6, 30), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t steps = Steps();
+        Drag(c.from, c.to, c.tab);
+        EXPECT_EQ(ranges(), (Ranges{{5, 7}, {12, 14}}));
+        EXPECT_EQ(Steps(), steps + 1);
+        Undo();
+        EXPECT_EQ(ranges(), (Ranges{{4, 6}, {11, 13}}));
+        EXPECT_TRUE(InRow(*a));
+    }
 }
 
 // F5 during a project drag switches the peek on: the canvas counts the free working days under
