@@ -288,6 +288,10 @@ TEST_F(DrawOnPlanTest, TheRowDrawsANewActivityWithThePenOrInPertModeAndShowsTheP
         ASSERT_EQ(project->GetActivities().Count(), c.draws ? 1u : 0u);
         if (!c.draws) {
             EXPECT_EQ(Steps(), steps);
+            // Without the pen or PERT mode the drag selects a band of the plan's tasks instead; a
+            // press inside it would go to the band.
+            EXPECT_NE(Activities()->GetPicture()->GetSelectionGraphic(), nullptr);
+            Activities()->GetPicture()->ClearSelectionGraphic();
             continue;
         }
         EXPECT_EQ(Steps(), steps + 1);

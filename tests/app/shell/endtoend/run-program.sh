@@ -47,10 +47,10 @@ await_windows 2
 xdotool key s
 await_windows 1
 if [ "$way_out" = updates ]; then
-  # Help's first item is active when it opens; the fourth entry is "Check for updates".
+  # Help's first item is active when it opens; the fifth entry is "Check for updates".
   xdotool key alt+h
   await_windows 2
-  xdotool key Down Down Down Return
+  xdotool key Down Down Down Down Return
   dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Check for updates$' | head -1)
   [ -n "$dialog" ] || fail "the dialog \"Check for updates\" did not appear"
   # Its default button is "Update".
