@@ -17,6 +17,7 @@
 #include "core/UndoRegistry.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/DutyModeManager.h"
+#include "graphics/PlanViewPicture.h"
 #include "interaction/PeekInfo.h"
 #include "interaction/Scenario.h"
 #include "platform/mfc/CDC.h"
@@ -279,6 +280,9 @@ class RandomGesturesTest : public PlanPanesTest
 protected:
     void SetUp() override
     {
+        // The driver runs in a program of its own, on the sizes a fresh program gives the panes:
+        // the tests before it in this one leave others behind.
+        if (!std::getenv("ORIBAST_RANDOM_GESTURES")) GTEST_SKIP() << "runs as test_app_shell_random_gestures";
         PlanPanesTest::SetUp();
         threshold_ = GetProjectOptions().GetMatchingThreshold();
         GetProjectOptions().SetMatchingThreshold(0);
@@ -305,6 +309,7 @@ protected:
     }
     void TearDown() override
     {
+        if (IsSkipped()) return;
         ResetKeyStates();
         actions.DestroyWindow();
         RunPendingMessages();
@@ -329,9 +334,13 @@ protected:
             project->TitleRef().AssignChars(title);
             plan.GetProjectList().Append(project);
             PublishEvent(new ProjectSelectedEvent(project));
-            PublishEvent(new TogglePertModeEvent);
+            // PERT mode on and the pen off, whatever the tests before left.
+            PublishEvent(new PlanEditModeEvent(0));
+            if (!GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
             RunPendingMessages();
             for (int taskRow : TaskRows()) {
+                // A press inside a band would go to the band.
+                Activities()->GetPicture()->ClearSelectionGraphic();
                 const POINT from = DayPoint(taskRow, day);
                 const POINT to = DayPoint(taskRow, day + 2);
                 Simulate(*Activities(), WM_LBUTTONDOWN, from);
@@ -341,7 +350,7 @@ protected:
                 RunPendingMessages();
                 day += 1;
             }
-            PublishEvent(new TogglePertModeEvent);
+            if (GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
             PublishEvent(new ProjectSelectedEvent(nullptr));
             RunPendingMessages();
             day += 3;
