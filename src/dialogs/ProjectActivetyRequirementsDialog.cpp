@@ -113,21 +113,25 @@ ProjectActivetyRequirementsDialog::ProjectActivetyRequirementsDialog(
     ShowWindow(SW_SHOW);
 }
 
-ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(const void* activity)
+template <class Match>
+ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpenWhere(Match match)
 {
     for (EventSubscriber* subscriber : GetEventSubscribers().Items())
         if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
-            if (dialog->editor_->GetActivityKey() == activity && dialog->GetSafeHwnd()) return dialog;
+            if (dialog->GetSafeHwnd() && match(*dialog->editor_)) return dialog;
     return nullptr;
+}
+
+ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(const void* activity)
+{
+    return FindOpenWhere([activity](RequirementEditorBase& editor) { return editor.GetActivityKey() == activity; });
 }
 
 bool ProjectActivetyRequirementsDialog::AnyHoldsCompetence(const Qualification* competence)
 {
-    for (EventSubscriber* subscriber : GetEventSubscribers().Items())
-        if (auto* dialog = dynamic_cast<ProjectActivetyRequirementsDialog*>(subscriber))
-            if (dialog->GetSafeHwnd() && RowsHoldCompetence(dialog->editor_->GetHandles(), competence))
-                return true;
-    return false;
+    return FindOpenWhere([competence](RequirementEditorBase& editor) {
+               return RowsHoldCompetence(editor.GetHandles(), competence);
+           }) != nullptr;
 }
 
 void ProjectActivetyRequirementsDialog::DoDataExchange(CDataExchange* exchange)

@@ -74,6 +74,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The first open dialog whose editor matches.
+    template <class Match> static ProjectActivetyRequirementsDialog* FindOpenWhere(Match match);
     void CloseFor(const void* activity);
     void CloseNow();
     // Some commands take activities out without a word, as the task tree's synchronisation does.

@@ -65,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -240,6 +241,30 @@ protected:
         ResetKeyStates();
     }
     std::size_t Steps() { return GetUndoRegistry().Lookup(GetActualPlan())->DoneCount(); }
+    // A TAB drag of the activity from day 8 towards day 13, with the interruption sent while the
+    // cursor is just short of the end, then the release there.
+    void InterruptedActivityDrag(const std::function<void()>& interrupt)
+    {
+        RecordKeyState(VK_TAB, true);
+        const POINT to = At(13);
+        SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, At(8));
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, At(8, 60, 3));
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
+        interrupt();
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+        SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
+        RunPendingMessages();
+        ResetKeyStates();
+    }
+    // The drag left the activity where it was, added no step, and the pane takes drags again.
+    void ExpectNothingDropped(ProjectActivity<Time>& activity, std::size_t steps)
+    {
+        EXPECT_EQ(DaysOf(activity), (std::vector<int>{6, 7, 8, 11, 12}));
+        EXPECT_TRUE(InRow(activity));
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
     void Undo()
     {
         frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
@@ -465,22 +490,11 @@ TEST_F(ProjectDragOnPlanTest, EscapeDuringAnActivityDragLeavesEverythingAsItWas)
     ProjectActivity<Time>* activity = DrawActivity(6, 12);
     ASSERT_NE(activity, nullptr);
     const std::size_t steps = Steps();
-    RecordKeyState(VK_TAB, true);
-    const POINT to = At(13);
-    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, At(8));
-    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, At(8, 60, 3));
-    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
-    SimulateKey(PaneWindow(), VK_ESCAPE, true);
-    SimulateKey(PaneWindow(), VK_ESCAPE, false);
-    SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
-    RunPendingMessages();
-    ResetKeyStates();
-
-    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
-    EXPECT_TRUE(InRow(*activity));
-    EXPECT_EQ(Steps(), steps);
-    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
-    EXPECT_EQ(GetCapture(), nullptr);
+    InterruptedActivityDrag([this] {
+        SimulateKey(PaneWindow(), VK_ESCAPE, true);
+        SimulateKey(PaneWindow(), VK_ESCAPE, false);
+    });
+    ExpectNothingDropped(*activity, steps);
 }
 
 // Stands for whatever rebuilds the pane while a drag runs (a resolution change, an allocation, an
@@ -507,24 +521,12 @@ TEST_F(ProjectDragOnPlanTest, ARebuildDuringAnActivityDragEndsItAsEscapeDoes)
     ASSERT_NE(activity, nullptr);
     const std::size_t steps = Steps();
     RebuildOnF9 rebuild(Pane());
-    RecordKeyState(VK_TAB, true);
-    const POINT to = At(13);
-    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, At(8));
-    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, At(8, 60, 3));
-    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
-    SimulateKey(PaneWindow(), VK_F9, true);
-    SimulateKey(PaneWindow(), VK_F9, false);
-    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
-    SimulateMouse(PaneWindow(), WM_LBUTTONUP, to);
-    RunPendingMessages();
-    ResetKeyStates();
-
-    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
-    EXPECT_TRUE(InRow(*activity));
-    EXPECT_EQ(Steps(), steps);
+    InterruptedActivityDrag([this] {
+        SimulateKey(PaneWindow(), VK_F9, true);
+        SimulateKey(PaneWindow(), VK_F9, false);
+    });
+    ExpectNothingDropped(*activity, steps);
     EXPECT_EQ(Activities()->GetScenarioHandler().GetScenario(), nullptr);
-    EXPECT_EQ(DropTargetRegistry::Instance().Find(PaneWindow()), &Activities()->GetDropTarget());
-    EXPECT_EQ(GetCapture(), nullptr);
     // The rebuilt pane takes the next drag.
     Drag(At(8), At(10, 60, 3), true);
     EXPECT_EQ(DaysOf(*activity), (std::vector<int>{7, 8, 11, 12, 13}));
