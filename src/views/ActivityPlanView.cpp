@@ -141,14 +141,17 @@ void ActivityPlanView::BeforeColumnsScrolled(int column)
 
 // ---- the add-task drag
 
+// Runs with or without an open plan: the drag serves every pane that takes a work team, the
+// project template windows among them.
 void ActivityPlanView::OnAddTask(AddTaskEvent* event)
 {
-    if (!IsDetached()) RunAddItemDrag<DragTaskBehaviour>(*this, 1, event->GetTaskType());
+    RunAddItemDrag<DragTaskBehaviour>(*this, 1, event->GetTaskType());
 }
 
+// Without a plan this pane has no task tree to take the work team.
 LRESULT ActivityPlanView::OnCanAddItem(int kind)
 {
-    return kind == 1 ? 1 : 0;
+    return kind == 1 && !IsDetached() ? 1 : 0;
 }
 
 LRESULT ActivityPlanView::OnGetAddItemData(LPARAM payload)

@@ -17,6 +17,13 @@ Range<Time> OpenFromStart(const Structure<Task>& structure)
     EndOfTime(end);
     return Range<Time>(structure.GetDateWindow()->From(), end);
 }
+
+bool Holds(const ptrlist<Task>& tasks, const Task* wanted)
+{
+    for (const Task* task : tasks)
+        if (task == wanted || Holds(task->GetChildren(), wanted)) return true;
+    return false;
+}
 } // namespace
 
 AddTaskBehaviour::AddTaskBehaviour(IPlanView* view, PlanItemRep* rep, TaskType* team,
@@ -28,9 +35,16 @@ AddTaskBehaviour::AddTaskBehaviour(IPlanView* view, PlanItemRep* rep, TaskType* 
 
 AddTaskBehaviour::~AddTaskBehaviour() = default;
 
+Task* AddTaskBehaviour::GetPlacedTask() const
+{
+    return placed_ && Holds(*structure_, placed_) ? placed_ : nullptr;
+}
+
+// The row stays until the view rebuilds: the command that placed the task learns its place from
+// the row order, this row included.
 void AddTaskBehaviour::VisitItem(StructureVisitor& visitor)
 {
-    if (task_) visitor.VisitTask(*task_);
+    if (Task* task = task_ ? task_.get() : GetPlacedTask()) visitor.VisitTask(*task);
 }
 
 void AddTaskBehaviour::DrawHeader(const DRAWITEMSTRUCT& item)
@@ -41,6 +55,7 @@ void AddTaskBehaviour::DrawHeader(const DRAWITEMSTRUCT& item)
 Command* AddTaskBehaviour::CreateMoveToTopCommand()
 {
     if (!task_) return nullptr;
+    placed_ = task_.get();
     return new StructureAddTaskCommand(structure_, task_.release(), nullptr);
 }
 
@@ -50,7 +65,7 @@ template <class Builder> Command* AddTaskBehaviour::Build(PlanItemRep* other)
     Command* command = nullptr;
     Builder builder(structure_, task_.get(), &command);
     other->GetBehaviour()->Accept(builder);
-    if (command) static_cast<void>(task_.release());
+    if (command) placed_ = task_.release();
     return command;
 }
 

@@ -25,12 +25,17 @@ public:
 
     // Null once a command took it.
     Task* GetTask() const { return task_.get(); }
+
     Structure<Task>* GetTaskStructure() const { return structure_; }
 
 private:
+    // The task a command took, while the tree still holds it; null before.
+    Task* GetPlacedTask() const;
     // The command built by the visitor from the other row, if any, takes the task.
     template <class Builder> Command* Build(PlanItemRep* other);
 
     Structure<Task>* structure_; // not owned
     std::unique_ptr<Task> task_;
+    // Not owned: the command that took it may delete it, so it is only used once found in the tree.
+    Task* placed_ = nullptr;
 };

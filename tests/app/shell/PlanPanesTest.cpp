@@ -5,6 +5,7 @@
 #include "app/settings/Options.h"
 #include "app/settings/PrintOptions.h"
 #include "app/shell/CommandIds.h"
+#include "controls/CPlanGridWnd.h"
 #include "controls/PlanGridMessages.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
@@ -12,11 +13,15 @@
 #include "core/EventBus.h"
 #include "core/Person.h"
 #include "core/PlanSchemaRow.h"
+#include "core/ProjectTemplateID.h"
 #include "core/Resource.h"
 #include "core/Structure.h"
 #include "core/StructureVisitor.h"
 #include "core/Task.h"
 #include "core/TaskType.h"
+#include "core/TemplatePlan.h"
+#include "core/UndoRegistry.h"
+#include "db/ProjectTemplateRegister.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Graphic.h"
 #include "graphics/PlanViewPicture.h"
@@ -43,7 +48,11 @@
 #include "views/PlanAddResourceBehaviour.h"
 #include "views/PlanAddTaskBehaviour.h"
 #include "views/PlanPaneOptions.h"
+#include "views/ProjectTemplateFrameWindow.h"
+#include "views/ProjectTemplateWindow.h"
 #include "views/ScrollTarget.h"
+#include "views/TemplateCommandIds.h"
+#include "views/TemplateFrameWindowClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +138,37 @@ POINT InFirstRow(IPlanGrid& grid, int x = 20)
     grid.GetCellAreaRect(cells);
     return POINT{x, cells.top + 5};
 }
+
+// The list in a window of its own over the bottom of the main window.
+class FloatingTeamList
+{
+public:
+    explicit FloatingTeamList(TaskType* team) : list(team)
+    {
+        EXPECT_TRUE(host.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 540, 200, 60, nullptr, nullptr));
+        EXPECT_TRUE(list.CreateInParent(&host));
+        list.MoveWindow(0, 0, 200, 60);
+        list.AddTopRow(0);
+    }
+    ~FloatingTeamList()
+    {
+        list.DestroyWindow();
+        host.DestroyWindow();
+    }
+    // Presses on the list's row and moves away: the dragged row's ghost starts at the left edge of
+    // the list's cells and keeps its place under the cursor.
+    void StartDrag()
+    {
+        RECT cells{};
+        list.GetCellAreaRect(cells);
+        const POINT press = InFirstRow(list, cells.left + 20);
+        SimulateMouse(list.m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(list.m_hWnd, WM_MOUSEMOVE, POINT{press.x + 10, press.y});
+    }
+
+    CWnd host;
+    TeamList list;
+};
 } // namespace
 
 TEST_F(PlanPanesTest, AReopenedPlanShowsItsTasksEmployeesAndBarsInPanesThatScrollTogether)
@@ -241,6 +281,7 @@ TEST_F(PlanPanesTest, AnotherPlanStartsAtTheTopAndARebuildKeepsTheFirstRow)
 
 TEST_F(PlanPanesTest, EachPaneTakesOnlyItsOwnKindOfAddedRow)
 {
+    EXPECT_EQ(Activities()->SendMessage(PGN_CANADDITEM, 1), 0) << "no plan, no task tree";
     StoreAndReopenPlan();
     ActivityPlanView& activities = *Activities();
     DutyPlanView& duties = *Duties();
@@ -290,23 +331,12 @@ TEST_F(PlanPanesTest, AWorkTeamDraggedOverTheDutyPaneAndDroppedOnTheActivityPane
     StoreAndReopenPlan();
     ActivityPlanView& activities = *Activities();
     DutyPlanView& duties = *Duties();
-    // The list lies in a window of its own over the bottom of the main window.
-    CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 540, 200, 60, nullptr, nullptr));
-    TeamList list(teams[1]);
-    ASSERT_TRUE(list.CreateInParent(&host));
-    list.MoveWindow(0, 0, 200, 60);
-    list.AddTopRow(0);
+    FloatingTeamList list(teams[1]);
     const int before = TaskCount(GetActualPlan()->GetActivitySchema().GetStructure());
     const int dutyRows = duties.GetRowLineCount();
 
-    // The dragged row's ghost starts at the left edge of the list's cells and keeps its place
-    // under the cursor: released 60 pixels into the pane, it lies over the pane's row headers.
-    RECT listCells{};
-    list.GetCellAreaRect(listCells);
-    const POINT press = InFirstRow(list, listCells.left + 20);
-    SimulateMouse(list.m_hWnd, WM_LBUTTONDOWN, press);
-    SimulateMouse(list.m_hWnd, WM_MOUSEMOVE, POINT{press.x + 10, press.y});
+    // Released 60 pixels into the pane, the ghost lies over the pane's row headers.
+    list.StartDrag();
     SimulateMouse(duties.m_hWnd, WM_MOUSEMOVE, InFirstRow(duties, 60));
     SimulateMouse(activities.m_hWnd, WM_MOUSEMOVE, InFirstRow(activities, 60));
     SimulateMouse(activities.m_hWnd, WM_LBUTTONUP, InFirstRow(activities, 60));
@@ -315,9 +345,95 @@ TEST_F(PlanPanesTest, AWorkTeamDraggedOverTheDutyPaneAndDroppedOnTheActivityPane
     auto& tasks = GetActualPlan()->GetActivitySchema().GetStructure();
     EXPECT_EQ(TaskCount(tasks), before + 1);
     EXPECT_EQ(duties.GetRowLineCount(), dutyRows);
-    EXPECT_EQ(Names(activities).size(), static_cast<std::size_t>(before + 1));
-    list.DestroyWindow();
-    host.DestroyWindow();
+    const std::vector<std::string> dropped = Names(activities);
+    EXPECT_EQ(dropped.size(), static_cast<std::size_t>(before + 1));
+
+    // Redo puts the task back where it was dropped.
+    frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    RunPendingMessages();
+    EXPECT_EQ(TaskCount(tasks), before);
+    frame->SendMessage(WM_COMMAND, ID_EDIT_REDO, 0);
+    RunPendingMessages();
+    EXPECT_EQ(Names(activities), dropped);
+}
+
+// The work-team list's drag runs in the activity pane, which takes it there whether a plan is open or
+// not: a project template window, open without a plan, gets the new task on its own history.
+TEST_F(PlanPanesTest, AWorkTeamDroppedOnATemplateWindowBecomesATaskThereWithOrWithoutAPlan)
+{
+    ProjectTemplateID header;
+    header.title.AssignChars("Tower");
+    header.site.AssignChars("South");
+    header.weeks = 2;
+    ASSERT_EQ(InsertProjectTemplateID(header), 0);
+    {
+        TemplatePlan stored(header);
+        stored.Load();
+        auto& tasks = stored.GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, teams[0]));
+        tasks.SetFlag(1);
+        stored.SetFlag(1);
+        ASSERT_TRUE(stored.Save());
+    }
+    RegisterProjectTemplateWindowClass();
+    RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+    FloatingTeamList list(teams[2]);
+    for (const bool planOpen : {false, true}) {
+        SCOPED_TRACE(planOpen ? "with a plan" : "without a plan");
+        if (planOpen) StoreAndReopenPlan();
+        const int planTasks = planOpen ? TaskCount(GetActualPlan()->GetActivitySchema().GetStructure()) : 0;
+        ProjectTemplateFrameWindow* opened = OpenProjectTemplateWindow(header);
+        ASSERT_NE(opened, nullptr);
+        const HWND window = opened->m_hWnd;
+        ::SetWindowPos(window, nullptr, 300, 100, 600, 400, SWP_NOZORDER);
+        RunPendingMessages();
+        TemplatePlan& plan = opened->GetPlan();
+        ProjectTemplateWindow& view = *opened->GetView();
+        // Rows of the size a fresh window has, whatever earlier windows left; the dragged row's ghost
+        // has the size of the activity pane's rows.
+        for (IPlanGrid* grid : {static_cast<IPlanGrid*>(&view), static_cast<IPlanGrid*>(Activities())}) {
+            grid->SetRowHeight(37);
+            grid->SetRowLevelWidth(120);
+        }
+        RunPendingMessages();
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        ASSERT_EQ(TaskCount(tasks), 1);
+
+        // Released over the row headers below the last row: a new last top-level task.
+        RECT cells{};
+        view.GetCellAreaRect(cells);
+        const POINT drop{35, cells.top + view.GetRowLineCount() * view.GetRowHeight() + 30};
+        list.StartDrag();
+        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{drop.x + 5, drop.y});
+        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, drop);
+        SimulateMouse(view.m_hWnd, WM_LBUTTONUP, drop);
+        RunPendingMessages();
+
+        ASSERT_EQ(TaskCount(tasks), 2);
+        EXPECT_EQ(tasks.Back()->GetTaskType(), teams[2]);
+        EXPECT_EQ(Names(view), (std::vector<std::string>{"Carpenters", "Painters"}));
+        EXPECT_TRUE(GetUndoRegistry().CanUndo(&plan));
+        if (planOpen) {
+            EXPECT_EQ(TaskCount(GetActualPlan()->GetActivitySchema().GetStructure()), planTasks)
+                << "the plan's tasks are not the template's";
+        }
+
+        // One step back and forth.
+        opened->SendMessage(WM_COMMAND, ID_TEMPLATE_UNDO, 0);
+        RunPendingMessages();
+        EXPECT_EQ(TaskCount(tasks), 1);
+        EXPECT_EQ(Names(view), std::vector<std::string>{"Carpenters"});
+        EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
+        opened->SendMessage(WM_COMMAND, ID_TEMPLATE_REDO, 0);
+        RunPendingMessages();
+        EXPECT_EQ(TaskCount(tasks), 2);
+        EXPECT_EQ(Names(view), (std::vector<std::string>{"Carpenters", "Painters"}));
+
+        // Closed unsaved (the question's answer is no Yes).
+        SendMessage(window, WM_CLOSE, 0, 0);
+        RunPendingMessages();
+        EXPECT_FALSE(IsWindow(window));
+    }
 }
 
 TEST_F(PlanPanesTest, StatusHintsNameTheGesturesOfEachPane)
