@@ -10,10 +10,17 @@
 #include "db/SimpleBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace
 {
+
+// An activity's empty title or site is stored as one blank (see ProjectSaving): it comes back empty.
+const char* StoredActivityText(const char* text)
+{
+    return std::strcmp(text, " ") == 0 ? "" : text;
+}
 
 template <class TimeT> Project<TimeT>* FindProject(ProjectList<TimeT>& list, int id)
 {
@@ -77,9 +84,10 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
     const Time progressFrom = TimestampToTime(progressFrom_);
     const Time progressTo = TimestampToTime(progressTo_);
     const Time progressDate = TimestampToTime(progressDate_);
-    auto* activity = new ProjectActivity<TimeT>(
-        project, static_cast<int>(activityId_), activityTitle_, activitySite_, progressFrom, progressTo,
-        static_cast<int>(progress_), progressDate, static_cast<int>(fixed_));
+    auto* activity =
+        new ProjectActivity<TimeT>(project, static_cast<int>(activityId_), StoredActivityText(activityTitle_),
+                                   StoredActivityText(activitySite_), progressFrom, progressTo,
+                                   static_cast<int>(progress_), progressDate, static_cast<int>(fixed_));
     Range<TimeT>& period = project->PeriodRef();
     period = Range<TimeT>(std::min(period.From(), fra), std::max(period.To(), til));
     activity->PeriodRef() = Range<Day<TimeT>>(Day<TimeT>(fra), Day<TimeT>(til));

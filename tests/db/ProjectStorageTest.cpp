@@ -10,6 +10,7 @@
 #include "db/SQLBroker.h"
 #include "db/TableHelpers.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,40 @@ TEST_F(ProjectStorageTest, NewProjectsAndActivitiesTakeTheNextIdsAndComeBack)
     SetLoadedActivityWrapper(LoadedActivityWrapper<Time>());
     EXPECT_EQ(wrapped, (std::vector<std::pair<int, int>>{{firstId, 2}, {firstId + 1, 1}}));
     EXPECT_TRUE(registry.empty());
+}
+
+// An empty title or site is written as one blank; reopened, the activity has the texts it was saved
+// with.
+TEST_F(ProjectStorageTest, AnActivityReopensWithTheTitleAndSiteItWasSavedWith)
+{
+    struct Case {
+        const char* title;
+        const char* site;
+    };
+    const Case cases[] = {{"", ""}, {"Beams", ""}, {"", "North"}, {"Beams", "North"}};
+    {
+        StoredYearPlan year;
+        Project<Time>* project = year.NewProject("Bridge");
+        int day = 4;
+        for (const Case& c : cases) {
+            ProjectActivity<Time>* activity =
+                year.NewActivity(*project, Date(2024, 3, day), Date(2024, 3, day + 1), c.title);
+            activity->SiteRef().Assign(c.site);
+            ++day;
+        }
+        Save(year.plan.projects);
+    }
+    StoredYearPlan year;
+    LoadPlanProjects(year.plan.GetActivitySchema(), year.plan.projects, year.window);
+    ASSERT_EQ(year.plan.projects.Count(), 1u);
+    const auto& activities = year.plan.projects.Front()->GetActivities();
+    ASSERT_EQ(activities.Count(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(activities.At(i)->Title(), cases[i].title);
+        EXPECT_STREQ(activities.At(i)->Site(), cases[i].site);
+    }
+    LoadedActivityRegistry<Time>().clear();
 }
 
 TEST_F(ProjectStorageTest, PeriodBoundsAreStrictAndEmptyProjectsAlwaysLoad)
