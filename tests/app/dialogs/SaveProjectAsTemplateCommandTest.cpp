@@ -6,6 +6,7 @@
 
 #include "app/dialogs/SaveProjectAsTemplateCommand.h"
 #include "app/settings/Options.h"
+#include "commands/ProjectActivityAbe.h"
 #include "core/CatalogueLists.h"
 #include "core/DecisionPoint.h"
 #include "core/PlanItem.h"
@@ -150,6 +151,38 @@ TEST_F(SaveProjectAsTemplateCommandTest, TheTemplateIsStoredUnderTheTitleTypedAn
     EXPECT_EQ(copy->GetRelativeConstraints().At(0)->GetEarliest(), 2);
     ASSERT_EQ(copy->GetActivities().At(0)->DecisionPointsRef().Count(), 1u);
     EXPECT_STREQ(copy->GetActivities().At(0)->DecisionPointsRef().At(0)->GetText(), "Order stone");
+}
+
+// A template keeps what has bars: an Abe of the project (no bars of its own, only its days) stays out,
+// and so does its link to the walls; the template stores and reads back without either.
+TEST_F(SaveProjectAsTemplateCommandTest, AnAbeOfTheProjectStaysOutOfTheTemplateWithItsLinks)
+{
+    auto* gate = new PlanActivity(project, team->GetRequirements());
+    gate->TitleRef().AssignChars("Gate");
+    project->AddActivity(gate);
+    auto* abe = new ProjectActivityAbe<Time>(gate, plan->GetActivitySchema().Front());
+    abe->TakeOver();
+    abe->SetRange(Range<Day<Time>>(Day<Time>(Date(2024, 3, 25)), Day<Time>(Date(2024, 3, 27))));
+    abe->WorkingDays() = 2;
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, walls, abe, 5, 0));
+    ASSERT_EQ(project->GetActivities().Count(), 3u);
+
+    answer = "Harbour wall";
+    Save();
+    EXPECT_TRUE(messages.empty());
+    const auto headers = Headers();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0]->weeks, 2) << "the Abe's later days do not lengthen it";
+    TemplatePlan loaded(*headers[0]);
+    loaded.Load();
+    Project<TimeSpan>* copy = loaded.GetProject();
+    ASSERT_NE(copy, nullptr);
+    std::vector<std::string> titles;
+    for (const ProjectActivity<TimeSpan>* activity : copy->GetActivities())
+        titles.emplace_back(activity->Title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Walls", "Roof"}));
+    ASSERT_EQ(copy->GetRelativeConstraints().Count(), 1u);
+    EXPECT_STREQ(copy->GetRelativeConstraints().At(0)->GetRhs()->Title(), "Roof");
 }
 
 TEST_F(SaveProjectAsTemplateCommandTest, AFailedSaveLeavesNoHeaderBehind)
