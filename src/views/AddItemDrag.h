@@ -3,16 +3,18 @@
 #include "dragdrop/PlanItemRep.h"
 #include "platform/win/WinTypes.h"
 
+#include <memory>
+
 // The add-item drag of a main pane: a temporary row stands for what is dragged from a catalogue
 // list while the grid runs the drag over every pane that takes its kind, and goes when the drag
-// ends, dropped or not.
+// ends, dropped or not. The drag owns it, not the view's rows: a rebuild of the view while the drag
+// runs deletes those, and the panes the drag enters next still read it.
 template <class DragBehaviour, class View, class Dragged>
 void RunAddItemDrag(View& view, int kind, Dragged* dragged)
 {
-    auto* payload = new PlanItemRep(&view);
-    payload->SetBehaviour(new DragBehaviour(&view, payload, dragged));
-    view.StartAddItem(kind, reinterpret_cast<LPARAM>(payload));
-    view.TakeRowRep(payload).reset();
+    std::unique_ptr<PlanItemRep> payload = view.TakeRowRep(new PlanItemRep(&view));
+    payload->SetBehaviour(new DragBehaviour(&view, payload.get(), dragged));
+    view.StartAddItem(kind, reinterpret_cast<LPARAM>(payload.get()));
 }
 
 // The behaviour of the drag's temporary row that the payload names, or null.

@@ -50,6 +50,7 @@
 #include "views/PlanPaneOptions.h"
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
+#include "views/RefreshEvent.h"
 #include "views/ScrollTarget.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplateFrameWindowClasses.h"
@@ -62,6 +63,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -357,16 +359,47 @@ TEST_F(PlanPanesTest, AWorkTeamDraggedOverTheDutyPaneAndDroppedOnTheActivityPane
     EXPECT_EQ(Names(activities), dropped);
 }
 
-// The work-team list's drag runs in the activity pane, which takes it there whether a plan is open or
-// not: a project template window, open without a plan, gets the new task on its own history.
-TEST_F(PlanPanesTest, AWorkTeamDroppedOnATemplateWindowBecomesATaskThereWithOrWithoutAPlan)
+namespace
 {
-    ProjectTemplateID header;
-    header.title.AssignChars("Tower");
-    header.site.AssignChars("South");
-    header.weeks = 2;
-    ASSERT_EQ(InsertProjectTemplateID(header), 0);
+// Runs a call once, at the given mouse move (counted from 1) that a window holding the capture (the
+// one whose drag loop runs) handles, and then lets the window be.
+struct CapturedMove {
+    static inline HWND window = nullptr;
+    static inline WNDPROC previous = nullptr;
+    static inline std::function<void()> call;
+    static inline int left = 0;
+    static LRESULT Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
+        if (message == WM_MOUSEMOVE && GetCapture() == hwnd && call && --left == 0) std::exchange(call, {})();
+        return CallWindowProc(previous, hwnd, message, wParam, lParam);
+    }
+    CapturedMove(HWND watched, int move, std::function<void()> once)
+    {
+        window = watched;
+        left = move;
+        call = std::move(once);
+        previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CapturedMove::Proc)));
+    }
+    ~CapturedMove()
+    {
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        call = {};
+    }
+};
+} // namespace
+
+// The main window and the stored project template "Tower" of two weeks with one Carpenters task.
+class TemplateDropTest : public PlanPanesTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanPanesTest::SetUp();
+        header.title.AssignChars("Tower");
+        header.site.AssignChars("South");
+        header.weeks = 2;
+        ASSERT_EQ(InsertProjectTemplateID(header), 0);
         TemplatePlan stored(header);
         stored.Load();
         auto& tasks = stored.GetActivitySchema().GetStructure();
@@ -374,41 +407,68 @@ TEST_F(PlanPanesTest, AWorkTeamDroppedOnATemplateWindowBecomesATaskThereWithOrWi
         tasks.SetFlag(1);
         stored.SetFlag(1);
         ASSERT_TRUE(stored.Save());
+        RegisterProjectTemplateWindowClass();
+        RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
     }
-    RegisterProjectTemplateWindowClass();
-    RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+
+    // Opens the template's window beside the list; its rows, and the activity pane's, of the size a
+    // fresh window has, whatever earlier windows left (the dragged row's ghost has the size of the
+    // activity pane's rows).
+    ProjectTemplateFrameWindow* OpenTower()
+    {
+        ProjectTemplateFrameWindow* opened = OpenProjectTemplateWindow(header);
+        if (!opened) return nullptr;
+        ::SetWindowPos(opened->m_hWnd, nullptr, 300, 100, 600, 400, SWP_NOZORDER);
+        RunPendingMessages();
+        for (IPlanGrid* grid :
+             {static_cast<IPlanGrid*>(opened->GetView()), static_cast<IPlanGrid*>(Activities())}) {
+            grid->SetRowHeight(37);
+            grid->SetRowLevelWidth(120);
+        }
+        RunPendingMessages();
+        return opened;
+    }
+
+    // Drags the list's work team onto the row headers below the view's last row (a new last
+    // top-level task), over the activity pane's first row on the way when asked; midway, at the
+    // drag's last move before it reaches the view, runs the call.
+    void DropBelowTheRows(FloatingTeamList& list, ProjectTemplateWindow& view, bool overThePane = false,
+                          std::function<void()> midway = {})
+    {
+        RECT cells{};
+        view.GetCellAreaRect(cells);
+        const POINT drop{35, cells.top + view.GetRowLineCount() * view.GetRowHeight() + 30};
+        // The activity pane runs the drag.
+        CapturedMove watch(Activities()->m_hWnd, overThePane ? 2 : 1, std::move(midway));
+        list.StartDrag();
+        if (overThePane) SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, InFirstRow(*Activities(), 60));
+        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{drop.x + 5, drop.y});
+        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, drop);
+        SimulateMouse(view.m_hWnd, WM_LBUTTONUP, drop);
+        RunPendingMessages();
+    }
+
+    ProjectTemplateID header;
+};
+
+// The work-team list's drag runs in the activity pane, which takes it there whether a plan is open or
+// not: a project template window, open without a plan, gets the new task on its own history.
+TEST_F(TemplateDropTest, AWorkTeamDroppedOnATemplateWindowBecomesATaskThereWithOrWithoutAPlan)
+{
     FloatingTeamList list(teams[2]);
     for (const bool planOpen : {false, true}) {
         SCOPED_TRACE(planOpen ? "with a plan" : "without a plan");
         if (planOpen) StoreAndReopenPlan();
         const int planTasks = planOpen ? TaskCount(GetActualPlan()->GetActivitySchema().GetStructure()) : 0;
-        ProjectTemplateFrameWindow* opened = OpenProjectTemplateWindow(header);
+        ProjectTemplateFrameWindow* opened = OpenTower();
         ASSERT_NE(opened, nullptr);
         const HWND window = opened->m_hWnd;
-        ::SetWindowPos(window, nullptr, 300, 100, 600, 400, SWP_NOZORDER);
-        RunPendingMessages();
         TemplatePlan& plan = opened->GetPlan();
         ProjectTemplateWindow& view = *opened->GetView();
-        // Rows of the size a fresh window has, whatever earlier windows left; the dragged row's ghost
-        // has the size of the activity pane's rows.
-        for (IPlanGrid* grid : {static_cast<IPlanGrid*>(&view), static_cast<IPlanGrid*>(Activities())}) {
-            grid->SetRowHeight(37);
-            grid->SetRowLevelWidth(120);
-        }
-        RunPendingMessages();
         auto& tasks = plan.GetActivitySchema().GetStructure();
         ASSERT_EQ(TaskCount(tasks), 1);
 
-        // Released over the row headers below the last row: a new last top-level task.
-        RECT cells{};
-        view.GetCellAreaRect(cells);
-        const POINT drop{35, cells.top + view.GetRowLineCount() * view.GetRowHeight() + 30};
-        list.StartDrag();
-        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{drop.x + 5, drop.y});
-        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, drop);
-        SimulateMouse(view.m_hWnd, WM_LBUTTONUP, drop);
-        RunPendingMessages();
-
+        DropBelowTheRows(list, view);
         ASSERT_EQ(TaskCount(tasks), 2);
         EXPECT_EQ(tasks.Back()->GetTaskType(), teams[2]);
         EXPECT_EQ(Names(view), (std::vector<std::string>{"Carpenters", "Painters"}));
@@ -433,6 +493,33 @@ TEST_F(PlanPanesTest, AWorkTeamDroppedOnATemplateWindowBecomesATaskThereWithOrWi
         SendMessage(window, WM_CLOSE, 0, 0);
         RunPendingMessages();
         EXPECT_FALSE(IsWindow(window));
+    }
+}
+
+// The activity pane, where the drag runs, is rebuilt under it (as a change of the plan by another
+// hand rebuilds it), before the drag enters a pane and while it lies over the pane itself: the drag
+// carries on, the pane keeps the plan's rows and the work team still becomes the template's task.
+TEST_F(TemplateDropTest, AWorkTeamDragCarriesOnThroughARebuildOfTheActivityPane)
+{
+    StoreAndReopenPlan();
+    const std::vector<std::string> planRows = Names(*Activities());
+    const int planLines = Activities()->GetRowLineCount();
+    FloatingTeamList list(teams[2]);
+    for (const bool overThePane : {false, true}) {
+        SCOPED_TRACE(overThePane ? "over the pane" : "before any pane");
+        ProjectTemplateFrameWindow* opened = OpenTower();
+        ASSERT_NE(opened, nullptr);
+        int rebuilds = 0;
+        DropBelowTheRows(list, *opened->GetView(), overThePane, [&] {
+            PublishEvent(new RefreshEvent(Activities()));
+            ++rebuilds;
+        });
+        EXPECT_EQ(rebuilds, 1);
+        EXPECT_EQ(Names(*opened->GetView()), (std::vector<std::string>{"Carpenters", "Painters"}));
+        EXPECT_EQ(Names(*Activities()), planRows);
+        EXPECT_EQ(Activities()->GetRowLineCount(), planLines);
+        SendMessage(opened->m_hWnd, WM_CLOSE, 0, 0);
+        RunPendingMessages();
     }
 }
 
