@@ -43,8 +43,6 @@ public:
 
     // How many days the grabbed dates may go left and right.
     void MoveLimits(int& left, int& right) { Limits(left, right, &Node::MoveLimits); }
-    void StartEdgeLimits(int& left, int& right) { Limits(left, right, &Node::StartEdgeLimits); }
-    void EndEdgeLimits(int& left, int& right) { Limits(left, right, &Node::EndEdgeLimits); }
 
     // One drag step: the grabbed activity gets the range, the linked ones follow; 1 when every
     // node reached fits its row. A resized edge goes on only through the links on its side.

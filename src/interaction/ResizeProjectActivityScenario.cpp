@@ -161,8 +161,6 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Begin(UINT flag
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::StartPlacing()
 {
     graph_ = std::make_unique<MovingProject<TimeT>>(activity_, respectRelations_);
-    for (ActivityT* held : Held())
-        if (auto* node = graph_->GetNode(held)) node->Hold();
     graph_->Lift();
     DrawFrames(1);
 }

@@ -73,8 +73,6 @@ protected:
     // Before the graph is built and after it is gone.
     virtual void Prepare() {}
     virtual void Unprepare() {}
-    // The activities the gesture holds where they are: a step that reaches one is refused.
-    virtual std::vector<ActivityT*> Held() const { return {}; }
     // The window the frames and the box are drawn on, and where its client origin lies in the view.
     virtual CWnd* DrawingWindow();
     virtual POINT DrawingOrigin() { return POINT{0, 0}; }

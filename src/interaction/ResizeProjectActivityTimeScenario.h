@@ -37,7 +37,6 @@ protected:
     int CountsAllDays() override;
     void Prepare() override;
     void Unprepare() override;
-    std::vector<ProjectActivity<Time>*> Held() const override { return marked_; }
     CWnd* DrawingWindow() override { return &drawingWnd_; }
     POINT DrawingOrigin() override;
     RECT ClipBounds() override { return drawingWnd_.GetArea(); }
