@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/AddInLandingOrder.h"
 #include "commands/MovingProjectActivity.h"
 #include "commands/MovingProjectConstraint.h"
 #include "core/Project.h"
@@ -42,8 +43,6 @@ public:
 
     // How many days the grabbed dates may go left and right.
     void MoveLimits(int& left, int& right) { Limits(left, right, &Node::MoveLimits); }
-    void StartEdgeLimits(int& left, int& right) { Limits(left, right, &Node::StartEdgeLimits); }
-    void EndEdgeLimits(int& left, int& right) { Limits(left, right, &Node::EndEdgeLimits); }
 
     // One drag step: the grabbed activity gets the range, the linked ones follow; 1 when every
     // node reached fits its row. A resized edge goes on only through the links on its side.
@@ -95,16 +94,8 @@ public:
         ResetMarks();
         std::vector<std::pair<Node*, std::unique_ptr<Command>>> commands;
         root_->template MakeCommands<Aspect>(policy, commands);
-        while (!commands.empty()) {
-            auto ready = std::find_if(commands.begin(), commands.end(), [&](const auto& candidate) {
-                return std::none_of(commands.begin(), commands.end(), [&](const auto& other) {
-                    return &other != &candidate && candidate.first->LandsOn(*other.first);
-                });
-            });
-            if (ready == commands.end()) ready = commands.begin();
-            composite.Add(ready->second.release());
-            commands.erase(ready);
-        }
+        AddInLandingOrder(
+            commands, [](const Node* node, const Node* other) { return node->LandsOn(*other); }, composite);
     }
 
 private:

@@ -66,7 +66,6 @@ public:
     int Fits() const { return fits_; }
     // 0 when the last walk that laid the node out ran out of its plan days before all of its days.
     int IsComplete() const { return complete_; }
-    void Hold() { held_ = 1; }
     int IgnoresWeekends() const { return ignoreWeekends_; }
     int NoFit() const { return noFit_; }
     // Handed to the gesture, which uses it once.
@@ -128,18 +127,6 @@ public:
     void MoveLimits(int& left, int& right, int follow)
     {
         left = std::min(left, CalendarDaysFromTo(FirstDay(), range_.From()));
-        right = std::min(right, CalendarDaysFromTo(range_.To(), EndDay()));
-        LinkLimits(left, right, follow);
-    }
-    void StartEdgeLimits(int& left, int& right, int follow)
-    {
-        left = std::min(left, CalendarDaysFromTo(FirstDay(), range_.From()));
-        right = range_.Days() - 1;
-        LinkLimits(left, right, follow);
-    }
-    void EndEdgeLimits(int& left, int& right, int follow)
-    {
-        left = range_.Days() - 1;
         right = std::min(right, CalendarDaysFromTo(range_.To(), EndDay()));
         LinkLimits(left, right, follow);
     }
@@ -216,11 +203,6 @@ private:
         if (visited_) return 1;
         visited_ = 1;
         ignoreWeekends_ = ignoreWeekends;
-        // A held activity keeps its dates; the step is refused (CTRL can still force it).
-        if (held_) {
-            fits_ = 0;
-            return 0;
-        }
         complete_ = this == link->GetPredecessor()
                         ? PredecessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_)
                         : SuccessorProjectActivityMoveCalculator<TimeT>(link).Calculate(range_);
@@ -268,5 +250,4 @@ private:
     int complete_ = 1;
     int ignoreWeekends_ = 0;
     int noFit_ = 0;
-    int held_ = 0;
 };

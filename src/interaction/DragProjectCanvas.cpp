@@ -70,6 +70,19 @@ int DragProjectCanvas::PlaceLinked(DraggingProjectActivity* activity, DraggingPr
     DragCanvasRow* home = neighbour->GetRow();
     if (!home) return 0;
     const bool before = link->GetPredecessor() == activity;
+    if (activity->HasPresent()) {
+        // Resized around: days the link still allows stay as they are.
+        const Days allowed = link->Window(activity);
+        const Day<Time> edge = before ? activity->GetPresent().To() : activity->GetPresent().From();
+        const bool inside = allowed.From() <= edge && edge <= allowed.To();
+        if (inside || activity->IsHeld()) {
+            activity->SetRange(activity->GetPresent());
+            activity->ShownRef() = 1;
+            DragCanvasRow* own = activity->GetPresentRow();
+            const int fits = !own || own->PlaceAsIs(activity) || activity->IsAbe();
+            return inside && fits ? 1 : 0;
+        }
+    }
     // The window widened by the activity's own days on the side it goes, within its neighbour's
     // row.
     Days window = link->Window(activity);

@@ -35,7 +35,8 @@ DraggingProjectActivity::DraggingProjectActivity(DragProjectCanvas* canvas, IPla
                                                  ProjectActivity<TimeSpan>* templateActivity)
     : TemporaryProjectActivity(*templateActivity),
       drawingWnd_(view ? std::make_unique<DragDrawingWnd>(view) : nullptr), canvas_(canvas),
-      templateActivity_(templateActivity)
+      templateActivity_(templateActivity),
+      isAbe_(dynamic_cast<ProjectActivityAbe<TimeSpan>*>(templateActivity) ? 1 : 0)
 {
 }
 
@@ -46,7 +47,7 @@ DraggingProjectActivity::~DraggingProjectActivity()
 
 void DraggingProjectActivity::ReadShiftKey()
 {
-    ignoreWeekends_ = IsKeyDown(VK_SHIFT) ? 1 : 0;
+    ignoreWeekends_ = fixedShift_ >= 0 ? fixedShift_ : IsKeyDown(VK_SHIFT) ? 1 : 0;
 }
 
 void DraggingProjectActivity::StartAt(POINT point)
@@ -85,19 +86,15 @@ void DraggingProjectActivity::DrawFrame(const RECT& rect, SIZE size, const RECT&
 
 void DraggingProjectActivity::DrawLinked()
 {
-    for (auto* link : predecessors_)
-        link->DrawPass(this);
-    for (auto* link : successors_)
-        link->DrawPass(this);
+    ForLinks([this](DraggingProjectActivityLink* link) { link->DrawPass(this); });
 }
 
 int DraggingProjectActivity::AllLinkedAccept()
 {
     int all = 1;
-    for (auto* link : predecessors_)
+    ForLinks([&all, this](DraggingProjectActivityLink* link) {
         if (!link->TestPass(this)) all = 0;
-    for (auto* link : successors_)
-        if (!link->TestPass(this)) all = 0;
+    });
     return all;
 }
 
@@ -106,10 +103,7 @@ void DraggingProjectActivity::Hide()
     if (visited_) return;
     visited_ = 1;
     if (drawn_) DrawFrame(frame_, kFrame, frame_, kNone);
-    for (auto* link : predecessors_)
-        link->HidePass(this);
-    for (auto* link : successors_)
-        link->HidePass(this);
+    ForLinks([this](DraggingProjectActivityLink* link) { link->HidePass(this); });
 }
 
 void DraggingProjectActivity::ToggleFrames()
@@ -117,10 +111,7 @@ void DraggingProjectActivity::ToggleFrames()
     if (visited_) return;
     visited_ = 1;
     DrawFrame(frame_, kFrame, frame_, kNone);
-    for (auto* link : predecessors_)
-        link->TogglePass(this);
-    for (auto* link : successors_)
-        link->TogglePass(this);
+    ForLinks([this](DraggingProjectActivityLink* link) { link->TogglePass(this); });
 }
 
 int DraggingProjectActivity::PlaceWithNewStart(POINT point, const Day<Time>& start)
@@ -142,7 +133,7 @@ int DraggingProjectActivity::PlaceOnRowAt(POINT point, const std::function<int(D
     const RECT old = frame_;
     row_ = canvas_->RowAt(point);
     if (!row_) return 0;
-    const int placed = place(*row_);
+    const int placed = place(*row_) || (isAbe_ && complete_);
     DrawFrame(frame_, kFrame, old, kFrame);
     const int linked = AllLinkedAccept();
     return linked && placed;
@@ -223,7 +214,7 @@ ProjectActivity<Time>* DraggingProjectActivity::MakeCreateCommands(CompositeComm
     return created_;
 }
 
-void DraggingProjectActivity::MakeDropCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+void DraggingProjectActivity::MakeDropCommands(Commands& commands, ProjectActivityCopyMap& lookup)
 {
     if (!row_) return;
     if (!visited_) {
@@ -234,12 +225,12 @@ void DraggingProjectActivity::MakeDropCommands(CompositeCommand& composite, Proj
         if (activity->GetDayRange() == GetRange() && activity->GetRow() == row_->GetRow()) return;
         CreateDropProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, row_->GetRow(), From(),
                                                                            GetRange(), ignoreWeekends_);
-        if (Command* command = factory.GetResult()) composite.Add(command);
+        if (Command* command = factory.GetResult()) commands.emplace_back(this, command);
     }
-    MoveLinked(composite, lookup);
+    MoveLinked(commands, lookup);
 }
 
-void DraggingProjectActivity::MakeResizeCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+void DraggingProjectActivity::MakeResizeCommands(Commands& commands, ProjectActivityCopyMap& lookup)
 {
     if (!row_) return;
     if (!visited_) {
@@ -252,19 +243,35 @@ void DraggingProjectActivity::MakeResizeCommands(CompositeCommand& composite, Pr
             WholeDaysOf(row_->GetRow()->FreeRangeAt(From().AsTime())).Encloses(GetRange()) ? 1 : 0;
         CreateResizeProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, GetRange(), inside,
                                                                              ignoreWeekends_);
-        if (Command* command = factory.GetResult()) composite.Add(command);
+        if (Command* command = factory.GetResult()) commands.emplace_back(this, command);
     }
-    MoveLinked(composite, lookup);
+    MoveLinked(commands, lookup);
 }
 
-void DraggingProjectActivity::MoveLinked(CompositeCommand& composite, ProjectActivityCopyMap& lookup)
+void DraggingProjectActivity::MoveLinked(Commands& commands, ProjectActivityCopyMap& lookup)
 {
-    for (auto* links : {&predecessors_, &successors_})
-        for (auto* link : *links) {
-            if (link->VisitedRef()) continue;
-            link->VisitedRef() = 1;
-            link->Other(this)->MakeDropCommands(composite, lookup);
-        }
+    ForLinks([&](DraggingProjectActivityLink* link) {
+        if (link->VisitedRef()) return;
+        link->VisitedRef() = 1;
+        link->Other(this)->MakeDropCommands(commands, lookup);
+    });
+}
+
+bool DraggingProjectActivity::LandsOn(const DraggingProjectActivity& other,
+                                      const ProjectActivityCopyMap& lookup) const
+{
+    auto mine = lookup.find(templateActivity_);
+    auto theirs = lookup.find(other.templateActivity_);
+    if (isAbe_ || !row_ || mine == lookup.end() || theirs == lookup.end() || !theirs->second) return false;
+    const ProjectActivity<Time>* present = theirs->second;
+    return present->GetRow() == row_->GetRow() && GetRange().Overlaps(present->GetDayRange());
+}
+
+void DraggingProjectActivity::StandFor(const Days& days, DragCanvasRow* row)
+{
+    hasPresent_ = 1;
+    present_ = days;
+    presentRow_ = row;
 }
 
 void DraggingProjectActivity::LeaveOccupants()

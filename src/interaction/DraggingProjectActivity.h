@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+class Command;
 class CompositeCommand;
 class DragCanvasRow;
 class DragDrawingWnd;
@@ -16,20 +18,27 @@ class DragProjectCanvas;
 class DraggingProjectActivityLink;
 class IPlanView;
 
+// The links a pass from an activity goes on through.
+enum class LinkSide { Both, Predecessors, Successors, None };
+
 // One activity of a project dragged over the activity plan: where it is placed now, its XOR
 // frame on its own drawing window and its links to the other activities of the project.
 class DraggingProjectActivity : public TemporaryProjectActivity
 {
 public:
     using Links = std::vector<DraggingProjectActivityLink*>;
+    // Commands of the activities in the order the passes made them, each with its maker.
+    using Commands = std::vector<std::pair<DraggingProjectActivity*, std::unique_ptr<Command>>>;
 
     // Without a view nothing is drawn and frames stay empty.
     DraggingProjectActivity(DragProjectCanvas* canvas, IPlanView* view,
                             ProjectActivity<TimeSpan>* templateActivity);
     ~DraggingProjectActivity() override;
 
-    // Ignore weekends follows SHIFT as it is now.
+    // Ignore weekends follows SHIFT as it is now, or as it was fixed.
     void ReadShiftKey();
+    // A gesture that took SHIFT at its start keeps that (0 or 1); -1 reads it at every placement.
+    void FixShift(int held) { fixedShift_ = held; }
     // The grabbed activity's place under the cursor: the first placement draws the frames,
     // every later one moves them. MoveTo answers 1 when this and every linked activity fit.
     void StartAt(POINT point);
@@ -41,7 +50,8 @@ public:
     void Hide();
     void ToggleFrames();
 
-    // The resize placements, on the row under the point.
+    // The resize placements, on the row under the point. An Abe lies over the row's bars, so
+    // that its row never refuses it.
     int PlaceWithNewStart(POINT point, const Day<Time>& start);
     int PlaceWithNewEnd(POINT point, const Day<Time>& end);
     void StartWithRange(POINT point, const Days& range);
@@ -56,9 +66,24 @@ public:
     // The commands of a template drop; answers the plan activity made for this activity.
     ProjectActivity<Time>* MakeCreateCommands(CompositeCommand& composite, Project<Time>* project);
     // The commands of a project move: the plan activities of the lookup go where these are.
-    void MakeDropCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+    void MakeDropCommands(Commands& commands, ProjectActivityCopyMap& lookup);
     // The resized activity's command; its neighbours move.
-    void MakeResizeCommands(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+    void MakeResizeCommands(Commands& commands, ProjectActivityCopyMap& lookup);
+    // Whether this activity's new bars would lie on days the other's plan activity holds now.
+    bool LandsOn(const DraggingProjectActivity& other, const ProjectActivityCopyMap& lookup) const;
+
+    // In a resize the activity stands for a plan activity with days and a row of its own. Placed
+    // along a link, it keeps them while they lie in the link's window; a held one keeps them
+    // always and refuses a window they leave.
+    void StandFor(const Days& days, DragCanvasRow* row);
+    int HasPresent() const { return hasPresent_; }
+    const Days& GetPresent() const { return present_; }
+    DragCanvasRow* GetPresentRow() const { return presentRow_; }
+    int& HeldRef() { return held_; }
+    int IsHeld() const { return held_; }
+    int IsAbe() const { return isAbe_; }
+    // The resized activity pushes only the side of its dragged edge; every other one both.
+    void SetLinkSide(LinkSide side) { linkSide_ = side; }
 
     // Out of its row's occupants when in them; the row stays noted.
     void LeaveOccupants();
@@ -77,6 +102,7 @@ public:
     int& InRowRef() { return inRow_; }
     int& ShownRef() { return shown_; }
     int& VisitedRef() { return visited_; }
+    int IsVisited() const { return visited_; }
     ProjectActivity<Time>* GetCreated() const { return created_; }
     int& IgnoreWeekendsRef() { return ignoreWeekends_; }
     int IgnoreWeekends() const { return ignoreWeekends_; }
@@ -88,7 +114,17 @@ private:
     // A resize placement on the row under the point.
     int PlaceOnRowAt(POINT point, const std::function<int(DragCanvasRow&)>& place);
     // The links not yet followed lead to activities that move.
-    void MoveLinked(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+    void MoveLinked(Commands& commands, ProjectActivityCopyMap& lookup);
+    // Every link on the side the passes take from here, in order: predecessors, then successors.
+    template <class F> void ForLinks(F f)
+    {
+        if (linkSide_ != LinkSide::Successors)
+            for (auto* link : predecessors_)
+                f(link);
+        if (linkSide_ != LinkSide::Predecessors)
+            for (auto* link : successors_)
+                f(link);
+    }
 
     std::unique_ptr<DragDrawingWnd> drawingWnd_;
     DragProjectCanvas* canvas_;                   // not owned
@@ -106,4 +142,11 @@ private:
     int drawn_ = 0;
     int complete_ = 1;
     POINT lastPoint_{};
+    LinkSide linkSide_ = LinkSide::Both;
+    int hasPresent_ = 0;
+    Days present_;
+    DragCanvasRow* presentRow_ = nullptr; // not owned
+    int held_ = 0;
+    int isAbe_ = 0;
+    int fixedShift_ = -1;
 };

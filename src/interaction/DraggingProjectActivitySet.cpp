@@ -1,11 +1,15 @@
 #include "interaction/DraggingProjectActivitySet.h"
 
+#include "commands/AddInLandingOrder.h"
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
+#include "interaction/DragCanvasRow.h"
 #include "interaction/DragProjectCanvas.h"
 #include "interaction/DraggingProjectActivityLink.h"
 #include "platform/win/KeyState.h"
+
+#include <algorithm>
 
 DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
                                                        ProjectActivity<TimeSpan>* grabbed, int grabOffset)
@@ -34,9 +38,21 @@ DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas
 }
 
 DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
-                                                       ProjectActivity<TimeSpan>* resized)
+                                                       ProjectActivity<TimeSpan>* resized,
+                                                       const ProjectActivityCopyMap& lookup, LinkSide pushed,
+                                                       const std::vector<ProjectActivity<Time>*>& held)
     : DraggingProjectActivitySet(canvas, view, resized, 0)
 {
+    grabbed_->SetLinkSide(pushed);
+    for (const auto& [copy, planActivity] : lookup) {
+        DraggingProjectActivity* entry = Find(copy);
+        if (!entry || !planActivity) continue;
+        DragCanvasRow* row = nullptr;
+        for (DragCanvasRow* each : *canvas_)
+            if (each->GetRow() == planActivity->GetRow()) row = each;
+        entry->StandFor(planActivity->GetDayRange(), row);
+        entry->HeldRef() = std::find(held.begin(), held.end(), planActivity) != held.end() ? 1 : 0;
+    }
 }
 
 DraggingProjectActivitySet::~DraggingProjectActivitySet()
@@ -96,8 +112,12 @@ CompositeCommand* DraggingProjectActivitySet::MakeCommand(DropProjectBehaviour& 
     CompositeCommand* composite = behaviour.GetCommand();
     if (!composite) return nullptr;
     if (behaviour.IsMove()) {
-        if (ProjectActivityCopyMap* lookup = behaviour.GetMoveData())
-            grabbed_->MakeDropCommands(*composite, *lookup);
+        if (ProjectActivityCopyMap* lookup = behaviour.GetMoveData()) {
+            DraggingProjectActivity::Commands commands;
+            grabbed_->MakeDropCommands(commands, *lookup);
+            for (auto& entry : commands)
+                composite->Add(entry.second.release());
+        }
     } else {
         grabbed_->MakeCreateCommands(*composite, behaviour.GetCreatedProject());
     }
@@ -108,7 +128,50 @@ void DraggingProjectActivitySet::MakeResizeCommand(CompositeCommand& composite,
                                                    ProjectActivityCopyMap& lookup)
 {
     ResetForCommands();
-    grabbed_->MakeResizeCommands(composite, lookup);
+    DraggingProjectActivity::Commands commands;
+    grabbed_->MakeResizeCommands(commands, lookup);
+    AddInLandingOrder(
+        commands,
+        [&lookup](const DraggingProjectActivity* activity, const DraggingProjectActivity* other) {
+            return activity->LandsOn(*other, lookup);
+        },
+        composite);
+}
+
+void DraggingProjectActivitySet::StartResize()
+{
+    if (resizeStarted_) return;
+    resizeStarted_ = 1;
+    ResetMarks();
+    grabbed_->StartWithRange(resizePoint_,
+                             Range<Day<Time>>(Day<Time>(resizeRange_.From()), Day<Time>(resizeRange_.To())));
+}
+
+int DraggingProjectActivitySet::ResizeStartTo(const Day<Time>& start)
+{
+    StartResize();
+    ResetMarks();
+    return grabbed_->PlaceWithNewStart(resizePoint_, start);
+}
+
+int DraggingProjectActivitySet::ResizeEndTo(const Day<Time>& end)
+{
+    StartResize();
+    ResetMarks();
+    return grabbed_->PlaceWithNewEnd(resizePoint_, end);
+}
+
+int DraggingProjectActivitySet::IsComplete() const
+{
+    for (const auto& entry : activities_)
+        if (entry.second->IsVisited() && !entry.second->IsComplete()) return 0;
+    return 1;
+}
+
+void DraggingProjectActivitySet::FixShift(int held)
+{
+    for (auto& entry : activities_)
+        entry.second->FixShift(held);
 }
 
 DraggingProjectActivity* DraggingProjectActivitySet::Find(ProjectActivity<TimeSpan>* templateActivity) const

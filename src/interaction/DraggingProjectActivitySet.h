@@ -28,9 +28,12 @@ public:
     // The grab offset is the days from the grabbed activity's first day to the pressed day.
     DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view, ProjectActivity<TimeSpan>* grabbed,
                                int grabOffset);
-    // For the resize gesture: the activity stands for the resized plan activity.
-    DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
-                               ProjectActivity<TimeSpan>* resized);
+    // For the resize gesture: the copy stands for the resized plan activity and the lookup gives
+    // every copy's plan activity, whose days and row it starts from. The resized activity pushes
+    // the given side only (none: nothing is pushed); the held plan activities keep their days.
+    DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view, ProjectActivity<TimeSpan>* resized,
+                               const ProjectActivityCopyMap& lookup, LinkSide pushed,
+                               const std::vector<ProjectActivity<Time>*>& held);
     DraggingProjectActivitySet(const DraggingProjectActivitySet&) = delete;
     DraggingProjectActivitySet& operator=(const DraggingProjectActivitySet&) = delete;
     // Every activity leaves its row first.
@@ -47,7 +50,18 @@ public:
 
     // The behaviour's composite, filled with the drop's commands.
     CompositeCommand* MakeCommand(DropProjectBehaviour& behaviour);
+    // The resize's commands, each activity after those whose present days it takes.
     void MakeResizeCommand(CompositeCommand& composite, ProjectActivityCopyMap& lookup);
+
+    // A resize step of the start or the end to the day, on the row under the resize point. The
+    // first step places the resized activity with the resize range there first. 1 when it and
+    // every activity it pushes fit.
+    int ResizeStartTo(const Day<Time>& start);
+    int ResizeEndTo(const Day<Time>& end);
+    // Whether every activity the last operation placed got all of its days.
+    int IsComplete() const;
+    // SHIFT as the gesture took it, for every placement from now on.
+    void FixShift(int held);
 
     DragProjectCanvas* GetCanvas() const { return canvas_; }
     DraggingProjectActivity* GetGrabbed() const { return grabbed_; }
@@ -62,6 +76,7 @@ public:
 private:
     // Marks cleared, every activity out of its row's occupants; rows kept.
     void ResetForCommands();
+    void StartResize();
 
     DragProjectCanvas* canvas_; // not owned
     Activities activities_;
@@ -70,4 +85,5 @@ private:
     int colour_ = 0;
     POINT resizePoint_{};
     Range<Time> resizeRange_;
+    int resizeStarted_ = 0;
 };

@@ -140,6 +140,7 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Begin(UINT flag
 {
     ClearSelection();
     pressFlags_ = static_cast<int>(flags);
+    pressPoint_ = POINT{x, y};
     begun_ = 1;
     current_ = previous_ = BoundaryAt(x, y);
     startRange_ = activity_->GetDayRange();
@@ -149,16 +150,39 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Begin(UINT flag
     TakeMouse();
     GetView()->StartAutoScroll();
     Prepare();
-    graph_ = std::make_unique<MovingProject<TimeT>>(activity_, respectRelations_);
-    for (ActivityT* held : Held())
-        if (auto* node = graph_->GetNode(held)) node->Hold();
-    graph_->Lift();
     GetClipCursor(&savedClip_);
     SetClip(y);
-    DrawFrames(1);
+    StartPlacing();
     info_.SetBox(RECT{0, 0, 50, 14});
     info_.Begin();
     return 1;
+}
+
+template <class TimeT> void ResizeProjectActivityScenario<TimeT>::StartPlacing()
+{
+    graph_ = std::make_unique<MovingProject<TimeT>>(activity_, respectRelations_);
+    graph_->Lift();
+    DrawFrames(1);
+}
+
+template <class TimeT> int ResizeProjectActivityScenario<TimeT>::PlaceStep(const Days& range)
+{
+    DrawFrames(0);
+    const int accepted =
+        graph_->Step(range, countAllDays_, startEdge_ ? MovingLinks::Incoming : MovingLinks::Outgoing);
+    DrawFrames(1);
+    return accepted;
+}
+
+template <class TimeT> Command* ResizeProjectActivityScenario<TimeT>::FinishPlacing(int commit, int)
+{
+    DrawFrames(0);
+    graph_->PutBack();
+    if (!commit) return nullptr;
+    auto* composite = new ProjectCompositeCommand<TimeT>(activity_->GetProject());
+    ResizeProjectActivityCommandPolicy<TimeT, EmptyCommandAspect> policy;
+    graph_->template MakeCommands<EmptyCommandAspect>(policy, *composite);
+    return composite;
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::SetClip(int y)
@@ -238,7 +262,7 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::MouseMove(UINT
     std::ostringstream text;
     text << (activity_->GetDays() + n) << " - " << std::abs(n);
     info_.SetText(text.str());
-    const RECT frame = FrameOf(activity_);
+    const RECT frame = ResizedFrame();
     const POINT origin = DrawingOrigin();
     info_.MoveTo(DrawingWindow(), POINT{x - origin.x, frame.top - origin.y - 14});
 }
@@ -246,10 +270,7 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::MouseMove(UINT
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::Step()
 {
     countAllDays_ = CountsAllDays();
-    DrawFrames(0);
-    accepted_ = graph_->Step(GetNewRange(), countAllDays_,
-                             startEdge_ ? MovingLinks::Incoming : MovingLinks::Outgoing);
-    DrawFrames(1);
+    accepted_ = PlaceStep(GetNewRange());
 }
 
 template <class TimeT> int ResizeProjectActivityScenario<TimeT>::DayChange() const
@@ -315,27 +336,22 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::DrawFrames(int
     }
 }
 
-template <class TimeT> void ResizeProjectActivityScenario<TimeT>::End()
+template <class TimeT> Command* ResizeProjectActivityScenario<TimeT>::End(int commit, int cancelled)
 {
     ended_ = 1;
     info_.End();
-    DrawFrames(0);
-    graph_->PutBack();
+    Command* command = FinishPlacing(commit, cancelled);
     Unprepare();
     ClipCursor(&savedClip_);
     GetView()->StopAutoScroll();
     GiveMouseBack();
+    return command;
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::ButtonUp(UINT, int, int)
 {
     if (ended_ || !begun_) return;
-    End();
-    if (!accepted_ && !Forced()) return;
-    auto* composite = new ProjectCompositeCommand<TimeT>(activity_->GetProject());
-    ResizeProjectActivityCommandPolicy<TimeT, EmptyCommandAspect> policy;
-    graph_->template MakeCommands<EmptyCommandAspect>(policy, *composite);
-    GetView()->PostCommand(composite);
+    if (Command* command = End(accepted_ || Forced() ? 1 : 0, 0)) GetView()->PostCommand(command);
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::Cancel()
@@ -345,7 +361,7 @@ template <class TimeT> void ResizeProjectActivityScenario<TimeT>::Cancel()
         ended_ = 1;
         return;
     }
-    End();
+    End(0, 1);
 }
 
 template <class TimeT> int ResizeProjectActivityScenario<TimeT>::GetCursorId()
@@ -355,12 +371,12 @@ template <class TimeT> int ResizeProjectActivityScenario<TimeT>::GetCursorId()
 
 template <class TimeT> int ResizeProjectActivityScenario<TimeT>::Forced() const
 {
-    return ControlDown() && (!graph_ || graph_->IsComplete());
+    return ControlDown() && PlacementComplete();
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::OnControlKeyDown()
 {
-    if (begun_ && !ended_) GetView()->SetCursorById(graph_->IsComplete() ? kResizeCursor : kBlockedCursor);
+    if (begun_ && !ended_) GetView()->SetCursorById(PlacementComplete() ? kResizeCursor : kBlockedCursor);
 }
 
 template <class TimeT> void ResizeProjectActivityScenario<TimeT>::OnControlKeyUp()

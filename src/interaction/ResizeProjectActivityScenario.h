@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class Command;
 class CWnd;
 class Graphic;
 
@@ -44,8 +45,8 @@ public:
     int ShouldScrollRight() override;
     int ShouldScrollUp() override { return 0; }
     int ShouldScrollDown() override { return 0; }
-    void BeforeScroll() override { DrawFrames(0); }
-    void AfterScroll() override { DrawFrames(1); }
+    void BeforeScroll() override { ShowFrames(0); }
+    void AfterScroll() override { ShowFrames(1); }
 
     void OnTabKeyDown() {}
     void OnTabKeyUp() {}
@@ -72,8 +73,6 @@ protected:
     // Before the graph is built and after it is gone.
     virtual void Prepare() {}
     virtual void Unprepare() {}
-    // The activities the gesture holds where they are: a step that reaches one is refused.
-    virtual std::vector<ActivityT*> Held() const { return {}; }
     // The window the frames and the box are drawn on, and where its client origin lies in the view.
     virtual CWnd* DrawingWindow();
     virtual POINT DrawingOrigin() { return POINT{0, 0}; }
@@ -83,7 +82,25 @@ protected:
     virtual void TakeMouse();
     virtual void GiveMouseBack();
 
+    // How the activities are placed while the gesture runs. Here a graph of the project's
+    // activities takes the plan items off their rows, places the new range and pushes along the
+    // links on the dragged edge's side.
+    virtual void StartPlacing();
+    // Places the range; 1 when it and everything it pushes fit.
+    virtual int PlaceStep(const Days& range);
+    // Takes the frames away for a scroll, or shows them again after it.
+    virtual void ShowFrames(int show) { DrawFrames(show); }
+    // The resized activity's frame now, in view client coordinates.
+    virtual RECT ResizedFrame() { return FrameOf(activity_); }
+    // Whether every activity the last step placed got all of its days.
+    virtual int PlacementComplete() const { return !graph_ || graph_->IsComplete(); }
+    // Ends the placing, every plan item back in its row; a commit answers the command that
+    // carries the result out, else nothing. A cancel takes the frames away first.
+    virtual Command* FinishPlacing(int commit, int cancelled);
+
     int pressFlags_ = 0;
+    // Where the press was, in view client coordinates.
+    POINT pressPoint_{};
 
 private:
     void SetClip(int y);
@@ -91,7 +108,7 @@ private:
     void DrawFrames(int show);
     RECT FrameOf(const ActivityT* activity);
     int DayChange() const;
-    void End();
+    Command* End(int commit, int cancelled);
     // CTRL is held and forces the result: never one whose walk lost days.
     int Forced() const;
 

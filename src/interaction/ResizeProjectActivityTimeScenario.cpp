@@ -1,9 +1,18 @@
 #include "interaction/ResizeProjectActivityTimeScenario.h"
 
+#include "app/SaveProjectAsTemplate.h"
+#include "commands/ProjectCompositeCommand.h"
+#include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/RelativeConstraint.h"
+#include "core/TemplatePlan.h"
+#include "interaction/DraggingProjectActivitySet.h"
+#include "interaction/GrabbedCopyOf.h"
 #include "platform/win/Input.h"
+#include "platform/win/Rect.h"
 #include "platform/win/WinMessages.h"
+#include "views/IPlanView.h"
+#include "views/MovePlanProjectBehaviour.h"
 
 #include <cstdlib>
 
@@ -63,4 +72,83 @@ POINT ResizeProjectActivityTimeScenario::DrawingOrigin()
 {
     const RECT& area = drawingWnd_.GetArea();
     return POINT{area.left, area.top};
+}
+
+void ResizeProjectActivityTimeScenario::StartPlacing()
+{
+    ProjectActivity<Time>* activity = GetActivity();
+    Project<Time>* project = activity->GetProject();
+    IPlanView* view = GetView();
+    copyHeader_.title = project->Title();
+    copyHeader_.site = project->Site();
+    copyHeader_.weeks = 1000;
+    copyPlan_ = CopyProjectToNewTemplate(*activity, copyHeader_, project->GetColor(), copyMap_);
+    ProjectActivity<TimeSpan>* copied = GrabbedCopyOf(copyMap_, activity);
+    // The moving activities leave their rows before the rows are read.
+    moveBehaviour_ = std::make_unique<MovePlanProjectBehaviour>(view, activity, &copyMap_);
+    CollectDragProjectCanvas(view, canvas_, nullptr);
+    if (!copied) return;
+    const LinkSide pushed = !RespectsRelations() ? LinkSide::None
+                            : IsStartEdge()      ? LinkSide::Predecessors
+                                                 : LinkSide::Successors;
+    dragSet_ =
+        std::make_unique<DraggingProjectActivitySet>(&canvas_, view, copied, copyMap_, pushed, marked_);
+    dragSet_->FixShift(CountsAllDays());
+    // The first step places the activity as it is, on the row under the press.
+    POINT press = pressPoint_;
+    view->ClientToCell(press);
+    dragSet_->ResizePointRef() = press;
+    const Days range = activity->GetDayRange();
+    dragSet_->ResizeRangeRef() = Range<Time>(range.From().AsTime(), range.To().AsTime());
+}
+
+int ResizeProjectActivityTimeScenario::PlaceStep(const Days& range)
+{
+    if (!dragSet_) return 0;
+    placed_ = 1;
+    return IsStartEdge() ? dragSet_->ResizeStartTo(range.From()) : dragSet_->ResizeEndTo(range.To());
+}
+
+void ResizeProjectActivityTimeScenario::ShowFrames(int show)
+{
+    if (!dragSet_ || !placed_) return;
+    if (show)
+        dragSet_->AfterScroll();
+    else
+        dragSet_->BeforeScroll();
+}
+
+RECT ResizeProjectActivityTimeScenario::ResizedFrame()
+{
+    if (!dragSet_) return RECT{};
+    RECT frame = dragSet_->GetGrabbed()->GetFrame();
+    POINT corner{frame.left, frame.top};
+    GetView()->CellToClient(corner);
+    OffsetRect(&frame, corner.x - frame.left, corner.y - frame.top);
+    return frame;
+}
+
+int ResizeProjectActivityTimeScenario::PlacementComplete() const
+{
+    return !dragSet_ || dragSet_->IsComplete();
+}
+
+Command* ResizeProjectActivityTimeScenario::FinishPlacing(int commit, int cancelled)
+{
+    Command* command = nullptr;
+    if (dragSet_ && cancelled && placed_) dragSet_->Hide();
+    // Made while the moving activities are off their rows, so that the resized one's free days
+    // are its own as well.
+    if (dragSet_ && commit) {
+        auto* composite = new ProjectCompositeCommand<Time>(GetActivity()->GetProject());
+        dragSet_->MakeResizeCommand(*composite, copyMap_);
+        command = composite;
+    }
+    dragSet_.reset();
+    canvas_.DeleteRows();
+    moveBehaviour_.reset();
+    copyPlan_.reset();
+    copyMap_.clear();
+    placed_ = 0;
+    return command;
 }

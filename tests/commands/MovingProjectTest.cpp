@@ -163,10 +163,8 @@ TEST(MovingProject, ACycleOfConstraintsIsWalkedOnce)
 // Jan 1 2024 is the plan's first day, a Monday; the plan ends on Tuesday Dec 31.
 TEST(MovingProject, LimitsKeepTheDragInsideThePlanAndAddTheSlackOfMetConstraints)
 {
-    enum Kind { Move, StartEdge, EndEdge };
     const struct {
         const char* name;
-        Kind kind;
         int follow;
         int latest;
         int left;
@@ -174,11 +172,9 @@ TEST(MovingProject, LimitsKeepTheDragInsideThePlanAndAddTheSlackOfMetConstraints
     } cases[] = {
         // The grabbed end moves up to the plan's end, the successor's room is less; a met
         // constraint lets the end go on to the end of its window, four days on.
-        {"met constraint adds its slack", Move, 1, 5, 0, 349 + 4},
-        {"violated constraint adds none", Move, 1, 1, 0, 349},
-        {"relations ignored", Move, 0, 5, 0, 360},
-        {"start edge shrinks to one day", StartEdge, 0, 5, 0, 4},
-        {"end edge shrinks to one day", EndEdge, 0, 5, 4, 360},
+        {"met constraint adds its slack", 1, 5, 0, 349 + 4},
+        {"violated constraint adds none", 1, 1, 0, 349},
+        {"relations ignored", 0, 5, 0, 360},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,9 +187,7 @@ TEST(MovingProject, LimitsKeepTheDragInsideThePlanAndAddTheSlackOfMetConstraints
         graph.Lift();
         int left = -1;
         int right = -1;
-        if (c.kind == Move) graph.MoveLimits(left, right);
-        if (c.kind == StartEdge) graph.StartEdgeLimits(left, right);
-        if (c.kind == EndEdge) graph.EndEdgeLimits(left, right);
+        graph.MoveLimits(left, right);
         graph.PutBack();
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(right, c.right);

@@ -13,7 +13,9 @@
 #include "graphics/PlanProjectAbeGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
+#include "interaction/DraggingProjectActivitySet.h"
 #include "interaction/MoveProjectActivityScenario.h"
+#include "interaction/ResizeProjectActivityTimeScenario.h"
 #include "platform/win/Input.h"
 #include "views/TemplateActivityViewBehaviour.h"
 
@@ -222,6 +224,42 @@ TEST_F(PlanActivityMoveTest, AnAbeMovesByWorkingDaysOrByEveryDayWithShift)
         pane->DetachPlan();
         pane.reset();
     }
+}
+
+// The end of an Abe over Monday to Wednesday dragged to the end of Thursday: the resize places it
+// through the dragged-project model, where its row, which holds other bars, does not refuse it;
+// it then counts four working days, and one Undo gives back its days and its count.
+TEST_F(PlanActivityMoveTest, AnAbesEndResizedOverItsRowCountsItsNewWorkingDays)
+{
+    auto* abe = Abe(0, 3, 3);
+    // Thursday and Friday are another activity's, on the Abe's row.
+    Activity(0, {3, 4});
+    ShowAbe(abe);
+    const RECT bar = abeBar->GetBarRect();
+    const POINT press{bar.right - 2, (bar.top + bar.bottom) / 2};
+    auto toCapture = [this](POINT point) {
+        const HWND holder = GetCapture();
+        if (!holder || holder == pane->m_hWnd) return point;
+        ClientToScreen(pane->m_hWnd, &point);
+        ScreenToClient(holder, &point);
+        return point;
+    };
+    SimulateMouse(pane->m_hWnd, WM_LBUTTONDOWN, press);
+    const POINT to{press.x + DayWidth, press.y};
+    SimulateMouse(GetCapture() ? GetCapture() : pane->m_hWnd, WM_MOUSEMOVE, toCapture(to));
+    RunPendingMessages();
+    auto* resize = dynamic_cast<ResizeProjectActivityTimeScenario*>(pane->GetScenarioHandler().GetScenario());
+    ASSERT_NE(resize, nullptr);
+    ASSERT_NE(resize->GetDragSet(), nullptr);
+    EXPECT_TRUE(resize->IsAccepted());
+    SimulateMouse(GetCapture() ? GetCapture() : pane->m_hWnd, WM_LBUTTONUP, toCapture(to));
+    RunPendingMessages();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(abe->GetDayRange(), DayRange(On(0), On(4)));
+    EXPECT_EQ(abe->GetDays(), 4);
+    Undo();
+    EXPECT_EQ(abe->GetDayRange(), DayRange(On(0), On(3)));
+    EXPECT_EQ(abe->GetDays(), 3);
 }
 
 // With Monday 11 to Friday 15 special days the plan's last working day is Friday 8, nine days off

@@ -4,10 +4,12 @@
 #include "app/settings/Options.h"
 #include "commands/PlanAddProjectActivityEvent.h"
 #include "core/EventBus.h"
+#include "core/Qualification.h"
 #include "core/RelativeConstraint.h"
 #include "core/UndoRegistry.h"
 #include "graphics/PlanProjectGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
+#include "interaction/DraggingProjectActivitySet.h"
 #include "platform/win/Input.h"
 #include "platform/win/Rect.h"
 #include "platform/win/SimulatedInput.h"
@@ -213,6 +215,8 @@ protected:
     void SetUp() override
     {
         ResizeProjectActivityScenarioTest::SetUp();
+        // The rows' work team has a competence, so that the activities it gives its rows match it.
+        plan.team->GetRequirements().front()->GetAccepted().push_back(&competence);
         Show(pane, 0);
     }
     void TearDown() override
@@ -221,7 +225,7 @@ protected:
         GetUndoRegistry().Clear(&plan.plan);
         ResizeProjectActivityScenarioTest::TearDown();
     }
-    ProjectActivity<Time>* NewActivity(std::initializer_list<int> days)
+    ProjectActivity<Time>* NewActivity(const std::vector<int>& days)
     {
         auto* activity = new ProjectActivity<Time>(&project);
         project.AddActivity(activity);
@@ -234,7 +238,22 @@ protected:
     {
         return ClientRectOf(pane, 0, BarOf<PlanProjectGraphic>(pane.Row(0), activity));
     }
+    // Every activity and constraint of the project away, for the next case.
+    void ClearProject()
+    {
+        for (auto* constraint :
+             std::vector(project.GetRelativeConstraints().begin(), project.GetRelativeConstraints().end()))
+            (void)project.RemoveRelativeConstraint(constraint);
+        for (auto* each : std::vector(project.GetActivities().begin(), project.GetActivities().end())) {
+            for (auto& entry : std::vector(each->PlanItemsRef().begin(), each->PlanItemsRef().end()))
+                delete plan.taskRows[0]->Remove(entry.first).release();
+            (void)project.RemoveActivity(each);
+        }
+        GetUndoRegistry().Clear(&plan.plan);
+        Rebuild(pane);
+    }
 
+    Qualification competence{1};
     TeamPlan<Time, OpenPlan> plan{Period(Date(2024, 1, 1), Date(2024, 3, 31)), 1, 0};
     Pane pane{&plan.plan};
     Project<Time> project{&plan.plan, &plan.plan.GetProjectList()};
@@ -296,19 +315,96 @@ TEST_F(PlanResize, ThePressPicksTheNearerEdgeAndTheDragMovesIt)
         EXPECT_EQ(nullptr, GetCapture());
         GetUndoRegistry().Undo(&plan.plan);
         EXPECT_EQ((std::vector<int>{2, 3, 4, 5}), Days(activity));
-        // Away for the next case.
-        for (auto* each : {activity, before}) {
-            for (const auto& constraint : std::vector<RelativeConstraint<Time>*>(each->IncomingRef().begin(),
-                                                                                 each->IncomingRef().end()))
-                (void)project.RemoveRelativeConstraint(constraint);
-            for (auto& entry : std::vector(each->PlanItemsRef().begin(), each->PlanItemsRef().end()))
-                delete plan.taskRows[0]->Remove(entry.first).release();
-            (void)project.RemoveActivity(each);
-        }
-        GetUndoRegistry().Clear(&plan.plan);
-        Rebuild(pane);
+        ClearProject();
     }
 }
+
+// The dragged-project model places the resize: the resized activity gets the new range on its
+// row, a neighbour the link no longer allows where it was goes to the first place the link
+// allows, and one the link still allows keeps its days. A pushed successor moves off the days the
+// resized activity takes before they are taken, and one Undo gives back every bar.
+TEST_F(PlanResize, TheModelPushesOnlyWhatTheLinksNoLongerAllowAndUndoGivesBackTheBars)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> neighbour; // January days
+        bool neighbourFirst;        // the neighbour is the predecessor
+        int earliest, latest;       // working days between the predecessor's end and the successor's start
+        int pressDay, releaseDay;   // boundaries of the resized Tue 2 to Thu 4
+        std::vector<int> resized;   // its days after the release
+        std::vector<int> pushed;    // the neighbour's
+    } cases[] = {
+        {"a touching successor is pushed over the weekend", {5}, false, 0, 0, 5, 6, {2, 3, 4, 5}, {8}},
+        {"a touching successor follows a shrunk end", {5}, false, 0, 0, 5, 4, {2, 3}, {4}},
+        {"a successor with room left keeps its days", {10}, false, 0, 10, 5, 6, {2, 3, 4, 5}, {10}},
+        {"a predecessor the link still allows keeps its days",
+         {12},
+         true,
+         -100,
+         100,
+         2,
+         1,
+         {1, 2, 3, 4},
+         {12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* resized = NewActivity({2, 3, 4});
+        auto* neighbour = NewActivity(c.neighbour);
+        project.AddRelativeConstraint(
+            c.neighbourFirst ? new RelativeConstraint<Time>(0, neighbour, resized, c.earliest, c.latest)
+                             : new RelativeConstraint<Time>(0, resized, neighbour, c.earliest, c.latest));
+        const RECT bar = BarRect(resized);
+        const int day = pane.GetColumnWidth();
+        const int y = (bar.top + bar.bottom) / 2;
+        auto at = [&](int january) { return POINT{bar.left + (january - 2) * day, y}; };
+        {
+            ResizeProjectActivityTimeScenario scenario(
+                &pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), resized), resized);
+            ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, at(c.pressDay).x, y));
+            ASSERT_NE(nullptr, scenario.GetDragSet());
+            scenario.MouseMove(MK_LBUTTON, at(c.releaseDay).x, y);
+            EXPECT_TRUE(scenario.IsAccepted());
+            // The frame shows what the model placed.
+            EXPECT_EQ(scenario.GetNewRange(), scenario.GetDragSet()->GetGrabbed()->GetRange());
+            scenario.ButtonUp(0, at(c.releaseDay).x, y);
+            EXPECT_EQ(nullptr, scenario.GetDragSet());
+        }
+        RunPendingMessages();
+        EXPECT_EQ(c.resized, Days(resized));
+        EXPECT_EQ(c.pushed, Days(neighbour));
+        EXPECT_EQ(c.resized.size() + c.pushed.size(), ItemsOnRow(plan.taskRows[0]));
+        ASSERT_TRUE(GetUndoRegistry().CanUndo(&plan.plan));
+        GetUndoRegistry().Undo(&plan.plan);
+        EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(resized));
+        EXPECT_EQ(c.neighbour, Days(neighbour));
+        EXPECT_EQ(3 + c.neighbour.size(), ItemsOnRow(plan.taskRows[0]));
+        ClearProject();
+    }
+}
+// Escape while the model pushes a neighbour: the frames go, every plan item is back in its row
+// and nothing is done; a release through the bar afterwards posts nothing either.
+TEST_F(PlanResize, EscapePutsEveryBarBackAndDoesNothing)
+{
+    auto* resized = NewActivity({2, 3, 4});
+    auto* pushed = NewActivity({5});
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, resized, pushed, 0, 0));
+    const RECT bar = BarRect(resized);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 2 * day, y}}, true);
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(resized));
+    EXPECT_EQ((std::vector<int>{5}), Days(pushed));
+    EXPECT_EQ(4u, ItemsOnRow(plan.taskRows[0]));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan.plan));
+    EXPECT_EQ(nullptr, GetCapture());
+    // The same drag released: the model's result goes through the pane.
+    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 2 * day, y}});
+    EXPECT_EQ((std::vector<int>{2, 3, 4, 5}), Days(resized));
+    EXPECT_EQ((std::vector<int>{8}), Days(pushed));
+    ClearProject();
+}
+
 // B Mon 1, R Tue-Wed 2..3, C Thu 4 January; B -> R and R -> C touch, B ends two working days
 // before C starts. Stretching R's end pushes C, which would pull the held B along: the step is
 // refused and B keeps its day.
