@@ -1,12 +1,16 @@
 #include "views/DoContainProjectActivity.h"
 
 #include "graphics/PlanActivityPicture.h"
-#include "views/GraphicContainProjectActivity.h"
 
 int DoContainProjectActivity::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {
-    GraphicContainProjectActivity test(activity_);
-    if (!picture->AcceptAll(&test)) return 0;
-    itemKey_ = picture->GetItemKey();
+    row_ = picture;
+    return 0;
+}
+
+int DoContainProjectActivity::VisitPlanProjectGraphic(PlanProjectGraphic* bar)
+{
+    if (!row_ || !test_.VisitPlanProjectGraphic(bar)) return 0;
+    itemKey_ = row_->GetItemKey();
     return 1;
 }

@@ -53,10 +53,10 @@ void PlanVagtItemBehaviour::OnModified(ModifiedEvent*)
 void PlanVagtItemBehaviour::Indicate(ProjectActivity<Time>* activity)
 {
     // Only this row puts marks on its picture: where none went on since they all went, a change of
-    // the plan has none to take off, and the row's many bars need not be walked.
-    if (activity || mayHoldMarks_) {
-        if (GetRep()->GetPicture()) ToggleDutyIndicator(GetRep()->GetPicture(), activity);
-        mayHoldMarks_ = activity != nullptr;
-    }
+    // the plan has none to take off, the row's many bars need not be walked and the row looks as
+    // it did, so it is not painted again either.
+    if (!activity && !mayHoldMarks_) return;
+    if (GetRep()->GetPicture()) ToggleDutyIndicator(GetRep()->GetPicture(), activity);
+    mayHoldMarks_ = activity != nullptr;
     PublishEvent(new RedrawItemEvent(GetView()->GetWindow(), GetRep()->GetRow()));
 }

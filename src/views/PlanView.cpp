@@ -156,6 +156,8 @@ template <class G> void PlanView<G>::DetachPlan()
     picture_->SetPictureBehaviour(nullptr);
     behaviour_.reset();
     refreshPending_ = 0;
+    // Their posting is dropped unrun when it comes: the next redraw must post again.
+    redrawRows_.clear();
 }
 
 template <class G> void PlanView<G>::CleanUpOnDestroy()
@@ -166,6 +168,7 @@ template <class G> void PlanView<G>::CleanUpOnDestroy()
     // A gesture still running ends as a cancel while its window is still there.
     scenarioHandler_.OnEscape();
     detached_ = 1;
+    redrawRows_.clear();
     EndStamper();
     if (toolTipWindow_) UnregisterToolTipClient(std::exchange(toolTipWindow_, nullptr));
 }
@@ -476,21 +479,29 @@ template <class G> void PlanView<G>::OnRedrawGraphic(RedrawGraphicEvent* event)
 
 template <class G> void PlanView<G>::OnRedrawItem(RedrawItemEvent* event)
 {
-    if (event->GetView() != GetWindow() || refreshPending_) return;
-    PostEvent(new DoRedrawItemEvent(this, event->GetRowKey()));
+    if (event->GetView() != GetWindow() || refreshPending_ || detached_ || !behaviour_) return;
+    // The rows one model change asks for are gathered and painted together once it is over: a
+    // change that touches every row posts one message, not one a row.
+    const bool first = redrawRows_.empty();
+    redrawRows_.insert(event->GetRowKey());
+    if (first) PostEvent(new DoRedrawItemEvent(this, event->GetRowKey()));
 }
 
 template <class G> void PlanView<G>::OnDoRedrawItem(DoRedrawItemEvent* event)
 {
     if (event->GetView() != static_cast<IPlanView*>(this)) return;
-    POINT origin{0, 0};
-    // A row that is gone or out of sight has nothing to repaint.
-    if (!this->RowToClient(event->GetRowKey(), origin)) return;
+    std::set<int> rows = std::exchange(redrawRows_, {});
+    rows.insert(event->GetRowKey());
     RECT cells{};
     this->GetCellAreaRect(cells);
-    const RECT strip{origin.x, origin.y, origin.x + (cells.right - cells.left),
-                     origin.y + this->GetRowHeight()};
-    this->InvalidateRect(&strip, FALSE);
+    for (const int row : rows) {
+        POINT origin{0, 0};
+        // A row that is gone or out of sight has nothing to repaint.
+        if (!this->RowToClient(row, origin)) continue;
+        const RECT strip{origin.x, origin.y, origin.x + (cells.right - cells.left),
+                         origin.y + this->GetRowHeight()};
+        this->InvalidateRect(&strip, FALSE);
+    }
 }
 
 template <class G> void PlanView<G>::OnRedrawHeader(RedrawHeaderEvent* event)

@@ -21,6 +21,7 @@
 #include "views/ScenarioHandler.h"
 
 #include <memory>
+#include <set>
 
 class ColorChangedEvent;
 class DoRedrawColHeaderEvent;
@@ -233,6 +234,8 @@ private:
     int keyReceiver_ = 0;
     // What is posted and not yet handled, so a window destroyed with messages queued frees it.
     PendingPosts posted_;
+    // The rows whose redraw is posted and not yet done.
+    std::set<int> redrawRows_;
     // The window the hover tooltip timer was started for; null when not registered.
     HWND toolTipWindow_ = nullptr;
 };

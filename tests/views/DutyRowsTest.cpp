@@ -18,10 +18,14 @@
 #include "graphics/IndicateProjectActivityEvent.h"
 #include "graphics/SelectRowEvent.h"
 #include "graphics/Visitor.h"
+#include "platform/win/WindowTable.h"
 #include "views/AddResourceBehaviour.h"
+#include "views/DoRedrawItemEvent.h"
 #include "views/RedrawHeaderEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <memory>
 #include <string>
@@ -266,6 +270,59 @@ TEST_F(DutyRowsTest, IndicatedActivitiesMarkTheirPiecesUntilAskedAgainOrThePlanC
     PublishEvent(new PersonReleasedEvent(boPlan, bo.get()));
     EXPECT_EQ(marks(0), 0);
     item->ReleaseProjectActivity();
+}
+
+// The marks one change of the plan takes off several rows are painted in one go once it is over,
+// and the pane then shows what a full repaint shows; rows without marks are not painted again.
+TEST_F(DutyRowsTest, MarksTakenOffByAChangeArePaintedTogetherAsAFullRepaintPaintsThem)
+{
+    auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+    plan.GetProjectList().Append(project);
+    auto* activity = new ProjectActivity<Time>(project);
+    project->AddActivity(activity);
+    std::vector<PlanItem<Task, Resource, Time>*> items;
+    // Anna on the first task's item, Bo on the second's.
+    for (Resource* employee : {annaPlan, boPlan}) {
+        auto* item = AddItem(static_cast<int>(items.size()), Range<Time>(Day(3, 8), Day(3, 16)));
+        item->SetProjectActivity(activity);
+        auto* duty = AddDuty(plan, employee, Range<Time>(Day(3, 6), Day(3, 18)));
+        model_fixture::Pair(*item->GetRequirements().At(0), *duty->GetRequirements().At(0),
+                            Range<Time>(Day(3, 10), Day(3, 12)));
+        items.push_back(item);
+    }
+    view.Refresh();
+    RunPendingMessages();
+    auto pixels = [this] {
+        view.UpdateWindow();
+        return WindowTable::Instance().Find(view.m_hWnd)->backing.copy();
+    };
+    auto marks = [this] {
+        CountMarks count;
+        for (PlanItemRep* rep : view.reps)
+            rep->GetPicture()->AcceptAll(&count);
+        return count.count;
+    };
+    const QImage plain = pixels();
+    PublishEvent(new IndicateProjectActivityEvent(activity));
+    RunPendingMessages();
+    ASSERT_EQ(marks(), 2);
+
+    Seen<DoRedrawItemEvent, int> postings([](DoRedrawItemEvent* e) { return e->GetRowKey(); });
+    redraws.entries.clear();
+    PublishEvent(new PersonReleasedEvent(boPlan, bo.get()));
+    EXPECT_EQ(redraws.Taken().size(), 2u);
+    RunPendingMessages();
+    EXPECT_EQ(postings.seen.size(), 1u);
+    EXPECT_EQ(marks(), 0);
+    const QImage coalesced = pixels();
+    EXPECT_EQ(coalesced, plain);
+    view.Invalidate(FALSE);
+    EXPECT_EQ(pixels(), coalesced);
+
+    PublishEvent(new PersonReleasedEvent(boPlan, bo.get()));
+    EXPECT_TRUE(redraws.Taken().empty());
+    for (auto* item : items)
+        item->ReleaseProjectActivity();
 }
 
 // Duty types dragged onto an employee row become a duty there, as stamps do.

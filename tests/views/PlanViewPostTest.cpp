@@ -82,7 +82,7 @@ TEST_F(PlanViewPostTest, BusyViewDropsPresses)
     EXPECT_EQ(1, made);
 }
 
-// Item redraws raised during one command are painted once, after it.
+// Item redraws raised during one command are gathered into one posting and painted once, after it.
 TEST_F(PlanViewPostTest, TenRedrawsDuringOneCommandPaintTheRowOnce)
 {
     view.rows = {0, 0};
@@ -103,9 +103,29 @@ TEST_F(PlanViewPostTest, TenRedrawsDuringOneCommandPaintTheRowOnce)
     EXPECT_EQ(0, view.bar->paints);
     ASSERT_TRUE(RunMessagesUntil([&] { return view.bar->paints > 0; }));
     RunPendingMessages();
-    EXPECT_EQ(10, published.count);
+    EXPECT_EQ(1, published.count);
     EXPECT_EQ(1, view.bar->paints);
     EXPECT_EQ(0, view.IsBusy());
+}
+
+// A redraw whose posting a detached view dropped does not hold back the redraws of the plan
+// attached next.
+TEST_F(PlanViewPostTest, ARedrawDroppedByADetachedViewLeavesTheNextPlansRedrawsFree)
+{
+    view.rows = {0};
+    view.columns = 10;
+    view.AttachPlan();
+    PublishEvent(new RedrawItemEvent(view.GetWindow(), view.reps[0]->GetRow()));
+    view.DetachPlan();
+    RunPendingMessages();
+    view.AttachPlan();
+    ASSERT_TRUE(RunMessagesUntil([&] { return view.bar->paints > 0; }));
+    RunPendingMessages();
+    view.bar->paints = 0;
+    EventLog<DoRedrawItemEvent> published;
+    PublishEvent(new RedrawItemEvent(view.GetWindow(), view.reps[0]->GetRow()));
+    ASSERT_TRUE(RunMessagesUntil([&] { return view.bar->paints > 0; }));
+    EXPECT_EQ(1, published.count);
 }
 
 // A pending rebuild makes item redraws unnecessary; a rebuild asked for while no plan was attached
