@@ -12,9 +12,10 @@
 #include "platform/win/WaitCursor.h"
 
 AllocateCommand<Resource, Task, Time>::AllocateCommand(DutySchema& dutySchema, ActivitySchema& activitySchema,
-                                                       const Time& start, const Time& end)
+                                                       const Time& start, const Time& end,
+                                                       AllocationPath path)
     : Command(PlanKeyOf(dutySchema.GetPlanInstance())), dutySchema_(dutySchema),
-      activitySchema_(activitySchema), start_(start), end_(end)
+      activitySchema_(activitySchema), start_(start), end_(end), path_(path)
 {
 }
 
@@ -38,7 +39,7 @@ int AllocateCommand<Resource, Task, Time>::Do()
     };
     for (const PassFlags flags : {PassFlags{0, 1}, PassFlags{0, 0}, PassFlags{1, 0}})
         AllocationPass(dutySchema_, activitySchema_, start_, end_, flags.partial, flags.equalPeriods,
-                       dutyRecord_, activityRecord_, timeSlice);
+                       dutyRecord_, activityRecord_, timeSlice, path_);
 
     EndStatusProgress();
     PublishChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "allocation/AllocationPath.h"
 #include "allocation/AllocationTypes.h"
 #include "core/Command.h"
 
@@ -13,7 +14,7 @@ template <> class AllocateCommand<Resource, Task, Time> : public Command
 {
 public:
     AllocateCommand(DutySchema& dutySchema, ActivitySchema& activitySchema, const Time& start,
-                    const Time& end);
+                    const Time& end, AllocationPath path = AllocationPath::Indexed);
     ~AllocateCommand() override;
 
     int Do() override;
@@ -32,6 +33,7 @@ private:
     ActivitySchema& activitySchema_;
     Time start_;
     Time end_;
+    AllocationPath path_;
     DutyChangeRecord dutyRecord_;
     ActivityChangeRecord activityRecord_;
 };

@@ -2,6 +2,7 @@
 
 #include "allocation/ApplyMatching.h"
 #include "allocation/CandidateMap.h"
+#include "allocation/DayCollector.h"
 #include "allocation/ScoreCandidates.h"
 #include "allocation/StableMatching.h"
 #include "core/Day.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -42,15 +44,36 @@ void GatherPieces(const std::vector<Requirement<Row, Other, Time>*>& requirement
 
 AllocationPass::AllocationPass(DutySchema& dutySchema, ActivitySchema& activitySchema, const Time& start,
                                const Time& end, int partial, int equalPeriods, DutyChangeRecord& dutyRecord,
-                               ActivityChangeRecord& activityRecord, int timeSlice)
+                               ActivityChangeRecord& activityRecord, int timeSlice, AllocationPath path)
     : dutySchema_(dutySchema), activitySchema_(activitySchema), start_(start), end_(end), partial_(partial),
       equalPeriods_(equalPeriods), dutyRecord_(dutyRecord), activityRecord_(activityRecord),
-      timeSlice_(std::max(timeSlice, 1))
+      timeSlice_(std::max(timeSlice, 1)), path_(path)
 {
     Run();
 }
 
 void AllocationPass::Run()
+{
+    if (path_ == AllocationPath::Plain) {
+        Walk([this](const Time& day, DutyApplicationList& applications,
+                    ActivityRequirementList& requirements) {
+            CollectDayApplications(dutySchema_, day, partial_, applications);
+            CollectDayRequirements(activitySchema_, day, partial_, requirements);
+        });
+        return;
+    }
+    DayCollector<Task, Resource> activities(activitySchema_, partial_);
+    // Collecting has no effect on the plan, so the duties are read only once a day holds open demand.
+    std::optional<DayCollector<Resource, Task>> duties;
+    Walk([&](const Time& day, DutyApplicationList& applications, ActivityRequirementList& requirements) {
+        activities.Collect(day, requirements);
+        if (requirements.empty()) return;
+        if (!duties) duties.emplace(dutySchema_, partial_);
+        duties->Collect(day, applications);
+    });
+}
+
+template <class Collect> void AllocationPass::Walk(Collect collect)
 {
     Time day = Day<Time>(start_).AsTime();
     const Time last = Day<Time>(end_).AsTime();
@@ -59,9 +82,8 @@ void AllocationPass::Run()
     ResetAndRotate(rotaDay);
     while (day < last) {
         DutyApplicationList applications;
-        CollectDayApplications(dutySchema_, day, partial_, applications);
         ActivityRequirementList requirements;
-        CollectDayRequirements(activitySchema_, day, partial_, requirements);
+        collect(day, applications, requirements);
         Time next = day;
         next.AddDays(1);
         if (!applications.empty() && !requirements.empty())
@@ -117,7 +139,8 @@ int AllocationPass::MatchAtTime(const std::vector<DutyPiece*>& dutyPieces,
     if (!applications.IsEmpty() && !requirements.IsEmpty()) {
         StableMatching matcher;
         matcher.Init(applications.Count(), requirements.Count());
-        ScoreCandidates(equalPeriods_, applications, requirements, matcher);
+        ScoreCandidates(equalPeriods_, applications, requirements, matcher,
+                        path_ == AllocationPath::Plain ? ScoringPath::Plain : ScoringPath::Indexed);
         if (matcher.Solve() != 0) ApplyMatching(*this, applications, requirements, matcher);
         matcher.Destroy();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "allocation/AllocationPath.h"
 #include "allocation/AllocationTypes.h"
 #include "allocation/DayCollection.h"
 #include "core/Range.h"
@@ -24,7 +25,8 @@ class AllocationPass
 public:
     AllocationPass(DutySchema& dutySchema, ActivitySchema& activitySchema, const Time& start, const Time& end,
                    int partial, int equalPeriods, DutyChangeRecord& dutyRecord,
-                   ActivityChangeRecord& activityRecord, int timeSlice);
+                   ActivityChangeRecord& activityRecord, int timeSlice,
+                   AllocationPath path = AllocationPath::Indexed);
     AllocationPass(const AllocationPass&) = delete;
     AllocationPass& operator=(const AllocationPass&) = delete;
 
@@ -42,6 +44,8 @@ public:
 
 private:
     void Run();
+    // Walks the days; collect fills a day's two lists.
+    template <class Collect> void Walk(Collect collect);
 
     DutySchema& dutySchema_;
     ActivitySchema& activitySchema_;
@@ -52,4 +56,5 @@ private:
     DutyChangeRecord& dutyRecord_;
     ActivityChangeRecord& activityRecord_;
     int timeSlice_;
+    AllocationPath path_;
 };

@@ -24,14 +24,15 @@ bool HasFreePieceOverlapping(const Requirement<Row, Other, Time>& requirement, c
     return false;
 }
 
-bool IsAbsent(const Duty& duty)
+template <class Row, class Other>
+void CollectRequirements(const PlanItem<Row, Other, Time>& item, const Range<Time>& day, int partial,
+                         std::vector<Requirement<Row, Other, Time>*>& list)
 {
-    return duty.HasVacancyConflict() != 0;
-}
-
-bool IsAbsent(const Activity&)
-{
-    return false;
+    for (Requirement<Row, Other, Time>* requirement : item.GetRequirements()) {
+        if (!requirement->GetEntry()) continue;
+        if (partial == 0 && !IsRequirementOpen(*requirement)) continue;
+        if (HasFreePieceOverlapping(*requirement, day)) list.push_back(requirement);
+    }
 }
 
 // Walks the row's items backwards from the last one starting no later than the day's end and
@@ -48,11 +49,7 @@ void CollectRow(const PlanSchemaRow<Row, Other, Time>& row, const Range<Time>& d
         const PlanItem<Row, Other, Time>& item = *it->second;
         if (item.GetPeriod().To() < day.From()) break;
         if (IsAbsent(item)) continue;
-        for (Requirement<Row, Other, Time>* requirement : item.GetRequirements()) {
-            if (!requirement->GetEntry()) continue;
-            if (partial == 0 && !IsRequirementOpen(*requirement)) continue;
-            if (HasFreePieceOverlapping(*requirement, day)) list.push_back(requirement);
-        }
+        CollectItem(item, day, partial, list);
     }
 }
 
@@ -62,27 +59,56 @@ Range<Time> DayOf(const Time& day)
     next.AddDays(1);
     return Range<Time>(day, next);
 }
-} // namespace
 
-void CollectDayApplications(const DutySchema& schema, const Time& day, int partial, DutyApplicationList& list)
+template <class Row, class Other, class List>
+void CollectDay(const PlanSchema<Row, Other, Time>& schema, const Time& day, int partial, List& list)
 {
-    RowOrderMap<Resource, Task> order;
-    for (DutyRow* row : schema) {
-        const Resource* key = SubstituteResource(row->GetItem());
-        order[key->GetOrderKey()] = row;
-    }
+    RowOrderMap<Row, Other> order;
+    for (PlanSchemaRow<Row, Other, Time>* row : schema)
+        order[DayOrderKey(*row)] = row;
     const Range<Time> range = DayOf(day);
     for (const auto& entry : order)
         CollectRow(*entry.second, range, partial, list);
+}
+} // namespace
+
+bool IsAbsent(const Duty& duty)
+{
+    return duty.HasVacancyConflict() != 0;
+}
+
+bool IsAbsent(const Activity&)
+{
+    return false;
+}
+
+std::pair<int, int> DayOrderKey(const DutyRow& row)
+{
+    return SubstituteResource(row.GetItem())->GetOrderKey();
+}
+
+std::pair<int, int> DayOrderKey(const ActivityRow& row)
+{
+    return row.GetItem()->GetOrderKey();
+}
+
+void CollectItem(const Duty& duty, const Range<Time>& day, int partial, DutyApplicationList& list)
+{
+    CollectRequirements(duty, day, partial, list);
+}
+
+void CollectItem(const Activity& activity, const Range<Time>& day, int partial, ActivityRequirementList& list)
+{
+    CollectRequirements(activity, day, partial, list);
+}
+
+void CollectDayApplications(const DutySchema& schema, const Time& day, int partial, DutyApplicationList& list)
+{
+    CollectDay(schema, day, partial, list);
 }
 
 void CollectDayRequirements(const ActivitySchema& schema, const Time& day, int partial,
                             ActivityRequirementList& list)
 {
-    RowOrderMap<Task, Resource> order;
-    for (ActivityRow* row : schema)
-        order[row->GetItem()->GetOrderKey()] = row;
-    const Range<Time> range = DayOf(day);
-    for (const auto& entry : order)
-        CollectRow(*entry.second, range, partial, list);
+    CollectDay(schema, day, partial, list);
 }
