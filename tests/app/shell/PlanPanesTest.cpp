@@ -2,6 +2,7 @@
 
 #include "app/ResolutionChangedEvent.h"
 #include "app/ResolutionManager.h"
+#include "app/TemplateWindowRegistry.h"
 #include "app/settings/Options.h"
 #include "app/settings/PrintOptions.h"
 #include "app/shell/CommandIds.h"
@@ -521,6 +522,43 @@ TEST_F(TemplateDropTest, AWorkTeamDragCarriesOnThroughARebuildOfTheActivityPane)
         SendMessage(opened->m_hWnd, WM_CLOSE, 0, 0);
         RunPendingMessages();
     }
+}
+
+// The template window goes while the drag lies over it (the window's own close, without a plan
+// open): the drag ends on nothing, with nothing left behind and nothing taken.
+TEST_F(TemplateDropTest, ATemplateWindowClosedUnderTheDragTakesNothing)
+{
+    FloatingTeamList list(teams[2]);
+    ProjectTemplateFrameWindow* opened = OpenTower();
+    ASSERT_NE(opened, nullptr);
+    const HWND window = opened->m_hWnd;
+    ProjectTemplateWindow& view = *opened->GetView();
+    RECT cells{};
+    view.GetCellAreaRect(cells);
+    const POINT below{35, cells.top + view.GetRowLineCount() * view.GetRowHeight() + 30};
+    POINT screen = below;
+    ClientToScreen(view.m_hWnd, &screen);
+    int closed = 0;
+    {
+        // The second move is the first over the view, which then holds the provisional row.
+        CapturedMove watch(Activities()->m_hWnd, 2, [&] {
+            SendMessage(window, WM_CLOSE, 0, 0);
+            closed = !IsWindow(window);
+        });
+        list.StartDrag();
+        SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{below.x + 5, below.y});
+        // The window is gone by now: the rest goes to the main window beneath.
+        POINT inPane = screen;
+        ScreenToClient(Activities()->m_hWnd, &inPane);
+        SimulateMouse(Activities()->m_hWnd, WM_MOUSEMOVE, inPane);
+        SimulateMouse(Activities()->m_hWnd, WM_LBUTTONUP, inPane);
+        RunPendingMessages();
+    }
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(GetTemplateWindowRegistry().GetCount(), 0);
+    EXPECT_NE(GetCapture(), Activities()->m_hWnd) << "the drag ended";
+    EXPECT_TRUE(Names(*Activities()).empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(PlanPanesTest, StatusHintsNameTheGesturesOfEachPane)
