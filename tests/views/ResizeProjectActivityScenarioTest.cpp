@@ -463,6 +463,44 @@ TEST_F(PlanResize, AHeldPredecessorReachedThroughASuccessorRefusesTheStep)
     EXPECT_EQ(0, b->IsFixed());
 }
 
+// The refused step of the test above, released with CTRL held: the model's result is carried out
+// all the same. R gets Thursday, C is pushed to Friday, the held B keeps its day, and one Undo
+// gives back every bar.
+TEST_F(PlanResize, CtrlForcesARefusedResizeAndTheHeldPredecessorStays)
+{
+    auto* b = NewActivity({1});
+    auto* r = NewActivity({2, 3});
+    auto* c = NewActivity({4});
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+    const RECT bar = BarRect(r);
+    const int y = (bar.top + bar.bottom) / 2;
+    const int x = bar.right + pane.GetColumnWidth();
+    {
+        ResizeProjectActivityTimeScenario scenario(&pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), r),
+                                                   r);
+        ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.right - 2, y));
+        scenario.MouseMove(MK_LBUTTON, x, y);
+        EXPECT_FALSE(scenario.IsAccepted());
+        SimulateKey(pane.m_hWnd, VK_CONTROL, true);
+        RunPendingMessages();
+        EXPECT_EQ(0, scenario.GetCursorId());
+        scenario.ButtonUp(MK_CONTROL, x, y);
+        SimulateKey(pane.m_hWnd, VK_CONTROL, false);
+    }
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{1}), Days(b));
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(r));
+    EXPECT_EQ((std::vector<int>{5}), Days(c));
+    ASSERT_TRUE(GetUndoRegistry().CanUndo(&plan.plan));
+    GetUndoRegistry().Undo(&plan.plan);
+    EXPECT_EQ((std::vector<int>{1}), Days(b));
+    EXPECT_EQ((std::vector<int>{2, 3}), Days(r));
+    EXPECT_EQ((std::vector<int>{4}), Days(c));
+    ClearProject();
+}
+
 // The plan ends on Sunday 31 March: an activity ending with the plan's last Saturday has no
 // working day left to move its end to. Neither the press's own point nor a move before the start
 // changes it: no empty or inverted range.
