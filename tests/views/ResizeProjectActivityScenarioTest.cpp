@@ -18,6 +18,7 @@
 #include "views/PlanActivityViewBehaviour.h"
 #include "views/TemplateActivityViewBehaviour.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -382,27 +383,56 @@ TEST_F(PlanResize, TheModelPushesOnlyWhatTheLinksNoLongerAllowAndUndoGivesBackTh
         ClearProject();
     }
 }
-// Escape while the model pushes a neighbour: the frames go, every plan item is back in its row
-// and nothing is done; a release through the bar afterwards posts nothing either.
-TEST_F(PlanResize, EscapePutsEveryBarBackAndDoesNothing)
+// Escape, or a rebuild of the pane (F5) while the model pushes a neighbour: the gesture ends, the
+// frames go, every plan item is back in its row and nothing is done; the release that follows
+// posts nothing. After Escape the same drag released carries the model's result out through the
+// pane (the fixture's rebuild shows no bars of its activities, so that case stops there).
+TEST_F(PlanResize, AnInterruptedResizePutsEveryBarBackAndDoesNothing)
 {
-    auto* resized = NewActivity({2, 3, 4});
-    auto* pushed = NewActivity({5});
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, resized, pushed, 0, 0));
-    const RECT bar = BarRect(resized);
-    const int day = pane.GetColumnWidth();
-    const int y = (bar.top + bar.bottom) / 2;
-    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 2 * day, y}}, true);
-    EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(resized));
-    EXPECT_EQ((std::vector<int>{5}), Days(pushed));
-    EXPECT_EQ(4u, ItemsOnRow(plan.taskRows[0]));
-    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan.plan));
-    EXPECT_EQ(nullptr, GetCapture());
-    // The same drag released: the model's result goes through the pane.
-    Drag(pane, POINT{bar.right - 2, y}, {POINT{bar.right + day, y}, POINT{bar.right + 2 * day, y}});
-    EXPECT_EQ((std::vector<int>{2, 3, 4, 5}), Days(resized));
-    EXPECT_EQ((std::vector<int>{8}), Days(pushed));
-    ClearProject();
+    const struct {
+        const char* name;
+        std::function<void(Pane&)> interrupt;
+        bool dragAgain;
+    } cases[] = {
+        {"Escape",
+         [](Pane& pane) {
+             SimulateKey(pane.m_hWnd, VK_ESCAPE, true);
+             SimulateKey(pane.m_hWnd, VK_ESCAPE, false);
+         },
+         true},
+        {"a rebuild", [](Pane& pane) { pane.Refresh(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* resized = NewActivity({2, 3, 4});
+        auto* pushed = NewActivity({5});
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, resized, pushed, 0, 0));
+        const RECT bar = BarRect(resized);
+        const int day = pane.GetColumnWidth();
+        const int y = (bar.top + bar.bottom) / 2;
+        const POINT press{bar.right - 2, y};
+        const POINT to{bar.right + 2 * day, y};
+        SimulateMouse(pane.m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_MOUSEMOVE, ToCapture(pane, to));
+        RunPendingMessages();
+        ASSERT_NE(nullptr, pane.GetScenarioHandler().GetScenario());
+        c.interrupt(pane);
+        RunPendingMessages();
+        EXPECT_EQ(nullptr, pane.GetScenarioHandler().GetScenario());
+        EXPECT_EQ(nullptr, GetCapture());
+        SimulateMouse(pane.m_hWnd, WM_LBUTTONUP, to);
+        RunPendingMessages();
+        EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(resized));
+        EXPECT_EQ((std::vector<int>{5}), Days(pushed));
+        EXPECT_EQ(4u, ItemsOnRow(plan.taskRows[0]));
+        EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan.plan));
+        if (c.dragAgain) {
+            Drag(pane, press, {POINT{bar.right + day, y}, to});
+            EXPECT_EQ((std::vector<int>{2, 3, 4, 5}), Days(resized));
+            EXPECT_EQ((std::vector<int>{8}), Days(pushed));
+        }
+        ClearProject();
+    }
 }
 
 // B Mon 1, R Tue-Wed 2..3, C Thu 4 January; B -> R and R -> C touch, B ends two working days
@@ -431,6 +461,44 @@ TEST_F(PlanResize, AHeldPredecessorReachedThroughASuccessorRefusesTheStep)
     RunPendingMessages();
     EXPECT_EQ((std::vector<int>{1}), Days(b));
     EXPECT_EQ(0, b->IsFixed());
+}
+
+// The refused step of the test above, released with CTRL held: the model's result is carried out
+// all the same. R gets Thursday, C is pushed to Friday, the held B keeps its day, and one Undo
+// gives back every bar.
+TEST_F(PlanResize, CtrlForcesARefusedResizeAndTheHeldPredecessorStays)
+{
+    auto* b = NewActivity({1});
+    auto* r = NewActivity({2, 3});
+    auto* c = NewActivity({4});
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
+    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+    const RECT bar = BarRect(r);
+    const int y = (bar.top + bar.bottom) / 2;
+    const int x = bar.right + pane.GetColumnWidth();
+    {
+        ResizeProjectActivityTimeScenario scenario(&pane, nullptr, BarOf<PlanProjectGraphic>(pane.Row(0), r),
+                                                   r);
+        ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.right - 2, y));
+        scenario.MouseMove(MK_LBUTTON, x, y);
+        EXPECT_FALSE(scenario.IsAccepted());
+        SimulateKey(pane.m_hWnd, VK_CONTROL, true);
+        RunPendingMessages();
+        EXPECT_EQ(0, scenario.GetCursorId());
+        scenario.ButtonUp(MK_CONTROL, x, y);
+        SimulateKey(pane.m_hWnd, VK_CONTROL, false);
+    }
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{1}), Days(b));
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), Days(r));
+    EXPECT_EQ((std::vector<int>{5}), Days(c));
+    ASSERT_TRUE(GetUndoRegistry().CanUndo(&plan.plan));
+    GetUndoRegistry().Undo(&plan.plan);
+    EXPECT_EQ((std::vector<int>{1}), Days(b));
+    EXPECT_EQ((std::vector<int>{2, 3}), Days(r));
+    EXPECT_EQ((std::vector<int>{4}), Days(c));
+    ClearProject();
 }
 
 // The plan ends on Sunday 31 March: an activity ending with the plan's last Saturday has no
