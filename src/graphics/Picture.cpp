@@ -3,6 +3,35 @@
 #include "graphics/DrawTextOrderList.h"
 #include "graphics/RectangleGraphic.h"
 #include "platform/mfc/CDC.h"
+#include "platform/win/GdiConstants.h"
+
+#include <algorithm>
+
+namespace
+{
+// Graphics may draw a little beyond their rectangle (markers, flags, frames): those this close to
+// the painted stretch are drawn all the same.
+constexpr LONG reachPixels = 64;
+
+// The stretch of the row, in logical units, that the painting can change; empty when the context
+// does not tell.
+bool PaintedStretch(CDC& dc, LONG& from, LONG& to)
+{
+    RECT clip{};
+    const int kind = dc.GetClipBox(&clip);
+    if (kind != SIMPLEREGION && kind != COMPLEXREGION) return false;
+    RECT device = clip;
+    dc.LPtoDP(&device);
+    const LONG left = std::min(device.left, device.right);
+    const LONG right = std::max(device.left, device.right);
+    device.left = left - reachPixels;
+    device.right = right + reachPixels;
+    dc.DPtoLP(&device);
+    from = std::min(device.left, device.right);
+    to = std::max(device.left, device.right);
+    return from < to;
+}
+} // namespace
 
 void DrawRowPicture(CDC& dc, Graphic& picture)
 {
@@ -10,7 +39,21 @@ void DrawRowPicture(CDC& dc, Graphic& picture)
     const SIZE extent = dc.GetWindowExt();
     const RECT visible{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
     if (!HasArea(visible)) return;
-    picture.Graphic::Draw(dc);
+    // A row holds a year of bars and a paint shows a few weeks of them, a scroll only a strip: the
+    // bars that lie wholly outside what is painted are not drawn into the clipped context at all.
+    LONG from = 0;
+    LONG to = 0;
+    if (!PaintedStretch(dc, from, to)) {
+        picture.Graphic::Draw(dc);
+    } else {
+        picture.DrawSelf(dc);
+        for (Graphic* child : picture.GetChildren()) {
+            const RECT r = child->GetRect();
+            const bool apart =
+                HasArea(r) && (std::max(r.left, r.right) < from || std::min(r.left, r.right) > to);
+            if (!apart) child->Draw(dc);
+        }
+    }
     FlushBarLabels(dc, visible);
 }
 

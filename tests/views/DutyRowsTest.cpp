@@ -325,6 +325,35 @@ TEST_F(DutyRowsTest, MarksTakenOffByAChangeArePaintedTogetherAsAFullRepaintPaint
         item->ReleaseProjectActivity();
 }
 
+// A scroll moves the painted pixels and paints only the new columns: the rows then show what a
+// full repaint at the same first column shows, to the left and to the right, by a week and by a
+// day, with duties that reach across the edges of the painted strips.
+TEST_F(DutyRowsTest, AScrolledPaneShowsWhatAFullRepaintAtTheSameColumnShows)
+{
+    for (int day = 1; day <= 30; ++day)
+        AddDuty(plan, annaPlan, Range<Time>(Day(day, 6), Day(day, 18)));
+    for (int day : {2, 6, 13, 20, 27})
+        AddDuty(plan, boPlan, Range<Time>(Day(day, 12), Day(day + 2, 12)));
+    view.Refresh();
+    RunPendingMessages();
+    view.UpdateWindow();
+    // The rows' cells: the column headers of this view hold no captions.
+    RECT cells{};
+    view.GetCellAreaRect(cells);
+    const QRect area(cells.left, cells.top, cells.right - cells.left, cells.bottom - cells.top);
+    auto pixels = [&] { return WindowTable::Instance().Find(view.m_hWnd)->backing.copy(area); };
+    for (const int first : {7, 14, 13, 6, 0}) {
+        view.SetFirstColumn(first);
+        RunPendingMessages();
+        view.UpdateWindow();
+        ASSERT_EQ(view.GetFirstColumn(), first);
+        const QImage scrolled = pixels();
+        view.Invalidate(TRUE);
+        view.UpdateWindow();
+        EXPECT_EQ(pixels(), scrolled) << "first column " << first;
+    }
+}
+
 // Duty types dragged onto an employee row become a duty there, as stamps do.
 TEST_F(DutyRowsTest, ADutyTypeDroppedOnAnEmployeeRowBecomesItsDuty)
 {
