@@ -137,12 +137,11 @@ int AllocationPass::MatchAtTime(const std::vector<DutyPiece*>& dutyPieces,
     const int allA = BuildApplicationCandidates(dutyPieces, applications, probe);
     const int allR = BuildRequirementCandidates(requirementPieces, requirements, probe);
     if (!applications.IsEmpty() && !requirements.IsEmpty()) {
-        StableMatching matcher;
-        matcher.Init(applications.Count(), requirements.Count());
-        ScoreCandidates(equalPeriods_, applications, requirements, matcher,
+        matcher_.Init(applications.Count(), requirements.Count());
+        ScoreCandidates(equalPeriods_, applications, requirements, matcher_,
                         path_ == AllocationPath::Plain ? ScoringPath::Plain : ScoringPath::Indexed);
-        if (matcher.Solve() != 0) ApplyMatching(*this, applications, requirements, matcher);
-        matcher.Destroy();
+        if (matcher_.Solve() != 0) ApplyMatching(*this, applications, requirements, matcher_);
+        matcher_.Destroy();
     }
     return allA == 1 && allR == 1 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "allocation/AllocationPath.h"
 #include "allocation/AllocationTypes.h"
 #include "allocation/DayCollection.h"
+#include "allocation/StableMatching.h"
 #include "core/Range.h"
 
 #include <optional>
@@ -57,4 +58,6 @@ private:
     ActivityChangeRecord& activityRecord_;
     int timeSlice_;
     AllocationPath path_;
+    // One matcher serves every probe of the pass, keeping its storage.
+    StableMatching matcher_;
 };

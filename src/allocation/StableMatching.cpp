@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace
+{
+std::size_t At(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+} // namespace
+
 void StableMatching::Init(int proposers, int acceptors)
 {
     nA_ = std::max(proposers, 0);
     nB_ = std::max(acceptors, 0);
     size_ = std::max(nA_, nB_);
-    proposerPreferences_.assign(static_cast<std::size_t>(nA_) + 1, {});
-    acceptorPreferences_.assign(static_cast<std::size_t>(nB_) + 1, {});
+    proposers_.entries.clear();
+    acceptors_.entries.clear();
     proposersEntered_ = acceptorsEntered_ = false;
-    lists_.assign(static_cast<std::size_t>(nA_) + 1, {});
-    ranks_.assign(static_cast<std::size_t>(nB_) + 1, {});
-    next_.assign(static_cast<std::size_t>(nA_) + 1, 0);
-    partner_.assign(static_cast<std::size_t>(size_) + 1, 0);
+    next_.assign(At(nA_) + 1, 0);
+    partner_.assign(At(size_) + 1, 0);
 }
 
 // A preference of an index outside its side counts as entered but takes no part.
@@ -22,102 +28,125 @@ void StableMatching::AddProposerPreference(int proposer, int acceptor, Score sco
 {
     proposersEntered_ = true;
     if (proposer >= 1 && proposer <= nA_)
-        proposerPreferences_[static_cast<std::size_t>(proposer)].emplace_back(score + acceptor, acceptor);
+        proposers_.entries.push_back(
+            Entry{score + acceptor, proposer, acceptor, static_cast<int>(proposers_.entries.size())});
 }
 
 void StableMatching::AddAcceptorPreference(int acceptor, int proposer, Score score)
 {
     acceptorsEntered_ = true;
     if (acceptor >= 1 && acceptor <= nB_)
-        acceptorPreferences_[static_cast<std::size_t>(acceptor)].emplace_back(score + proposer, proposer);
+        acceptors_.entries.push_back(
+            Entry{score + proposer, acceptor, proposer, static_cast<int>(acceptors_.entries.size())});
 }
 
-StableMatching::Preferences StableMatching::Kept(Preferences entered)
+void StableMatching::Groups::Build(int owners)
 {
-    std::stable_sort(entered.begin(), entered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    Preferences kept;
-    kept.reserve(entered.size());
-    for (const auto& entry : entered) {
-        if (!kept.empty() && kept.back().first == entry.first)
-            kept.back() = entry;
+    // Grouped by owner in the order entered, then each group sorted by key and order entered.
+    from.assign(At(owners) + 2, 0);
+    count.assign(At(owners) + 1, 0);
+    for (const Entry& entry : entries)
+        ++from[At(entry.owner) + 1];
+    for (int o = 1; o <= owners; ++o)
+        from[At(o) + 1] += from[At(o)];
+    sorted.resize(entries.size());
+    std::vector<int>& fill = count;
+    for (const Entry& entry : entries)
+        sorted[At(from[At(entry.owner)] + fill[At(entry.owner)]++)] = entry;
+    for (int o = 1; o <= owners; ++o) {
+        const auto first = sorted.begin() + from[At(o)];
+        const auto last = first + count[At(o)];
+        std::sort(first, last, [](const Entry& a, const Entry& b) {
+            return a.key < b.key || (a.key == b.key && a.entered < b.entered);
+        });
+        // Of equal keys the one entered last stays.
+        auto kept = first;
+        for (auto it = first; it != last; ++it) {
+            if (kept != first && (kept - 1)->key == it->key)
+                *(kept - 1) = *it;
+            else
+                *kept++ = *it;
+        }
+        count[At(o)] = static_cast<int>(kept - first);
+    }
+}
+
+std::optional<StableMatching::Score> StableMatching::ScoreIn(const std::vector<Entry>& entries, int own,
+                                                             int other)
+{
+    // The preferences the owner keeps, ascending by key; the first for the other side's index.
+    std::vector<Entry> kept;
+    for (const Entry& entry : entries) {
+        if (entry.owner != own) continue;
+        auto same =
+            std::find_if(kept.begin(), kept.end(), [&entry](const Entry& k) { return k.key == entry.key; });
+        if (same != kept.end())
+            *same = entry;
         else
             kept.push_back(entry);
     }
-    return kept;
-}
-
-std::optional<StableMatching::Score> StableMatching::ScoreIn(const std::vector<Preferences>& preferences,
-                                                             int own, int other)
-{
-    if (own < 1 || own >= static_cast<int>(preferences.size())) return std::nullopt;
-    for (const auto& [key, index] : Kept(preferences[static_cast<std::size_t>(own)]))
-        if (index == other) return key - other;
+    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (const Entry& entry : kept)
+        if (entry.other == other) return entry.key - other;
     return std::nullopt;
 }
 
 std::optional<StableMatching::Score> StableMatching::GetProposerScore(int proposer, int acceptor) const
 {
-    return ScoreIn(proposerPreferences_, proposer, acceptor);
+    return ScoreIn(proposers_.entries, proposer, acceptor);
 }
 
 std::optional<StableMatching::Score> StableMatching::GetAcceptorScore(int acceptor, int proposer) const
 {
-    return ScoreIn(acceptorPreferences_, acceptor, proposer);
+    return ScoreIn(acceptors_.entries, acceptor, proposer);
 }
 
 int StableMatching::Rank(int acceptor, int proposer) const
 {
-    const auto& ranked = ranks_[static_cast<std::size_t>(acceptor)];
-    const auto it = std::lower_bound(ranked.begin(), ranked.end(), std::pair<int, int>(proposer, 0));
-    return it != ranked.end() && it->first == proposer ? it->second : size_ + 1;
+    const auto first = ranked_.begin() + acceptors_.from[At(acceptor)];
+    const auto last = first + rankedCount_[At(acceptor)];
+    const auto it = std::lower_bound(first, last, std::pair<int, int>(proposer, 0));
+    return it != last && it->first == proposer ? it->second : size_ + 1;
 }
 
 std::int64_t StableMatching::Solve()
 {
     if (!proposersEntered_ || !acceptorsEntered_) return 0;
+    proposers_.Build(nA_);
+    acceptors_.Build(nB_);
 
-    for (int acceptor = 1; acceptor <= nB_; ++acceptor) {
-        const Preferences preferences = Kept(acceptorPreferences_[static_cast<std::size_t>(acceptor)]);
-        auto& ranked = ranks_[static_cast<std::size_t>(acceptor)];
-        // Ascending keys count down from the list's length: a proposer ranked twice keeps the
-        // better rank, which its higher key gave it last.
-        int rank = static_cast<int>(preferences.size());
-        for (const auto& entry : preferences) {
-            if (entry.second >= 1 && entry.second <= nA_) ranked.emplace_back(entry.second, rank);
-            --rank;
+    // Ascending keys count down from the number kept: a proposer ranked twice keeps the better
+    // rank, which its higher key gave it last.
+    ranked_.resize(acceptors_.sorted.size());
+    rankedCount_.assign(At(nB_) + 1, 0);
+    for (int a = 1; a <= nB_; ++a) {
+        const int from = acceptors_.from[At(a)];
+        const int kept = acceptors_.count[At(a)];
+        int n = 0;
+        for (int i = 0; i < kept; ++i) {
+            const int proposer = acceptors_.sorted[At(from + i)].other;
+            if (proposer >= 1 && proposer <= nA_) ranked_[At(from + n++)] = {proposer, kept - i};
         }
-        std::stable_sort(ranked.begin(), ranked.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::pair<int, int>> best;
-        best.reserve(ranked.size());
-        for (const auto& entry : ranked) {
-            if (!best.empty() && best.back().first == entry.first)
-                best.back().second = entry.second;
-            else
-                best.push_back(entry);
-        }
-        ranked = std::move(best);
-    }
-    for (int proposer = 1; proposer <= nA_; ++proposer) {
-        const Preferences preferences = Kept(proposerPreferences_[static_cast<std::size_t>(proposer)]);
-        std::vector<int>& list = lists_[static_cast<std::size_t>(proposer)];
-        list.reserve(preferences.size());
-        for (auto it = preferences.rbegin(); it != preferences.rend(); ++it)
-            list.push_back(it->second);
+        const auto first = ranked_.begin() + from;
+        std::sort(first, first + n);
+        // Sorted by proposer and then rank: the first of each proposer holds its best rank.
+        const auto last =
+            std::unique(first, first + n, [](const auto& x, const auto& y) { return x.first == y.first; });
+        rankedCount_[At(a)] = static_cast<int>(last - first);
     }
 
     for (int i = 1; i <= nA_; ++i) {
         int cur = i;
         while (cur != 0) {
-            const std::vector<int>& list = lists_[static_cast<std::size_t>(cur)];
-            const int position = ++next_[static_cast<std::size_t>(cur)];
-            if (position > nB_ || position > static_cast<int>(list.size())) break;
-            const int a = list[static_cast<std::size_t>(position - 1)];
+            // The proposer's list runs from its highest key down.
+            const int kept = proposers_.count[At(cur)];
+            const int position = ++next_[At(cur)];
+            if (position > nB_ || position > kept) break;
+            const int a = proposers_.sorted[At(proposers_.from[At(cur)] + kept - position)].other;
             if (a < 1 || a > nB_) break;
-            const int held = partner_[static_cast<std::size_t>(a)];
+            const int held = partner_[At(a)];
             if (Rank(a, held) > Rank(a, cur)) {
-                partner_[static_cast<std::size_t>(a)] = cur;
+                partner_[At(a)] = cur;
                 cur = held;
             }
         }
@@ -125,17 +154,15 @@ std::int64_t StableMatching::Solve()
 
     std::int64_t sum = 0;
     for (int a = 1; a <= size_; ++a)
-        sum += partner_[static_cast<std::size_t>(a)];
+        sum += partner_[At(a)];
     return sum;
 }
 
 void StableMatching::Destroy()
 {
-    proposerPreferences_.clear();
-    acceptorPreferences_.clear();
+    proposers_.entries.clear();
+    acceptors_.entries.clear();
     proposersEntered_ = acceptorsEntered_ = false;
-    lists_.clear();
-    ranks_.clear();
     next_.clear();
     partner_.clear();
     size_ = nA_ = nB_ = 0;

@@ -6,11 +6,15 @@
 template <class Row, class Other, class TimeT>
 int AssignmentChangeRecord<Row, Other, TimeT>::Track(RequirementT* requirement)
 {
-    if (index_.count(requirement) != 0) return 1;
+    if (auto it = index_.find(requirement); it != index_.end()) {
+        last_ = it->second;
+        return 1;
+    }
     auto entry = std::make_unique<Entry>(requirement);
     entry->snapshot.SaveBefore();
     entry->dirty.Mark();
     index_.emplace(requirement, entry.get());
+    last_ = entry.get();
     entries_.push_back(std::move(entry));
     return 0;
 }
@@ -18,6 +22,11 @@ int AssignmentChangeRecord<Row, Other, TimeT>::Track(RequirementT* requirement)
 template <class Row, class Other, class TimeT>
 void AssignmentChangeRecord<Row, Other, TimeT>::SaveAfter(RequirementT* requirement)
 {
+    // A change is saved right after its requirement was tracked, so the entry is mostly at hand.
+    if (last_ && last_->snapshot.GetRequirement() == requirement) {
+        last_->snapshot.SaveAfter();
+        return;
+    }
     auto it = index_.find(requirement);
     if (it != index_.end()) it->second->snapshot.SaveAfter();
 }

@@ -45,6 +45,8 @@ private:
     // In tracking order.
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const RequirementT*, Entry*> index_;
+    // The entry of the requirement tracked last.
+    Entry* last_ = nullptr;
 };
 
 extern template class AssignmentChangeRecord<Task, Resource, Time>;

@@ -14,6 +14,7 @@ template <class Row, class Other, class TimeT> AssignmentSnapshot<Row, Other, Ti
 template <class Row, class Other, class TimeT>
 void AssignmentSnapshot<Row, Other, TimeT>::Append(std::vector<Saved>& list) const
 {
+    list.reserve(list.size() + requirement_->GetAssignments().Count());
     for (const auto& entry : requirement_->GetAssignments()) {
         AssignmentT* assignment = entry.second.get();
         list.push_back(Saved{assignment, assignment->GetPartner(), assignment->GetRange()});

@@ -4,6 +4,10 @@
 
 DirtyHandler::DirtyHandler(Dirty& start)
 {
+    std::size_t length = 0;
+    for (const Dirty* node = &start; node; node = node->GetNext())
+        ++length;
+    records_.reserve(length);
     start.Visit(*this);
 }
 

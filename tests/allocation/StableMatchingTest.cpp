@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 
 namespace
@@ -100,5 +102,92 @@ TEST(StableMatching, DisplacedProposerMovesOnAtOnce)
     EXPECT_EQ(matcher.Solve(), 3);
     EXPECT_EQ(matcher.GetPartner(1), 2);
     EXPECT_EQ(matcher.GetPartner(2), 1);
+}
+
+// The matching as the rules state it, with ordered maps of keys and dense tables of ranks and
+// lists: what the matcher must give for any preferences.
+struct Reference {
+    int nA;
+    int nB;
+    std::map<int, std::map<StableMatching::Score, int>> proposers;
+    std::map<int, std::map<StableMatching::Score, int>> acceptors;
+    bool proposersEntered = false;
+    bool acceptorsEntered = false;
+
+    std::pair<std::int64_t, std::vector<int>> Solve() const
+    {
+        const int size = std::max(nA, nB);
+        std::vector<int> partner(static_cast<std::size_t>(size) + 1, 0);
+        if (!proposersEntered || !acceptorsEntered) return {0, partner};
+        auto cell = [size](int i, int j) { return static_cast<std::size_t>(i * (size + 1) + j); };
+        std::vector<int> rank(cell(size + 1, 0), size + 1);
+        for (const auto& [a, keys] : acceptors) {
+            int r = static_cast<int>(keys.size());
+            for (const auto& [key, p] : keys) {
+                if (p >= 1 && p <= nA) rank[cell(a, p)] = r;
+                --r;
+            }
+        }
+        // Position 1 holds the highest key; a list may be longer than the other side.
+        std::vector<std::vector<int>> list(static_cast<std::size_t>(size) + 1);
+        for (const auto& [p, keys] : proposers)
+            for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+                list[static_cast<std::size_t>(p)].push_back(it->second);
+        std::vector<int> next(static_cast<std::size_t>(size) + 1, 0);
+        for (int i = 1; i <= nA; ++i)
+            for (int cur = i; cur != 0;) {
+                const int position = ++next[static_cast<std::size_t>(cur)];
+                const auto& own = list[static_cast<std::size_t>(cur)];
+                if (position > nB || position > static_cast<int>(own.size())) break;
+                const int a = own[static_cast<std::size_t>(position - 1)];
+                if (a < 1 || a > nB) break;
+                const int held = partner[static_cast<std::size_t>(a)];
+                if (rank[cell(a, held)] > rank[cell(a, cur)]) {
+                    partner[static_cast<std::size_t>(a)] = cur;
+                    cur = held;
+                }
+            }
+        std::int64_t sum = 0;
+        for (int a = 1; a <= size; ++a)
+            sum += partner[static_cast<std::size_t>(a)];
+        return {sum, partner};
+    }
+};
+
+// Random preferences with colliding keys, pairs entered twice, indexes outside their side and
+// sides left silent, one matcher serving case after case: the same partners as the rules give.
+TEST(StableMatching, RandomPreferencesMatchAsTheRulesSay)
+{
+    std::mt19937 random(52);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    StableMatching matcher;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        Reference reference{1 + pick(9), 1 + pick(9), {}, {}};
+        matcher.Init(reference.nA, reference.nB);
+        const int entries = pick(4) == 0 ? 0 : pick(60);
+        const bool narrow = round % 2 == 0;
+        for (int k = 0; k < entries; ++k) {
+            const bool proposer = pick(2) == 0;
+            const int own = pick(12) - 1;
+            const int other = pick(12) - 1;
+            // Narrow scores make keys collide.
+            const StableMatching::Score score = narrow ? pick(4) : pick(20000) - 5000;
+            if (proposer) {
+                matcher.AddProposerPreference(own, other, score);
+                reference.proposersEntered = true;
+                if (own >= 1 && own <= reference.nA) reference.proposers[own][score + other] = other;
+            } else {
+                matcher.AddAcceptorPreference(own, other, score);
+                reference.acceptorsEntered = true;
+                if (own >= 1 && own <= reference.nB) reference.acceptors[own][score + other] = other;
+            }
+        }
+        const auto [sum, partners] = reference.Solve();
+        EXPECT_EQ(matcher.Solve(), sum);
+        for (int a = 1; a <= reference.nB; ++a)
+            EXPECT_EQ(matcher.GetPartner(a), partners[static_cast<std::size_t>(a)]) << "acceptor " << a;
+        matcher.Destroy();
+    }
 }
 } // namespace
