@@ -811,6 +811,16 @@ template <class G> void PlanView<G>::OnLButtonUp(UINT flags, POINT point)
     }
 }
 
+template <class G> void PlanView<G>::OnNcLButtonUp(POINT screen)
+{
+    // Without the capture the release lands where the grid's hit test says: a press that moved the
+    // grid's headers or borders under the cursor is released over them, and is still the gesture's.
+    if (stamper_ || !scenarioHandler_.GetScenario()) return;
+    this->ScreenToClient(&screen);
+    const UINT flags = (IsKeyDown(VK_SHIFT) ? MK_SHIFT : 0) | (IsKeyDown(VK_CONTROL) ? MK_CONTROL : 0);
+    scenarioHandler_.OnButtonUp(flags, screen.x, screen.y);
+}
+
 template <class G> void PlanView<G>::OnRButtonDown(UINT flags, POINT point)
 {
     if (!stamper_) scenarioHandler_.OnRButtonDown(flags, point.x, point.y);
@@ -917,6 +927,12 @@ template <class G> const MessageMap* PlanView<G>::GetThisMessageMap()
          [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
              static_cast<PlanView&>(w).OnLButtonUp(static_cast<UINT>(wp), PointOf(lp));
              return 0;
+         }},
+        {WM_NCLBUTTONUP,
+         [](CWnd& w, WPARAM, LPARAM lp) -> LRESULT {
+             auto& view = static_cast<PlanView&>(w);
+             view.OnNcLButtonUp(PointOf(lp));
+             return view.Default();
          }},
         {WM_RBUTTONDOWN,
          [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {

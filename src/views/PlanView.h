@@ -164,6 +164,7 @@ protected:
     void OnLButtonDown(UINT flags, POINT point);
     void OnMouseMove(UINT flags, POINT point);
     void OnLButtonUp(UINT flags, POINT point);
+    void OnNcLButtonUp(POINT screen);
     void OnRButtonDown(UINT flags, POINT point);
     void OnRButtonUp(UINT flags, POINT point);
     void OnLButtonDblClk(UINT flags, POINT point);

@@ -4,8 +4,9 @@
 #include "controls/PlanGridMessages.h"
 #include "controls/RowDragQuery.h"
 #include "platform/win/Gdi.h"
-#include "platform/win/KeyState.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Input.h"
+#include "platform/win/KeyState.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Paint.h"
 #include "platform/win/SimulatedInput.h"
@@ -186,6 +187,43 @@ TEST_F(PlanGridMouseInput, ColumnBorderDragWidensEveryColumnInSteps)
     RunPendingMessages();
     EXPECT_TRUE(widths.empty());
     EXPECT_TRUE(commands.empty());
+}
+
+// A size drag puts the cursor on the line after every move, and each placement makes a move of its
+// own: two moves waiting in a row must not keep each other's placements coming, or the release that
+// arrives after them is never taken and the drag never ends. A message posted before the release lets
+// the drag start while the release is still on its way.
+TEST_F(PlanGridMouseInput, BorderDragOverMovesInARowEndsOnTheRelease)
+{
+    Send(PGM_ADDROW, 0, 0);
+    Send(PGM_ADDROW, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        Send(PGM_ADDCOLUMN, 0, 0);
+    struct Case {
+        const char* border;
+        POINT press;
+        LONG dx, dy;
+        UINT get;
+    } cases[] = {{"row", {35, 39}, 0, 3, PGM_GETROWHEIGHT},
+                 {"column", {140, 10}, 3, 0, PGM_GETCOLUMNWIDTH},
+                 {"header", {100, 20}, 0, 3, PGM_GETHEADERHEIGHT}};
+    for (const Case& c : cases) {
+        const LRESULT before = Send(c.get);
+        SimulateMouse(grid, WM_LBUTTONDOWN, c.press);
+        SimulateMouse(grid, WM_MOUSEMOVE, POINT{c.press.x + c.dx, c.press.y + c.dy});
+        const POINT last{c.press.x + 2 * c.dx, c.press.y + 2 * c.dy};
+        SimulateMouse(grid, WM_MOUSEMOVE, last);
+        PostMessage(grid, WM_NULL, 0, 0);
+        SimulateMouse(grid, WM_LBUTTONUP, last);
+        RunPendingMessages();
+        EXPECT_EQ(GetCapture(), nullptr) << c.border;
+        EXPECT_EQ(Send(c.get), before + 6) << c.border;
+    }
+    commands.clear();
+    SimulateMouse(grid, WM_LBUTTONDOWN, POINT{100, 5});
+    SimulateMouse(grid, WM_LBUTTONUP, POINT{100, 5});
+    RunPendingMessages();
+    EXPECT_EQ(commands, (std::vector<WORD>{PGCN_COLUMNCLICK})) << "the grid takes the next click";
 }
 
 TEST_F(PlanGridMouseInput, RowMovedOntoAnotherRowBecomesItsChild)

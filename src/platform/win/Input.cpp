@@ -112,7 +112,7 @@ BOOL SetCursorPos(int x, int y)
     move.alt = (GetAsyncKeyState(VK_MENU) & 0x8000) != 0;
     move.time = MessageQueue::Instance().LastTime();
     if (move.window || GetCapture()) {
-        MessageQueue::Instance().PushInput(move);
+        MessageQueue::Instance().PushPlacedMove(move);
         MessagePump::ScheduleDrain();
     }
     return TRUE;

@@ -24,6 +24,15 @@ void MessageQueue::PushInput(const RawInput& input)
     input_.push_back(entry);
 }
 
+void MessageQueue::PushPlacedMove(const RawInput& input)
+{
+    std::erase_if(input_, [](const InputEntry& e) { return e.placed && !e.cooked; });
+    InputEntry entry;
+    entry.raw = input;
+    entry.placed = true;
+    input_.push_back(entry);
+}
+
 void MessageQueue::PushDoubleClick(const RawInput& input)
 {
     // Qt reports the second press and then the double click; Windows has the double click instead.

@@ -18,6 +18,9 @@ public:
     void PushInput(const RawInput& input);
     // A double click from Qt turns the press just queued for the same window and button into it.
     void PushDoubleClick(const RawInput& input);
+    // The move the program's own placement of the cursor makes. As with the system, at most one waits:
+    // a loop that places the cursor on every move would otherwise feed itself moves for ever.
+    void PushPlacedMove(const RawInput& input);
     void PushTimer(HWND window, UINT_PTR id, TIMERPROC callback);
     void DropTimer(HWND window, UINT_PTR id);
     void PostQuit(int code);
@@ -33,6 +36,7 @@ private:
         RawInput raw;
         bool cooked = false;
         bool dropped = false;
+        bool placed = false;
         MSG msg{};
     };
     struct TimerEntry {

@@ -52,6 +52,7 @@
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RefreshEvent.h"
+#include "views/ScenarioHandler.h"
 #include "views/ScrollTarget.h"
 #include "views/TemplateCommandIds.h"
 #include "views/TemplateFrameWindowClasses.h"
@@ -837,4 +838,28 @@ TEST_F(PlanPanesTest, AScrollRepaintsTheLeftmostColumnWithTheTitlesKeptOut)
     EXPECT_FALSE(probe->seen.back().first);
     EXPECT_FALSE(ScrollRepaintStripActive(nullptr));
     resolutions.SetResolution(previous);
+}
+
+// A press that starts a gesture and is released over the grid's column header, as when the press
+// changed the grid under the cursor, ends the gesture: the release reaches the view as a non-client
+// one, with no capture taken yet.
+TEST_F(PlanPanesTest, AGestureReleasedOverTheColumnHeaderEnds)
+{
+    StoreAndReopenPlan();
+    ActivityPlanView& activities = *Activities();
+    activities.GetPicture()->ClearSelectionGraphic();
+    RECT cells{};
+    activities.GetCellAreaRect(cells);
+    const HWND window = activities.GetWindow()->m_hWnd;
+    POINT press{cells.right - 5, cells.top + 5};
+    for (POINT inRow = press; press.y < cells.bottom && !activities.ClientToRow(inRow); inRow = press)
+        press.y += 4;
+    SimulateMouse(window, WM_LBUTTONDOWN, press);
+    RunPendingMessages();
+    ASSERT_NE(activities.GetScenarioHandler().GetScenario(), nullptr) << "the press starts a gesture";
+    ASSERT_EQ(GetCapture(), nullptr);
+    SimulateMouse(window, WM_LBUTTONUP, POINT{press.x, cells.top - 5});
+    RunPendingMessages();
+    EXPECT_EQ(activities.GetScenarioHandler().GetScenario(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
 }

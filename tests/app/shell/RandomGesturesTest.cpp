@@ -2,9 +2,11 @@
 #include "../SavedStateDump.h"
 #include "MenuClick.h"
 #include "PlanPanesFixture.h"
+#include "TempFolder.h"
 
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
+#include "app/settings/PrintOptions.h"
 #include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
 #include "core/ActualPlan.h"
@@ -15,12 +17,15 @@
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "core/UndoRegistry.h"
+#include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/PlanItemRep.h"
+#include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
 #include "graphics/DutyModeManager.h"
 #include "graphics/PlanViewPicture.h"
 #include "interaction/PeekInfo.h"
 #include "interaction/Scenario.h"
 #include "platform/mfc/CDC.h"
+#include "platform/mfc/CPrintPreview.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/ColorDialog.h"
 #include "platform/win/ControlStyles.h"
@@ -38,6 +43,7 @@
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
 #include "views/PlanEditModeEvent.h"
+#include "views/PlanPaneOptions.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
@@ -56,6 +62,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -65,6 +72,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -124,6 +132,13 @@ private:
     std::thread thread_;
 };
 
+// With ORIBAST_RANDOM_TRACE set, what each step does, to find the steps a fault needs.
+void Trace(const std::string& what)
+{
+    static const bool on = std::getenv("ORIBAST_RANDOM_TRACE") != nullptr;
+    if (on) std::fprintf(stderr, "%s: %s\n", Where().c_str(), what.c_str());
+}
+
 unsigned long EnvironmentNumber(const char* name, unsigned long fallback)
 {
     const char* text = std::getenv(name);
@@ -160,12 +175,14 @@ private:
 };
 
 // Answers for the person the run stands in for: every menu is answered with a random entry or
-// closed, every modal dialog cancelled once its loop runs, every message box answered with its
-// most cautious button, the print and colour dialogs cancelled.
+// closed, every modal dialog cancelled once its loop runs (the print options now and then
+// confirmed), every message box answered with its most cautious button, the print dialog mostly
+// cancelled and otherwise printing to a file, the colour dialog cancelled. A modeless dialog stays
+// open for a few steps, while the plan changes under it, and is then closed.
 class StandIn : public QObject
 {
 public:
-    explicit StandIn(std::mt19937& random) : random_(random)
+    explicit StandIn(std::mt19937& random) : random_(random), pdf_(folder_.Path() + "/printout.pdf")
     {
         qApp->installEventFilter(this);
         boxes_ = SetMessageBoxAnswerer([](HWND, LPCSTR, LPCSTR, UINT type) {
@@ -182,7 +199,11 @@ public:
                 return IDOK;
             }
         });
-        print_ = SetPrintDialogAnswerer([](PRINTDLG&, DEVMODE&) { return FALSE; });
+        print_ = SetPrintDialogAnswerer([this](PRINTDLG&, DEVMODE& mode) {
+            if (random_() % 3) return FALSE;
+            std::strncpy(mode.dmOutputFile, pdf_.c_str(), MAX_PATH - 1);
+            return TRUE;
+        });
         colour_ = SetColorDialogAnswerer([](CHOOSECOLOR&) { return FALSE; });
         sweep_.setInterval(10);
         connect(&sweep_, &QTimer::timeout, this, [this] { CancelModalDialogs(); });
@@ -196,25 +217,43 @@ public:
         SetColorDialogAnswerer(colour_);
     }
 
-    // The menu entries the run leaves alone: the print preview and the requirement dialogs, whose
-    // faults are mended elsewhere.
-    static bool LeftAlone(const QString& text)
-    {
-        return text.contains("Print") || text.contains("Preview") || text.contains("equirement");
-    }
-
-    // A modeless dialog a step opened is cancelled as a person would close it.
-    void CloseModelessDialogs(const std::set<HWND>& before)
+    // The modeless dialogs a step opened stay for one to six steps.
+    void KeepModelessDialogs(const std::set<HWND>& before)
     {
         for (HWND window : WindowTable::Instance().All()) {
             DialogRecord* record = DialogTable::Instance().Find(window);
             if (!record || record->modal || before.count(window) || !IsWindowVisible(window)) continue;
             if (static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & WS_CHILD) continue;
-            ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
+            modeless_[window] = 1 + static_cast<int>(random_() % 6);
+            ++dialogs;
+        }
+    }
+    // Those whose time is up are closed as a person closes them: mostly cancelled, now and then
+    // confirmed; one that stays after that is cancelled, and destroyed after three tries.
+    void CloseDueDialogs(bool all = false)
+    {
+        for (auto it = modeless_.begin(); it != modeless_.end();) {
+            if (!IsWindow(it->first)) {
+                it = modeless_.erase(it);
+                continue;
+            }
+            if (--it->second > 0 && !all) {
+                ++it;
+                continue;
+            }
+            if (it->second < -2) {
+                ::DestroyWindow(it->first);
+                it = modeless_.erase(it);
+                continue;
+            }
+            const bool confirm = it->second == 0 && !all && random_() % 3 == 0;
+            ::PostMessage(it->first, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
+            ++it;
         }
     }
 
     std::vector<std::string> chosen;
+    int dialogs = 0;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -230,15 +269,14 @@ private:
     {
         std::vector<QAction*> choices;
         for (QAction* action : menu->actions())
-            if (action->isEnabled() && !action->isSeparator() && !action->menu() &&
-                !LeftAlone(action->text()))
-                choices.push_back(action);
+            if (action->isEnabled() && !action->isSeparator() && !action->menu()) choices.push_back(action);
         if (choices.empty() || random_() % 5 == 0) {
             menu->close();
             return;
         }
         QAction* action = choices[random_() % choices.size()];
         chosen.push_back(action->text().toStdString());
+        Trace("menu entry " + chosen.back());
         ClickMenuAction(menu, action);
     }
     void CancelModalDialogs()
@@ -247,16 +285,28 @@ private:
             DialogRecord* record = DialogTable::Instance().Find(window);
             if (!record || !record->modal || record->ended || !IsWindowVisible(window)) continue;
             // Escape's command first, so the dialog ends through its own cancel.
-            if (++tries_[window] > 3)
+            const int tries = ++tries_[window];
+            if (tries > 3)
                 EndDialog(window, IDCANCEL);
+            else if (tries == 1 && IsPrintOptions(window) && random_() % 2)
+                ::PostMessage(window, WM_COMMAND, IDOK, 0);
             else
                 ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
         }
     }
 
+    static bool IsPrintOptions(HWND window)
+    {
+        char title[32] = "";
+        return GetWindowText(window, title, sizeof title) && std::string(title) == "Print options";
+    }
+
     std::mt19937& random_;
+    TempFolder folder_;
+    std::string pdf_;
     QTimer sweep_;
     std::map<HWND, int> tries_;
+    std::map<HWND, int> modeless_;
     MessageBoxAnswerer boxes_;
     PrintDialogAnswerer print_;
     ColorDialogAnswerer colour_;
@@ -285,6 +335,7 @@ protected:
         if (!std::getenv("ORIBAST_RANDOM_GESTURES")) GTEST_SKIP() << "runs as test_app_shell_random_gestures";
         PlanPanesTest::SetUp();
         threshold_ = GetProjectOptions().GetMatchingThreshold();
+        printKind_ = GetPrintOptions().GetPrintKind();
         GetProjectOptions().SetMatchingThreshold(0);
         ResolutionManager& resolutions = ResolutionManager::Instance();
         previous_ = resolutions.GetCurrent();
@@ -293,14 +344,10 @@ protected:
         StoreAndReopenPlan();
         GetDutyModeManager();
         for (IPlanView* pane : Panes()) {
-            RECT cells{};
-            pane->GetCellAreaRect(cells);
-            pane->SetFirstColumn(0);
-            pane->SetFirstRow(0);
             widths_.push_back(pane->GetColumnWidth());
-            pane->SetColumnWidth((cells.right - cells.left) / 15);
+            heights_.push_back({pane->GetColumnHeaderHeight(), pane->GetRowHeight()});
         }
-        RunPendingMessages();
+        ShowFirstDays();
         ASSERT_TRUE(actions.Create());
         DrawProjects();
         for (Project<Time>* project : GetActualPlan()->GetProjectList())
@@ -313,15 +360,39 @@ protected:
         ResetKeyStates();
         actions.DestroyWindow();
         RunPendingMessages();
-        Activities()->SetColumnWidth(widths_.at(0));
-        Duties()->SetColumnWidth(widths_.at(1));
+        for (std::size_t i = 0; i < Panes().size(); ++i) {
+            Panes()[i]->SetColumnWidth(widths_.at(i));
+            Panes()[i]->SetColumnHeaderHeight(heights_.at(i).first);
+            Panes()[i]->SetRowHeight(heights_.at(i).second);
+        }
         ResolutionManager::Instance().SetResolution(previous_);
         GetProjectOptions().SetMatchingThreshold(threshold_);
+        GetPrintOptions().SetPrintKind(printKind_);
         SetUndoDepth(0);
         PlanPanesTest::TearDown();
     }
 
     std::vector<IPlanView*> Panes() const { return {Activities(), Duties()}; }
+
+    // The finest resolution, the header and rows of the start, fifteen columns to a pane, scrolled
+    // to the start: where the projects are drawn. The size drags of the run may have changed them.
+    void ShowFirstDays()
+    {
+        ResolutionManager& resolutions = ResolutionManager::Instance();
+        resolutions.SetResolution(resolutions.GetResolutions().front());
+        RunPendingMessages();
+        for (std::size_t i = 0; i < Panes().size(); ++i) {
+            IPlanView* pane = Panes()[i];
+            pane->SetColumnHeaderHeight(heights_.at(i).first);
+            pane->SetRowHeight(heights_.at(i).second);
+            RECT cells{};
+            pane->GetCellAreaRect(cells);
+            pane->SetFirstColumn(0);
+            pane->SetFirstRow(0);
+            pane->SetColumnWidth((cells.right - cells.left) / 15);
+        }
+        RunPendingMessages();
+    }
 
     // Two projects, each with an activity on the first task row and one on the next, drawn with
     // the pen as a person draws them.
@@ -394,12 +465,15 @@ protected:
         if (random_() % 2) return *Activities();
         return *Duties();
     }
-    // A point in the pane's cells. The headers are left out: a press on a header border starts
-    // the grid's own size drag, which this queued input does not end.
+    // A point in the pane's cells, now and then anywhere in the pane: on its headers and their
+    // borders too, whose presses start the grid's own clicks and size drags.
     POINT AnyPoint(IPlanView& pane)
     {
         RECT cells{};
-        pane.GetCellAreaRect(cells);
+        if (random_() % 4)
+            pane.GetCellAreaRect(cells);
+        else
+            pane.GetWindow()->GetClientRect(&cells);
         const LONG width = std::max<LONG>(1, cells.right - cells.left);
         const LONG height = std::max<LONG>(1, cells.bottom - cells.top);
         return POINT{cells.left + static_cast<LONG>(random_() % width),
@@ -418,7 +492,9 @@ protected:
     void QueueInterruption(IPlanView& pane)
     {
         const HWND window = WindowOf(pane);
-        switch (random_() % 9) {
+        const unsigned kind = random_() % 9;
+        Trace("interruption " + std::to_string(kind));
+        switch (kind) {
         case 0:
             SimulateKey(window, VK_ESCAPE, true);
             SimulateKey(window, VK_ESCAPE, false);
@@ -460,6 +536,7 @@ protected:
     {
         ActualPlan* plan = GetActualPlan();
         if (!plan || IsPlanBusy(*plan)) return;
+        Trace("command " + std::to_string(id));
         frame->SendMessage(WM_COMMAND, id, 0);
     }
     // What the project list sends: a selection, PERT, the pen, project mode.
@@ -468,7 +545,9 @@ protected:
         ActualPlan* plan = GetActualPlan();
         if (!plan) return;
         ProjectList<Time>& projects = plan->GetProjectList();
-        switch (random_() % 4) {
+        const unsigned kind = random_() % 4;
+        Trace("mode event " + std::to_string(kind));
+        switch (kind) {
         case 0: {
             Project<Time>* chosen = nullptr;
             const std::size_t pick = random_() % (projects.Count() + 1);
@@ -527,7 +606,9 @@ protected:
     {
         IPlanView& pane = AnyPane();
         const HWND window = WindowOf(pane);
-        const unsigned kind = random_() % 20;
+        const unsigned kind = random_() % 22;
+        Trace("step kind " + std::to_string(kind) +
+              (&pane == static_cast<IPlanView*>(Activities()) ? " activities" : " duties"));
         if (kind < 7) {
             Gesture(false);
         } else if (kind < 9) {
@@ -556,6 +637,13 @@ protected:
             Command(random_() % 3 ? ID_EDIT_UNDO : ID_EDIT_REDO);
         } else if (kind < 19) {
             QueueInterruption(pane);
+        } else if (kind == 20) {
+            Printout(pane);
+        } else if (kind == 21) {
+            if (random_() % 2)
+                OpenRequirements();
+            else
+                ActOnPreview();
         } else {
             if (random_() % 4) {
                 Command(ID_AUTOMATIC_ALLOCATION);
@@ -567,6 +655,72 @@ protected:
             }
         }
         RunPendingMessages();
+    }
+
+    // Print, print without the dialog or preview from a pane, or from the frame's menu, with one of
+    // the four printouts set in the options.
+    void Printout(IPlanView& pane)
+    {
+        ActualPlan* plan = GetActualPlan();
+        if (!plan || IsPlanBusy(*plan)) return;
+        GetPrintOptions().SetPrintKind(static_cast<int>(random_() % 4));
+        static const UINT paneCommands[] = {PlanPanePrintCommand, PlanPanePrintDirectCommand,
+                                            PlanPanePreviewCommand, PlanPanePreviewCommand};
+        if (random_() % 4)
+            pane.GetWindow()->SendMessage(WM_COMMAND, paneCommands[random_() % 4], 0);
+        else
+            Command(random_() % 2 ? ID_FILE_PRINT_PREVIEW : ID_FILE_PRINT);
+    }
+    // The competence requirements dialog of a random activity, as its bar's menu opens it.
+    void OpenRequirements()
+    {
+        ActualPlan* plan = GetActualPlan();
+        if (!plan || IsPlanBusy(*plan)) return;
+        std::vector<ProjectActivity<Time>*> all;
+        for (Project<Time>* project : plan->GetProjectList())
+            for (ProjectActivity<Time>* activity : project->GetActivities())
+                all.push_back(activity);
+        if (all.empty()) return;
+        OpenRequirementsDialog(all[random_() % all.size()],
+                               std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
+    }
+    // A button of an open print preview: a page on or back, a zoom, print, or close.
+    void ActOnPreview()
+    {
+        CPrintPreview* preview = Activities()->GetPrintPreview();
+        if (!preview) return;
+        static const UINT buttons[] = {CPrintPreview::idNext,   CPrintPreview::idPrevious,
+                                       CPrintPreview::idZoomIn, CPrintPreview::idZoomOut,
+                                       CPrintPreview::idPrint,  CPrintPreview::idClose};
+        preview->SendMessage(WM_COMMAND, buttons[random_() % 6], 0);
+    }
+    // A preview stays open for one to eight steps, while the plan changes under it, and is then
+    // closed with its Close button.
+    void ClosePreviewWhenDue()
+    {
+        CPrintPreview* preview = Activities()->GetPrintPreview();
+        if (!preview) {
+            previewSteps_ = 0;
+            return;
+        }
+        if (previewSteps_ == 0) {
+            previewSteps_ = 1 + static_cast<int>(random_() % 8);
+            ++previews_;
+            return;
+        }
+        if (--previewSteps_ == 0) preview->SendMessage(WM_COMMAND, CPrintPreview::idClose, 0);
+    }
+    // A plan whose activities all went, by deletes and clears that left the undo history, gets two
+    // new projects drawn, so that the rest of the run has bars to act on.
+    void RefillEmptyPlan()
+    {
+        ActualPlan* plan = GetActualPlan();
+        if (!plan || IsPlanBusy(*plan)) return;
+        for (Project<Time>* project : plan->GetProjectList())
+            if (project->GetActivities().Count() > 0) return;
+        ++refills_;
+        ShowFirstDays();
+        DrawProjects();
     }
 
     // What holds after every step: the model's invariants, no gesture, capture or pending command
@@ -590,6 +744,8 @@ protected:
             current && !plan->GetProjectList().Contains(current))
             return ::testing::AssertionFailure() << "the mode manager holds a project the plan has not";
         if (GetPeekInfo().peekOn) return ::testing::AssertionFailure() << "the peek counts outside a drag";
+        if ((Activities()->GetPrintPreview() != nullptr) != (Activities()->GetPrintJob() != nullptr))
+            return ::testing::AssertionFailure() << "a printout's job and its preview parted";
         return ::testing::AssertionSuccess();
     }
 
@@ -622,11 +778,16 @@ protected:
     ActionQueue actions;
     bool shift_ = false;
     bool control_ = false;
+    int previewSteps_ = 0;
+    int previews_ = 0;
+    int refills_ = 0;
 
 private:
     Resolution* previous_ = nullptr;
     std::vector<int> widths_;
+    std::vector<std::pair<int, int>> heights_;
     int threshold_ = 0;
+    int printKind_ = 0;
 };
 
 TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
@@ -653,21 +814,31 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
         for (HWND window : WindowTable::Instance().All())
             before.insert(window);
         Step();
-        person.CloseModelessDialogs(before);
+        person.KeepModelessDialogs(before);
+        person.CloseDueDialogs();
+        ClosePreviewWhenDue();
         RunPendingMessages();
+        ASSERT_TRUE(Invariants());
+        RefillEmptyPlan();
         ASSERT_TRUE(Invariants());
         if (compareEvery && step % compareEvery == 0) {
             ASSERT_NO_FATAL_FAILURE(SaveReopenAndCompare());
         }
     }
+    person.CloseDueDialogs(true);
+    if (CPrintPreview* preview = Activities()->GetPrintPreview())
+        preview->SendMessage(WM_COMMAND, CPrintPreview::idClose, 0);
+    RunPendingMessages();
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(nullptr);
 #endif
     std::size_t activities = 0;
     for (Project<Time>* project : GetActualPlan()->GetProjectList())
         activities += project->GetActivities().Count();
-    std::printf("random gestures: %lu steps without a fault, %zu menu entries chosen, %zu projects with %zu "
-                "activities at the end\n",
-                steps, person.chosen.size(), GetActualPlan()->GetProjectList().Count(), activities);
+    std::printf(
+        "random gestures: %lu steps without a fault, %zu menu entries chosen, %d modeless dialogs, "
+        "%d previews, %d plans emptied and drawn again, %zu projects with %zu activities at the end\n",
+        steps, person.chosen.size(), person.dialogs, previews_, refills_,
+        GetActualPlan()->GetProjectList().Count(), activities);
 }
 } // namespace
