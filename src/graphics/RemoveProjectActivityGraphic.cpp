@@ -1,7 +1,25 @@
 #include "graphics/RemoveProjectActivityGraphic.h"
 
+#include "core/PlanItem.h"
+#include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanProjectGraphic.h"
+#include "graphics/TemplateActivityGraphic.h"
 #include "graphics/TemplateProjectGraphic.h"
+
+namespace
+{
+// The items have left the activity by the time it leaves the plan: it is their previous one then.
+template <class Bar, class Activity> int DeleteIfItemOf(Bar* bar, Activity* activity)
+{
+    const auto* item = bar->GetItem();
+    if (!activity || !item) return 0;
+    const Activity* owner = item->GetProjectActivity() ? item->GetProjectActivity()
+                                                       : item->GetPreviousProjectActivity();
+    if (owner != activity) return 0;
+    bar->Delete();
+    return 1;
+}
+} // namespace
 
 int RemoveProjectActivityGraphic::VisitPlanProjectGraphic(PlanProjectGraphic* bar)
 {
@@ -15,4 +33,14 @@ int RemoveProjectActivityGraphic::VisitTemplateProjectGraphic(TemplateProjectGra
     if (!templateActivity_ || bar->GetActivity() != templateActivity_) return 0;
     bar->Delete();
     return 1;
+}
+
+int RemoveProjectActivityGraphic::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
+{
+    return DeleteIfItemOf(bar, planActivity_);
+}
+
+int RemoveProjectActivityGraphic::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
+{
+    return DeleteIfItemOf(bar, templateActivity_);
 }

@@ -3,7 +3,8 @@
 #include "core/ModelForward.h"
 #include "graphics/Visitor.h"
 
-// Deletes the plain bar of a plan or a template project activity; Abe bars are left alone.
+// Deletes the plain bar of a plan or a template project activity and the hidden bars of its items;
+// Abe bars are left alone.
 class RemoveProjectActivityGraphic : public Visitor
 {
 public:
@@ -14,6 +15,8 @@ public:
 
     int VisitPlanProjectGraphic(PlanProjectGraphic* bar) override;
     int VisitTemplateProjectGraphic(TemplateProjectGraphic* bar) override;
+    int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override;
+    int VisitTemplateActivityGraphic(TemplateActivityGraphic* bar) override;
 
 private:
     ProjectActivity<Time>* planActivity_ = nullptr;

@@ -188,6 +188,17 @@ void ActivityViewBehaviour::ChangeProjectRow(Task* task, Visitor& change, bool w
     RedrawRow(key);
 }
 
+void ActivityViewBehaviour::RemoveFromProjectRow(Task* task, Visitor& remove)
+{
+    int key = 0;
+    Graphic* row = FindProjectRow(task, key);
+    if (!row) return;
+    // A visitor removes one graphic a walk, since the walk stops at a change.
+    while (row->AcceptAll(&remove)) {
+    }
+    RedrawRow(key);
+}
+
 void ActivityViewBehaviour::RedrawTaskRow(Task* task)
 {
     int key = 0;

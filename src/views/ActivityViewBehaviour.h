@@ -65,6 +65,8 @@ protected:
     // activity), to the picture alone or to everything in it, and has the row redrawn; nothing
     // without a row.
     void ChangeProjectRow(Task* task, Visitor& change, bool wholeRow);
+    // Runs a removing visitor over the whole row until it finds nothing more to remove.
+    void RemoveFromProjectRow(Task* task, Visitor& remove);
     // The same for the changes that are made for the row picture they walk.
     template <class Change, class Activity> void ChangeRowOfActivity(Activity* activity)
     {

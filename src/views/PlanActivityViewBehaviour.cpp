@@ -139,7 +139,7 @@ void PlanActivityViewBehaviour::OnPlanAddProjectActivity(PlanAddProjectActivityE
 void PlanActivityViewBehaviour::OnPlanRemoveProjectActivity(PlanRemoveProjectActivityEvent* event)
 {
     RemoveProjectActivityGraphic remove(event->GetActivity());
-    ChangeProjectRow(event->GetTask(), remove, true);
+    RemoveFromProjectRow(event->GetTask(), remove);
 }
 
 void PlanActivityViewBehaviour::OnProjectAttribChanged(ProjectAttribChangedEvent* event)

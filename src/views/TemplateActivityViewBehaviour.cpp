@@ -113,7 +113,7 @@ void TemplateActivityViewBehaviour::OnTemplateAddProjectActivity(TemplateAddProj
 void TemplateActivityViewBehaviour::OnTemplateRemoveProjectActivity(TemplateRemoveProjectActivityEvent* event)
 {
     RemoveProjectActivityGraphic remove(event->GetActivity());
-    ChangeProjectRow(event->GetTask(), remove, true);
+    RemoveFromProjectRow(event->GetTask(), remove);
 }
 
 void TemplateActivityViewBehaviour::OnCreateTemplateConstraintPictureRequest(

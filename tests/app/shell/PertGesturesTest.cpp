@@ -5,6 +5,7 @@
 #include "app/shell/CommandIds.h"
 #include "commands/AddProjectActivityAbeCommand.h"
 #include "commands/AddProjectActivityCommand.h"
+#include "commands/DeleteProjectActivityCommand.h"
 #include "commands/ProjectActivityAbe.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
@@ -20,6 +21,7 @@
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/ConstraintDecorator.h"
 #include "graphics/Decorator.h"
+#include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanViewPicture.h"
 #include "graphics/RequestSplitPlanProjectActivityEvent.h"
@@ -38,6 +40,7 @@
 #include "views/MappedWindowDC.h"
 #include "views/ProjectSelectedEvent.h"
 #include "views/ScenarioHandler.h"
+#include "views/RefreshEvent.h"
 #include "views/TogglePertModeEvent.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,22 @@ public:
         return 1;
     }
     SplitPlanProjectActivityGraphic* found = nullptr;
+};
+
+// The item bars of a pane that show one of the given items, hidden or not.
+class ItemBarsOf : public Visitor
+{
+public:
+    explicit ItemBarsOf(std::vector<PlanItem<Task, Resource, Time>*> items) : items_(std::move(items)) {}
+    int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override
+    {
+        count += std::count(items_.begin(), items_.end(), bar->GetItem());
+        return 0;
+    }
+    int count = 0;
+
+private:
+    std::vector<PlanItem<Task, Resource, Time>*> items_;
 };
 
 // A PERT project on the first task row of the stored plan: the gestures on its bars, one step each.
@@ -417,4 +436,36 @@ TEST_F(PertGesturesTest, EscapeWhileDrawingAConstraintErasesTheLineAndAddsNothin
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(pane->grab().toImage(), before) << "no trace of the line is left";
 }
+// A rebuilt row holds a hidden bar for each item of a project activity. When the activity leaves the
+// plan, by its deletion or by the undo of its drawing, those bars go with it: the items may be freed
+// once the command leaves the history, and the next paint would read them.
+TEST_F(PertGesturesTest, AnActivityLeavingThePlanTakesTheBarsOfItsItemsAlong)
+{
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "the undo of its drawing" : "its deletion");
+        ProjectActivity<Time>* activity = AddActivity(March(12, 13));
+        PublishEvent(new RefreshEvent(Activities()));
+        RunPendingMessages();
+        std::vector<PlanItem<Task, Resource, Time>*> items;
+        for (const auto& entry : activity->PlanItemsRef())
+            items.push_back(entry.second);
+        ASSERT_EQ(items.size(), 2u);
+        auto bars = [&] {
+            ItemBarsOf count(items);
+            Activities()->GetPicture()->AcceptAll(&count);
+            return count.count;
+        };
+        EXPECT_EQ(bars(), 2);
+        if (byUndo)
+            Undo();
+        else
+            DoCommand(new DeleteProjectActivityCommand<Time>(activity, 0));
+        RunPendingMessages();
+        EXPECT_EQ(bars(), 0);
+        // A new step drops the undone drawing, and its items with it; the pane paints after.
+        AddActivity(March(14, 15));
+        Activities()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+}
+
 } // namespace
