@@ -239,8 +239,11 @@ void DraggingProjectActivity::MakeResizeCommands(Commands& commands, ProjectActi
         if (found == lookup.end() || !found->second) return;
         ProjectActivity<Time>* activity = found->second;
         if (activity->GetDayRange() == GetRange()) return;
-        const int inside =
-            WholeDaysOf(row_->GetRow()->FreeRangeAt(From().AsTime())).Encloses(GetRange()) ? 1 : 0;
+        // Off the row's free days, or onto days of an activity it does not push, it is an Abe.
+        const int inside = WholeDaysOf(row_->GetRow()->FreeRangeAt(From().AsTime())).Encloses(GetRange()) &&
+                                   row_->Fits(GetRange())
+                               ? 1
+                               : 0;
         CreateResizeProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, GetRange(), inside,
                                                                              ignoreWeekends_);
         if (Command* command = factory.GetResult()) commands.emplace_back(this, command);

@@ -84,6 +84,16 @@ public:
     int IsAbe() const { return isAbe_; }
     // The resized activity pushes only the side of its dragged edge; every other one both.
     void SetLinkSide(LinkSide side) { linkSide_ = side; }
+    // Every link on the side the passes take from here, in order: predecessors, then successors.
+    template <class F> void ForLinks(F f)
+    {
+        if (linkSide_ == LinkSide::Both || linkSide_ == LinkSide::Predecessors)
+            for (auto* link : predecessors_)
+                f(link);
+        if (linkSide_ == LinkSide::Both || linkSide_ == LinkSide::Successors)
+            for (auto* link : successors_)
+                f(link);
+    }
 
     // Out of its row's occupants when in them; the row stays noted.
     void LeaveOccupants();
@@ -115,16 +125,6 @@ private:
     int PlaceOnRowAt(POINT point, const std::function<int(DragCanvasRow&)>& place);
     // The links not yet followed lead to activities that move.
     void MoveLinked(Commands& commands, ProjectActivityCopyMap& lookup);
-    // Every link on the side the passes take from here, in order: predecessors, then successors.
-    template <class F> void ForLinks(F f)
-    {
-        if (linkSide_ != LinkSide::Successors)
-            for (auto* link : predecessors_)
-                f(link);
-        if (linkSide_ != LinkSide::Predecessors)
-            for (auto* link : successors_)
-                f(link);
-    }
 
     std::unique_ptr<DragDrawingWnd> drawingWnd_;
     DragProjectCanvas* canvas_;                   // not owned

@@ -10,6 +10,7 @@
 #include "platform/win/KeyState.h"
 
 #include <algorithm>
+#include <set>
 
 DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas, IPlanView* view,
                                                        ProjectActivity<TimeSpan>* grabbed, int grabOffset)
@@ -53,6 +54,18 @@ DraggingProjectActivitySet::DraggingProjectActivitySet(DragProjectCanvas* canvas
         entry->StandFor(planActivity->GetDayRange(), row);
         entry->HeldRef() = std::find(held.begin(), held.end(), planActivity) != held.end() ? 1 : 0;
     }
+    std::set<DraggingProjectActivity*> reached{grabbed_};
+    std::vector<DraggingProjectActivity*> next{grabbed_};
+    while (!next.empty()) {
+        DraggingProjectActivity* from = next.back();
+        next.pop_back();
+        from->ForLinks([&](DraggingProjectActivityLink* link) {
+            if (reached.insert(link->Other(from)).second) next.push_back(link->Other(from));
+        });
+    }
+    for (auto& entry : activities_)
+        if (!reached.count(entry.second.get()) && entry.second->GetPresentRow())
+            unreached_.push_back(entry.second.get());
 }
 
 DraggingProjectActivitySet::~DraggingProjectActivitySet()
@@ -128,6 +141,8 @@ void DraggingProjectActivitySet::MakeResizeCommand(CompositeCommand& composite,
                                                    ProjectActivityCopyMap& lookup)
 {
     ResetForCommands();
+    // The days the resize cannot push stay taken for its test of the new range.
+    EnterUnreached();
     DraggingProjectActivity::Commands commands;
     grabbed_->MakeResizeCommands(commands, lookup);
     AddInLandingOrder(
@@ -143,6 +158,7 @@ void DraggingProjectActivitySet::StartResize()
     if (resizeStarted_) return;
     resizeStarted_ = 1;
     ResetMarks();
+    EnterUnreached();
     grabbed_->StartWithRange(resizePoint_,
                              Range<Day<Time>>(Day<Time>(resizeRange_.From()), Day<Time>(resizeRange_.To())));
 }
@@ -151,6 +167,7 @@ int DraggingProjectActivitySet::ResizeStartTo(const Day<Time>& start)
 {
     StartResize();
     ResetMarks();
+    EnterUnreached();
     return grabbed_->PlaceWithNewStart(resizePoint_, start);
 }
 
@@ -158,7 +175,16 @@ int DraggingProjectActivitySet::ResizeEndTo(const Day<Time>& end)
 {
     StartResize();
     ResetMarks();
+    EnterUnreached();
     return grabbed_->PlaceWithNewEnd(resizePoint_, end);
+}
+
+void DraggingProjectActivitySet::EnterUnreached()
+{
+    for (DraggingProjectActivity* activity : unreached_) {
+        activity->SetRange(activity->GetPresent());
+        activity->GetPresentRow()->PlaceAsIs(activity);
+    }
 }
 
 int DraggingProjectActivitySet::IsComplete() const

@@ -77,6 +77,9 @@ private:
     // Marks cleared, every activity out of its row's occupants; rows kept.
     void ResetForCommands();
     void StartResize();
+    // The activities no link from the resized one leads to keep their days in their rows, where
+    // the resize's placements see them.
+    void EnterUnreached();
 
     DragProjectCanvas* canvas_; // not owned
     Activities activities_;
@@ -86,4 +89,5 @@ private:
     POINT resizePoint_{};
     Range<Time> resizeRange_;
     int resizeStarted_ = 0;
+    std::vector<DraggingProjectActivity*> unreached_;
 };

@@ -242,6 +242,8 @@ protected:
     // Every activity and constraint of the project away, for the next case.
     void ClearProject()
     {
+        // The undo steps may hold wrappers of the activities: they go first.
+        GetUndoRegistry().Clear(&plan.plan);
         for (auto* constraint :
              std::vector(project.GetRelativeConstraints().begin(), project.GetRelativeConstraints().end()))
             (void)project.RemoveRelativeConstraint(constraint);
@@ -250,7 +252,6 @@ protected:
                 delete plan.taskRows[0]->Remove(entry.first).release();
             (void)project.RemoveActivity(each);
         }
-        GetUndoRegistry().Clear(&plan.plan);
         Rebuild(pane);
     }
 
@@ -499,6 +500,53 @@ TEST_F(PlanResize, CtrlForcesARefusedResizeAndTheHeldPredecessorStays)
     EXPECT_EQ((std::vector<int>{2, 3}), Days(r));
     EXPECT_EQ((std::vector<int>{4}), Days(c));
     ClearProject();
+}
+
+// With TAB held at the press nothing is pushed: the touching successor keeps its day in its row.
+// Stretching onto it is refused and posts nothing; forced with CTRL, the stretched activity no
+// longer fits its row and becomes an Abe over the new days, the successor's bar stays, and one
+// Undo gives back both.
+TEST_F(PlanResize, WithTabTheLinkedActivitiesKeepTheirDaysInTheirRows)
+{
+    for (const bool control : {false, true}) {
+        SCOPED_TRACE(control ? "CTRL" : "no CTRL");
+        auto* r = NewActivity({2, 3});
+        auto* c = NewActivity({4});
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
+        const RECT bar = BarRect(r);
+        const int y = (bar.top + bar.bottom) / 2;
+        const int x = bar.right + pane.GetColumnWidth();
+        {
+            ResizeProjectActivityTimeScenario scenario(&pane, nullptr,
+                                                       BarOf<PlanProjectGraphic>(pane.Row(0), r), r);
+            SimulateKey(pane.m_hWnd, VK_TAB, true);
+            RunPendingMessages();
+            ASSERT_EQ(1, scenario.Begin(MK_LBUTTON, bar.right - 2, y));
+            SimulateKey(pane.m_hWnd, VK_TAB, false);
+            RunPendingMessages();
+            EXPECT_EQ(0, scenario.RespectsRelations());
+            scenario.MouseMove(MK_LBUTTON, x, y);
+            EXPECT_FALSE(scenario.IsAccepted());
+            if (control) SimulateKey(pane.m_hWnd, VK_CONTROL, true);
+            RunPendingMessages();
+            scenario.ButtonUp(0, x, y);
+            if (control) SimulateKey(pane.m_hWnd, VK_CONTROL, false);
+        }
+        RunPendingMessages();
+        EXPECT_EQ((std::vector<int>{4}), Days(c));
+        if (control) {
+            // An Abe has no bars of its own.
+            EXPECT_TRUE(Days(r).empty());
+            EXPECT_EQ(1u, ItemsOnRow(plan.taskRows[0]));
+            GetUndoRegistry().Undo(&plan.plan);
+        } else {
+            EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan.plan));
+        }
+        EXPECT_EQ((std::vector<int>{2, 3}), Days(r));
+        EXPECT_EQ((std::vector<int>{4}), Days(c));
+        EXPECT_EQ(3u, ItemsOnRow(plan.taskRows[0]));
+        ClearProject();
+    }
 }
 
 // The plan ends on Sunday 31 March: an activity ending with the plan's last Saturday has no
