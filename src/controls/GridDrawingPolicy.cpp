@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
@@ -42,6 +43,24 @@ void VerticalLine(HDC dc, LONG x, LONG top, LONG bottom)
     MoveToEx(dc, static_cast<int>(x), static_cast<int>(top), nullptr);
     LineTo(dc, static_cast<int>(x), static_cast<int>(bottom));
 }
+
+// The columns of pixels a paint can change: a scroll paints a strip of the row only, and the lines
+// outside it would be clipped away one by one.
+struct PaintedColumns {
+    LONG from = std::numeric_limits<LONG>::min();
+    LONG to = std::numeric_limits<LONG>::max();
+
+    explicit PaintedColumns(HDC dc)
+    {
+        RECT clip{};
+        const int kind = GetClipBox(dc, &clip);
+        if (kind != SIMPLEREGION && kind != COMPLEXREGION) return;
+        // An etched edge is two pixels wide.
+        from = std::min(clip.left, clip.right) - 2;
+        to = std::max(clip.left, clip.right) + 2;
+    }
+    bool Reach(LONG x) const { return x >= from && x <= to; }
+};
 } // namespace
 
 void GridDrawingPolicy::DrawGuideLines(IPlanGrid& grid, const DRAWITEMSTRUCT& item, const Lines& lines,
@@ -53,6 +72,7 @@ void GridDrawingPolicy::DrawGuideLines(IPlanGrid& grid, const DRAWITEMSTRUCT& it
     const RECT& rc = item.rcItem;
     const LONG W = rc.right - rc.left;
     const LONG H = rc.bottom - rc.top;
+    const PaintedColumns painted(dc);
     if (w > lines.subLineThreshold) {
         const LONG n = lines.subLines;
         const LONG s = w / n;
@@ -61,7 +81,7 @@ void GridDrawingPolicy::DrawGuideLines(IPlanGrid& grid, const DRAWITEMSTRUCT& it
         for (LONG k = 1, x = s; x < W; x += s, ++k) {
             if (k % n == 0)
                 x = w * (k / n); // the column boundary: no line there
-            else
+            else if (painted.Reach(rc.left + x))
                 VerticalLine(dc, rc.left + x, rc.top + 1, rc.top + H - 1);
         }
         SelectObject(dc, old);
@@ -69,6 +89,7 @@ void GridDrawingPolicy::DrawGuideLines(IPlanGrid& grid, const DRAWITEMSTRUCT& it
     }
     const LONG step = lines.separatorEvery * w;
     for (LONG x = x0; x < W; x += step) {
+        if (!painted.Reach(rc.left + x)) continue;
         if (w > 42) {
             RECT edge{rc.left + x, rc.top - 1, rc.left + x + 1, rc.top + H};
             DrawEdge(dc, &edge, EDGE_ETCHED, BF_LEFT);

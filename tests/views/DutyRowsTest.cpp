@@ -336,21 +336,27 @@ TEST_F(DutyRowsTest, AScrolledPaneShowsWhatAFullRepaintAtTheSameColumnShows)
         AddDuty(plan, boPlan, Range<Time>(Day(day, 12), Day(day + 2, 12)));
     view.Refresh();
     RunPendingMessages();
-    view.UpdateWindow();
-    // The rows' cells: the column headers of this view hold no captions.
-    RECT cells{};
-    view.GetCellAreaRect(cells);
-    const QRect area(cells.left, cells.top, cells.right - cells.left, cells.bottom - cells.top);
-    auto pixels = [&] { return WindowTable::Instance().Find(view.m_hWnd)->backing.copy(area); };
-    for (const int first : {7, 14, 13, 6, 0}) {
-        view.SetFirstColumn(first);
+    // Narrow columns with a line each week, and wide ones with dotted lines inside each day.
+    for (const int width : {30, 150}) {
+        view.SetColumnWidth(width);
+        view.SetFirstColumn(0);
         RunPendingMessages();
         view.UpdateWindow();
-        ASSERT_EQ(view.GetFirstColumn(), first);
-        const QImage scrolled = pixels();
-        view.Invalidate(TRUE);
-        view.UpdateWindow();
-        EXPECT_EQ(pixels(), scrolled) << "first column " << first;
+        // The rows' cells: the column headers of this view hold no captions.
+        RECT cells{};
+        view.GetCellAreaRect(cells);
+        const QRect area(cells.left, cells.top, cells.right - cells.left, cells.bottom - cells.top);
+        auto pixels = [&] { return WindowTable::Instance().Find(view.m_hWnd)->backing.copy(area); };
+        for (const int first : {7, 14, 13, 6, 0}) {
+            view.SetFirstColumn(first);
+            RunPendingMessages();
+            view.UpdateWindow();
+            ASSERT_EQ(view.GetFirstColumn(), first);
+            const QImage scrolled = pixels();
+            view.Invalidate(TRUE);
+            view.UpdateWindow();
+            EXPECT_EQ(pixels(), scrolled) << "columns of " << width << ", first column " << first;
+        }
     }
 }
 
