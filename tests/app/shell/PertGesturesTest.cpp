@@ -443,7 +443,7 @@ TEST_F(PertGesturesTest, AnActivityLeavingThePlanTakesTheBarsOfItsItemsAlong)
 {
     for (const bool byUndo : {true, false}) {
         SCOPED_TRACE(byUndo ? "the undo of its drawing" : "its deletion");
-        ProjectActivity<Time>* activity = AddActivity(March(12, 13));
+        ProjectActivity<Time>* activity = AddActivity(March(12, 14));
         PublishEvent(new RefreshEvent(Activities()));
         RunPendingMessages();
         std::vector<PlanItem<Task, Resource, Time>*> items;
@@ -462,8 +462,8 @@ TEST_F(PertGesturesTest, AnActivityLeavingThePlanTakesTheBarsOfItsItemsAlong)
             DoCommand(new DeleteProjectActivityCommand<Time>(activity, 0));
         RunPendingMessages();
         EXPECT_EQ(bars(), 0);
-        // A new step drops the undone drawing, and its items with it; the pane paints after.
-        AddActivity(March(14, 15));
+        // A new step drops an undone drawing, and its items with it; the pane paints after.
+        if (byUndo) AddActivity(March(15, 16));
         Activities()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
 }
