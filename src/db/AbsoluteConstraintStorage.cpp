@@ -56,12 +56,12 @@ void LoadPlanAbsoluteConstraints(ProjectList<Time>& list, const Range<Time>& per
 void LoadTemplateAbsoluteConstraints(ProjectList<TimeSpan>& list, int templateId)
 {
     std::ostringstream sql;
+    // Through the template's activities, not their bars: an Abe has none, and keeps its constraint.
     sql << "select c.id, c.activity, c.earliest, c.latest "
         << "from "
-        << "   TemplateAbsoluteConstraint c, TemplateProjectActivity pa, TemplateActivity a  "
+        << "   TemplateAbsoluteConstraint c, TemplateProjectActivity pa "
         << "where "
-        << "    a.skabelon = " << templateId << " "
-        << "and a.info = pa.id "
+        << "    pa.project = " << templateId << " "
         << "and c.activity = pa.id ";
     DBGetAbsoluteConstraintBroker<TimeSpan> broker(&list, sql.str().c_str());
 }

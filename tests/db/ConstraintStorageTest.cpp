@@ -141,7 +141,8 @@ TEST_F(ConstraintStorageTest, ASecondConstraintRowOfAnActivityLoadsOneConstraint
     EXPECT_EQ(TableSize("PlanAbsoluteConstraint"), 2u);
 }
 
-TEST_F(ConstraintStorageTest, ATemplateConstraintSeenOncePerBarIsKeptOnce)
+// An activity of two bars has its constraint once, and an Abe, without bars, has its own too.
+TEST_F(ConstraintStorageTest, ATemplateConstraintIsLoadedOnceForAnActivityOfBarsAndForAnAbe)
 {
     RunSql("CREATE TABLE TemplateActivity (id INTEGER, task INTEGER, skabelon INTEGER, fra DATETIME, til "
            "DATETIME, "
@@ -158,12 +159,23 @@ TEST_F(ConstraintStorageTest, ATemplateConstraintSeenOncePerBarIsKeptOnce)
            "DATETIME)");
     RunSql("INSERT INTO TemplateAbsoluteConstraint VALUES (300, 77, '1990-01-03 00:00:00', '1990-01-08 "
            "00:00:00')");
+    auto* abe = new ProjectActivity<TimeSpan>(project, 78, "", "", Time(), Time(), 0, Time(), 0);
+    project->AddActivity(abe);
+    RunSql("INSERT INTO TemplateAbsoluteConstraint VALUES (301, 78, '1990-01-02 00:00:00', '1990-01-05 "
+           "00:00:00')");
+    // Another template's constraint stays out.
+    RunSql("INSERT INTO TemplateAbsoluteConstraint VALUES (302, 79, '1990-01-02 00:00:00', '1990-01-05 "
+           "00:00:00')");
     RunSql("CREATE TABLE TemplateProjectActivity (id INTEGER, project INTEGER)");
     RunSql("INSERT INTO TemplateProjectActivity VALUES (77, 5)");
+    RunSql("INSERT INTO TemplateProjectActivity VALUES (78, 5)");
+    RunSql("INSERT INTO TemplateProjectActivity VALUES (79, 6)");
     LoadTemplateAbsoluteConstraints(plan.projects, 5);
     ASSERT_NE(activity->GetAbsoluteConstraint(), nullptr);
     EXPECT_EQ(activity->GetAbsoluteConstraint()->GetId(), 300);
     EXPECT_EQ(activity->GetAbsoluteConstraint()->To(), Day<TimeSpan>(Days(7)));
+    ASSERT_NE(abe->GetAbsoluteConstraint(), nullptr);
+    EXPECT_EQ(abe->GetAbsoluteConstraint()->GetId(), 301);
     EXPECT_TRUE(plan.projects.GetDeletedAbsoluteConstraintIds().empty());
 }
 
