@@ -2,6 +2,8 @@
 
 #include "graphics/MarkDecorator.h"
 
+#include <algorithm>
+
 DoRemoveMarkDecorator::~DoRemoveMarkDecorator()
 {
     for (MarkDecorator* mark : marks_) {
@@ -10,9 +12,10 @@ DoRemoveMarkDecorator::~DoRemoveMarkDecorator()
     }
 }
 
-// The walk goes on, so every mark is found.
+// The walk goes on, so every mark is found. A walk meets a bar under a constraint handle twice,
+// and its mark with it: each mark is taken off once.
 int DoRemoveMarkDecorator::VisitMarkDecorator(MarkDecorator* mark)
 {
-    marks_.push_back(mark);
+    if (std::find(marks_.begin(), marks_.end(), mark) == marks_.end()) marks_.push_back(mark);
     return 0;
 }

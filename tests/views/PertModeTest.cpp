@@ -6,6 +6,8 @@
 #include "core/Project.h"
 #include "graphics/AddProjectActivityGraphic.h"
 #include "graphics/DeactivateDecorator.h"
+#include "graphics/DoRemoveMarkDecorator.h"
+#include "graphics/MarkDecorator.h"
 #include "graphics/PlanActivityPicture.h"
 #include "graphics/PlanConstraintDecorator.h"
 #include "graphics/PlanProjectAbeGraphic.h"
@@ -249,4 +251,19 @@ TEST_F(PertModeTest, ABarAddedInPertModeIsWrappedAsItsRowsBars)
     }
     PublishEvent(new ClosePlanEvent);
 }
+// A project drag greys the bars that stay; in PERT mode such a bar wears the handle over its grey, and
+// the walk that takes the grey off meets it twice. It comes off once, and the handle and bar stay.
+TEST_F(PertModeTest, TheGreyOfABarUnderItsHandleComesOffOnce)
+{
+    auto* handle = new PlanConstraintDecorator(barP);
+    auto* mark = new MarkDecorator(barP);
+    ASSERT_EQ(handle->GetInner(), mark);
+    {
+        DoRemoveMarkDecorator unmark;
+        row->AcceptAll(&unmark);
+    }
+    EXPECT_EQ(handle->GetInner(), barP);
+    EXPECT_EQ(barP->GetParent(), handle);
+}
+
 } // namespace
