@@ -3,8 +3,6 @@
 #include "core/Resource.h"
 #include "core/Task.h"
 
-#include <algorithm>
-
 template <class Row, class Other, class TimeT> AssignmentSnapshot<Row, Other, TimeT>::~AssignmentSnapshot()
 {
     for (AssignmentT* assignment : oneState_)
@@ -12,10 +10,9 @@ template <class Row, class Other, class TimeT> AssignmentSnapshot<Row, Other, Ti
 }
 
 template <class Row, class Other, class TimeT>
-void AssignmentSnapshot<Row, Other, TimeT>::Append(std::vector<Saved>& list) const
+void AssignmentSnapshot<Row, Other, TimeT>::Append(const RequirementT& requirement, std::vector<Saved>& list)
 {
-    list.reserve(list.size() + requirement_->GetAssignments().Count());
-    for (const auto& entry : requirement_->GetAssignments()) {
+    for (const auto& entry : requirement.GetAssignments()) {
         AssignmentT* assignment = entry.second.get();
         list.push_back(Saved{assignment, assignment->GetPartner(), assignment->GetRange()});
     }
@@ -26,50 +23,47 @@ void AssignmentSnapshot<Row, Other, TimeT>::SetOutside(const std::vector<Saved>&
                                                        const std::vector<Saved>& b)
 {
     oneState_.clear();
-    for (const Saved& record : a) {
-        bool held = std::any_of(b.begin(), b.end(), [&record](const Saved& other) {
-            return other.assignment == record.assignment;
-        });
-        if (!held) oneState_.push_back(record.assignment);
-    }
+    ForEachOutside(a, b, [this](AssignmentT* piece) { oneState_.push_back(piece); });
 }
 
 template <class Row, class Other, class TimeT> void AssignmentSnapshot<Row, Other, TimeT>::SaveBefore()
 {
-    Append(before_);
+    before_.reserve(before_.size() + requirement_->GetAssignments().Count());
+    Append(*requirement_, before_);
     SetOutside(after_, before_);
 }
 
 template <class Row, class Other, class TimeT> void AssignmentSnapshot<Row, Other, TimeT>::SaveAfter()
 {
     after_.clear();
-    Append(after_);
+    after_.reserve(requirement_->GetAssignments().Count());
+    Append(*requirement_, after_);
     SetOutside(before_, after_);
 }
 
 template <class Row, class Other, class TimeT>
-void AssignmentSnapshot<Row, Other, TimeT>::Restore(const std::vector<Saved>& list)
+void AssignmentSnapshot<Row, Other, TimeT>::Restore(RequirementT& requirement, std::span<const Saved> list)
 {
-    // Every piece is held by the saved lists or by the one-state list; nothing is lost here.
-    static_cast<void>(requirement_->ReleaseSegments());
+    // Every piece is held by the saved lists or by the pieces outside the model; nothing is lost here.
+    static_cast<void>(requirement.ReleaseSegments());
     // The saved pieces never share a start; should two, the first stays stored and the other
     // stays held by the lists.
     for (const Saved& record : list) {
         record.assignment->SetRange(record.range);
         record.assignment->SetPartner(record.counterpart);
-        static_cast<void>(requirement_->PutBackSegment(record.assignment));
+        static_cast<void>(requirement.PutBackSegment(record.assignment));
     }
 }
 
 template <class Row, class Other, class TimeT> void AssignmentSnapshot<Row, Other, TimeT>::RestoreBefore()
 {
-    Restore(before_);
+    Restore(*requirement_, before_);
     SetOutside(after_, before_);
 }
 
 template <class Row, class Other, class TimeT> void AssignmentSnapshot<Row, Other, TimeT>::RestoreAfter()
 {
-    Restore(after_);
+    Restore(*requirement_, after_);
     SetOutside(before_, after_);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Range.h"
 #include "core/Requirement.h"
 
+#include <span>
 #include <vector>
 
 // Records the pieces of one requirement before and after a command's change and puts either
@@ -28,16 +29,29 @@ public:
     RequirementT* GetRequirement() const { return requirement_; }
     const std::vector<AssignmentT*>& GetOutsideModel() const { return oneState_; }
 
-private:
     struct Saved {
         AssignmentT* assignment;
         PartnerT* counterpart;
         Range<TimeT> range;
     };
 
-    void Append(std::vector<Saved>& list) const;
-    void Restore(const std::vector<Saved>& list);
-    // The pieces of a, in a's order, that b does not hold.
+    // Appends the requirement's pieces, with their partners and periods, to the list.
+    static void Append(const RequirementT& requirement, std::vector<Saved>& list);
+    // Gives the requirement exactly the saved pieces.
+    static void Restore(RequirementT& requirement, std::span<const Saved> list);
+    // Hands each piece of a, in a's order, that b does not hold to the sink.
+    template <class Sink>
+    static void ForEachOutside(std::span<const Saved> a, std::span<const Saved> b, Sink sink)
+    {
+        for (const Saved& record : a) {
+            bool held = false;
+            for (const Saved& other : b)
+                held = held || other.assignment == record.assignment;
+            if (!held) sink(record.assignment);
+        }
+    }
+
+private:
     void SetOutside(const std::vector<Saved>& a, const std::vector<Saved>& b);
 
     RequirementT* requirement_;
