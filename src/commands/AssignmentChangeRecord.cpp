@@ -34,10 +34,16 @@ int AssignmentChangeRecord<Row, Other, TimeT>::Track(RequirementT* requirement)
     SnapshotT::Append(*requirement, before_);
     entry.before.count = Index(before_.size()) - entry.before.from;
     entry.flags.from = Index(flags_.size());
+    // The upper part of a chain is mostly the one walked last, whose flags an earlier entry holds
+    // and puts back after this one's on undo; only the part below it is recorded.
     for (Dirty* node = requirement; node; node = node->GetNext()) {
+        if (std::find(lastChain_.begin(), lastChain_.end(), node) != lastChain_.end()) break;
         flags_.push_back(Flag{node, node->IsDirty()});
         node->SetFlag(1);
     }
+    lastChain_.clear();
+    for (Dirty* node = requirement; node; node = node->GetNext())
+        lastChain_.push_back(node);
     entry.flags.count = Index(flags_.size()) - entry.flags.from;
     last_ = Index(entries_.size());
     index_.Insert(requirement, last_);

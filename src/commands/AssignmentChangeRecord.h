@@ -75,6 +75,8 @@ private:
     PointerIndex index_;
     // The entry of the requirement tracked last.
     std::uint32_t last_ = PointerIndex::None;
+    // The whole flag chain of the requirement tracked last.
+    std::vector<Dirty*> lastChain_;
 };
 
 extern template class AssignmentChangeRecord<Task, Resource, Time>;
