@@ -43,7 +43,6 @@
 #include "views/AddProjectAbeVisitor.h"
 #include "views/CreatePlanConstraintPictureRequest.h"
 #include "views/DoContainProject.h"
-#include "views/DoContainProjectActivity.h"
 #include "views/IPlanView.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/PlanRefreshedEvent.h"
@@ -208,9 +207,7 @@ void PlanActivityViewBehaviour::OnProjectActivityText(ProjectActivityTextEvent* 
 // An activity shown only as an Abe has no plain bar, so no row is redrawn for it.
 void PlanActivityViewBehaviour::OnProjectActivityAttrib(ProjectActivityAttribEvent* event)
 {
-    int key = -1;
-    DoContainProjectActivity find(event->GetActivity(), key);
-    GetView()->GetPicture()->AcceptAll(&find);
+    const int key = activityRows_.Find(GetView()->GetPicture(), event->GetActivity());
     if (key != -1) RedrawRow(key);
 }
 

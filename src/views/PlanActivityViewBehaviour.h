@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/ActivityRowIndex.h"
 #include "views/ActivityViewBehaviour.h"
 
 class ActualPlan;
@@ -75,4 +76,6 @@ private:
     static bool IsPertProjectConstraint(RelativeConstraint<Time>* constraint);
 
     ActualPlan* plan_; // not owned
+    // A drop changes the bars of many activities, each of which asks for its row.
+    ActivityRowIndex activityRows_;
 };

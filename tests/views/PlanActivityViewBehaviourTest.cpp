@@ -44,12 +44,15 @@
 #include "interaction/PlanItemDropTargetImpl.h"
 #include "interaction/ProjectDragRecord.h"
 #include "platform/win/Rect.h"
+#include "views/ActivityRowIndex.h"
+#include "views/DoContainProjectActivity.h"
 #include "views/MovePlanProjectBehaviour.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/PlanRefreshedEvent.h"
 #include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -267,6 +270,54 @@ TEST_F(PlanActivityViewBehaviourTest, RowsShowingAProjectOrActivityAreRedrawnOnc
     const RECT invalid = UpdateArea(pane);
     EXPECT_TRUE(EqualRect(&invalid, &client));
     EXPECT_TRUE(redraws.Taken().empty());
+}
+
+// One index lives through every change of the bars and rows, as the behaviour's does: after each,
+// it names the row a full walk of the picture names, for activities on rows, moved, gone and shown
+// only as an Abe.
+TEST_F(PlanActivityViewBehaviourTest, IndexedRowOfAnActivityIsTheRowAFullWalkFinds)
+{
+    ProjectActivity<Time>* first = NewActivity(project, 0, {4});
+    ProjectActivity<Time>* second = NewActivity(project, 0, {8});
+    ProjectActivity<Time>* third = NewActivity(project, 2, {4});
+    ProjectActivity<Time>* hidden = NewActivity(project, 1, {10});
+    ProjectActivityAbe<Time> abe(hidden, plan.taskRows[1]);
+    for (auto* activity : {first, second, third})
+        PublishEvent(new PlanAddProjectActivityEvent(TaskOfRow(activity), activity));
+    PublishEvent(new AddPlanProjectActivityAbeEvent(plan.TaskAt(1), &abe));
+
+    auto fullWalk = [&](ProjectActivity<Time>* activity) {
+        int key = -1;
+        DoContainProjectActivity find(activity, key);
+        pane.GetPicture()->AcceptAll(&find);
+        return key;
+    };
+    ASSERT_EQ(fullWalk(third), pane.RowKey(2));
+    ActivityRowIndex index;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    for (const Step& step : {
+             Step{"as built", [] {}},
+             Step{"second leaves row 0 for row 1",
+                  [&] {
+                      PublishEvent(new PlanRemoveProjectActivityEvent(plan.TaskAt(0), second));
+                      PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(1), second));
+                  }},
+             Step{"first leaves the pane",
+                  [&] { PublishEvent(new PlanRemoveProjectActivityEvent(plan.TaskAt(0), first)); }},
+             Step{"the rows are made again", [&] { Rebuild(pane); }},
+             Step{"first and third come back on row 2",
+                  [&] {
+                      PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(2), first));
+                      PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(2), third));
+                  }},
+         }) {
+        step.change();
+        for (auto* activity : {first, second, third, hidden})
+            EXPECT_EQ(index.Find(pane.GetPicture(), activity), fullWalk(activity)) << step.what;
+    }
 }
 
 // The flags and gestures that the activity's menu and dialogs put on its bar.
