@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class Event;
@@ -23,5 +24,11 @@ public:
     void Dispatch(Event* event);
 
 private:
+    // Every event goes to every subscriber, and most take none: the classes no entry took are
+    // kept, so that the next event of such a class passes without asking the entries again.
+    bool Ignores(const std::type_info* type) const;
+    void Ignore(const std::type_info* type);
+
     std::vector<std::unique_ptr<OnEventEntry>> entries_;
+    std::vector<const std::type_info*> ignored_;
 };

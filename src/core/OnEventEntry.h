@@ -10,6 +10,7 @@ public:
     OnEventEntry(const OnEventEntry&) = delete;
     OnEventEntry& operator=(const OnEventEntry&) = delete;
     virtual ~OnEventEntry() = default;
-    // Nonzero when the entry took the event.
+    // Nonzero when the entry took the event; whether it takes one depends on the event's class
+    // alone, so a subscriber may remember the classes none of its entries takes.
     virtual int Handle(Event* event) = 0;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -47,6 +48,7 @@ public:
         AddEntry(new TypedOnEventEntry<Recorder, PingEvent>(this, &Recorder::OnPing));
     }
     void OnDerived(DerivedEvent*) { Log().push_back(name + ":derived"); }
+    void OnOther(OtherEvent*) { Log().push_back(name + ":other"); }
     int OnModified(ModifiedEvent*)
     {
         Log().push_back(name + ":modified");
@@ -144,6 +146,48 @@ TEST_F(EventBus, ChangesDuringDelivery)
         PublishEvent(new PingEvent);
         EXPECT_EQ(Taken(), c.second);
     }
+}
+
+namespace
+{
+template <int N> class NumberedEvent : public Event
+{
+};
+
+template <int... N> void PublishNumbered(std::integer_sequence<int, N...>)
+{
+    (PublishEvent(new NumberedEvent<N>), ...);
+}
+} // namespace
+
+// A subscriber remembers the classes none of its entries took; the same events later, more
+// classes than it remembers in between, and an entry added for a class it passed over, are taken
+// as the entries alone would take them.
+TEST_F(EventBus, PassedOverClassesAreTakenAsTheEntriesWouldTakeThem)
+{
+    Recorder a("A");
+    auto mixed = [] {
+        PublishEvent(new OtherEvent);
+        PublishEvent(new DerivedEvent);
+        PublishEvent(new OtherEvent);
+        PublishEvent(new PingEvent(1));
+        PublishEvent(new ModifiedEvent);
+    };
+    const std::vector<std::string> taken{"A:derived", "A:ping1", "A:modified"};
+    mixed();
+    EXPECT_EQ(Taken(), taken);
+    mixed();
+    EXPECT_EQ(Taken(), taken);
+
+    PublishNumbered(std::make_integer_sequence<int, 40>{});
+    EXPECT_TRUE(Taken().empty());
+    mixed();
+    EXPECT_EQ(Taken(), taken);
+
+    a.AddEntry(new TypedOnEventEntry<Recorder, OtherEvent>(&a, &Recorder::OnOther));
+    mixed();
+    EXPECT_EQ(Taken(),
+              (std::vector<std::string>{"A:other", "A:derived", "A:other", "A:ping1", "A:modified"}));
 }
 
 TEST_F(EventBus, RegistryListsLiveSubscribers)
