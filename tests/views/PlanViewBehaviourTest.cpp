@@ -1,10 +1,15 @@
 #include "TaskRowsFixture.h"
 
+#include "commands/AddProjectActivityCommand.h"
 #include "commands/ClearSelectionEvent.h"
 #include "commands/MarkIndisposibleEvent.h"
 #include "commands/SetSelectionEvent.h"
 #include "core/EventBus.h"
 #include "core/PlanPeriode.h"
+#include "core/PlanSchemaRow.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
 #include "views/FetchSelectionVisitor.h"
 #include "views/PlanViewBehaviour.h"
 #include "views/RedrawItemEvent.h"
@@ -136,6 +141,41 @@ TEST_F(PlanViewBehaviourTest, DeletingTakesTheItemsThatOverlapTheDaysOfTheSelect
     EXPECT_EQ(Items(first), 2);
     EXPECT_EQ(Items(second), 1);
     EXPECT_EQ(restored.events, (std::vector<std::vector<long>>{{2, 0, 3, 1}}));
+}
+
+// A project activity whose every day lies in the band goes as a whole, links and all: left without
+// items it would lie on no row, and no save could store it. One only partly in the band loses the
+// days there.
+TEST_F(PlanViewBehaviourTest, DeletingABandOverAWholeProjectActivityTakesTheActivity)
+{
+    auto* project = new Project<Time>(&plan, &plan.projects);
+    plan.projects.Append(project);
+    auto add = [&](Task* task, int from, int to) {
+        auto* command = new AddProjectActivityCommand<Time>(
+            plan.GetActivitySchema().FindRow(task), project,
+            Range<::Day<Time>>(::Day<Time>(Day(from)), ::Day<Time>(Day(to))), 1);
+        DoCommand(command);
+        return command->GetActivity();
+    };
+    ProjectActivity<Time>* inside = add(first, 3, 5);
+    ProjectActivity<Time>* across = add(second, 4, 7);
+    GetUndoRegistry().Clear(&plan);
+
+    behaviour.DeleteSelection(RECT{2, 0, 3, 1});
+    EXPECT_FALSE(project->GetActivities().Contains(inside));
+    ASSERT_TRUE(project->GetActivities().Contains(across));
+    EXPECT_EQ(across->PlanItemsRef().size(), 2u);
+    EXPECT_EQ(Items(first), 0);
+    EXPECT_EQ(Items(second), 2);
+    for (ProjectActivity<Time>* activity : project->GetActivities())
+        EXPECT_NE(activity->GetRow(), nullptr);
+
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_TRUE(project->GetActivities().Contains(inside));
+    EXPECT_EQ(inside->PlanItemsRef().size(), 2u);
+    EXPECT_EQ(across->PlanItemsRef().size(), 3u);
+    EXPECT_EQ(Items(first), 2);
+    EXPECT_EQ(Items(second), 3);
 }
 
 TEST_F(PlanViewBehaviourTest, RemovingAssignmentsFreesEveryLinkOfTheSelectedItemsOnBothSides)
