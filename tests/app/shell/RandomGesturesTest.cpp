@@ -731,6 +731,11 @@ protected:
         if (!plan) return ::testing::AssertionFailure() << "the plan went";
         if (auto result = PlanInvariants(*plan); !result) return result;
         if (IsPlanBusy(*plan)) return ::testing::AssertionFailure() << "a command is still pending";
+        // A save stores every activity on its task row and refuses one without.
+        for (Project<Time>* project : plan->GetProjectList())
+            for (ProjectActivity<Time>* activity : project->GetActivities())
+                if (!activity->GetRow())
+                    return ::testing::AssertionFailure() << "an activity lies on no task row";
         for (IPlanView* pane : Panes()) {
             Scenario* held = pane == static_cast<IPlanView*>(Activities())
                                  ? Activities()->GetScenarioHandler().GetScenario()
