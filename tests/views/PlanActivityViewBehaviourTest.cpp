@@ -102,6 +102,25 @@ protected:
         return activity;
     }
 
+    // Row 0 holds two bars of the project, row 2 one; row 1 an activity shown only as an Abe.
+    struct ShownProject {
+        ProjectActivity<Time>* first;
+        ProjectActivity<Time>* second;
+        ProjectActivity<Time>* third;
+        ProjectActivity<Time>* hidden;
+        std::unique_ptr<ProjectActivityAbe<Time>> abe;
+    };
+    ShownProject ShowProject()
+    {
+        ShownProject shown{NewActivity(project, 0, {4}), NewActivity(project, 0, {8}),
+                           NewActivity(project, 2, {4}), NewActivity(project, 1, {10}), nullptr};
+        shown.abe = std::make_unique<ProjectActivityAbe<Time>>(shown.hidden, plan.taskRows[1]);
+        for (auto* activity : {shown.first, shown.second, shown.third})
+            PublishEvent(new PlanAddProjectActivityEvent(TaskOfRow(activity), activity));
+        PublishEvent(new AddPlanProjectActivityAbeEvent(plan.TaskAt(1), shown.abe.get()));
+        return shown;
+    }
+
     Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
     TeamPlan<Time, OpenPlan> plan{Period(PlanStart, Date(2024, 3, 31)), 3, 1};
     TeamPlan<Time> other{window, 1, 0};
@@ -231,17 +250,9 @@ TEST_F(PlanActivityViewBehaviourTest, DroppedAssignmentRebuildsExactlyThatItemsB
     EXPECT_TRUE(redraws.Taken().empty());
 }
 
-// Row 0 holds two bars of the project, row 2 one; row 1 an activity shown only as an Abe.
 TEST_F(PlanActivityViewBehaviourTest, RowsShowingAProjectOrActivityAreRedrawnOnce)
 {
-    ProjectActivity<Time>* first = NewActivity(project, 0, {4});
-    ProjectActivity<Time>* second = NewActivity(project, 0, {8});
-    ProjectActivity<Time>* third = NewActivity(project, 2, {4});
-    ProjectActivity<Time>* hidden = NewActivity(project, 1, {10});
-    ProjectActivityAbe<Time> abe(hidden, plan.taskRows[1]);
-    for (auto* activity : {first, second, third})
-        PublishEvent(new PlanAddProjectActivityEvent(TaskOfRow(activity), activity));
-    PublishEvent(new AddPlanProjectActivityAbeEvent(plan.TaskAt(1), &abe));
+    auto [first, second, third, hidden, abe] = ShowProject();
     (void)redraws.Taken();
     const int row0 = pane.RowKey(0), row1 = pane.RowKey(1), row2 = pane.RowKey(2);
     Project<Time> elsewhere(&plan.plan, &plan.plan.GetProjectList());
@@ -277,14 +288,7 @@ TEST_F(PlanActivityViewBehaviourTest, RowsShowingAProjectOrActivityAreRedrawnOnc
 // only as an Abe.
 TEST_F(PlanActivityViewBehaviourTest, IndexedRowOfAnActivityIsTheRowAFullWalkFinds)
 {
-    ProjectActivity<Time>* first = NewActivity(project, 0, {4});
-    ProjectActivity<Time>* second = NewActivity(project, 0, {8});
-    ProjectActivity<Time>* third = NewActivity(project, 2, {4});
-    ProjectActivity<Time>* hidden = NewActivity(project, 1, {10});
-    ProjectActivityAbe<Time> abe(hidden, plan.taskRows[1]);
-    for (auto* activity : {first, second, third})
-        PublishEvent(new PlanAddProjectActivityEvent(TaskOfRow(activity), activity));
-    PublishEvent(new AddPlanProjectActivityAbeEvent(plan.TaskAt(1), &abe));
+    auto [first, second, third, hidden, abe] = ShowProject();
 
     auto fullWalk = [&](ProjectActivity<Time>* activity) {
         int key = -1;

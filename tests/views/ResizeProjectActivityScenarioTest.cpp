@@ -18,6 +18,7 @@
 #include "views/PlanActivityViewBehaviour.h"
 #include "views/TemplateActivityViewBehaviour.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -235,6 +236,18 @@ protected:
         PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(0), activity));
         return activity;
     }
+    // B Mon 1, R Tue-Wed 2..3, C Thu 4 January; B -> R and R -> C touch, B ends two working days
+    // before C starts.
+    std::array<ProjectActivity<Time>*, 3> HeldChain()
+    {
+        auto* b = NewActivity({1});
+        auto* r = NewActivity({2, 3});
+        auto* c = NewActivity({4});
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
+        project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+        return {b, r, c};
+    }
     RECT BarRect(ProjectActivity<Time>* activity)
     {
         return ClientRectOf(pane, 0, BarOf<PlanProjectGraphic>(pane.Row(0), activity));
@@ -441,12 +454,7 @@ TEST_F(PlanResize, AnInterruptedResizePutsEveryBarBackAndDoesNothing)
 // refused and B keeps its day.
 TEST_F(PlanResize, AHeldPredecessorReachedThroughASuccessorRefusesTheStep)
 {
-    auto* b = NewActivity({1});
-    auto* r = NewActivity({2, 3});
-    auto* c = NewActivity({4});
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+    auto [b, r, c] = HeldChain();
     const RECT bar = BarRect(r);
     const int y = (bar.top + bar.bottom) / 2;
     {
@@ -469,12 +477,7 @@ TEST_F(PlanResize, AHeldPredecessorReachedThroughASuccessorRefusesTheStep)
 // gives back every bar.
 TEST_F(PlanResize, CtrlForcesARefusedResizeAndTheHeldPredecessorStays)
 {
-    auto* b = NewActivity({1});
-    auto* r = NewActivity({2, 3});
-    auto* c = NewActivity({4});
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, r, 0, 0));
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, r, c, 0, 0));
-    project.AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 2, 2));
+    auto [b, r, c] = HeldChain();
     const RECT bar = BarRect(r);
     const int y = (bar.top + bar.bottom) / 2;
     const int x = bar.right + pane.GetColumnWidth();
