@@ -6,7 +6,6 @@
 #include "dragdrop/SelectedDays.h"
 
 #include <map>
-#include <type_traits>
 #include <vector>
 
 template <class Row, class Other, class TimeT>
@@ -17,24 +16,20 @@ int DoCreateDeleteCommand::Collect(PlanPicture<Row, Other, TimeT>* picture)
     using Item = PlanItem<Row, Other, TimeT>;
     std::vector<Item*> items;
     ForEachItemOverlapping(*row, SelectedDays(*row, first_, last_), [&](Item* item) { items.push_back(item); });
-    if constexpr (std::is_same_v<Row, Task>) {
-        // An activity whose every day lies in the band goes as a whole: without items it would lie
-        // on no row, and no save could store it.
-        std::map<ProjectActivity<TimeT>*, std::size_t> covered;
-        for (Item* item : items)
-            if (item->GetProjectActivity()) ++covered[item->GetProjectActivity()];
-        for (const auto& [activity, count] : covered)
-            if (count == activity->PlanItemsRef().size())
-                commands_.push_back(std::make_unique<DeleteProjectActivityCommand<TimeT>>(activity, 0));
-        for (Item* item : items) {
-            ProjectActivity<TimeT>* activity = item->GetProjectActivity();
-            if (activity && covered[activity] == activity->PlanItemsRef().size()) continue;
+    // An activity whose every day lies in the band goes as a whole: without items it would lie on
+    // no row, and no save could store it. Duties belong to no activity.
+    std::map<ProjectActivity<TimeT>*, std::size_t> covered;
+    for (Item* item : items)
+        if (ProjectActivity<TimeT>* activity = item->GetProjectActivity()) ++covered[activity];
+    auto whole = [&covered](ProjectActivity<TimeT>* activity) {
+        return activity && covered[activity] == activity->PlanItemsRef().size();
+    };
+    for (const auto& entry : covered)
+        if (whole(entry.first))
+            commands_.push_back(std::make_unique<DeleteProjectActivityCommand<TimeT>>(entry.first, 0));
+    for (Item* item : items)
+        if (!whole(item->GetProjectActivity()))
             commands_.push_back(std::make_unique<DeletePlanItemCommand<Row, Other, TimeT>>(item, 0));
-        }
-    } else {
-        for (Item* item : items)
-            commands_.push_back(std::make_unique<DeletePlanItemCommand<Row, Other, TimeT>>(item, 0));
-    }
     return 1;
 }
 
