@@ -17,14 +17,15 @@
 #include "core/TimeSpan.h"
 #include "db/TaskTreeOrder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 // What a save reads and changes in a model, as lines: ids, modification flags, removed-id lists,
-// retired items and periods. Rows of a side by their item's id, so that the order in which a
-// load builds them does not matter.
+// retired items and periods. Rows of a side by their item's id, and projects with their
+// activities and constraints by id, so that the order in which a load builds them does not matter.
 namespace saved_state
 {
 
@@ -94,6 +95,16 @@ void DumpSide(PlanSchema<Row, Other, TimeT>& schema, std::vector<std::string>& o
         out.insert(out.end(), lines.begin(), lines.end());
 }
 
+// Projects, activities and constraints by id: storage keeps no order of them, so a reopened plan
+// lists them as the data source gives them back. Equal ids (new objects) keep the model's order.
+template <class List> auto ById(List& list)
+{
+    std::vector<std::remove_cvref_t<decltype(*list.begin())>> sorted(list.begin(), list.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto* a, const auto* b) { return a->GetId() < b->GetId(); });
+    return sorted;
+}
+
 template <class TimeT> void DumpProjects(ProjectList<TimeT>& projects, std::vector<std::string>& out)
 {
     out.push_back("projects" + Flag(projects) + " removed " + Ids(projects.GetDeletedProjectIds()) +
@@ -101,10 +112,10 @@ template <class TimeT> void DumpProjects(ProjectList<TimeT>& projects, std::vect
                   Ids(projects.GetDeletedRelativeConstraintIds()) + " absolute " +
                   Ids(projects.GetDeletedAbsoluteConstraintIds()) + " points " +
                   Ids(projects.GetDeletedDecisionPointIds()));
-    for (Project<TimeT>* project : projects) {
+    for (Project<TimeT>* project : ById(projects)) {
         out.push_back("project " + std::to_string(project->GetId()) + Flag(*project) + " " +
                       project->Title().Chars());
-        for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
+        for (ProjectActivity<TimeT>* activity : ById(project->GetActivities())) {
             std::string line = "  activity " + std::to_string(activity->GetId()) + Flag(*activity) + " " +
                                activity->Title() + " notes" + Flag(activity->NotesRef()) + " '" +
                                activity->NotesRef().GetText().Chars() + "'";
@@ -119,7 +130,7 @@ template <class TimeT> void DumpProjects(ProjectList<TimeT>& projects, std::vect
                     std::to_string(activity->MaterialsRef().size());
             out.push_back(line);
         }
-        for (const auto* constraint : project->GetRelativeConstraints())
+        for (const auto* constraint : ById(project->GetRelativeConstraints()))
             out.push_back("  constraint " + std::to_string(constraint->GetId()) + Flag(*constraint) + " " +
                           std::to_string(constraint->GetLhs()->GetId()) + "->" +
                           std::to_string(constraint->GetRhs()->GetId()));
