@@ -1,7 +1,10 @@
 #include "dragdrop/DoCreateMarkIndisposibleCommand.h"
 
 #include "commands/MarkIndisposibleTaskCommand.h"
+#include "core/Plan.h"
 #include "core/PlanPeriode.h"
+#include "core/PlanSchema.h"
+#include "core/PlanSchemaRow.h"
 #include "core/Task.h"
 #include "dragdrop/SelectedDays.h"
 #include "graphics/PlanActivityPicture.h"
@@ -10,7 +13,11 @@ int DoCreateMarkIndisposibleCommand::VisitPlanActivityPicture(PlanActivityPictur
 {
     auto* row = picture->GetRow();
     if (!row) return 1;
-    const Range<Time> days = SelectedDays(*row, first_, last_);
+    // A band at a coarse resolution reaches past the plan's last day; the task's rows hold only the
+    // plan period, and a stretch beyond it would not come back when the plan is opened again.
+    const Range<Time> days =
+        Range<Time>::Intersect(SelectedDays(*row, first_, last_), row->GetSchema()->GetPlan()->GetPeriod());
+    if (!(days.From() < days.To())) return 1;
     Task* task = row->GetItem();
     for (const auto& entry : task->GetPlanPeriods())
         if (entry.second->Encloses(days)) return 1;

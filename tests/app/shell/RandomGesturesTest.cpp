@@ -71,6 +71,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -770,13 +771,17 @@ protected:
         ASSERT_NE(plan, nullptr);
         const std::vector<std::string> reopened =
             Unflagged(saved_state::Dump(*plan, &plan->GetProjectList()));
-        EXPECT_EQ(reopened.size(), saved.size());
-        for (std::size_t i = 0; i < std::min(reopened.size(), saved.size()); ++i)
-            if (reopened[i] != saved[i]) {
-                ADD_FAILURE() << "line " << i << " saved '" << saved[i] << "', reopened '" << reopened[i]
-                              << "'";
-                break;
-            }
+        if (reopened == saved) return;
+        // The lines only one side has, in the order of that side: what the save or the load lost.
+        const std::multiset<std::string> savedSet(saved.begin(), saved.end());
+        const std::multiset<std::string> reopenedSet(reopened.begin(), reopened.end());
+        std::string report;
+        for (const auto& [side, lines, other] : {std::tuple{"saved only", &saved, &reopenedSet},
+                                                 std::tuple{"reopened only", &reopened, &savedSet}})
+            for (const std::string& line : *lines)
+                if (!other->count(line)) report += std::string("\n  ") + side + ": '" + line + "'";
+        ADD_FAILURE() << "the reopened plan differs from the saved one (" << saved.size() << " lines saved, "
+                      << reopened.size() << " reopened)" << report;
     }
 
     std::mt19937 random_;

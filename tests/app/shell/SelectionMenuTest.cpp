@@ -153,6 +153,13 @@ protected:
     DaySelectionMenuTest() { days_ = 1; }
 };
 
+// The same with four weeks per grid column: the first column reaches two weeks past the plan.
+class FourWeekSelectionMenuTest : public SelectionMenuTest
+{
+protected:
+    FourWeekSelectionMenuTest() { days_ = 28; }
+};
+
 // Both panes in one table: how the selection is made, the entries in order with the first in bold.
 TEST_F(SelectionMenuTest, EachPaneOffersItsSelectionEntriesInOrder)
 {
@@ -312,6 +319,22 @@ TEST_F(DaySelectionMenuTest, MarkUnavailableOverABandIsOneStepAndIsStored)
     EXPECT_EQ(TableSize("TaskNotDisp"), 2u);
     EXPECT_EQ(GreyStretches(0), (std::vector<std::pair<int, int>>{{6, 9}}));
     EXPECT_EQ(GreyStretches(1), marked);
+}
+
+// A band over a column that reaches past the plan's last day marks the task only up to that day,
+// so the stretch comes back as it was marked when the plan is opened again.
+TEST_F(FourWeekSelectionMenuTest, MarkUnavailableStopsAtThePlansLastDay)
+{
+    ActivityPlanView& activities = *Activities();
+    const POINT first = Cell(activities, 0, 0);
+    RubberBand(activities, first, POINT{first.x + 5, first.y + 2});
+    ASSERT_TRUE(HasSelection(activities));
+    MenuAt(activities, first, "Mark unavailable");
+    const std::vector<std::pair<int, int>> plan{{4, 18}};
+    EXPECT_EQ(Stretches(TaskAt(0)), plan) << "from the 4th to the plan's end on the 18th";
+    ASSERT_TRUE(SaveOpenPlan());
+    ReopenPlan();
+    EXPECT_EQ(Stretches(TaskAt(0)), plan);
 }
 
 // A plan opens with the stored stretches of its tasks, under the bars; each offers "Remove" and
