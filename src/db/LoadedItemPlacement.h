@@ -29,12 +29,15 @@ bool ReadPeriod(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til, Range<
         return true;
 }
 
+// The date of the item's last day: an item that ends at midnight ends on the day before, so that
+// it finds the row object whose period ends with that day.
 template <class TimeT> Time KeyTime(const Range<TimeT>& period)
 {
     Time key;
-    if constexpr (std::is_same_v<TimeT, Time>)
+    if constexpr (std::is_same_v<TimeT, Time>) {
         key.SetToDateOf(period.To());
-    else
+        if (key == period.To() && period.From() < period.To()) key.AddDays(-1);
+    } else
         key.SetDate(2099, 12, 31);
     return key;
 }

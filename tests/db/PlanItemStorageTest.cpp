@@ -135,6 +135,39 @@ TEST_F(PlanItemStorageTest, RowsThatCannotBePlacedAreDropped)
     EXPECT_EQ(loaded.requirements.size(), 2u);
 }
 
+// A task's period ends at midnight after its last day: an activity over that whole day ends at the
+// same moment and belongs to the task; one that runs into the next morning does not.
+TEST_F(PlanItemStorageTest, AnActivityOnTheLastDayOfItsTasksPeriodIsRead)
+{
+    struct Case {
+        const char* what;
+        const char* fra;
+        const char* til;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the last day to 17:00", "2024-06-30 08:00:00", "2024-06-30 17:00:00", true},
+        {"the whole last day", "2024-06-30 00:00:00", "2024-07-01 00:00:00", true},
+        {"the last two days", "2024-06-29 00:00:00", "2024-07-01 00:00:00", true},
+        {"into the next morning", "2024-06-30 00:00:00", "2024-07-01 08:00:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSql("DELETE FROM PlanActivityResourceRequirement");
+        RunSql("DELETE FROM PlanActivity");
+        const std::string insert =
+            std::string("INSERT INTO PlanActivity VALUES (9001, 7, '") + c.fra + "', '" + c.til + "', 0)";
+        RunSql(insert.c_str());
+        RunSql("INSERT INTO PlanActivityResourceRequirement VALUES (9101, 9001, 0)");
+        StoredPlan loaded;
+        // The task's only period ends with 30 June.
+        loaded.tasks.clear();
+        loaded.tasks[{7, Date(2024, 7, 1)}] = loaded.task;
+        loaded.Load(loaded.window);
+        EXPECT_EQ(loaded.taskRow->Count(), c.read ? 1u : 0u);
+    }
+}
+
 TEST_F(PlanItemStorageTest, TemplateItemsCarryTheirTemplateAndOffsets)
 {
     Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
