@@ -31,7 +31,15 @@ QImage* DeviceContext::Surface(QPoint* origin) const
     *origin = QPoint();
     switch (kind) {
     case Kind::Window: {
-        WindowRecord* record = WindowTable::Instance().Find(window);
+        WindowTable& table = WindowTable::Instance();
+        WindowRecord* record = table.Find(window);
+        // A see-through window draws on the first window under it that has pixels.
+        while (record && record->seeThrough && record->widget) {
+            WindowRecord* parent = table.Find(record->parent);
+            if (!parent || !parent->widget) return nullptr;
+            *origin += record->widget->mapTo(parent->widget, QPoint(0, 0));
+            record = parent;
+        }
         if (!record || !record->ownImage) return nullptr;
         if (QImage* frame = wholeWindow ? NonClientFrame::Image(*record) : nullptr) return frame;
         return &record->backing;
@@ -114,9 +122,16 @@ QRect DeviceContext::DeviceRect(const QRect& logical) const
 
 std::optional<QRegion> DeviceContext::EffectiveClip() const
 {
-    if (paintRegion && state.clip) return *paintRegion & *state.clip;
-    if (paintRegion) return paintRegion;
-    return state.clip;
+    std::optional<QRegion> clip = state.clip;
+    if (paintRegion) clip = clip ? *paintRegion & *clip : *paintRegion;
+    // The image of a see-through window is its parent's, which reaches beyond the window.
+    if (kind == Kind::Window)
+        if (const WindowRecord* record = WindowTable::Instance().Find(window);
+            record && record->seeThrough && record->widget) {
+            const QRect own(QPoint(0, 0), record->widget->size());
+            clip = clip ? *clip & own : QRegion(own);
+        }
+    return clip;
 }
 
 GdiPen& DeviceContext::Pen() const

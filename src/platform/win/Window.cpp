@@ -115,6 +115,12 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         windowName, className, exStyle};
     QWidget* parentWidget = child ? parentRecord->widget.data() : nullptr;
     QWidget* widget = MakeWidget(*record, create, parentWidget);
+    if (child && (exStyle & WS_EX_TRANSPARENT) && record->ownImage) {
+        record->ownImage = false;
+        record->seeThrough = true;
+        // Not opaque: Qt paints the parent under it.
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     WindowTable::Tag(widget, handle);
     record->widget = widget;
     widget->setGeometry(x, y, width, height);

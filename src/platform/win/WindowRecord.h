@@ -34,8 +34,12 @@ public:
     QPointer<QWidget> widget;
     // Around the client widget when the window has a border, an edge or scroll bars of its own.
     QPointer<QWidget> frame;
-    // False for windows shown by a Qt control that paints itself (scroll bars).
+    // False for windows shown by a Qt control that paints itself (scroll bars), and for see-through
+    // windows.
     bool ownImage = true;
+    // A child made WS_EX_TRANSPARENT: it has no pixels of its own, shows what lies under it, and what is
+    // drawn on it lands on its parent's image, within its own area.
+    bool seeThrough = false;
     QImage backing;
     QRegion update;
     bool erase = false;

@@ -121,7 +121,7 @@ bool WindowWidget::QueueKey(QEvent* event)
 void WindowWidget::paintEvent(QPaintEvent* event)
 {
     WindowRecord* record = WindowTable::Instance().Find(window_);
-    if (!record) return;
+    if (!record || record->seeThrough) return;
     if (!record->update.isEmpty() && !painting_) {
         painting_ = true;
         SendMessage(window_, WM_PAINT, 0, 0);
