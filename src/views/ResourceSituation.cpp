@@ -10,6 +10,7 @@
 #include "core/WorkingDayWalk.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -19,21 +20,42 @@ Time DateOf(const Time& t)
     return date.SetToDateOf(t);
 }
 
-// Walks each row's items from the first that starts in the window, counting the requirements of
-// those that overlap it; the first item past the window ends the row. Skipped items neither count
-// nor end the walk.
-template <class Schema, class Skip>
-int CountRequirements(Schema& schema, const Range<Time>& window, Skip skip)
+// The requirements of each row's items added to the column in which the item starts: a column
+// counts what starts in it and overlaps it. One walk of each row in start order; the columns are the
+// sorted starts and ends given. Skipped items neither count nor end a column; after an item that
+// starts in a column without overlapping it (an empty one), the rest of that column's items of the
+// row do not count.
+template <class Schema, class Skip, class Add>
+void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& columns, Skip skip, Add add)
 {
-    int count = 0;
-    for (auto* row : schema)
-        for (auto it = row->LowerBound(window.From()); it != row->end(); ++it) {
+    if (columns.empty()) return;
+    const Time& first = columns.front().From();
+    const Time& last = columns.back().To();
+    for (auto* row : schema) {
+        std::size_t column = columns.size();
+        bool ended = false;
+        for (auto it = row->LowerBound(first); it != row->end(); ++it) {
             const auto& item = *it->second;
-            if (skip(item)) continue;
-            if (!item.GetPeriod().Overlaps(window)) break;
-            count += static_cast<int>(item.GetRequirements().Count());
+            const Range<Time> period = item.GetPeriod();
+            const Time& start = period.From();
+            if (!(start < last)) break;
+            const auto next =
+                std::upper_bound(columns.begin(), columns.end(), start,
+                                 [](const Time& t, const Range<Time>& c) { return t < c.From(); });
+            const auto at = static_cast<std::size_t>(next - columns.begin()) - 1;
+            if (!columns[at].ContainsTime(start)) continue;
+            if (at != column) {
+                column = at;
+                ended = false;
+            }
+            if (ended || skip(item)) continue;
+            if (!period.Overlaps(columns[at])) {
+                ended = true;
+                continue;
+            }
+            add(at, static_cast<int>(item.GetRequirements().Count()));
         }
-    return count;
+    }
 }
 } // namespace
 
@@ -57,19 +79,28 @@ void ResourceSituation::Compute()
     if (!plan || !plan->GetPlanPeriod()) return;
     const Range<Time>& period = *plan->GetPlanPeriod();
     const int days = CurrentResolutionDays();
-    Time day = FirstColumnStart(period);
+    std::vector<Range<Time>> columns;
     const Time end = DateOf(period.To());
-    for (; day < end; day.AddDays(days)) {
+    for (Time day = FirstColumnStart(period); day < end;) {
         Time next = day;
         next.AddDays(days);
-        const Range<Time> window(day, next);
-        auto& figures = figures_[day];
-        figures = std::make_unique<ResourceSituationFigures>();
-        figures->demand = ColumnDemand(*plan, window);
-        figures->supply = ColumnSupply(*plan, window);
-        largest_ = std::max({largest_, figures->demand, figures->supply});
-        totalDemand_ += figures->demand;
-        totalSupply_ += figures->supply;
+        columns.emplace_back(day, next);
+        day = next;
+    }
+    std::vector<ResourceSituationFigures> counted(columns.size());
+    CountRequirementsByColumn(
+        plan->GetActivitySchema(), columns, [](const auto&) { return false; },
+        [&counted](std::size_t column, int count) { counted[column].demand += count; });
+    // A duty over a vacancy of its employee offers nobody.
+    CountRequirementsByColumn(
+        plan->GetDutySchema(), columns, [](const auto& duty) { return duty.HasVacancyConflict() != 0; },
+        [&counted](std::size_t column, int count) { counted[column].supply += count; });
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const ResourceSituationFigures& figures = counted[column];
+        figures_[columns[column].From()] = std::make_unique<ResourceSituationFigures>(figures);
+        largest_ = std::max({largest_, figures.demand, figures.supply});
+        totalDemand_ += figures.demand;
+        totalSupply_ += figures.supply;
     }
 }
 
@@ -115,16 +146,4 @@ int ResourceSituation::WorkingDaysPerColumn()
     // A column counts the template working days of a week that starts on a Monday.
     return CountWorkingDays(
         Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan()), Day<TimeSpan>(TimeSpan(days, 0, 0, 0))));
-}
-
-int ResourceSituation::ColumnDemand(ActualPlan& plan, const Range<Time>& window)
-{
-    return CountRequirements(plan.GetActivitySchema(), window, [](const auto&) { return false; });
-}
-
-int ResourceSituation::ColumnSupply(ActualPlan& plan, const Range<Time>& window)
-{
-    // A duty over a vacancy of its employee offers nobody.
-    return CountRequirements(plan.GetDutySchema(), window,
-                             [](const auto& duty) { return duty.HasVacancyConflict() != 0; });
 }

@@ -44,8 +44,6 @@ public:
     int SupplyPercent(const Time& columnStart) const;
 
 private:
-    static int ColumnDemand(ActualPlan& plan, const Range<Time>& window);
-    static int ColumnSupply(ActualPlan& plan, const Range<Time>& window);
     int PercentOfLargest(int figure) const;
 
     FiguresByColumn figures_;

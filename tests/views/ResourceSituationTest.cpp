@@ -1,6 +1,6 @@
-#include "UseResolution.h"
 #include "../app/PlanDatabase.h"
 #include "../core/ModelFixture.h"
+#include "UseResolution.h"
 
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
@@ -15,6 +15,8 @@
 
 #include <map>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -61,10 +63,7 @@ protected:
         plan->GetDutySchema().CreateRows();
     }
 
-    static void Use(int days)
-    {
-        UseResolution(days);
-    }
+    static void Use(int days) { UseResolution(days); }
 
     void Activity(const Time& from, const Time& to)
     {
@@ -158,6 +157,81 @@ TEST_F(ResourceSituationTest, DayColumnsFollowThePlanPeriod)
     }
     EXPECT_EQ(GetResourceSituation().GetTotalDemand(), 4);
     EXPECT_EQ(GetResourceSituation().GetTotalSupply(), 3);
+}
+
+// The figures of one column as a walk of every row over that column alone finds them: what starts
+// in the column and overlaps it counts, a duty over a vacancy offers nobody.
+template <class Schema, class Skip> int CountInColumn(Schema& schema, const Range<Time>& column, Skip skip)
+{
+    int count = 0;
+    for (auto* row : schema)
+        for (auto it = row->LowerBound(column.From()); it != row->end(); ++it) {
+            if (skip(*it->second)) continue;
+            if (!it->second->GetPeriod().Overlaps(column)) break;
+            count += static_cast<int>(it->second->GetRequirements().Count());
+        }
+    return count;
+}
+
+// Random rows of activities and duties of two hours to three days, overnight ones and duties over
+// vacancies among them, at each resolution: every column as its own walk counts it.
+TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
+{
+    for (int days : {1, 7, 28}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(std::to_string(days) + " days a column, seed " + std::to_string(seed));
+            Use(days);
+            OpenPlanTo(31);
+            std::mt19937 random(seed);
+            const auto hours = [&random](int most) {
+                return std::uniform_int_distribution<int>(1, most)(random);
+            };
+            Time at = Date(2024, 3, 1);
+            while (at < Date(2024, 4, 2)) {
+                Time end = at.Plus(TimeSpan(0, 2 * hours(36), 0, 0));
+                Activity(at, end);
+                at = end.Plus(TimeSpan(0, hours(30), 0, 0));
+            }
+            for (int employee : {0, 1}) {
+                auto* dutyRow = plan->GetDutySchema().At(static_cast<std::size_t>(employee));
+                for (Time from = Date(2024, 3, 2).Plus(TimeSpan(0, hours(20), 0, 0));
+                     from < Date(2024, 4, 2);) {
+                    const Time to = from.Plus(TimeSpan(0, 2 * hours(12), 0, 0));
+                    auto* duty = new PlanItem<Resource, Task, Time>(
+                        dutyRow, Range<Time>(from, to),
+                        people[static_cast<std::size_t>(employee)]->GetRequirements());
+                    duty->SetVacancyConflict(hours(4) == 1 ? 1 : 0);
+                    dutyRow->Insert(from, duty);
+                    from = to.Plus(TimeSpan(0, hours(40), 0, 0));
+                }
+            }
+            ResourceSituation& situation = GetResourceSituation();
+            situation.Clear();
+            situation.Compute();
+            ASSERT_FALSE(situation.GetFigures().empty());
+            int demand = 0;
+            int supply = 0;
+            for (const auto& [start, figures] : situation.GetFigures()) {
+                Time next = start;
+                next.AddDays(days);
+                const Range<Time> column(start, next);
+                const int d =
+                    CountInColumn(plan->GetActivitySchema(), column, [](const auto&) { return false; });
+                const int o = CountInColumn(plan->GetDutySchema(), column,
+                                            [](const auto& duty) { return duty.HasVacancyConflict() != 0; });
+                EXPECT_EQ(figures->demand, d) << start.Day() << "." << start.Month();
+                EXPECT_EQ(figures->supply, o) << start.Day() << "." << start.Month();
+                demand += d;
+                supply += o;
+            }
+            EXPECT_GT(demand, 0);
+            EXPECT_GT(supply, 0);
+            EXPECT_EQ(situation.GetTotalDemand(), demand);
+            EXPECT_EQ(situation.GetTotalSupply(), supply);
+            situation.Clear();
+            ClosePlan();
+        }
+    }
 }
 
 TEST_F(ResourceSituationTest, WithoutAnOpenPlanTheFiguresStayAsTheyWere)
