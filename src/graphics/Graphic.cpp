@@ -17,6 +17,13 @@ int Graphic::AcceptAll(Visitor* visitor)
     return 0;
 }
 
+int Graphic::AcceptChildren(Visitor* visitor)
+{
+    for (Graphic* child : GetChildren())
+        if (child->Accept(visitor)) return 1;
+    return 0;
+}
+
 ColourValue Graphic::GetColour()
 {
     return ColourValue{};

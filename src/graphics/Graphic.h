@@ -28,6 +28,9 @@ public:
     virtual int Accept(Visitor* visitor) = 0;
     // Pre-order walk, children in list order, ending at the first nonzero answer (then 1).
     virtual int AcceptAll(Visitor* visitor);
+    // The children's own visits in list order, not their children's, ending at the first nonzero
+    // answer (then 1): a row's bars, which hold no bars, without the thousands of pieces inside them.
+    int AcceptChildren(Visitor* visitor);
     // Points and rectangles in the row's logical units.
     virtual bool ContainsPoint(POINT point) = 0;
     virtual bool IntersectsRect(const RECT& rect) = 0;

@@ -29,7 +29,6 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Rect.h"
 #include "views/ActivityPlanViewPictureBehaviour.h"
-#include "views/CanAcceptProjectEvent.h"
 #include "views/CanAcceptTaskEvent.h"
 #include "views/CreateActivityDropTargetImpl.h"
 #include "views/DCSetup.h"
@@ -119,18 +118,12 @@ void ActivityViewBehaviour::OnPostProjectMoved(PostProjectMovedEvent* event)
 
 Graphic* ActivityViewBehaviour::FindTaskRow(Task* task, int& itemKey)
 {
-    Graphic* row = nullptr;
-    CanAcceptTaskEvent finder(task, row, itemKey);
-    GetView()->GetPicture()->AcceptAll(&finder);
-    return row;
+    return FindActivityRow(GetView()->GetPicture(), task, itemKey);
 }
 
 Graphic* ActivityViewBehaviour::FindProjectRow(Task* task, int& itemKey)
 {
-    Graphic* row = nullptr;
-    CanAcceptProjectEvent finder(task, row, itemKey);
-    GetView()->GetPicture()->AcceptAll(&finder);
-    return row;
+    return FindActivityRow(GetView()->GetPicture(), task, itemKey);
 }
 
 void ActivityViewBehaviour::RedrawRow(int itemKey)

@@ -38,19 +38,10 @@ int CanAcceptResourceEvent::Take(Graphic* picture, Resource* rowResource)
     return 1;
 }
 
-Graphic* FindEmployeeRow(Graphic* viewPicture, Resource* resource, int& itemKey, EmployeeRowWalk walk)
+Graphic* FindEmployeeRow(Graphic* viewPicture, Resource* resource, int& itemKey, RowWalk walk)
 {
     Graphic* row = nullptr;
-    if (!viewPicture) return row;
-    if (walk == EmployeeRowWalk::Everything) {
-        CanAcceptResourceEvent finder(resource, row, itemKey);
-        viewPicture->AcceptAll(&finder);
-        return row;
-    }
-    // A large plan has many duty bars in each row: only the rows themselves are asked.
-    CanAcceptResourceEvent finder(resource, row, itemKey, true);
-    if (viewPicture->Accept(&finder)) return row;
-    for (Graphic* entry : viewPicture->GetChildren())
-        if (entry->AcceptAll(&finder) && row) return row;
+    CanAcceptResourceEvent finder(resource, row, itemKey, walk == RowWalk::RowsOnly);
+    WalkForRow(viewPicture, finder, row, walk);
     return row;
 }

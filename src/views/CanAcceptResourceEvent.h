@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Visitor.h"
+#include "views/RowWalk.h"
 
 class Graphic;
 class Resource;
@@ -27,11 +28,7 @@ private:
     bool stopAtEveryRow_;
 };
 
-// RowsOnly walks the view picture's row entries one by one and leaves an entry at its employee row,
-// as each entry holds one row and a row holds no other; Everything walks the whole picture.
-enum class EmployeeRowWalk { RowsOnly, Everything };
-
 // The employee row picture of the resource in the view's picture, with its item key; none when no
-// row shows it. Both walks find the same row.
+// row shows it.
 Graphic* FindEmployeeRow(Graphic* viewPicture, Resource* resource, int& itemKey,
-                         EmployeeRowWalk walk = EmployeeRowWalk::RowsOnly);
+                         RowWalk walk = RowWalk::RowsOnly);

@@ -12,8 +12,8 @@ template <class Picture> Task* TaskOf(Picture* picture)
 }
 } // namespace
 
-CanAcceptTaskEvent::CanAcceptTaskEvent(Task* task, Graphic*& picture, int& itemKey)
-    : task_(task), picture_(picture), itemKey_(itemKey)
+CanAcceptTaskEvent::CanAcceptTaskEvent(Task* task, Graphic*& picture, int& itemKey, bool stopAtEveryRow)
+    : task_(task), picture_(picture), itemKey_(itemKey), stopAtEveryRow_(stopAtEveryRow)
 {
     picture_ = nullptr;
 }
@@ -30,8 +30,16 @@ int CanAcceptTaskEvent::VisitTemplateActivityPicture(TemplateActivityPicture* pi
 
 int CanAcceptTaskEvent::Take(Graphic* picture, Task* rowTask)
 {
-    if (!task_ || rowTask != task_) return 0;
+    if (!task_ || rowTask != task_) return stopAtEveryRow_ ? 1 : 0;
     picture_ = picture;
     itemKey_ = picture->GetItemKey();
     return 1;
+}
+
+Graphic* FindActivityRow(Graphic* viewPicture, Task* task, int& itemKey, RowWalk walk)
+{
+    Graphic* row = nullptr;
+    CanAcceptTaskEvent finder(task, row, itemKey, walk == RowWalk::RowsOnly);
+    WalkForRow(viewPicture, finder, row, walk);
+    return row;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/Visitor.h"
+#include "views/RowWalk.h"
 
 class Graphic;
 class Task;
@@ -11,8 +12,9 @@ class Task;
 class CanAcceptTaskEvent : public Visitor
 {
 public:
-    // The picture found is set to none here and stays none when no row shows the task.
-    CanAcceptTaskEvent(Task* task, Graphic*& picture, int& itemKey);
+    // The picture found is set to none here and stays none when no row shows the task. With
+    // stopAtEveryRow the walk also stops at an activity row of another task.
+    CanAcceptTaskEvent(Task* task, Graphic*& picture, int& itemKey, bool stopAtEveryRow = false);
 
     int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
     int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
@@ -23,4 +25,9 @@ private:
     Task* task_; // not owned
     Graphic*& picture_;
     int& itemKey_;
+    bool stopAtEveryRow_;
 };
+
+// The activity row picture of the task in the view's picture, with its item key; none when no row
+// shows it.
+Graphic* FindActivityRow(Graphic* viewPicture, Task* task, int& itemKey, RowWalk walk = RowWalk::RowsOnly);

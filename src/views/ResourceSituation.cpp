@@ -21,39 +21,23 @@ Time DateOf(const Time& t)
 }
 
 // The requirements of each row's items added to the column in which the item starts: a column
-// counts what starts in it and overlaps it. One walk of each row in start order; the columns are the
-// sorted starts and ends given. Skipped items neither count nor end a column; after an item that
-// starts in a column without overlapping it (an empty one), the rest of that column's items of the
-// row do not count.
+// counts what starts in it. One walk of each row in start order, reading only the row's keys (the
+// items' starts), the skip test and the requirement count: a year of duties is too many to ask each
+// for its period after every change. The columns are sorted and touch one another.
 template <class Schema, class Skip, class Add>
 void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& columns, Skip skip, Add add)
 {
     if (columns.empty()) return;
-    const Time& first = columns.front().From();
     const Time& last = columns.back().To();
     for (auto* row : schema) {
-        std::size_t column = columns.size();
-        bool ended = false;
-        for (auto it = row->LowerBound(first); it != row->end(); ++it) {
-            const auto& item = *it->second;
-            const Range<Time> period = item.GetPeriod();
-            const Time& start = period.From();
+        std::size_t at = 0;
+        for (auto it = row->LowerBound(columns.front().From()); it != row->end(); ++it) {
+            const Time& start = it->first;
             if (!(start < last)) break;
-            const auto next =
-                std::upper_bound(columns.begin(), columns.end(), start,
-                                 [](const Time& t, const Range<Time>& c) { return t < c.From(); });
-            const auto at = static_cast<std::size_t>(next - columns.begin()) - 1;
-            if (!columns[at].ContainsTime(start)) continue;
-            if (at != column) {
-                column = at;
-                ended = false;
-            }
-            if (ended || skip(item)) continue;
-            if (!period.Overlaps(columns[at])) {
-                ended = true;
-                continue;
-            }
-            add(at, static_cast<int>(item.GetRequirements().Count()));
+            while (!(start < columns[at].To()))
+                ++at;
+            const auto& item = *it->second;
+            if (!skip(item)) add(at, static_cast<int>(item.GetRequirements().Count()));
         }
     }
 }

@@ -121,7 +121,7 @@ template <class Duty> void VagtViewBehaviour::RemoveDutyBar(Duty* duty)
     Graphic* row = FindResourceRow(duty->GetResource(), key);
     if (!row) return;
     RemovePlanItemGraphic remove(duty);
-    row->AcceptAll(&remove);
+    row->AcceptChildren(&remove);
     RedrawRow(key);
 }
 
@@ -131,7 +131,7 @@ template <class Duty> void VagtViewBehaviour::RebuildDutyBar(Duty* duty)
     Graphic* row = FindResourceRow(duty->GetResource(), key);
     if (!row) return;
     RemovePlanItemGraphic remove(duty);
-    if (!row->AcceptAll(&remove)) return;
+    if (!row->AcceptChildren(&remove)) return;
     AddPlanItemGraphic add(duty);
     row->Accept(&add);
     RedrawRow(key);

@@ -16,7 +16,8 @@ protected:
     TeamPlan<TimeSpan> templ{Range<TimeSpan>(TimeSpan(), TimeSpan(28, 0, 0, 0)), 2, 0};
 };
 
-// The first row of the task in picture order answers; the walk stops there.
+// The first row of the task in picture order answers; the walk stops there, and a walk over the rows
+// alone finds it too.
 TEST_F(CanAcceptTaskEventTest, FindsTheFirstActivityRowOfTheTask)
 {
     CountingPlanView& view = NewView();
@@ -46,6 +47,12 @@ TEST_F(CanAcceptTaskEventTest, FindsTheFirstActivityRowOfTheTask)
         CanAcceptProjectEvent byProject(c.task, byProjectPicture, byProjectKey);
         c.view->GetPicture()->AcceptAll(&byProject);
         EXPECT_EQ(byProjectPicture, c.found);
+        // The walk over the rows alone finds the same row.
+        for (RowWalk walk : {RowWalk::RowsOnly, RowWalk::Everything}) {
+            int walkKey = -1;
+            EXPECT_EQ(FindActivityRow(c.view->GetPicture(), c.task, walkKey, walk), c.found);
+            EXPECT_EQ(walkKey, c.found ? c.found->GetItemKey() : -1);
+        }
     }
 }
 

@@ -32,9 +32,9 @@ TEST_F(EmployeeRowWalkTest, TheRowsAloneGiveWhatTheWholePictureGives)
           Case{&templateView, annaTemplate, true}, Case{&templateView, boPlan, false}}) {
         int wholeKey = -1;
         Graphic* whole =
-            FindEmployeeRow(c.view->GetPicture(), c.resource, wholeKey, EmployeeRowWalk::Everything);
+            FindEmployeeRow(c.view->GetPicture(), c.resource, wholeKey, RowWalk::Everything);
         int rowsKey = -1;
-        Graphic* rows = FindEmployeeRow(c.view->GetPicture(), c.resource, rowsKey, EmployeeRowWalk::RowsOnly);
+        Graphic* rows = FindEmployeeRow(c.view->GetPicture(), c.resource, rowsKey, RowWalk::RowsOnly);
         EXPECT_EQ(whole != nullptr, c.shown);
         EXPECT_EQ(rows, whole);
         EXPECT_EQ(rowsKey, wholeKey);
