@@ -7,6 +7,7 @@
 #include "commands/DeleteRequirementExCommand.h"
 #include "core/Assignment.h"
 #include "core/PlanItem.h"
+#include "core/ProjectActivity.h"
 #include "core/Requirement.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
 #include "graphics/PlanActivityGraphic.h"
@@ -32,6 +33,10 @@ template <class Row, class Other, class TimeT> Command* NewDelete(PlanItem<Row, 
 {
     return new DeletePlanItemCommand<Row, Other, TimeT>(item, 0);
 }
+template <class TimeT> Command* NewDelete(ProjectActivity<TimeT>* activity)
+{
+    return new DeleteProjectActivityCommand<TimeT>(activity, 0);
+}
 template <class Row, class Other, class TimeT> Command* NewDelete(Requirement<Row, Other, TimeT>* requirement)
 {
     return new DeleteRequirementExCommand<Row, Other, TimeT>(requirement);
@@ -55,10 +60,15 @@ int DoDeleteSelected::Store(Command* command)
     return 1;
 }
 
+// The only item of a project activity takes the activity with its links: without items it would lie
+// on no row, and the next save would refuse the plan.
 template <class ItemGraphic> int DoDeleteSelected::DeleteItem(ItemGraphic* graphic)
 {
     ClearSelection();
-    return Store(NewDelete(graphic->GetItem()));
+    auto* item = graphic->GetItem();
+    if (auto* activity = item->GetProjectActivity(); activity && activity->PlanItemsRef().size() == 1)
+        return Store(NewDelete(activity));
+    return Store(NewDelete(item));
 }
 
 int DoDeleteSelected::Widen(Graphic* graphic)

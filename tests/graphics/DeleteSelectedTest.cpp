@@ -2,16 +2,23 @@
 
 #include "commands/DeleteAssignmentExCommand.h"
 #include "commands/DeletePlanItemCommand.h"
+#include "commands/DeleteProjectActivityCommand.h"
 #include "commands/DeleteRequirementExCommand.h"
 #include "core/Assignment.h"
+#include "core/Project.h"
+#include "core/ProjectActivity.h"
+#include "core/ProjectList.h"
+#include "graphics/Decorator.h"
 #include "graphics/DoDeleteSelected.h"
 #include "graphics/OnDeleteActionRegistry.h"
 #include "graphics/PlanActivityAssignmentGraphic.h"
+#include "graphics/PlanActivityGraphic.h"
 #include "graphics/PlanActivityRequirementGraphic.h"
 #include "graphics/PlanVagtAssignmentGraphic.h"
 #include "graphics/PlanVagtRequirementGraphic.h"
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -22,6 +29,8 @@ using namespace plan_pane;
 // The graphics of kind G under the graphic, in drawing order.
 template <class G> void Collect(Graphic* graphic, std::vector<G*>& found)
 {
+    // A hidden bar (project mode) stands behind its decorator.
+    if (auto* decorator = dynamic_cast<Decorator*>(graphic)) graphic = decorator->GetInner();
     if (auto* match = dynamic_cast<G*>(graphic)) found.push_back(match);
     for (Graphic* child : graphic->GetChildren())
         Collect(child, found);
@@ -119,6 +128,52 @@ TEST(DeleteSelectedTest, EachBarDeletesItsObjectOrWidensToItsOwner)
         EXPECT_EQ(model.DutyRow(1)->begin()->second.get(), openDuty);
         tasks.SetPicture(nullptr);
         duties.SetPicture(nullptr);
+        GetUndoRegistry().Clear(model.Instance());
+    }
+    SetUndoDepth(0);
+}
+
+// Deleting the bar of a project activity's only item takes the activity with it, as one step that
+// undo gives back whole: an activity without items lies on no row, and a save refuses the plan. Of
+// two items, the bar's goes alone.
+TEST(DeleteSelectedTest, TheOnlyItemOfAProjectActivityTakesTheActivityAlong)
+{
+    SetUndoDepth(10);
+    for (std::size_t items : {1u, 2u}) {
+        SCOPED_TRACE(std::to_string(items) + " items");
+        PanePlan model(1);
+        auto* project = new Project<Time>(&model.plan, &model.plan.projects);
+        model.plan.projects.Append(project);
+        auto* activity = new ProjectActivity<Time>(project);
+        project->AddActivity(activity);
+        for (std::size_t i = 0; i < items; ++i)
+            model
+                .AddItem(0, Range<Time>(Date(2024, 3, 5 + static_cast<int>(i)),
+                                        Date(2024, 3, 6 + static_cast<int>(i))))
+                ->SetProjectActivity(activity);
+        PlanItemRep tasks(nullptr);
+        tasks.GetCollapsedHandler().SetCollapsed(false);
+        BuildPlanActivityPicture(nullptr, &tasks, &model.plan, model.TaskRow(0)->GetItem());
+        auto bars = All<PlanActivityGraphic>(tasks.GetPicture());
+        ASSERT_EQ(bars.size(), items);
+
+        Command* command = CreateDeleteSelectedCommand(bars.front());
+        ASSERT_NE(command, nullptr);
+        if (items == 1)
+            EXPECT_EQ(typeid(*command), typeid(DeleteProjectActivityCommand<Time>));
+        else
+            EXPECT_EQ(typeid(*command), typeid(DeletePlanItemCommand<Task, Resource, Time>));
+        tasks.SetPicture(nullptr);
+        DoCommand(command);
+        EXPECT_EQ(model.TaskRow(0)->Count(), items - 1);
+        EXPECT_EQ(project->GetActivities().Count(), items == 1 ? 0u : 1u);
+        for (ProjectActivity<Time>* left : project->GetActivities())
+            EXPECT_NE(left->GetRow(), nullptr);
+
+        GetUndoRegistry().Undo(model.Instance());
+        ASSERT_EQ(project->GetActivities().Count(), 1u);
+        EXPECT_EQ(project->GetActivities().Front()->PlanItemsRef().size(), items);
+        EXPECT_EQ(model.TaskRow(0)->Count(), items);
         GetUndoRegistry().Clear(model.Instance());
     }
     SetUndoDepth(0);

@@ -9,6 +9,7 @@
 #include "app/settings/PrintOptions.h"
 #include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
+#include "commands/ProjectActivityAbe.h"
 #include "core/ActualPlan.h"
 #include "core/ActualPlanPtr.h"
 #include "core/EventBus.h"
@@ -420,6 +421,12 @@ protected:
                 Simulate(*Activities(), WM_MOUSEMOVE, to);
                 Simulate(*Activities(), WM_LBUTTONUP, to);
                 RunPendingMessages();
+                Trace(std::string("drawn on ") + title + ": " +
+                      std::to_string(project->GetActivities().Count()) + " activities, the last with " +
+                      std::to_string(project->GetActivities().Count()
+                                         ? project->GetActivities().Back()->PlanItemsRef().size()
+                                         : 0) +
+                      " items");
                 day += 1;
             }
             if (GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
@@ -736,7 +743,11 @@ protected:
         for (Project<Time>* project : plan->GetProjectList())
             for (ProjectActivity<Time>* activity : project->GetActivities())
                 if (!activity->GetRow())
-                    return ::testing::AssertionFailure() << "an activity lies on no task row";
+                    return ::testing::AssertionFailure()
+                           << "an activity lies on no task row: '" << activity->Title() << "' of project '"
+                           << project->Title().Chars() << "', id " << activity->GetId() << ", "
+                           << activity->PlanItemsRef().size() << " items, "
+                           << (dynamic_cast<ProjectActivityAbe<Time>*>(activity) ? "an Abe" : "no Abe");
         for (IPlanView* pane : Panes()) {
             Scenario* held = pane == static_cast<IPlanView*>(Activities())
                                  ? Activities()->GetScenarioHandler().GetScenario()
