@@ -38,6 +38,12 @@ private:
     // As for the full walk, a bar counts only under an activity row.
     bool inRow_ = false;
 };
+// A row entry and its bars, not what the bars hold: the plain bars stand right in their row.
+int VisitRowAndBars(Graphic* entry, Visitor& visitor)
+{
+    if (entry->Accept(&visitor)) return 1;
+    return entry->AcceptChildren(&visitor);
+}
 } // namespace
 
 int ActivityRowIndex::Find(Graphic* picture, ProjectActivity<Time>* activity)
@@ -59,7 +65,7 @@ void ActivityRowIndex::Rebuild(Graphic* picture)
     const Graphic::Children& children = picture->GetChildren();
     for (std::size_t position = 0; position < children.size(); ++position) {
         collect.StartRow(position);
-        children[position]->AcceptAll(&collect);
+        VisitRowAndBars(children[position], collect);
     }
 }
 
@@ -69,6 +75,6 @@ int ActivityRowIndex::Check(Graphic* picture, std::size_t position, ProjectActiv
     if (position >= children.size()) return -1;
     int key = -1;
     DoContainProjectActivity find(activity, key);
-    children[position]->AcceptAll(&find);
+    VisitRowAndBars(children[position], find);
     return key;
 }

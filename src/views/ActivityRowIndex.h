@@ -10,7 +10,7 @@ class Graphic;
 // Finds the row that holds the plain bar of an activity as one walk of the whole picture does, but
 // without the walk: the position of each activity's row among the picture's rows is kept from the
 // last walk. A kept position is only a guess, checked on the row itself; a wrong or missing guess
-// walks the picture once more and keeps what it finds.
+// walks the rows and their bars once more (not what the bars hold) and keeps what it finds.
 class ActivityRowIndex
 {
 public:

@@ -37,6 +37,7 @@
 #include "views/IPlanView.h"
 #include "views/MappedWindowDC.h"
 #include "views/RedrawItemEvent.h"
+#include "views/RowWalk.h"
 
 #include <type_traits>
 
@@ -159,7 +160,7 @@ RECT ActivityViewBehaviour::ConstraintLinesArea()
 {
     RECT area{0, 0, 0, 0};
     CalculateInvalidRectOfProject collect(area);
-    GetView()->GetPicture()->AcceptAll(&collect);
+    AcceptAllButRows(GetView()->GetPicture(), collect);
     return area;
 }
 

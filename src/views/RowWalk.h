@@ -11,3 +11,7 @@ enum class RowWalk { RowsOnly, Everything };
 
 // Walks the picture with the finder until the row it sets is found.
 void WalkForRow(Graphic* picture, Visitor& finder, Graphic* const& found, RowWalk walk);
+
+// Walks the picture as AcceptAll does but leaves out its rows and all they hold: what lies over the
+// rows, the constraint lines among it. Answers as AcceptAll.
+int AcceptAllButRows(Graphic* picture, Visitor& visitor);

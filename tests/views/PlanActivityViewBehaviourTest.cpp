@@ -50,6 +50,7 @@
 #include "views/PlanProjectModeManager.h"
 #include "views/PlanRefreshedEvent.h"
 #include "views/ProjectSelectedEvent.h"
+#include "views/RowWalk.h"
 #include "views/TogglePertModeEvent.h"
 
 #include <functional>
@@ -399,6 +400,19 @@ TEST_F(PlanActivityViewBehaviourTest, ConstraintLinesExistOnlyForThePertProject)
     project.AddRelativeConstraint(added);
     PublishEvent(new PlanAddConstraintEvent(added));
     EXPECT_EQ(lines(), 2);
+    // A walk of all but the rows meets both lines, as a whole walk does, and no bar.
+    struct Count : Visitor {
+        int lines = 0;
+        int bars = 0;
+        int VisitPlanConstraintGraphic(PlanConstraintGraphic*) override { return ++lines, 0; }
+        int VisitPlanProjectGraphic(PlanProjectGraphic*) override { return ++bars, 0; }
+    } whole, butRows;
+    pane.GetPicture()->AcceptAll(&whole);
+    AcceptAllButRows(pane.GetPicture(), butRows);
+    EXPECT_EQ(butRows.lines, 2);
+    EXPECT_EQ(whole.lines, 2);
+    EXPECT_EQ(butRows.bars, 0);
+    EXPECT_GT(whole.bars, 0);
 
     // The line's area is repainted when the constraint is edited and when it goes.
     PlanConstraintGraphic* line = nullptr;
