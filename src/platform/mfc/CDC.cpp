@@ -37,6 +37,21 @@ template <class T> T* Temporary(HGDIOBJ handle)
     }
     return wrapper.get();
 }
+
+// The value a coordinate setter replaced, as its out parameter gives it.
+template <typename Value> Value Previous(BOOL (*set)(HDC, int, int, Value*), HDC dc, int x, int y)
+{
+    Value previous{};
+    set(dc, x, y, &previous);
+    return previous;
+}
+
+template <typename Value> Value Current(BOOL (*get)(HDC, Value*), HDC dc)
+{
+    Value current{};
+    get(dc, &current);
+    return current;
+}
 } // namespace
 
 CDC::~CDC()
@@ -147,72 +162,52 @@ int CDC::GetMapMode() const
 
 SIZE CDC::SetWindowExt(int x, int y)
 {
-    SIZE previous{};
-    ::SetWindowExtEx(m_hDC, x, y, &previous);
-    return previous;
+    return Previous(::SetWindowExtEx, m_hDC, x, y);
 }
 
 SIZE CDC::GetWindowExt() const
 {
-    SIZE extent{};
-    ::GetWindowExtEx(m_hDC, &extent);
-    return extent;
+    return Current(::GetWindowExtEx, m_hDC);
 }
 
 SIZE CDC::SetViewportExt(int x, int y)
 {
-    SIZE previous{};
-    ::SetViewportExtEx(m_hDC, x, y, &previous);
-    return previous;
+    return Previous(::SetViewportExtEx, m_hDC, x, y);
 }
 
 SIZE CDC::GetViewportExt() const
 {
-    SIZE extent{};
-    ::GetViewportExtEx(m_hDC, &extent);
-    return extent;
+    return Current(::GetViewportExtEx, m_hDC);
 }
 
 POINT CDC::SetWindowOrg(int x, int y)
 {
-    POINT previous{};
-    ::SetWindowOrgEx(m_hDC, x, y, &previous);
-    return previous;
+    return Previous(::SetWindowOrgEx, m_hDC, x, y);
 }
 
 POINT CDC::GetWindowOrg() const
 {
-    POINT origin{};
-    ::GetWindowOrgEx(m_hDC, &origin);
-    return origin;
+    return Current(::GetWindowOrgEx, m_hDC);
 }
 
 POINT CDC::OffsetWindowOrg(int dx, int dy)
 {
-    POINT previous{};
-    ::OffsetWindowOrgEx(m_hDC, dx, dy, &previous);
-    return previous;
+    return Previous(::OffsetWindowOrgEx, m_hDC, dx, dy);
 }
 
 POINT CDC::SetViewportOrg(int x, int y)
 {
-    POINT previous{};
-    ::SetViewportOrgEx(m_hDC, x, y, &previous);
-    return previous;
+    return Previous(::SetViewportOrgEx, m_hDC, x, y);
 }
 
 POINT CDC::GetViewportOrg() const
 {
-    POINT origin{};
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
+    return Current(::GetViewportOrgEx, m_hDC);
 }
 
 POINT CDC::OffsetViewportOrg(int dx, int dy)
 {
-    POINT previous{};
-    ::OffsetViewportOrgEx(m_hDC, dx, dy, &previous);
-    return previous;
+    return Previous(::OffsetViewportOrgEx, m_hDC, dx, dy);
 }
 
 void CDC::LPtoDP(POINT* points, int count) const

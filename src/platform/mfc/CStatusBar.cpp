@@ -1,5 +1,6 @@
 #include "platform/mfc/CStatusBar.h"
 
+#include "platform/mfc/BarSlotInfo.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/win/FrameDrawing.h"
 #include "platform/win/Gdi.h"
@@ -149,16 +150,7 @@ BOOL CStatusBar::SetPaneText(int index, LPCSTR text, BOOL update)
 
 void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const
 {
-    if (index < 0 || index >= GetCount()) {
-        id = 0;
-        style = 0;
-        width = 0;
-        return;
-    }
-    const Pane& pane = panes_[static_cast<size_t>(index)];
-    id = pane.id;
-    style = pane.style;
-    width = pane.width;
+    ReadBarSlotInfo(panes_, index, id, style, width, &Pane::width);
 }
 
 void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width)

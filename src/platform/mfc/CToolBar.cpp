@@ -1,5 +1,6 @@
 #include "platform/mfc/CToolBar.h"
 
+#include "platform/mfc/BarSlotInfo.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/ToolBarTemplate.h"
@@ -232,16 +233,7 @@ void CToolBar::SetButtonStyle(int index, UINT style)
 
 void CToolBar::GetButtonInfo(int index, UINT& id, UINT& style, int& image) const
 {
-    if (index < 0 || index >= GetCount()) {
-        id = 0;
-        style = 0;
-        image = 0;
-        return;
-    }
-    const Button& button = buttons_[static_cast<size_t>(index)];
-    id = button.id;
-    style = button.style;
-    image = button.image;
+    ReadBarSlotInfo(buttons_, index, id, style, image, &Button::image);
 }
 
 void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image)

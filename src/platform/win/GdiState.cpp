@@ -32,6 +32,20 @@ QRect LogicalToDevice(const DeviceContext& context, int left, int top, int right
     const QPoint b = context.ToDevice(QPoint(right, bottom));
     return QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
 }
+// A state setter answers the value it replaced, or failed without a context.
+template <typename T>
+T Exchange(HDC dc, T DeviceContext::State::*field, T value, T failed)
+{
+    DeviceContext* context = Find(dc);
+    return context ? std::exchange(context->state.*field, value) : failed;
+}
+
+template <typename T>
+T Read(HDC dc, T DeviceContext::State::*field)
+{
+    DeviceContext* context = Find(dc);
+    return context ? context->state.*field : T{};
+}
 } // namespace
 
 int SelectClipRgn(HDC dc, HRGN region)
@@ -81,62 +95,52 @@ int GetClipBox(HDC dc, RECT* rect)
 
 COLORREF SetTextColor(HDC dc, COLORREF color)
 {
-    DeviceContext* context = Find(dc);
-    return context ? std::exchange(context->state.textColor, color) : 0xFFFFFFFF;
+    return Exchange(dc, &DeviceContext::State::textColor, color, COLORREF{0xFFFFFFFF});
 }
 
 COLORREF GetTextColor(HDC dc)
 {
-    DeviceContext* context = Find(dc);
-    return context ? context->state.textColor : 0;
+    return Read(dc, &DeviceContext::State::textColor);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color)
 {
-    DeviceContext* context = Find(dc);
-    return context ? std::exchange(context->state.bkColor, color) : 0xFFFFFFFF;
+    return Exchange(dc, &DeviceContext::State::bkColor, color, COLORREF{0xFFFFFFFF});
 }
 
 COLORREF GetBkColor(HDC dc)
 {
-    DeviceContext* context = Find(dc);
-    return context ? context->state.bkColor : 0;
+    return Read(dc, &DeviceContext::State::bkColor);
 }
 
 int SetBkMode(HDC dc, int mode)
 {
-    DeviceContext* context = Find(dc);
-    return context ? std::exchange(context->state.bkMode, mode) : 0;
+    return Exchange(dc, &DeviceContext::State::bkMode, mode, 0);
 }
 
 int GetBkMode(HDC dc)
 {
-    DeviceContext* context = Find(dc);
-    return context ? context->state.bkMode : 0;
+    return Read(dc, &DeviceContext::State::bkMode);
 }
 
 int SetROP2(HDC dc, int mode)
 {
-    DeviceContext* context = Find(dc);
-    return context ? std::exchange(context->state.rop2, mode) : 0;
+    return Exchange(dc, &DeviceContext::State::rop2, mode, 0);
 }
 
 int GetROP2(HDC dc)
 {
-    DeviceContext* context = Find(dc);
-    return context ? context->state.rop2 : 0;
+    return Read(dc, &DeviceContext::State::rop2);
 }
 
 UINT SetTextAlign(HDC dc, UINT align)
 {
-    DeviceContext* context = Find(dc);
-    return context ? std::exchange(context->state.textAlign, align) : 0;
+    return Exchange(dc, &DeviceContext::State::textAlign, align, UINT{0});
 }
 
 UINT GetTextAlign(HDC dc)
 {
-    DeviceContext* context = Find(dc);
-    return context ? context->state.textAlign : 0;
+    return Read(dc, &DeviceContext::State::textAlign);
 }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)

@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 Qt::MouseButtons& Held()
@@ -34,44 +37,34 @@ QWidget* Receiver(const WindowRecord& record, const QPointF& global, bool presse
     grabbed = pressed && receiver != record.widget ? receiver : nullptr;
     return receiver;
 }
+
+// The pointer messages a test may send, as the Qt events the window system would deliver.
+struct MouseMessage {
+    UINT message;
+    QEvent::Type type;
+    Qt::MouseButton button;
+};
+
+constexpr MouseMessage mouseMessages[] = {
+    {WM_LBUTTONDOWN, QEvent::MouseButtonPress, Qt::LeftButton},
+    {WM_LBUTTONUP, QEvent::MouseButtonRelease, Qt::LeftButton},
+    {WM_LBUTTONDBLCLK, QEvent::MouseButtonDblClick, Qt::LeftButton},
+    {WM_RBUTTONDOWN, QEvent::MouseButtonPress, Qt::RightButton},
+    {WM_RBUTTONUP, QEvent::MouseButtonRelease, Qt::RightButton},
+    {WM_RBUTTONDBLCLK, QEvent::MouseButtonDblClick, Qt::RightButton},
+    {WM_MOUSEMOVE, QEvent::MouseMove, Qt::NoButton},
+};
 } // namespace
 
 BOOL SimulateMouse(HWND window, UINT message, POINT client, bool shift, bool control)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
-    QEvent::Type type = QEvent::MouseMove;
-    Qt::MouseButton button = Qt::NoButton;
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        type = QEvent::MouseButtonPress;
-        button = Qt::LeftButton;
-        break;
-    case WM_LBUTTONUP:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::LeftButton;
-        break;
-    case WM_LBUTTONDBLCLK:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::LeftButton;
-        break;
-    case WM_RBUTTONDOWN:
-        type = QEvent::MouseButtonPress;
-        button = Qt::RightButton;
-        break;
-    case WM_RBUTTONUP:
-        type = QEvent::MouseButtonRelease;
-        button = Qt::RightButton;
-        break;
-    case WM_RBUTTONDBLCLK:
-        type = QEvent::MouseButtonDblClick;
-        button = Qt::RightButton;
-        break;
-    case WM_MOUSEMOVE:
-        break;
-    default:
-        return FALSE;
-    }
+    const auto* found = std::find_if(std::begin(mouseMessages), std::end(mouseMessages),
+                                     [message](const MouseMessage& each) { return each.message == message; });
+    if (found == std::end(mouseMessages)) return FALSE;
+    const QEvent::Type type = found->type;
+    const Qt::MouseButton button = found->button;
     const QPointF global =
         record->widget->mapToGlobal(QPointF(static_cast<double>(client.x), static_cast<double>(client.y)));
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
