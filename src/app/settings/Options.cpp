@@ -1,6 +1,7 @@
 #include "app/settings/Options.h"
 
-#include "app/settings/RegistryValue.h"
+#include "app/settings/LoadedRecord.h"
+#include "app/settings/ProfileSection.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace
 
 constexpr const char* OptionsSection = "Options";
 constexpr const char* ServerSection = "Server";
+constexpr ProfileSection options(OptionsSection);
+constexpr ProfileSection server(ServerSection);
 constexpr int AddressSize = 128;
 
 // Values that would hang or break the program are brought to the nearest sound value; the
@@ -29,18 +32,6 @@ int SoundWeekProfile(int mask)
 {
     mask &= 0x7F;
     return mask == 0x7F ? 0x7E : mask; // at least Monday is worked
-}
-
-int ReadInt(const char* key, int defaultValue, int (*sound)(int) = nullptr)
-{
-    RegistryValue<int> setting(OptionsSection, key, defaultValue);
-    if (sound) setting.Value() = sound(setting.Value());
-    return setting.Value();
-}
-
-COLORREF ReadColor(const char* key, COLORREF defaultValue)
-{
-    return ReadSetting<unsigned long>(OptionsSection, key, defaultValue);
 }
 
 struct PositionKeys {
@@ -74,212 +65,161 @@ void WritePosition(const PositionKeys& keys, const RECT& r)
     WriteSetting<long>(OptionsSection, keys.cy, r.bottom - r.top);
 }
 
-void WriteInt(const char* key, int value)
-{
-    WriteSetting<int>(OptionsSection, key, value);
-}
-
-void WriteColor(const char* key, COLORREF value)
-{
-    WriteSetting<unsigned long>(OptionsSection, key, value);
-}
-
 } // namespace
 
 Options::Options() : serverAddress_("127.0.0.1") {}
 
 void LoadOptions(Options& o)
 {
-    o.showWelcomeDialog_ = ReadInt("ShowWelcomeDialog", 1);
-    o.runningDemo_ = ReadInt("RunningDemo", 0);
-    o.timeSlice_ = ReadInt("TimeSlice", 15, SoundTimeSlice);
-    o.undoLevel_ = ReadInt("UndoLevel", 20, SoundUndoLevel);
-    o.autoSave_ = ReadInt("AutoSave", 1);
-    o.autoSaveLevel_ = ReadInt("AutoSaveLevel", 20);
-    o.askAutoSave_ = ReadInt("AskAutoSave", 1);
-    o.showGenerateDialog_ = ReadInt("ShowGenerateDialog", 1);
-    o.showEmployeeScheduleWarning_ = ReadInt("ShowEmployeeScheduleWarning", 1);
-    o.colHeaderWidth_ = ReadInt("colHeaderWidth", 125, SoundSize);
-    o.colHeaderHeight_ = ReadInt("colHeaderHeight", 40, SoundSize);
-    o.taskRowHeaderHeight_ = ReadInt("taskRowHeaderHeight", 37, SoundSize);
-    o.vagtRowHeaderHeight_ = ReadInt("vagtRowHeaderHeight", 33, SoundSize);
-    o.rowHeaderWidth_ = ReadInt("rowHeaderWidth", 125, SoundSize);
-    o.dutyRowHeaderWidth_ = ReadInt("dutyRowHeaderWidth", 125, SoundSize);
-    o.resolution_ = ReadInt("resolution", 1);
-    o.planColor_ = ReadColor("planColor", 0xFFFFFF);
-    o.skabelonColor_ = ReadColor("skabelonColor", 0xC8DCB4);
-    o.itemColor_ = ReadColor("itemColor", 0x5BADFF);
-    o.assignmentColor_ = ReadColor("assignmentColor", 0xC09E7D);
-    o.vacanceColor_ = ReadColor("vacanceColor", RGB(255, 0, 0));
-    o.resourceDemandColor_ = ReadColor("resourceDemandColor", 0xC09E7D);
-    o.printTask_ = ReadInt("PrintTask", 1);
-    o.printDuty_ = ReadInt("PrintDuty", 1);
-    o.showTaskType_ = ReadInt("ShowTaskType", 1);
-    o.hasWeekEnd_ = ReadInt("HasWeekEnd", 1);
-    o.weekProfile_ = ReadInt("WeekProfile", 96, SoundWeekProfile);
+    o.showWelcomeDialog_ = options.ReadInt("ShowWelcomeDialog", 1);
+    o.runningDemo_ = options.ReadInt("RunningDemo", 0);
+    o.timeSlice_ = options.ReadInt("TimeSlice", 15, SoundTimeSlice);
+    o.undoLevel_ = options.ReadInt("UndoLevel", 20, SoundUndoLevel);
+    o.autoSave_ = options.ReadInt("AutoSave", 1);
+    o.autoSaveLevel_ = options.ReadInt("AutoSaveLevel", 20);
+    o.askAutoSave_ = options.ReadInt("AskAutoSave", 1);
+    o.showGenerateDialog_ = options.ReadInt("ShowGenerateDialog", 1);
+    o.showEmployeeScheduleWarning_ = options.ReadInt("ShowEmployeeScheduleWarning", 1);
+    o.colHeaderWidth_ = options.ReadInt("colHeaderWidth", 125, SoundSize);
+    o.colHeaderHeight_ = options.ReadInt("colHeaderHeight", 40, SoundSize);
+    o.taskRowHeaderHeight_ = options.ReadInt("taskRowHeaderHeight", 37, SoundSize);
+    o.vagtRowHeaderHeight_ = options.ReadInt("vagtRowHeaderHeight", 33, SoundSize);
+    o.rowHeaderWidth_ = options.ReadInt("rowHeaderWidth", 125, SoundSize);
+    o.dutyRowHeaderWidth_ = options.ReadInt("dutyRowHeaderWidth", 125, SoundSize);
+    o.resolution_ = options.ReadInt("resolution", 1);
+    o.planColor_ = options.ReadColor("planColor", 0xFFFFFF);
+    o.skabelonColor_ = options.ReadColor("skabelonColor", 0xC8DCB4);
+    o.itemColor_ = options.ReadColor("itemColor", 0x5BADFF);
+    o.assignmentColor_ = options.ReadColor("assignmentColor", 0xC09E7D);
+    o.vacanceColor_ = options.ReadColor("vacanceColor", RGB(255, 0, 0));
+    o.resourceDemandColor_ = options.ReadColor("resourceDemandColor", 0xC09E7D);
+    o.printTask_ = options.ReadInt("PrintTask", 1);
+    o.printDuty_ = options.ReadInt("PrintDuty", 1);
+    o.showTaskType_ = options.ReadInt("ShowTaskType", 1);
+    o.hasWeekEnd_ = options.ReadInt("HasWeekEnd", 1);
+    o.weekProfile_ = options.ReadInt("WeekProfile", 96, SoundWeekProfile);
     o.projectListPos_ = ReadPosition(ProjectListKeys);
     o.projectDialogPos_ = ReadPosition(ProjectDialogKeys);
     {
         ProfileString address(ServerSection, "Address", "127.0.0.1", AddressSize);
         o.serverAddress_.AssignChars(address.Text());
     }
-    o.serverPort_ = ReadSetting<int>(ServerSection, "Port", 8081);
-    o.serverRunning_ = ReadSetting<int>(ServerSection, "Running", 0);
+    o.serverPort_ = server.ReadInt("Port", 8081);
+    o.serverRunning_ = server.ReadInt("Running", 0);
 }
 
 Options& GetOptions()
 {
-    static Options& options = []() -> Options& {
-        static Options record;
-        LoadOptions(record);
-        return record;
-    }();
-    return options;
+    return LoadedRecord(LoadOptions);
 }
 
 void Options::SetShowWelcomeDialog(int v)
 {
-    WriteInt("ShowWelcomeDialog", v);
-    showWelcomeDialog_ = v;
+    options.StoreInt("ShowWelcomeDialog", showWelcomeDialog_, v);
 }
 void Options::SetRunningDemo(int v)
 {
-    WriteInt("RunningDemo", v);
-    runningDemo_ = v;
+    options.StoreInt("RunningDemo", runningDemo_, v);
 }
 void Options::SetTimeSlice(int v)
 {
-    v = SoundTimeSlice(v);
-    WriteInt("TimeSlice", v);
-    timeSlice_ = v;
+    options.StoreInt("TimeSlice", timeSlice_, SoundTimeSlice(v));
 }
 void Options::SetUndoLevel(int v)
 {
-    v = SoundUndoLevel(v);
-    WriteInt("UndoLevel", v);
-    undoLevel_ = v;
+    options.StoreInt("UndoLevel", undoLevel_, SoundUndoLevel(v));
 }
 void Options::SetAutoSave(int v)
 {
-    WriteInt("AutoSave", v);
-    autoSave_ = v;
+    options.StoreInt("AutoSave", autoSave_, v);
 }
 void Options::SetAutoSaveLevel(int v)
 {
-    WriteInt("AutoSaveLevel", v);
-    autoSaveLevel_ = v;
+    options.StoreInt("AutoSaveLevel", autoSaveLevel_, v);
 }
 void Options::SetAskAutoSave(int v)
 {
-    WriteInt("AskAutoSave", v);
-    askAutoSave_ = v;
+    options.StoreInt("AskAutoSave", askAutoSave_, v);
 }
 void Options::SetShowGenerateDialog(int v)
 {
-    WriteInt("ShowGenerateDialog", v);
-    showGenerateDialog_ = v;
+    options.StoreInt("ShowGenerateDialog", showGenerateDialog_, v);
 }
 void Options::SetShowEmployeeScheduleWarning(int v)
 {
-    WriteInt("ShowEmployeeScheduleWarning", v);
-    showEmployeeScheduleWarning_ = v;
+    options.StoreInt("ShowEmployeeScheduleWarning", showEmployeeScheduleWarning_, v);
 }
 void Options::SetColHeaderWidth(int v)
 {
-    v = SoundSize(v);
-    WriteInt("colHeaderWidth", v);
-    colHeaderWidth_ = v;
+    options.StoreInt("colHeaderWidth", colHeaderWidth_, SoundSize(v));
 }
 void Options::SetColHeaderHeight(int v)
 {
-    v = SoundSize(v);
-    WriteInt("colHeaderHeight", v);
-    colHeaderHeight_ = v;
+    options.StoreInt("colHeaderHeight", colHeaderHeight_, SoundSize(v));
 }
 void Options::SetTaskRowHeaderHeight(int v)
 {
-    v = SoundSize(v);
-    WriteInt("taskRowHeaderHeight", v);
-    taskRowHeaderHeight_ = v;
+    options.StoreInt("taskRowHeaderHeight", taskRowHeaderHeight_, SoundSize(v));
 }
 void Options::SetVagtRowHeaderHeight(int v)
 {
-    v = SoundSize(v);
-    WriteInt("vagtRowHeaderHeight", v);
-    vagtRowHeaderHeight_ = v;
+    options.StoreInt("vagtRowHeaderHeight", vagtRowHeaderHeight_, SoundSize(v));
 }
 void Options::SetRowHeaderWidth(int v)
 {
-    v = SoundSize(v);
-    WriteInt("rowHeaderWidth", v);
-    rowHeaderWidth_ = v;
+    options.StoreInt("rowHeaderWidth", rowHeaderWidth_, SoundSize(v));
 }
 void Options::SetDutyRowHeaderWidth(int v)
 {
-    v = SoundSize(v);
-    WriteInt("dutyRowHeaderWidth", v);
-    dutyRowHeaderWidth_ = v;
+    options.StoreInt("dutyRowHeaderWidth", dutyRowHeaderWidth_, SoundSize(v));
 }
 void Options::SetResolutionOption(int v)
 {
-    WriteInt("resolution", v);
-    resolution_ = v;
+    options.StoreInt("resolution", resolution_, v);
 }
 void Options::SetPlanColor(COLORREF v)
 {
-    WriteColor("planColor", v);
-    planColor_ = v;
+    options.StoreColor("planColor", planColor_, v);
 }
 void Options::SetSkabelonColor(COLORREF v)
 {
-    WriteColor("skabelonColor", v);
-    skabelonColor_ = v;
+    options.StoreColor("skabelonColor", skabelonColor_, v);
 }
 void Options::SetItemColor(COLORREF v)
 {
-    WriteColor("itemColor", v);
-    itemColor_ = v;
+    options.StoreColor("itemColor", itemColor_, v);
 }
 void Options::SetAssignmentColor(COLORREF v)
 {
-    WriteColor("assignmentColor", v);
-    assignmentColor_ = v;
+    options.StoreColor("assignmentColor", assignmentColor_, v);
 }
 void Options::SetVacanceColor(COLORREF v)
 {
-    WriteColor("vacanceColor", v);
-    vacanceColor_ = v;
+    options.StoreColor("vacanceColor", vacanceColor_, v);
 }
 void Options::SetResourceDemandColor(COLORREF v)
 {
-    WriteColor("resourceDemandColor", v);
-    resourceDemandColor_ = v;
+    options.StoreColor("resourceDemandColor", resourceDemandColor_, v);
 }
 void Options::SetPrintTask(int v)
 {
-    WriteInt("PrintTask", v);
-    printTask_ = v;
+    options.StoreInt("PrintTask", printTask_, v);
 }
 void Options::SetPrintDuty(int v)
 {
-    WriteInt("PrintDuty", v);
-    printDuty_ = v;
+    options.StoreInt("PrintDuty", printDuty_, v);
 }
 void Options::SetHasWeekEnd(int v)
 {
-    WriteInt("HasWeekEnd", v);
-    hasWeekEnd_ = v;
+    options.StoreInt("HasWeekEnd", hasWeekEnd_, v);
 }
 void Options::SetWeekProfile(int v)
 {
-    v = SoundWeekProfile(v);
-    WriteInt("WeekProfile", v);
-    weekProfile_ = v;
+    options.StoreInt("WeekProfile", weekProfile_, SoundWeekProfile(v));
 }
 void Options::SetShowTaskType(int v)
 {
-    WriteInt("ShowTaskType", v);
-    showTaskType_ = v;
+    options.StoreInt("ShowTaskType", showTaskType_, v);
 }
 void Options::SetProjectListPos(const RECT& r)
 {
@@ -301,11 +241,9 @@ void Options::SetServerAddress(const char* address)
 
 void Options::SetServerPort(int v)
 {
-    WriteSetting<int>(ServerSection, "Port", v);
-    serverPort_ = v;
+    server.StoreInt("Port", serverPort_, v);
 }
 void Options::SetServerRunning(int v)
 {
-    WriteSetting<int>(ServerSection, "Running", v);
-    serverRunning_ = v;
+    server.StoreInt("Running", serverRunning_, v);
 }

@@ -1,99 +1,84 @@
 #include "app/settings/PrintOptions.h"
 
-#include "app/settings/RegistryValue.h"
+#include "app/settings/LoadedRecord.h"
+#include "app/settings/ProfileSection.h"
 
 namespace
 {
-constexpr const char* Section = "PrintOptions";
+constexpr ProfileSection section("PrintOptions");
 } // namespace
 
 void ReadPrintOptions(PrintOptions& o)
 {
-    o.print_ = ReadSetting<int>(Section, "print", 0);
-    o.projectRows_ = ReadSetting<int>(Section, "projectRows", 1);
-    o.projectCols_ = ReadSetting<int>(Section, "projectCols", 1);
-    o.projectToolTips_ = ReadSetting<int>(Section, "projectToolTips", 0);
-    o.pgLandscape_ = ReadSetting<int>(Section, "pgLandscape", 0);
-    o.resourceRows_ = ReadSetting<int>(Section, "resourceRows", 1);
-    o.resourceCols_ = ReadSetting<int>(Section, "resourceCols", 1);
-    o.resourceToolTips_ = ReadSetting<int>(Section, "resourceToolTips", 0);
-    o.rgLandscape_ = ReadSetting<int>(Section, "rgLandscape", 0);
-    o.pnLandscape_ = ReadSetting<int>(Section, "pnLandscape", 0);
-    o.rnLandscape_ = ReadSetting<int>(Section, "rnLandscape", 0);
+    o.print_ = section.ReadInt("print", 0);
+    o.projectRows_ = section.ReadInt("projectRows", 1);
+    o.projectCols_ = section.ReadInt("projectCols", 1);
+    o.projectToolTips_ = section.ReadInt("projectToolTips", 0);
+    o.pgLandscape_ = section.ReadInt("pgLandscape", 0);
+    o.resourceRows_ = section.ReadInt("resourceRows", 1);
+    o.resourceCols_ = section.ReadInt("resourceCols", 1);
+    o.resourceToolTips_ = section.ReadInt("resourceToolTips", 0);
+    o.rgLandscape_ = section.ReadInt("rgLandscape", 0);
+    o.pnLandscape_ = section.ReadInt("pnLandscape", 0);
+    o.rnLandscape_ = section.ReadInt("rnLandscape", 0);
 }
 
 PrintOptions& GetPrintOptions()
 {
-    static PrintOptions& options = []() -> PrintOptions& {
-        static PrintOptions record;
-        ReadPrintOptions(record);
-        return record;
-    }();
-    return options;
+    return LoadedRecord(ReadPrintOptions);
 }
 
 void PrintOptions::SetPrintKind(int v)
 {
-    WriteSetting<int>(Section, "print", v);
-    print_ = v;
+    section.StoreInt("print", print_, v);
 }
 
 void PrintOptions::SetProjectRows(int v)
 {
-    WriteSetting<int>(Section, "projectRows", v);
-    projectRows_ = v;
+    section.StoreInt("projectRows", projectRows_, v);
 }
 
 void PrintOptions::SetProjectCols(int v)
 {
-    WriteSetting<int>(Section, "projectCols", v);
-    projectCols_ = v;
+    section.StoreInt("projectCols", projectCols_, v);
 }
 
 void PrintOptions::SetProjectToolTips(int v)
 {
-    WriteSetting<int>(Section, "projectToolTips", v);
-    projectToolTips_ = v;
+    section.StoreInt("projectToolTips", projectToolTips_, v);
 }
 
 void PrintOptions::SetPgLandscape(int v)
 {
-    WriteSetting<int>(Section, "pgLandscape", v);
-    pgLandscape_ = v;
+    section.StoreInt("pgLandscape", pgLandscape_, v);
 }
 
 void PrintOptions::SetResourceRows(int v)
 {
-    WriteSetting<int>(Section, "resourceRows", v);
-    resourceRows_ = v;
+    section.StoreInt("resourceRows", resourceRows_, v);
 }
 
 void PrintOptions::SetResourceCols(int v)
 {
-    WriteSetting<int>(Section, "resourceCols", v);
-    resourceCols_ = v;
+    section.StoreInt("resourceCols", resourceCols_, v);
 }
 
 void PrintOptions::SetResourceToolTips(int v)
 {
-    WriteSetting<int>(Section, "resourceToolTips", v);
-    resourceToolTips_ = v;
+    section.StoreInt("resourceToolTips", resourceToolTips_, v);
 }
 
 void PrintOptions::SetRgLandscape(int v)
 {
-    WriteSetting<int>(Section, "rgLandscape", v);
-    rgLandscape_ = v;
+    section.StoreInt("rgLandscape", rgLandscape_, v);
 }
 
 void PrintOptions::SetPnLandscape(int v)
 {
-    WriteSetting<int>(Section, "pnLandscape", v);
-    pnLandscape_ = v;
+    section.StoreInt("pnLandscape", pnLandscape_, v);
 }
 
 void PrintOptions::SetRnLandscape(int v)
 {
-    WriteSetting<int>(Section, "rnLandscape", v);
-    rnLandscape_ = v;
+    section.StoreInt("rnLandscape", rnLandscape_, v);
 }
