@@ -25,17 +25,6 @@ int DutyTemplateIDBroker::Error(int code, const char* text)
     return creating_ ? 0 : ObjectBroker<DBDutyTemplateID>::Error(code, text);
 }
 
-namespace
-{
-
-Time DateRead(const TIMESTAMP_STRUCT& ts)
-{
-    Time t = TimestampToTime(ts);
-    return t.SetToDateOf(t);
-}
-
-} // namespace
-
 void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
 {
     if (!target_) return;
@@ -43,7 +32,7 @@ void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
     header->id = row->id;
     header->title.AssignChars(row->title);
     header->weeks = row->weeks;
-    header->period = Range<Time>(DateRead(row->fra), DateRead(row->til));
+    header->period = Range<Time>(TimestampToDate(row->fra), TimestampToDate(row->til));
     target_->push_back(std::move(header));
 }
 

@@ -2,32 +2,29 @@
 
 #include "core/DutyTemplateID.h"
 #include "db/DutyTemplateIDBroker.h"
-#include "db/TableHelpers.h"
+#include "db/HeaderRegister.h"
+
+namespace
+{
+using Register = HeaderRegister<DutyTemplateIDBroker, DutyTemplateID>;
+} // namespace
 
 void LoadDutyTemplateIDs(std::vector<std::unique_ptr<DutyTemplateID>>& list)
 {
-    DutyTemplateIDBroker reader(&list);
-    reader.AutoSelect(nullptr, nullptr, 0);
+    Register::Load(list);
 }
 
 int InsertDutyTemplateID(DutyTemplateID& header)
 {
-    DutyTemplateIDBroker writer;
-    header.id = static_cast<int>(MaxId("DutyTemplatePlan") + 1);
-    writer.Fill(header);
-    return writer.InsertThing(&writer.record);
+    return Register::Insert(header, "DutyTemplatePlan");
 }
 
 int UpdateDutyTemplateID(const DutyTemplateID& header)
 {
-    DutyTemplateIDBroker writer;
-    writer.Fill(header);
-    return writer.UpdateThing(&writer.record);
+    return Register::Update(header);
 }
 
 int DeleteDutyTemplateID(const DutyTemplateID& header)
 {
-    DutyTemplateIDBroker writer;
-    writer.Fill(header);
-    return writer.DeleteThing(&writer.record);
+    return Register::Delete(header);
 }

@@ -34,22 +34,11 @@ int PlanIDBroker::Error(int code, const char* text)
     return creating_ ? 0 : ObjectBroker<DBPlanID>::Error(code, text);
 }
 
-namespace
-{
-
-Time DateRead(const TIMESTAMP_STRUCT& ts)
-{
-    Time t = TimestampToTime(ts);
-    return t.SetToDateOf(t);
-}
-
-} // namespace
-
 void PlanIDBroker::OnRow(DBPlanID* row)
 {
-    const Range<Time> period(DateRead(row->fra), DateRead(row->til));
+    const Range<Time> period(TimestampToDate(row->fra), TimestampToDate(row->til));
     const Range<Time> changedPeriod =
-        row->changed != 0 ? Range<Time>(DateRead(row->changed_from), DateRead(row->changed_to))
+        row->changed != 0 ? Range<Time>(TimestampToDate(row->changed_from), TimestampToDate(row->changed_to))
                           : PlanID::UnchangedPeriod();
     GetPlanIDMap().Insert(std::make_unique<PlanID>(row->id, row->tekst, period, row->changed, changedPeriod));
 }

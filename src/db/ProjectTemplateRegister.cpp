@@ -1,33 +1,30 @@
 #include "db/ProjectTemplateRegister.h"
 
 #include "core/ProjectTemplateID.h"
+#include "db/HeaderRegister.h"
 #include "db/ProjectTemplateIDBroker.h"
-#include "db/TableHelpers.h"
+
+namespace
+{
+using Register = HeaderRegister<ProjectTemplateIDBroker, ProjectTemplateID>;
+} // namespace
 
 void LoadProjectTemplateIDs(std::vector<std::unique_ptr<ProjectTemplateID>>& list)
 {
-    ProjectTemplateIDBroker reader(&list);
-    reader.AutoSelect(nullptr, nullptr, 0);
+    Register::Load(list);
 }
 
 int InsertProjectTemplateID(ProjectTemplateID& header)
 {
-    ProjectTemplateIDBroker writer;
-    header.id = static_cast<int>(MaxId("TemplatePlan") + 1);
-    writer.Fill(header);
-    return writer.InsertThing(&writer.record);
+    return Register::Insert(header, "TemplatePlan");
 }
 
 int UpdateProjectTemplateID(const ProjectTemplateID& header)
 {
-    ProjectTemplateIDBroker writer;
-    writer.Fill(header);
-    return writer.UpdateThing(&writer.record);
+    return Register::Update(header);
 }
 
 int DeleteProjectTemplateID(const ProjectTemplateID& header)
 {
-    ProjectTemplateIDBroker writer;
-    writer.Fill(header);
-    return writer.DeleteThing(&writer.record);
+    return Register::Delete(header);
 }

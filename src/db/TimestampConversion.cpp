@@ -36,6 +36,12 @@ Time TimestampToTime(const TIMESTAMP_STRUCT& ts)
     return t;
 }
 
+Time TimestampToDate(const TIMESTAMP_STRUCT& ts)
+{
+    Time t = TimestampToTime(ts);
+    return t.SetToDateOf(t);
+}
+
 TIMESTAMP_STRUCT TimeSpanToTimestamp(const TimeSpan& span)
 {
     return TimeToTimestamp(TemplateOrigin().Plus(span));

@@ -10,6 +10,8 @@
 // 1990-01-01 00:00:00 plus the span. The fraction is always written as 0 and ignored on reading.
 TIMESTAMP_STRUCT TimeToTimestamp(const Time& t);
 Time TimestampToTime(const TIMESTAMP_STRUCT& ts);
+// The date of a DATETIME column, its time of day dropped.
+Time TimestampToDate(const TIMESTAMP_STRUCT& ts);
 TIMESTAMP_STRUCT TimeSpanToTimestamp(const TimeSpan& span);
 TimeSpan TimestampToTimeSpan(const TIMESTAMP_STRUCT& ts);
 

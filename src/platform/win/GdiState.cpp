@@ -33,15 +33,13 @@ QRect LogicalToDevice(const DeviceContext& context, int left, int top, int right
     return QRect(a, QSize(b.x() - a.x(), b.y() - a.y())).normalized();
 }
 // A state setter answers the value it replaced, or failed without a context.
-template <typename T>
-T Exchange(HDC dc, T DeviceContext::State::*field, T value, T failed)
+template <typename T> T Exchange(HDC dc, T DeviceContext::State::*field, T value, T failed)
 {
     DeviceContext* context = Find(dc);
     return context ? std::exchange(context->state.*field, value) : failed;
 }
 
-template <typename T>
-T Read(HDC dc, T DeviceContext::State::*field)
+template <typename T> T Read(HDC dc, T DeviceContext::State::*field)
 {
     DeviceContext* context = Find(dc);
     return context ? context->state.*field : T{};
