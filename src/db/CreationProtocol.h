@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Time.h"
 #include "platform/broker/Broker.h"
 
 #include <initializer_list>
+#include <type_traits>
 
 // Runs a table's creation and upgrade statements in order with the broker's creating flag set, so
 // that its Error lets the failures of an existing schema pass silently.
@@ -12,5 +14,18 @@ inline void RunCreationStatements(Broker& broker, int& creating,
     creating = 1;
     for (const char* statement : statements)
         broker.Execute(statement);
+    creating = 0;
+}
+
+// Runs the creation statements of a kind of table with the creating flag set: the plan's for plan
+// times, the template's for template spans.
+template <class TimeT>
+void RunCreationFor(Broker& broker, int& creating, void (*plan)(Broker&), void (*templates)(Broker&))
+{
+    creating = 1;
+    if constexpr (std::is_same_v<TimeT, Time>)
+        plan(broker);
+    else
+        templates(broker);
     creating = 0;
 }

@@ -4,6 +4,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "db/CreationProtocol.h"
 #include "db/LoadedActivityRegistry.h"
 #include "db/PlanTimeConversion.h"
 #include "db/ProjectTables.h"
@@ -36,32 +37,10 @@ DBGetProjectBroker<TimeT>::DBGetProjectBroker(PlanSchema<Task, Resource, TimeT>*
                                               ProjectList<TimeT>* list)
     : schema_(schema), list_(list)
 {
-    creating_ = 1;
-    if constexpr (std::is_same_v<TimeT, Time>)
-        CreatePlanProjectTables(*this);
-    else
-        CreateTemplateProjectTables(*this);
-    creating_ = 0;
-    BindResult(&projectId_);
-    BindResult(&shortTitle_);
-    BindResult(&title_);
-    BindResult(&site_);
-    BindResult(&color_);
-    BindResult(&manDays_);
-    BindResult(&plannedDays_);
-    BindResult(&startAt_);
-    BindResult(&activityId_);
-    BindResult(&activityTitle_);
-    BindResult(&activitySite_);
-    BindResult(&fra_);
-    BindResult(&til_);
-    BindResult(&sz_);
-    BindResult(&task_);
-    BindResult(&progressFrom_);
-    BindResult(&progressTo_);
-    BindResult(&progress_);
-    BindResult(&progressDate_);
-    BindResult(&fixed_);
+    RunCreationFor<TimeT>(*this, creating_, CreatePlanProjectTables, CreateTemplateProjectTables);
+    BindResults(&projectId_, &shortTitle_, &title_, &site_, &color_, &manDays_, &plannedDays_, &startAt_,
+                &activityId_, &activityTitle_, &activitySite_, &fra_, &til_, &sz_, &task_, &progressFrom_,
+                &progressTo_, &progress_, &progressDate_, &fixed_);
 }
 
 template <class TimeT> int DBGetProjectBroker<TimeT>::Error(int code, const char* text)

@@ -6,6 +6,7 @@
 #include "core/Requirement.h"
 #include "core/Task.h"
 #include "db/ActivityTables.h"
+#include "db/CreationProtocol.h"
 #include "db/LoadProgress.h"
 #include "db/LoadedItemPlacement.h"
 #include "db/SimpleBuffer.h"
@@ -39,19 +40,8 @@ GetActivitiesBroker<TimeT>::GetActivitiesBroker(PlanSchema<Task, Resource, TimeT
                                                 ProjectList<TimeT>* projects, const char* sql)
     : schema_(schema), tasks_(tasks), requirements_(requirements), projects_(projects)
 {
-    creating_ = 1;
-    if constexpr (std::is_same_v<TimeT, Time>)
-        CreatePlanActivityTables(*this);
-    else
-        CreateTemplateActivityTables(*this);
-    creating_ = 0;
-    BindResult(&itemId_);
-    BindResult(&taskId_);
-    BindResult(&fra_);
-    BindResult(&til_);
-    BindResult(&info_);
-    BindResult(&requirementId_);
-    BindResult(&entryId_);
+    RunCreationFor<TimeT>(*this, creating_, CreatePlanActivityTables, CreateTemplateActivityTables);
+    BindResults(&itemId_, &taskId_, &fra_, &til_, &info_, &requirementId_, &entryId_);
     Select(sql);
 }
 
@@ -63,12 +53,9 @@ template <class TimeT> int GetActivitiesBroker<TimeT>::Error(int code, const cha
 template <class TimeT> void GetActivitiesBroker<TimeT>::CreateIt()
 {
     Range<TimeT> period;
-    if (!loaded_item::ReadPeriod(fra_, til_, period)) return;
-    Task* task = loaded_item::FindRowObject(*tasks_, taskId_, loaded_item::KeyTime(period));
-    if (!task) return;
-    PlanSchemaRow<Task, Resource, TimeT>* row = schema_->FindRow(task);
-    if (!row) return;
-    ItemT* item = loaded_item::PlaceOnce(items_, itemId_, *row, period);
+    Task* task = nullptr;
+    ItemT* item =
+        loaded_item::PlaceLoadedItem(fra_, til_, *tasks_, taskId_, *schema_, items_, itemId_, period, task);
     if (!item) return;
     ProjectActivity<TimeT>* activity = FindProjectActivityById(*projects_, info_);
     ResourceRequirement* entry = nullptr;

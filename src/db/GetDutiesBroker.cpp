@@ -3,6 +3,7 @@
 #include "core/Person.h"
 #include "core/Requirement.h"
 #include "core/Resource.h"
+#include "db/CreationProtocol.h"
 #include "db/DutyTables.h"
 #include "db/LoadProgress.h"
 #include "db/LoadedItemPlacement.h"
@@ -15,19 +16,8 @@ GetDutiesBroker<TimeT>::GetDutiesBroker(PlanSchema<Resource, Task, TimeT>* schem
                                         const char* sql)
     : schema_(schema), resources_(resources), applications_(applications)
 {
-    creating_ = 1;
-    if constexpr (std::is_same_v<TimeT, Time>)
-        CreatePlanDutyTables(*this);
-    else
-        CreateTemplateDutyTables(*this);
-    creating_ = 0;
-    BindResult(&itemId_);
-    BindResult(&resourceId_);
-    BindResult(&fra_);
-    BindResult(&til_);
-    BindResult(&dutyTypeId_);
-    BindResult(&applicationId_);
-    BindResult(&entryId_);
+    RunCreationFor<TimeT>(*this, creating_, CreatePlanDutyTables, CreateTemplateDutyTables);
+    BindResults(&itemId_, &resourceId_, &fra_, &til_, &dutyTypeId_, &applicationId_, &entryId_);
     Select(sql);
 }
 
@@ -39,12 +29,9 @@ template <class TimeT> int GetDutiesBroker<TimeT>::Error(int code, const char* t
 template <class TimeT> void GetDutiesBroker<TimeT>::CreateIt()
 {
     Range<TimeT> period;
-    if (!loaded_item::ReadPeriod(fra_, til_, period)) return;
-    Resource* resource = loaded_item::FindRowObject(*resources_, resourceId_, loaded_item::KeyTime(period));
-    if (!resource) return;
-    PlanSchemaRow<Resource, Task, TimeT>* row = schema_->FindRow(resource);
-    if (!row) return;
-    ItemT* item = loaded_item::PlaceOnce(items_, itemId_, *row, period);
+    Resource* resource = nullptr;
+    ItemT* item = loaded_item::PlaceLoadedItem(fra_, til_, *resources_, resourceId_, *schema_, items_,
+                                               itemId_, period, resource);
     if (!item) return;
     item->SetDutyTypeId(static_cast<int>(dutyTypeId_));
     // An employee has exactly one requirement of his own.

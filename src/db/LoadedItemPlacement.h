@@ -66,4 +66,22 @@ PlanItem<Row, Other, TimeT>* PlaceOnce(std::map<unsigned, PlanItem<Row, Other, T
     return item;
 }
 
+// The item a loaded row names, placed on the schema row of its row object (also given back) for the
+// row's period; null when the period is unsound, the object or its schema row is missing, or the row
+// refused the item.
+template <class Row, class Other, class TimeT>
+PlanItem<Row, Other, TimeT>* PlaceLoadedItem(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til,
+                                             const std::map<std::pair<int, Time>, Row*>& lookup, int objectId,
+                                             PlanSchema<Row, Other, TimeT>& schema,
+                                             std::map<unsigned, PlanItem<Row, Other, TimeT>*>& items,
+                                             unsigned itemId, Range<TimeT>& period, Row*& object)
+{
+    if (!ReadPeriod(fra, til, period)) return nullptr;
+    object = FindRowObject(lookup, objectId, KeyTime(period));
+    if (!object) return nullptr;
+    PlanSchemaRow<Row, Other, TimeT>* row = schema.FindRow(object);
+    if (!row) return nullptr;
+    return PlaceOnce(items, itemId, *row, period);
+}
+
 } // namespace loaded_item

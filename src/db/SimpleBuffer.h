@@ -28,3 +28,9 @@ template <class F> void BindResult(F* variable)
 {
     new SimpleBuffer<F>(variable);
 }
+
+// The bindings of the result columns, in the order of the SELECT.
+template <class... F> void BindResults(F*... variables)
+{
+    (BindResult(variables), ...);
+}
