@@ -17,15 +17,21 @@ inline void RunCreationStatements(Broker& broker, int& creating,
     creating = 0;
 }
 
+// Runs a table's creation function with the creating flag set.
+inline void RunCreation(Broker& broker, int& creating, void (*create)(Broker&))
+{
+    creating = 1;
+    create(broker);
+    creating = 0;
+}
+
 // Runs the creation statements of a kind of table with the creating flag set: the plan's for plan
 // times, the template's for template spans.
 template <class TimeT>
 void RunCreationFor(Broker& broker, int& creating, void (*plan)(Broker&), void (*templates)(Broker&))
 {
-    creating = 1;
     if constexpr (std::is_same_v<TimeT, Time>)
-        plan(broker);
+        RunCreation(broker, creating, plan);
     else
-        templates(broker);
-    creating = 0;
+        RunCreation(broker, creating, templates);
 }

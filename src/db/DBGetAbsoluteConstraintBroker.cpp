@@ -5,6 +5,7 @@
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
 #include "db/ConstraintTables.h"
+#include "db/CreationProtocol.h"
 #include "db/PlanTimeConversion.h"
 #include "db/SimpleBuffer.h"
 
@@ -15,13 +16,8 @@ template <class TimeT>
 DBGetAbsoluteConstraintBroker<TimeT>::DBGetAbsoluteConstraintBroker(ProjectList<TimeT>* list, const char* sql)
     : list_(list)
 {
-    creating_ = 1;
-    CreateAbsoluteConstraintTable<TimeT>(*this);
-    creating_ = 0;
-    BindResult(&id_);
-    BindResult(&activity_);
-    BindResult(&earliest_);
-    BindResult(&latest_);
+    RunCreation(*this, creating_, CreateAbsoluteConstraintTable<TimeT>);
+    BindResults(&id_, &activity_, &earliest_, &latest_);
     Select(sql);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "db/CreationProtocol.h"
 #include "db/DecisionPointTables.h"
 #include "db/SimpleBuffer.h"
 
@@ -11,13 +12,8 @@ template <class TimeT>
 DBGetDecisionPointBroker<TimeT>::DBGetDecisionPointBroker(ProjectList<TimeT>* list, const char* sql)
     : list_(list)
 {
-    creating_ = 1;
-    CreateDecisionPointTable<TimeT>(*this);
-    creating_ = 0;
-    BindResult(&id_);
-    BindResult(&activity_);
-    BindResult(&earliest_);
-    BindResult(&latest_);
+    RunCreation(*this, creating_, CreateDecisionPointTable<TimeT>);
+    BindResults(&id_, &activity_, &earliest_, &latest_);
     Select(sql);
 }
 

@@ -1,6 +1,7 @@
 #include "db/StoreAbsoluteConstraintBroker.h"
 
 #include "db/ConstraintTables.h"
+#include "db/CreationProtocol.h"
 #include "db/MemberBuffer.h"
 
 template <class TimeT>
@@ -8,9 +9,7 @@ StoreAbsoluteConstraintBroker<TimeT>::StoreAbsoluteConstraintBroker(const char* 
                                                                     ProjectList<TimeT>* list)
     : ObjectBroker<DBAbsoluteConstraint<TimeT>>(table), list_(list)
 {
-    creating_ = 1;
-    CreateAbsoluteConstraintTable<TimeT>(*this);
-    creating_ = 0;
+    RunCreation(*this, creating_, CreateAbsoluteConstraintTable<TimeT>);
     using R = DBAbsoluteConstraint<TimeT>;
     BindMember("id", &R::id, 1);
     BindMember("activity", &R::activity);

@@ -1,5 +1,6 @@
 #include "db/StoreDecisionPointBroker.h"
 
+#include "db/CreationProtocol.h"
 #include "db/DecisionPointTables.h"
 #include "db/MemberBuffer.h"
 
@@ -7,9 +8,7 @@ template <class TimeT>
 StoreDecisionPointBroker<TimeT>::StoreDecisionPointBroker()
     : ObjectBroker<DBDecisionPoint<TimeT>>(DecisionPointTable<TimeT>())
 {
-    creating_ = 1;
-    CreateDecisionPointTable<TimeT>(*this);
-    creating_ = 0;
+    RunCreation(*this, creating_, CreateDecisionPointTable<TimeT>);
     using R = DBDecisionPoint<TimeT>;
     BindMember("id", &R::id, 1);
     BindMember("activity", &R::activity);

@@ -1,6 +1,7 @@
 #include "db/StoreRelativeConstraintBroker.h"
 
 #include "db/ConstraintTables.h"
+#include "db/CreationProtocol.h"
 #include "db/MemberBuffer.h"
 
 template <class TimeT>
@@ -8,9 +9,7 @@ StoreRelativeConstraintBroker<TimeT>::StoreRelativeConstraintBroker(const char* 
                                                                     ProjectList<TimeT>* list)
     : ObjectBroker<DBRelativeConstraint<TimeT>>(table), list_(list)
 {
-    creating_ = 1;
-    CreateRelativeConstraintTable<TimeT>(*this);
-    creating_ = 0;
+    RunCreation(*this, creating_, CreateRelativeConstraintTable<TimeT>);
     using R = DBRelativeConstraint<TimeT>;
     BindMember("id", &R::id, 1);
     BindMember("project", &R::project);
