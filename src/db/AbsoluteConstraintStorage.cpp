@@ -6,6 +6,7 @@
 #include "core/ProjectList.h"
 #include "db/ConstraintTables.h"
 #include "db/DBGetAbsoluteConstraintBroker.h"
+#include "db/DatedWhere.h"
 #include "db/SaveLoop.h"
 #include "db/StoreAbsoluteConstraintBroker.h"
 #include "db/TimestampConversion.h"
@@ -29,11 +30,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
 
 template <class TimeT> void DeleteRemoved(ProjectList<TimeT>& list)
 {
-    for (int id : list.GetDeletedAbsoluteConstraintIds()) {
-        StoreAbsoluteConstraintBroker<TimeT> broker(AbsoluteConstraintTable<TimeT>(), &list);
-        broker.record.id = id;
-        broker.DeleteThing(&broker.record);
-    }
+    for (int id : list.GetDeletedAbsoluteConstraintIds())
+        DeleteRowById<StoreAbsoluteConstraintBroker<TimeT>>(id, AbsoluteConstraintTable<TimeT>(), &list);
 }
 
 } // namespace
@@ -45,11 +43,7 @@ void LoadPlanAbsoluteConstraints(ProjectList<Time>& list, const Range<Time>& per
         << "from "
         << "   PlanAbsoluteConstraint c, PlanProjectActivity pa "
         << "where "
-        << "    c.activity = pa.id "
-        << "and pa.fra < ";
-    FormatSqlDate(sql, period.To()) << " "
-                                    << "and pa.til > ";
-    FormatSqlDate(sql, period.From()) << " ";
+        << "    c.activity = pa.id " << DatedWhere("and pa.fra < ", period, " and pa.til > ") << " ";
     DBGetAbsoluteConstraintBroker<Time> broker(&list, sql.str().c_str());
 }
 

@@ -6,8 +6,10 @@
 #include "core/ProjectList.h"
 #include "db/DBGetDecisionPointBroker.h"
 #include "db/DBGetDecisionPointNotesBroker.h"
+#include "db/DatedWhere.h"
 #include "db/DecisionPointNotesBroker.h"
 #include "db/DecisionPointTables.h"
+#include "db/SaveLoop.h"
 #include "db/StoreDecisionPointBroker.h"
 #include "db/TimestampConversion.h"
 
@@ -57,9 +59,7 @@ template <class TimeT> void Delete(ProjectList<TimeT>& list)
                                     " where decision = " + std::to_string(id);
             remover.Execute(sql.c_str());
         }
-        StoreDecisionPointBroker<TimeT> broker;
-        broker.record.id = id;
-        broker.DeleteThing(&broker.record);
+        DeleteRowById<StoreDecisionPointBroker<TimeT>>(id);
     }
 }
 
@@ -81,23 +81,15 @@ void LoadPlanDecisionPoints(ProjectList<Time>& list, const Range<Time>& period)
            << "from "
            << "   PlanDecisionPoint d, PlanProjectActivity pa "
            << "where "
-           << "    d.activity = pa.id "
-           << "and pa.fra < ";
-    FormatSqlDate(points, period.To()) << " "
-                                       << "and pa.til > ";
-    FormatSqlDate(points, period.From()) << " ";
+           << "    d.activity = pa.id " << DatedWhere("and pa.fra < ", period, " and pa.til > ") << " ";
     std::ostringstream notes;
     notes << "select n.decision, n.tekst "
           << "from "
           << "   PlanDecisionPointNotes n, PlanDecisionPoint p, PlanProjectActivity pa "
           << "where "
           << "    n.decision = p.id "
-          << "and p.activity = pa.id "
-          << "and pa.fra < ";
-    FormatSqlDate(notes, period.To()) << " "
-                                      << "and pa.til > ";
-    FormatSqlDate(notes, period.From()) << " "
-                                        << "order by p.activity, n.decision, n.seq";
+          << "and p.activity = pa.id " << DatedWhere("and pa.fra < ", period, " and pa.til > ") << " "
+          << "order by p.activity, n.decision, n.seq";
     Load(list, points.str(), notes.str());
 }
 

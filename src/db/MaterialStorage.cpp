@@ -3,6 +3,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "db/DatedWhere.h"
 #include "db/GetPlanProjectActivityMaterialsBroker.h"
 #include "db/GetPlanProjectMaterialsBroker.h"
 #include "db/GetTemplateProjectMaterialsBroker.h"
@@ -20,12 +21,8 @@ void LoadPlanMaterials(ProjectList<Time>& list, const Range<Time>& period)
         << "from "
         << "\t PlanProjectActivity pa, "
         << "   PlanProjectActivityMaterial m "
-        << "where "
-        << "    pa.fra < ";
-    FormatSqlDate(sql, period.To()) << " "
-                                    << "and pa.til > ";
-    FormatSqlDate(sql, period.From()) << " "
-                                      << "and m.ProjectActivity = pa.id ";
+        << "where " << DatedWhere("    pa.fra < ", period, " and pa.til > ") << " "
+        << "and m.ProjectActivity = pa.id ";
     {
         GetPlanProjectMaterialsBroker broker(&list, sql.str().c_str());
     }

@@ -3,6 +3,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "db/DatedWhere.h"
 #include "db/GetProjectActivityNotesBroker.h"
 #include "db/ProjectActivityNotesBroker.h"
 #include "db/TimestampConversion.h"
@@ -18,12 +19,8 @@ void LoadPlanActivityNotes(ProjectList<Time>& list, const Range<Time>& period)
         << "from "
         << "   ProjectActivityNotes n, PlanProjectActivity pa "
         << "where "
-        << "    n.activity = pa.id "
-        << "and pa.fra < ";
-    FormatSqlDate(sql, period.To()) << " "
-                                    << "and pa.til > ";
-    FormatSqlDate(sql, period.From()) << " "
-                                      << "order by n.activity, n.seq";
+        << "    n.activity = pa.id " << DatedWhere("and pa.fra < ", period, " and pa.til > ") << " "
+        << "order by n.activity, n.seq";
     GetProjectActivityNotesBroker broker(&list, sql.str().c_str());
 }
 

@@ -5,6 +5,7 @@
 #include "core/RelativeConstraint.h"
 #include "db/ConstraintTables.h"
 #include "db/DBGetRelativeConstraintBroker.h"
+#include "db/DatedWhere.h"
 #include "db/SaveLoop.h"
 #include "db/StoreRelativeConstraintBroker.h"
 #include "db/TimestampConversion.h"
@@ -21,11 +22,8 @@ void AppendPlanActivityExists(std::ostringstream& sql, const char* side, const R
         << "       PlanProjectActivity pa "
         << "    where "
         << "        c." << side << "  = pa.id "
-        << "    and pa.fra < ";
-    FormatSqlDate(sql, period.To()) << " "
-                                    << "    and pa.til > ";
-    FormatSqlDate(sql, period.From()) << " "
-                                      << ") ";
+        << DatedWhere("    and pa.fra < ", period, "     and pa.til > ") << " "
+        << ") ";
 }
 
 // An activity of the template's project, with bars or as an Abe without any.
@@ -53,11 +51,8 @@ template <class TimeT> void Save(ProjectList<TimeT>& list, unsigned& counter)
 
 template <class TimeT> void DeleteRemoved(ProjectList<TimeT>& list)
 {
-    for (int id : list.GetDeletedRelativeConstraintIds()) {
-        StoreRelativeConstraintBroker<TimeT> broker(RelativeConstraintTable<TimeT>(), &list);
-        broker.record.id = id;
-        broker.DeleteThing(&broker.record);
-    }
+    for (int id : list.GetDeletedRelativeConstraintIds())
+        DeleteRowById<StoreRelativeConstraintBroker<TimeT>>(id, RelativeConstraintTable<TimeT>(), &list);
 }
 
 } // namespace
