@@ -1,6 +1,7 @@
 #include "core/Project.h"
 #include "core/ProjectActivity.h"
 #include "core/ProjectList.h"
+#include "db/CreationProtocol.h"
 #include "db/GetPlanProjectActivityMaterialsBroker.h"
 #include "db/GetPlanProjectMaterialsBroker.h"
 #include "db/GetTemplateProjectMaterialsBroker.h"
@@ -28,15 +29,8 @@ std::unique_ptr<MaterialRecord> PlanMaterial(int offset, int state, const TIMEST
 GetPlanProjectMaterialsBroker::GetPlanProjectMaterialsBroker(ProjectList<Time>* list, const char* sql)
     : SQLBroker("PlanProjectActivityMaterial"), list_(list)
 {
-    creating_ = 1;
-    CreatePlanMaterialTable(*this);
-    creating_ = 0;
-    BindResult(&activity_);
-    BindResult(&project_);
-    BindResult(&offset_);
-    BindResult(&state_);
-    BindResult(&delivery_);
-    BindResult(&leadTime_);
+    RunCreation(*this, creating_, CreatePlanMaterialTable);
+    BindResults(&activity_, &project_, &offset_, &state_, &delivery_, &leadTime_);
     Select(sql);
 }
 
@@ -61,18 +55,9 @@ GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(Mat
                                                                              const char* sql)
     : SQLBroker("PlanProjectActivityMaterial"), into_(into)
 {
-    creating_ = 1;
-    CreatePlanMaterialTable(*this);
-    creating_ = 0;
-    BindResult(&provider_);
-    BindResult(&externalId_);
-    BindResult(&title_);
-    BindResult(&unit_);
-    BindResult(&amount_);
-    BindResult(&offset_);
-    BindResult(&state_);
-    BindResult(&delivery_);
-    BindResult(&leadTime_);
+    RunCreation(*this, creating_, CreatePlanMaterialTable);
+    BindResults(&provider_, &externalId_, &title_, &unit_, &amount_, &offset_, &state_, &delivery_,
+                &leadTime_);
     Select(sql);
 }
 
@@ -96,16 +81,8 @@ GetTemplateProjectMaterialsBroker::GetTemplateProjectMaterialsBroker(Project<Tim
                                                                      const char* sql)
     : SQLBroker("TemplateProjectActivityMaterial"), project_(project)
 {
-    creating_ = 1;
-    CreateTemplateMaterialTable(*this);
-    creating_ = 0;
-    BindResult(&activity_);
-    BindResult(&provider_);
-    BindResult(&externalId_);
-    BindResult(&title_);
-    BindResult(&unit_);
-    BindResult(&amount_);
-    BindResult(&offset_);
+    RunCreation(*this, creating_, CreateTemplateMaterialTable);
+    BindResults(&activity_, &provider_, &externalId_, &title_, &unit_, &amount_, &offset_);
     Select(sql);
 }
 
