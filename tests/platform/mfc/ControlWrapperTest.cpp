@@ -1,6 +1,7 @@
 #include "platform/mfc/CBitmap.h"
 #include "platform/mfc/CButton.h"
 #include "platform/mfc/CColorDialog.h"
+#include "platform/mfc/CComboBox.h"
 #include "platform/mfc/CEdit.h"
 #include "platform/mfc/CFont.h"
 #include "platform/mfc/CListBox.h"
@@ -87,6 +88,31 @@ public:
     std::vector<int> deleted;
 };
 
+// The row steps list boxes and combo boxes share, each through its own control's messages.
+template <class Control, class TextOf> void ExpectSharedRowSteps(Control& box, TextOf textOf)
+{
+    EXPECT_EQ(box.AddString("beta"), 0);
+    EXPECT_EQ(box.InsertString(0, "alpha"), 0);
+    EXPECT_EQ(box.AddString("gamma"), 2);
+    EXPECT_EQ(box.GetCount(), 3);
+    EXPECT_EQ(textOf(box, 1), "beta");
+    int target = 7;
+    box.SetItemData(1, 42);
+    box.SetItemDataPtr(2, &target);
+    EXPECT_EQ(box.GetItemData(1), 42u);
+    EXPECT_EQ(box.GetItemDataPtr(2), &target);
+    EXPECT_EQ(box.FindStringExact(-1, "gamma"), 2);
+    EXPECT_EQ(box.FindString(-1, "al"), 0);
+    EXPECT_EQ(box.SelectString(-1, "be"), 1);
+    EXPECT_EQ(box.GetCurSel(), 1);
+    box.SetCurSel(2);
+    EXPECT_EQ(box.GetCurSel(), 2);
+    EXPECT_EQ(box.DeleteString(0), 2);
+    EXPECT_EQ(textOf(box, 0), "beta");
+    box.ResetContent();
+    EXPECT_EQ(box.GetCount(), 0);
+}
+
 class ControlWrapperTest : public ::testing::Test
 {
 protected:
@@ -146,6 +172,24 @@ TEST_F(ControlWrapperTest, OwnerDrawnListBoxMeasuresSortsDrawsAndForgetsThroughI
     rows.DeleteString(0);
     rows.ResetContent();
     EXPECT_EQ(rows.deleted, (std::vector<int>{8, 16, 24}));
+}
+
+TEST_F(ControlWrapperTest, ListAndComboBoxesKeepRowsTextAndDataThroughTheirOwnMessages)
+{
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 80}, &host, 8));
+    ExpectSharedRowSteps(list, [](const CListBox& box, int index) {
+        std::string text(static_cast<size_t>(box.GetTextLen(index)) + 1, '\0');
+        text.resize(static_cast<size_t>(box.GetText(index, text.data())));
+        return text;
+    });
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{0, 90, 100, 190}, &host, 9));
+    ExpectSharedRowSteps(combo, [](const CComboBox& box, int index) {
+        std::string text(static_cast<size_t>(box.GetLBTextLen(index)) + 1, '\0');
+        text.resize(static_cast<size_t>(box.GetLBText(index, text.data())));
+        return text;
+    });
 }
 
 TEST_F(ControlWrapperTest, SmallWrappersSpeakTheirControlsMessages)
