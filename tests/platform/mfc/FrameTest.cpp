@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 
+#include "MenuClick.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/win/ControlStyles.h"
@@ -8,7 +9,6 @@
 #include "platform/win/MenuBarHost.h"
 #include "platform/win/Messages.h"
 #include "platform/win/SimulatedInput.h"
-#include "MenuClick.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WindowTable.h"
 
@@ -110,6 +110,23 @@ TEST_F(FrameTest, FrameLaysOutMenuToolBarSplitterAndStatusBarFromResources)
     RunPendingMessages();
     frame->m_wndSplitter.GetRowInfo(0, current, minimum);
     EXPECT_EQ(current, 150);
+}
+
+TEST_F(FrameTest, ToolBarButtonInfoReadsBackAndIsZeroPastTheLastButton)
+{
+    UINT id = 1;
+    UINT style = 1;
+    int image = 1;
+    frame->m_wndToolBar.GetButtonInfo(4, id, style, image);
+    EXPECT_EQ(id, static_cast<UINT>(idCombo));
+    EXPECT_EQ(style, static_cast<UINT>(TBBS_SEPARATOR));
+    EXPECT_EQ(image, 100);
+    for (int outside : {-1, 6}) {
+        frame->m_wndToolBar.GetButtonInfo(outside, id, style, image);
+        EXPECT_EQ(id, 0u);
+        EXPECT_EQ(style, 0u);
+        EXPECT_EQ(image, 0);
+    }
 }
 
 TEST_F(FrameTest, CaptionFollowsTheDocumentTitle)

@@ -95,6 +95,24 @@ TEST_F(StatusBarTest, PanesSizeFromTheirStringsAndTheMessagePaneStretches)
     EXPECT_FALSE(bar.SetIndicators(unknown, 2));
 }
 
+TEST_F(StatusBarTest, PaneInfoReadsBackWhatWasSetAndIsZeroPastTheLastPane)
+{
+    bar.SetPaneInfo(1, changedId, SBPS_NOBORDERS, 64);
+    UINT id = 1;
+    UINT style = 1;
+    int width = 1;
+    bar.GetPaneInfo(1, id, style, width);
+    EXPECT_EQ(id, changedId);
+    EXPECT_EQ(style, static_cast<UINT>(SBPS_NOBORDERS));
+    EXPECT_EQ(width, 64);
+    for (int outside : {-1, 2}) {
+        bar.GetPaneInfo(outside, id, style, width);
+        EXPECT_EQ(id, 0u);
+        EXPECT_EQ(style, 0u);
+        EXPECT_EQ(width, 0);
+    }
+}
+
 TEST_F(StatusBarTest, ProgressCallsDriveABarInTheMessagePane)
 {
     SetStatusProgressText("Loading plan");
