@@ -121,7 +121,7 @@ void LoadOptions(Options& o)
     o.projectDialogPos_ = ReadPosition(ProjectDialogKeys);
     {
         ProfileString address(ServerSection, "Address", "127.0.0.1", AddressSize);
-        o.serverAddress_.AssignChars(address.Text());
+        o.serverAddress_ = address.Text();
     }
     o.serverPort_ = ReadSetting<int>(ServerSection, "Port", 8081);
     o.serverRunning_ = ReadSetting<int>(ServerSection, "Running", 0);
@@ -296,7 +296,7 @@ void Options::SetServerAddress(const char* address)
 {
     ProfileString stored(ServerSection, "Address", address, AddressSize);
     stored.SetText(address);
-    serverAddress_.AssignChars(address);
+    serverAddress_ = address ? address : "";
 }
 
 void Options::SetServerPort(int v)
