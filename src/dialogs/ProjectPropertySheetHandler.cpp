@@ -1,12 +1,12 @@
 #include "dialogs/ProjectPropertySheetHandler.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
 #include "commands/DeleteProjectEvent.h"
 #include "core/ClosePlanEvent.h"
 #include "core/TypedOnEventEntry.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectAttribChangedEvent.h"
-#include "views/ProjectSelectedEvent.h"
 
 ProjectPropertySheetHandler& ProjectPropertySheetHandler::Instance()
 {

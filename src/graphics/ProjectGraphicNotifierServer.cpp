@@ -1,5 +1,6 @@
 #include "graphics/ProjectGraphicNotifierServer.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "commands/PlanDropAssignmentEvent.h"
 #include "commands/PlanMoveActivityEvent.h"
 #include "commands/PlanProjectActivityChangedEvent.h"
@@ -19,7 +20,6 @@
 #include "graphics/ProjectActivityTextEvent.h"
 #include "graphics/ProjectGraphicNotifierClient.h"
 #include "graphics/TaskRowChangedEvent.h"
-#include "views/ProjectSelectedEvent.h"
 
 #include <algorithm>
 #include <set>

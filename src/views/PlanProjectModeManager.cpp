@@ -1,5 +1,6 @@
 #include "views/PlanProjectModeManager.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "commands/DeleteProjectEvent.h"
 #include "commands/ProjectListChangedEvent.h"
 #include "core/ActualPlan.h"
@@ -15,7 +16,6 @@
 #include "views/PlanPertModeEvent.h"
 #include "views/PlanRefreshedEvent.h"
 #include "views/ProjectModeEvent.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/RemovePlanConstraintPictureRequest.h"
 #include "views/TogglePertModeEvent.h"
 #include "views/ToggleProjectModeEvent.h"

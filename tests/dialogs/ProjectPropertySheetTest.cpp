@@ -2,6 +2,7 @@
 #include "OpenPlanFixture.h"
 
 #include "app/DocumentServices.h"
+#include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
 #include "commands/DeleteProjectEvent.h"
 #include "core/EventBus.h"
@@ -11,7 +12,6 @@
 #include "dialogs/ProjectPropertySheetHandler.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/SimulatedInput.h"
-#include "views/ProjectSelectedEvent.h"
 
 #include <string>
 #include <vector>

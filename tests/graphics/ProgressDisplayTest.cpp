@@ -3,6 +3,7 @@
 #include "PlanPaneFixture.h"
 #include "TestGraphics.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/settings/ProjectOptions.h"
 #include "controls/PopupMenuClient.h"
 #include "core/CommandStack.h"
@@ -24,7 +25,6 @@
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/SystemMetrics.h"
-#include "views/ProjectSelectedEvent.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "ActivityViewFixture.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "commands/ProjectActivityAbe.h"
 #include "core/ClosePlanEvent.h"
 #include "core/EventBus.h"
@@ -23,7 +24,6 @@
 #include "platform/win/GdiConstants.h"
 #include "views/AddProjectAbeVisitor.h"
 #include "views/PlanProjectModeManager.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
 #include "views/ToggleProjectModeEvent.h"
 

@@ -1,6 +1,7 @@
 #include "views/PlanActivityViewBehaviour.h"
 #include "ActivityPaneFixture.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/settings/Options.h"
 #include "commands/AddPlanProjectActivityAbeEvent.h"
 #include "commands/MovePlanProjectActivityAbeEvent.h"
@@ -49,7 +50,6 @@
 #include "views/MovePlanProjectBehaviour.h"
 #include "views/PlanProjectModeManager.h"
 #include "views/PlanRefreshedEvent.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/RowWalk.h"
 #include "views/TogglePertModeEvent.h"
 

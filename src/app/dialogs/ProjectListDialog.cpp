@@ -1,5 +1,6 @@
 #include "app/dialogs/ProjectListDialog.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
 #include "app/dialogs/SaveProjectAsTemplateCommand.h"
 #include "app/settings/Options.h"
@@ -42,7 +43,6 @@
 #include "views/PlanProjectModeManager.h"
 #include "views/PrintJobFactory.h"
 #include "views/ProjectModeEvent.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
 
 #include <algorithm>

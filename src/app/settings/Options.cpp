@@ -102,7 +102,7 @@ void LoadOptions(Options& o)
     o.projectDialogPos_ = ReadPosition(ProjectDialogKeys);
     {
         ProfileString address(ServerSection, "Address", "127.0.0.1", AddressSize);
-        o.serverAddress_.AssignChars(address.Text());
+        o.serverAddress_ = address.Text();
     }
     o.serverPort_ = server.ReadInt("Port", 8081);
     o.serverRunning_ = server.ReadInt("Running", 0);
@@ -236,7 +236,7 @@ void Options::SetServerAddress(const char* address)
 {
     ProfileString stored(ServerSection, "Address", address, AddressSize);
     stored.SetText(address);
-    serverAddress_.AssignChars(address);
+    serverAddress_ = address ? address : "";
 }
 
 void Options::SetServerPort(int v)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/SimpleString.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/Geometry.h"
 
 #include <atomic>
+#include <string>
 
 // The general settings of sections Options and Server of the profile file. Getters give the value
 // in memory; setters keep the value and write it to the profile at once.
@@ -44,7 +44,7 @@ public:
     int GetShowTaskType() const { return showTaskType_; }
     RECT GetProjectListPos() const { return projectListPos_; }
     RECT GetProjectDialogPos() const { return projectDialogPos_; }
-    const char* GetServerAddress() const { return serverAddress_.Chars(); }
+    const char* GetServerAddress() const { return serverAddress_.c_str(); }
     int GetServerPort() const { return serverPort_; }
     int GetServerRunning() const { return serverRunning_; }
 
@@ -114,7 +114,7 @@ private:
     int showTaskType_ = 1;
     RECT projectListPos_{0, 0, 0, 0};
     RECT projectDialogPos_{0, 0, 0, 0};
-    SimpleString serverAddress_;
+    std::string serverAddress_;
     int serverPort_ = 8081;
     int serverRunning_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "../../graphics/MenuAnswer.h"
 
 #include "app/DocumentServices.h"
+#include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
 #include "app/settings/Options.h"
 #include "commands/CreateProjectCommand.h"
@@ -18,7 +19,6 @@
 #include "dialogs/ProjectSearchDialog.h"
 #include "printing/RequestPrintEvent.h"
 #include "views/PlanProjectModeManager.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/ToggleProjectModeEvent.h"
 
 #include "platform/win/ColorRef.h"

@@ -1,5 +1,6 @@
 #include "DayColumnPlanFixture.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
@@ -33,7 +34,6 @@
 #include "views/MappedWindowDC.h"
 #include "views/PlanEditModeEvent.h"
 #include "views/PlanProjectModeManager.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/ScenarioHandler.h"
 #include "views/TogglePertModeEvent.h"
 

@@ -1,5 +1,6 @@
 #include "DayColumnPlanFixture.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
@@ -38,9 +39,8 @@
 #include "platform/win/WindowTable.h"
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
-#include "views/ProjectSelectedEvent.h"
-#include "views/ScenarioHandler.h"
 #include "views/RefreshEvent.h"
+#include "views/ScenarioHandler.h"
 #include "views/TogglePertModeEvent.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "PlanPanesFixture.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/SaveProjectAsTemplate.h"
 #include "app/settings/Options.h"
@@ -56,7 +57,6 @@
 #include "platform/win/Window.h"
 #include "views/DCSetup.h"
 #include "views/MappedWindowDC.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/TemplateFrameWindowClasses.h"

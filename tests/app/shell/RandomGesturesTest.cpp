@@ -4,6 +4,7 @@
 #include "PlanPanesFixture.h"
 #include "TempFolder.h"
 
+#include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
 #include "app/settings/PrintOptions.h"
@@ -46,7 +47,6 @@
 #include "views/PlanEditModeEvent.h"
 #include "views/PlanPaneOptions.h"
 #include "views/PlanProjectModeManager.h"
-#include "views/ProjectSelectedEvent.h"
 #include "views/TogglePertModeEvent.h"
 #include "views/ToggleProjectModeEvent.h"
 

@@ -1,6 +1,7 @@
 #include "../../PlanDatabase.h"
 
 #include "app/OpenPlanReplacing.h"
+#include "app/ProjectSelectedEvent.h"
 #include "app/RegisteredMessages.h"
 #include "app/settings/Options.h"
 #include "app/shell/App.h"
@@ -41,7 +42,6 @@
 #include "service/ChangeQueues.h"
 #include "views/ActivityPlanView.h"
 #include "views/DutyPlanView.h"
-#include "views/ProjectSelectedEvent.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,0 +1,52 @@
+# cmake -DMAP=<build>/IncludeLayeringMap.cmake -P IncludeLayering.cmake
+# Fails when a file of src/ or tests/ includes "folder/.../X.h" of a src/ folder whose target the
+# file's own target does not link, directly or through others. A file belongs to the target that
+# owns its nearest folder; files of folders no target owns are not checked.
+cmake_minimum_required(VERSION 3.25)
+include(${MAP})
+set(root ${ORIBAST_SOURCE_ROOT})
+
+# The target owning the nearest folder of a file, or nothing.
+function(owner_of path out)
+  get_filename_component(folder ${path} DIRECTORY)
+  set(owner)
+  while(folder)
+    if(DEFINED ORIBAST_OWNER_${folder})
+      set(owner ${ORIBAST_OWNER_${folder}})
+      break()
+    endif()
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+  set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${root} ${root}/src/*.h ${root}/src/*.cpp ${root}/tests/*.h ${root}/tests/*.cpp)
+set(faults)
+set(count 0)
+foreach(file IN LISTS files)
+  owner_of(${file} own)
+  if(NOT own)
+    continue()
+  endif()
+  file(STRINGS ${root}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT EXISTS ${root}/src/${header})
+      continue()
+    endif()
+    math(EXPR count "${count} + 1")
+    owner_of(src/${header} theirs)
+    if(NOT theirs OR theirs STREQUAL own OR theirs IN_LIST ORIBAST_REACH_${own})
+      continue()
+    endif()
+    list(APPEND faults "  ${file} (${own}) includes \"${header}\" of ${theirs}, which ${own} does not link")
+  endforeach()
+endforeach()
+
+if(faults)
+  list(LENGTH faults n)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${n} includes reach above their target's links:\n${text}\n"
+    "Link the target, move the class to the lower folder, or reach it through an interface of the lower one.")
+endif()
+message(STATUS "${count} includes of the program's folders checked, each within its target's links")
