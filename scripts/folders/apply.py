@@ -40,6 +40,7 @@ class Folder:
         self.stems = {}                       # stem -> sub ('.' for the top)
         self.patterns = []                    # (compiled regex, sub)
         self.test_stems = {}                  # test stem -> sub
+        self.borrowed = set()                 # stems another folder's entries send here
 
     def sub_for(self, stem):
         if stem in self.stems:
@@ -117,12 +118,16 @@ def known_elsewhere(folders):
             target = target_dir(folder.path, sub)
             for other in folders:
                 if other is not folder and (target == other.path or target.startswith(other.path + "/")):
-                    other.stems.setdefault(stem, os.path.relpath(target, other.path))
+                    if stem not in other.stems:
+                        other.stems[stem] = os.path.relpath(target, other.path)
+                        other.borrowed.add(stem)
         for stem, sub in list(folder.test_stems.items()):
             target = target_dir(folder.path, sub)
             for other in folders:
                 if other is not folder and (target == other.path or target.startswith(other.path + "/")):
-                    other.test_stems.setdefault(stem, os.path.relpath(target, other.path))
+                    if stem not in other.test_stems:
+                        other.test_stems[stem] = os.path.relpath(target, other.path)
+                        other.borrowed.add(stem)
 
 
 def plan_folder(folder, files, moves, report):
@@ -144,7 +149,7 @@ def plan_folder(folder, files, moves, report):
         new = f"{target_dir(folder.path, sub)}/{os.path.basename(path)}"
         if new != path:
             moves[path] = new
-    for stem in sorted(set(folder.stems) - present):
+    for stem in sorted(set(folder.stems) - present - folder.borrowed):
         there = target_dir(folder.path, folder.stems[stem])
         if not any(f"{there}/{stem}{ext}" in files for ext in SOURCE_EXTENSIONS):
             report["missing"].append(f"{folder.path}: {stem}")
@@ -180,7 +185,7 @@ def plan_folder(folder, files, moves, report):
         new = f"{test_dir(folder, sub)}/{os.path.basename(path)}"
         if new != path:
             moves[path] = new
-    for stem in sorted(set(folder.test_stems) - seen_tests):
+    for stem in sorted(set(folder.test_stems) - seen_tests - folder.borrowed):
         there = test_dir(folder, folder.test_stems[stem])
         if not any(f"{there}/{stem}{ext}" in files for ext in SOURCE_EXTENSIONS):
             report["missing"].append(f"{folder.tests}: {stem}")
@@ -297,7 +302,7 @@ def main():
     os.chdir(git("rev-parse", "--show-toplevel").strip())
     folders = parse_mapping(args.mapping)
     known_elsewhere(folders)
-    if not args.allow_dirty and git("status", "--porcelain", "--untracked-files=no").strip():
+    if not (args.allow_dirty or args.dry_run) and git("status", "--porcelain", "--untracked-files=no").strip():
         sys.exit("the tree has uncommitted changes (commit them or pass --allow-dirty)")
 
     files = {p for p in tracked_files() if os.path.exists(p)}
