@@ -356,9 +356,13 @@ def main():
             print(f"  rewrite {path}")
         return 0
 
+    by_folder = {}
     for old, new in sorted(moves.items()):
-        os.makedirs(os.path.dirname(new), exist_ok=True)
-        git("mv", old, new)
+        by_folder.setdefault(os.path.dirname(new), []).append(old)
+    for folder, olds in sorted(by_folder.items()):
+        os.makedirs(folder, exist_ok=True)
+        for start in range(0, len(olds), 200):
+            git("mv", "--", *olds[start:start + 200], folder + "/")
     for path, text in edits.items():
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
