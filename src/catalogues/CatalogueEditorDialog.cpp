@@ -17,7 +17,8 @@ ON_BN_CLICKED(CatalogueEditorDialog::ApplyId, OnApply)
 ON_COMMAND(CatalogueEditorDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
 
-CatalogueEditorDialog::CatalogueEditorDialog(const DialogTemplate* dialogTemplate, int firstTopic, int secondTopic)
+CatalogueEditorDialog::CatalogueEditorDialog(const DialogTemplate* dialogTemplate, int firstTopic,
+                                             int secondTopic)
     : CDialog(dialogTemplate, nullptr), sheet_(std::make_unique<PropertyPageSheet>(this, PlaceholderId)),
       firstTopic_(firstTopic), secondTopic_(secondTopic)
 {

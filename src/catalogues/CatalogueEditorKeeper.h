@@ -8,8 +8,7 @@ struct FloatingDialogRequest;
 
 // Keeps the one open editor of a kind of catalogue entry and the window that opened it: the editor
 // closes with that window, and at shutdown before the window layer.
-template <class Editor, class ShownEditor>
-class CatalogueEditorKeeper : public CleanupClient
+template <class Editor, class ShownEditor> class CatalogueEditorKeeper : public CleanupClient
 {
 public:
     ShownEditor* GetEditor() const { return static_cast<ShownEditor*>(editor_); }

@@ -12,8 +12,7 @@
 // An editor page with one list of rows of the edited subject, filled by drags from a catalogue and
 // emptied with "Remove" (enabled while a row is selected). The rows show once the page is open; a
 // change of the rows marks the editor dirty.
-template <class List, class Row, class Subject>
-class CatalogueListPage : public CPropertyPage
+template <class List, class Row, class Subject> class CatalogueListPage : public CPropertyPage
 {
 public:
     static constexpr int ListId = List::ControlId;

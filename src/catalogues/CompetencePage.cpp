@@ -57,7 +57,8 @@ ON_BN_CLICKED(CompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
 
 CompetencePage::CompetencePage()
-    : CatalogueListPage(Registered(), CaptionId, RemoveId, std::make_unique<WorkTeamQualificationOnDroppedAction>(this))
+    : CatalogueListPage(Registered(), CaptionId, RemoveId,
+                        std::make_unique<WorkTeamQualificationOnDroppedAction>(this))
 {
 }
 

@@ -9,8 +9,9 @@ class Qualification;
 // The work-team editor's page "Competences": one row per competence requirement of the work team.
 // A competence dragged in from the competence catalogue becomes a new requirement; "Remove" takes
 // a requirement out. Apply puts the rows into the work team in memory; the editor writes it.
-class CompetencePage : public CatalogueListPage<WorkTeamCompetenceListBox, CompetenceRequirementHandle, TaskType>,
-                       public TaskTypeDataExchange
+class CompetencePage
+    : public CatalogueListPage<WorkTeamCompetenceListBox, CompetenceRequirementHandle, TaskType>,
+      public TaskTypeDataExchange
 {
 public:
     static constexpr UINT TemplateId = 376;

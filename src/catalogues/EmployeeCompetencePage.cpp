@@ -55,7 +55,8 @@ ON_BN_CLICKED(EmployeeCompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
 
 EmployeeCompetencePage::EmployeeCompetencePage()
-    : CatalogueListPage(Registered(), CaptionId, RemoveId, std::make_unique<EmployeeQualificationOnDroppedAction>(this))
+    : CatalogueListPage(Registered(), CaptionId, RemoveId,
+                        std::make_unique<EmployeeQualificationOnDroppedAction>(this))
 {
 }
 

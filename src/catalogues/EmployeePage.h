@@ -22,7 +22,6 @@ public:
     void Apply() override;
     CPropertyPage* GetPage() override { return this; }
 
-
 protected:
     void Fill() override;
     void PublishDirty() override;

@@ -8,7 +8,8 @@ int EmployeeWorkHourListBoxDropTarget::DragEnter(CWnd* window, DragSession* sess
 {
     Reset();
     if (session->GetKind() != ProfileKind) return 0;
-    return ShowToolTip(window, SimpleString(static_cast<WorkHourProfile*>(session->GetPayload())->GetTitle()), 1);
+    return ShowToolTip(window, SimpleString(static_cast<WorkHourProfile*>(session->GetPayload())->GetTitle()),
+                       1);
 }
 
 int EmployeeWorkHourListBoxDropTarget::Drop(CWnd*, DragSession* session, POINT)

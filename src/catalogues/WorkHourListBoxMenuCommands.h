@@ -14,7 +14,9 @@ public:
 class PasteWorkHourProfileMenuCommand : public MemberMenuCommand<WorkHourListBox, &WorkHourListBox::Paste>
 {
 public:
-    explicit PasteWorkHourProfileMenuCommand(WorkHourListBox* list) : MemberMenuCommand(list, 3001, "&Paste") {}
+    explicit PasteWorkHourProfileMenuCommand(WorkHourListBox* list) : MemberMenuCommand(list, 3001, "&Paste")
+    {
+    }
     // Only while a row has been copied.
     int IsEnabled() override { return GetOwner()->GetCopyBuffer() != nullptr; }
 };

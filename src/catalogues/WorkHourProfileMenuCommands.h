@@ -5,7 +5,8 @@
 
 // The profile list's context menu: each does what the catalogue's button of the same name does.
 
-class EditWorkHourMenuCommand : public MemberMenuCommand<DialogWorkHourCataloque, &DialogWorkHourCataloque::OnEdit>
+class EditWorkHourMenuCommand
+    : public MemberMenuCommand<DialogWorkHourCataloque, &DialogWorkHourCataloque::OnEdit>
 {
 public:
     explicit EditWorkHourMenuCommand(DialogWorkHourCataloque* catalogue)

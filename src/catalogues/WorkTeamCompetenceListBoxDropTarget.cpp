@@ -12,7 +12,8 @@ int WorkTeamCompetenceListBoxDropTarget::DragEnter(CWnd* window, DragSession* se
         return ShowToolTip(window, static_cast<Qualification*>(session->GetPayload())->GetTextString(), 1);
     if (session->GetKind() == RequirementKind)
         return ShowToolTip(
-            window, SimpleString(static_cast<CompetenceRequirementHandle*>(session->GetPayload())->GetDisplayText()),
+            window,
+            SimpleString(static_cast<CompetenceRequirementHandle*>(session->GetPayload())->GetDisplayText()),
             1);
     return 0;
 }

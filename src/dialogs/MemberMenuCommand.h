@@ -4,8 +4,7 @@
 
 // A context menu entry that runs one member function of its owner, the dialog or list whose button or key
 // does the same. A null owner makes the entry do nothing.
-template <class Owner, auto Action>
-class MemberMenuCommand : public PopupMenuCommand
+template <class Owner, auto Action> class MemberMenuCommand : public PopupMenuCommand
 {
 public:
     MemberMenuCommand(Owner* owner, UINT id, const char* text) : PopupMenuCommand(id, text), owner_(owner) {}

@@ -9,8 +9,7 @@
 // The rows of a dialog that lists stored records and opens one: left aligned text columns and a
 // context menu whose entries the list adds. Rows cannot be dragged; a double click opens the row
 // through the dialog's OnOpen.
-template <class Record, class Dialog>
-class RecordListBox : public ObjectListBox<Record>
+template <class Record, class Dialog> class RecordListBox : public ObjectListBox<Record>
 {
 public:
     static constexpr int ControlId = 1017;
