@@ -6,7 +6,6 @@
 #include "catalogues/WorkTeamQualificationOnDroppedAction.h"
 #include "core/EventBus.h"
 #include "dialogs/HeldCompetence.h"
-#include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/WinStyles.h"
@@ -58,69 +57,42 @@ ON_BN_CLICKED(CompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
 
 CompetencePage::CompetencePage()
-    : CPropertyPage(Registered(), CaptionId),
-      list_(this, std::make_unique<WorkTeamQualificationOnDroppedAction>(this))
+    : CatalogueListPage(Registered(), CaptionId, RemoveId,
+                        std::make_unique<WorkTeamQualificationOnDroppedAction>(this))
 {
 }
 
 CompetencePage::~CompetencePage() = default;
 
-void CompetencePage::DoDataExchange(CDataExchange* exchange)
-{
-    CPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, ListId, list_);
-}
-
-BOOL CompetencePage::OnInitDialog()
-{
-    const BOOL result = CPropertyPage::OnInitDialog();
-    list_.RegisterDropTarget();
-    initialised_ = 1;
-    if (team_) Load();
-    UpdateRemove();
-    return result;
-}
-
 void CompetencePage::SetTaskType(TaskType* team)
 {
-    team_ = team;
-    if (initialised_) Load();
+    SetSubject(team);
 }
 
-void CompetencePage::Load()
+void CompetencePage::Fill()
 {
-    list_.Load(team_);
-    UpdateRemove();
+    GetList().Load(GetSubject());
 }
 
 void CompetencePage::Apply()
 {
-    for (const auto& handle : list_.GetHandles())
+    for (const auto& handle : GetList().GetHandles())
         handle->Apply();
 }
 
 int CompetencePage::HoldsCompetence(const Qualification* competence) const
 {
-    return RowsHoldCompetence(list_.GetHandles(), competence) ? 1 : 0;
+    return RowsHoldCompetence(Rows().GetHandles(), competence) ? 1 : 0;
 }
 
-void CompetencePage::UpdateRemove()
+void CompetencePage::PublishDirty()
 {
-    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
-}
-
-void CompetencePage::ListChanged()
-{
-    UpdateRemove();
     PublishEvent(new WorkTeamDirtyEvent);
 }
 
-void CompetencePage::OnRemove()
+void CompetencePage::Removed(CompetenceRequirementHandle* handle)
 {
-    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
-    if (selected < 0) return;
-    if (auto* handle = static_cast<CompetenceRequirementHandle*>(list_.RemoveAt(selected))) handle->Remove();
-    ListChanged();
+    if (handle) handle->Remove();
 }
 
 void CompetencePage::OnOpenCatalogue()

@@ -15,41 +15,18 @@ DialogEmployeeHandler::DialogEmployeeHandler()
 {
     AddEntry(new TypedOnEventEntry<DialogEmployeeHandler, PersonSelectedEvent>(
         this, &DialogEmployeeHandler::OnPersonSelected));
-    AddEntry(new TypedOnEventEntry<DialogEmployeeHandler, WindowCloseDownEvent>(
-        this, &DialogEmployeeHandler::OnWindowCloseDown));
+    AddEntry(new TypedOnEventEntry<Keeper, WindowCloseDownEvent>(this, &Keeper::OnWindowCloseDown));
 }
 
 void DialogEmployeeHandler::Edit(Person* person, CWnd* owner, const FloatingDialogRequest& request,
                                  int showApply)
 {
-    if (!editor_) {
-        owner_ = owner;
-        editor_ = new ModeLessDialogEmployee(showApply, request);
-    }
-    editor_->SetEmployee(person);
-}
-
-void DialogEmployeeHandler::Forget(DialogEmployee* editor)
-{
-    if (editor == editor_) {
-        editor_ = nullptr;
-        owner_ = nullptr;
-    }
+    Show(owner, request, showApply).SetEmployee(person);
 }
 
 void DialogEmployeeHandler::OnPersonSelected(PersonSelectedEvent* event)
 {
-    if (editor_) editor_->SetEmployee(event->GetPerson());
-}
-
-void DialogEmployeeHandler::OnWindowCloseDown(WindowCloseDownEvent* event)
-{
-    if (editor_ && event->GetWindow() == owner_) editor_->CloseNow();
-}
-
-void DialogEmployeeHandler::Cleanup()
-{
-    if (editor_) editor_->CloseNow();
+    if (ModeLessDialogEmployee* editor = GetEditor()) editor->SetEmployee(event->GetPerson());
 }
 
 void EditEmployee(Person* person, CWnd* owner, const FloatingDialogRequest& request)

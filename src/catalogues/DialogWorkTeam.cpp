@@ -1,7 +1,6 @@
 #include "catalogues/DialogWorkTeam.h"
 
 #include "catalogues/AcquireEmployeeCataloqueEvent.h"
-#include "catalogues/CataloguePlacement.h"
 #include "catalogues/CompetencePage.h"
 #include "catalogues/DialogWorkTeamClosed.h"
 #include "catalogues/DialogWorkTeamHandler.h"
@@ -16,18 +15,14 @@
 #include "core/TypedOnEventEntry.h"
 #include "db/StorageFailure.h"
 #include "db/TaskTypeStore.h"
-#include "dialogs/DDV_TextLength.h"
 #include "dialogs/PropertyPageSheet.h"
 #include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
 #include "platform/win/WaitCursor.h"
-#include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
 
 namespace
 {
@@ -62,22 +57,14 @@ constexpr int CompetencesTopic = 65;
 constexpr int EmployeesTopic = 164;
 } // namespace
 
-BEGIN_MESSAGE_MAP(DialogWorkTeam, CDialog)
-ON_EN_CHANGE(DialogWorkTeam::NameId, OnEdited)
-ON_EN_CHANGE(DialogWorkTeam::AbbreviationId, OnEdited)
-ON_BN_CLICKED(DialogWorkTeam::ApplyId, OnApply)
-ON_COMMAND(DialogWorkTeam::HelpId, OnHelp)
-END_MESSAGE_MAP()
-
-DialogWorkTeam::DialogWorkTeam()
-    : CDialog(Registered(), nullptr), sheet_(std::make_unique<PropertyPageSheet>(this, PlaceholderId))
+DialogWorkTeam::DialogWorkTeam() : CatalogueEditorDialog(Registered(), CompetencesTopic, EmployeesTopic)
 {
     competences_ = new CompetencePage;
     employees_ = new EmployeePage;
     competencePage_ = competences_;
     employeePage_ = employees_;
-    sheet_->AddDialogPage(competencePage_->GetPage());
-    sheet_->AddDialogPage(employeePage_->GetPage());
+    GetSheet().AddDialogPage(competencePage_->GetPage());
+    GetSheet().AddDialogPage(employeePage_->GetPage());
     AddEntry(
         new TypedOnEventEntry<DialogWorkTeam, WorkTeamDirtyEvent>(this, &DialogWorkTeam::OnWorkTeamDirty));
     PublishEvent(new AcquireEmployeeCataloqueEvent);
@@ -88,76 +75,32 @@ DialogWorkTeam::~DialogWorkTeam()
     if (team_) PublishEvent(new TaskTypeEditingEvent(team_, 0));
     DialogWorkTeamHandler::Instance().Forget(this);
     PublishEvent(new ReleaseEmployeeCataloqueEvent);
-    PublishEvent(new DialogWorkTeamClosed(accepted_));
-}
-
-void DialogWorkTeam::DoDataExchange(CDataExchange* exchange)
-{
-    CDialog::DoDataExchange(exchange);
-    // Cleared until both checks passed: a failed check leaves the exchange at once.
-    valid_ = 0;
-    DDX_Text(exchange, NameId, name_);
-    DDV_TextLength(exchange, NameId, name_, 1, TextLimit);
-    DDX_Text(exchange, AbbreviationId, abbreviation_);
-    DDV_TextLength(exchange, AbbreviationId, abbreviation_, 1, TextLimit);
-    valid_ = 1;
-}
-
-BOOL DialogWorkTeam::OnInitDialog()
-{
-    exchanging_ = 1;
-    CDialog::OnInitDialog();
-    exchanging_ = 0;
-    if (team_) LoadTaskType();
-    CentreOnMainWindow(*this);
-    sheet_->CreateInPlaceholder();
-    UpdateButtons();
-    ::SetFocus(GetDlgItem(NameId));
-    return FALSE;
+    PublishEvent(new DialogWorkTeamClosed(saved_));
 }
 
 void DialogWorkTeam::LoadTaskType()
 {
     if (!team_) return;
-    name_ = team_->GetTitle();
-    abbreviation_ = team_->GetInitials();
     // A text that differs from the one shown counts as an edit, as typing it would.
-    UpdateData(FALSE);
+    ShowTexts(team_->GetTitle(), team_->GetInitials(), true);
     competencePage_->SetTaskType(team_);
     employeePage_->SetTaskType(team_);
-    if (HWND name = GetDlgItem(NameId)) {
-        ::SetFocus(name);
-        ::SendMessage(name, EM_SETSEL, 0, -1);
-    }
-}
-
-void DialogWorkTeam::UpdateButtons()
-{
-    ::EnableWindow(GetDlgItem(IDOK), dirty_ != 0);
-    ::EnableWindow(GetDlgItem(ApplyId), dirty_ != 0);
-}
-
-void DialogWorkTeam::OnEdited()
-{
-    if (exchanging_) return;
-    dirty_ = 1;
-    UpdateButtons();
+    SelectName();
 }
 
 void DialogWorkTeam::OnWorkTeamDirty(WorkTeamDirtyEvent*)
 {
-    dirty_ = 1;
-    UpdateButtons();
+    MarkModified();
 }
 
 int DialogWorkTeam::ApplyChanges()
 {
     CWaitCursor wait;
     if (!team_) return 0;
-    if (!UpdateData(TRUE) || !valid_) return 0;
+    if (!ReadTexts()) return 0;
     const TaskTypeSnapshot before(*team_);
-    team_->SetTitle(name_.c_str());
-    team_->SetInitials(abbreviation_.c_str());
+    team_->SetTitle(Name().c_str());
+    team_->SetInitials(ShortName().c_str());
     competencePage_->Apply();
     employeePage_->Apply();
     StorageFailureScope failure;
@@ -172,47 +115,11 @@ int DialogWorkTeam::ApplyChanges()
     // again.
     competencePage_->SetTaskType(team_);
     PublishEvent(new TaskAttributesChangedEvent(team_));
-    dirty_ = 0;
+    modified_ = 0;
     return 1;
-}
-
-void DialogWorkTeam::OnApply()
-{
-    ApplyChanges();
-    UpdateButtons();
-}
-
-void DialogWorkTeam::OnOK()
-{
-    if (!ApplyChanges()) return;
-    accepted_ = 1;
-    Close();
-}
-
-void DialogWorkTeam::OnCancel()
-{
-    Close();
-}
-
-void DialogWorkTeam::Close()
-{
-    if (GetSafeHwnd()) DestroyWindow();
 }
 
 int DialogWorkTeam::HoldsCompetence(const Qualification* competence) const
 {
     return competences_->HoldsCompetence(competence);
-}
-
-int DialogWorkTeam::HelpTopic() const
-{
-    const int active = sheet_->GetActiveIndex();
-    if (active == 0) return CompetencesTopic;
-    if (active == 1) return EmployeesTopic;
-    return 0;
-}
-
-void DialogWorkTeam::OnHelp()
-{
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<DWORD_PTR>(HelpTopic()), HELP_CONTEXTPOPUP);
 }

@@ -15,38 +15,18 @@ DialogWorkTeamHandler::DialogWorkTeamHandler()
 {
     AddEntry(new TypedOnEventEntry<DialogWorkTeamHandler, TaskSelectedEvent>(
         this, &DialogWorkTeamHandler::OnTaskSelected));
-    AddEntry(new TypedOnEventEntry<DialogWorkTeamHandler, WindowCloseDownEvent>(
-        this, &DialogWorkTeamHandler::OnWindowCloseDown));
+    AddEntry(new TypedOnEventEntry<Keeper, WindowCloseDownEvent>(this, &Keeper::OnWindowCloseDown));
 }
 
 void DialogWorkTeamHandler::Open(TaskType* team, CWnd* owner, const FloatingDialogRequest& request,
                                  int showApply)
 {
-    if (!editor_) {
-        owner_ = owner;
-        editor_ = new ModeLessDialogWorkTeam(showApply, request);
-    }
-    editor_->SetTaskType(team);
-}
-
-void DialogWorkTeamHandler::Forget(DialogWorkTeam* editor)
-{
-    if (editor == editor_) editor_ = nullptr;
-}
-
-void DialogWorkTeamHandler::CloseEditor()
-{
-    if (editor_) editor_->CloseNow();
+    Show(owner, request, showApply).SetTaskType(team);
 }
 
 void DialogWorkTeamHandler::OnTaskSelected(TaskSelectedEvent* event)
 {
-    if (editor_) editor_->SetTaskType(event->GetTaskType());
-}
-
-void DialogWorkTeamHandler::OnWindowCloseDown(WindowCloseDownEvent* event)
-{
-    if (editor_ && event->GetWindow() == owner_) CloseEditor();
+    if (ModeLessDialogWorkTeam* editor = GetEditor()) editor->SetTaskType(event->GetTaskType());
 }
 
 void OpenWorkTeamEditor(TaskType* team, CWnd* owner, const FloatingDialogRequest& request, int showApply)

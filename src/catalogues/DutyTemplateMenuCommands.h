@@ -1,34 +1,27 @@
 #pragma once
 
-#include "controls/PopupMenuCommand.h"
-
-class OpenDutyTemplateDialog;
+#include "catalogues/OpenDutyTemplateDialog.h"
+#include "dialogs/MemberMenuCommand.h"
 
 // The entries of the duty template list's context menu: each does what the dialog's button of
 // the same name does.
 
-class OpenDutyTemplateMenuCommand : public PopupMenuCommand
+class OpenDutyTemplateMenuCommand
+    : public MemberMenuCommand<OpenDutyTemplateDialog, &OpenDutyTemplateDialog::OnOpen>
 {
 public:
     explicit OpenDutyTemplateMenuCommand(OpenDutyTemplateDialog* dialog)
-        : PopupMenuCommand(3000, "&Open"), dialog_(dialog)
+        : MemberMenuCommand(dialog, 3000, "&Open")
     {
     }
-    void Execute() override;
-
-private:
-    OpenDutyTemplateDialog* dialog_;
 };
 
-class EditDutyTemplateMenuCommand : public PopupMenuCommand
+class EditDutyTemplateMenuCommand
+    : public MemberMenuCommand<OpenDutyTemplateDialog, &OpenDutyTemplateDialog::OnEdit>
 {
 public:
     explicit EditDutyTemplateMenuCommand(OpenDutyTemplateDialog* dialog)
-        : PopupMenuCommand(3001, "&Properties..."), dialog_(dialog)
+        : MemberMenuCommand(dialog, 3001, "&Properties...")
     {
     }
-    void Execute() override;
-
-private:
-    OpenDutyTemplateDialog* dialog_;
 };

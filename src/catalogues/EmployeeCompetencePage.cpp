@@ -8,7 +8,6 @@
 #include "core/EventBus.h"
 #include "core/Person.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/MessageBox.h"
@@ -56,71 +55,33 @@ ON_BN_CLICKED(EmployeeCompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
 
 EmployeeCompetencePage::EmployeeCompetencePage()
-    : CPropertyPage(Registered(), CaptionId),
-      list_(this, std::make_unique<EmployeeQualificationOnDroppedAction>(this))
+    : CatalogueListPage(Registered(), CaptionId, RemoveId,
+                        std::make_unique<EmployeeQualificationOnDroppedAction>(this))
 {
 }
 
 EmployeeCompetencePage::~EmployeeCompetencePage() = default;
 
-void EmployeeCompetencePage::DoDataExchange(CDataExchange* exchange)
-{
-    CPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, ListId, list_);
-}
-
-BOOL EmployeeCompetencePage::OnInitDialog()
-{
-    const BOOL result = CPropertyPage::OnInitDialog();
-    list_.RegisterDropTarget();
-    initialised_ = 1;
-    if (employee_) Load();
-    UpdateRemove();
-    return result;
-}
-
 void EmployeeCompetencePage::SetEmployee(Person* person)
 {
-    employee_ = person;
-    if (initialised_) Load();
+    SetSubject(person);
 }
 
-void EmployeeCompetencePage::Load()
+void EmployeeCompetencePage::Fill()
 {
-    list_.Clear();
-    list_.SetRedrawFlag(0);
-    if (employee_)
-        for (Qualification* competence : CompetencesOf(*employee_))
-            list_.AddObject(competence);
-    list_.SetRedrawFlag(1);
-    list_.InvalidateBox();
-    UpdateRemove();
+    ShowRows(GetSubject() ? CompetencesOf(*GetSubject()) : std::vector<Qualification*>{});
 }
 
 int EmployeeCompetencePage::Lists(const Qualification* competence)
 {
-    for (int row = 0; row < list_.GetRowCount(); ++row)
-        if (list_.At(row) == competence) return 1;
+    for (int row = 0; row < GetList().GetRowCount(); ++row)
+        if (GetList().At(row) == competence) return 1;
     return 0;
 }
 
-void EmployeeCompetencePage::UpdateRemove()
+void EmployeeCompetencePage::PublishDirty()
 {
-    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
-}
-
-void EmployeeCompetencePage::ListChanged()
-{
-    UpdateRemove();
     PublishEvent(new EmployeeDirtyEvent);
-}
-
-void EmployeeCompetencePage::OnRemove()
-{
-    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
-    if (selected < 0) return;
-    list_.RemoveAt(selected);
-    ListChanged();
 }
 
 void EmployeeCompetencePage::OnOpenCatalogue()
@@ -131,14 +92,15 @@ void EmployeeCompetencePage::OnOpenCatalogue()
 int EmployeeCompetencePage::Store()
 {
     // A page never shown has nothing of its own to store.
-    if (!initialised_ || !employee_) return 1;
-    if (list_.GetRowCount() == 0) {
+    if (!IsInitialised() || !GetSubject()) return 1;
+    EmployeeCompetenceListBox& list = GetList();
+    if (list.GetRowCount() == 0) {
         AfxMessageBox("At least one competence must be listed.", MB_ICONEXCLAMATION, 0);
         return 0;
     }
     std::vector<Qualification*> rows;
-    for (int row = 0; row < list_.GetRowCount(); ++row)
-        rows.push_back(list_.At(row));
-    SetCompetences(*employee_, rows);
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        rows.push_back(list.At(row));
+    SetCompetences(*GetSubject(), rows);
     return 1;
 }

@@ -6,7 +6,6 @@
 #include "catalogues/WorkTeamDirtyEvent.h"
 #include "core/EventBus.h"
 #include "core/TaskType.h"
-#include "platform/mfc/DataExchange.h"
 #include "platform/win/ControlStyles.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/WinStyles.h"
@@ -58,76 +57,39 @@ ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
 
 EmployeePage::EmployeePage()
-    : CPropertyPage(Registered(), CaptionId), list_(this, std::make_unique<TaskTeamOnDroppedAction>(this))
+    : CatalogueListPage(Registered(), CaptionId, RemoveId, std::make_unique<TaskTeamOnDroppedAction>(this))
 {
 }
 
 EmployeePage::~EmployeePage() = default;
 
-void EmployeePage::DoDataExchange(CDataExchange* exchange)
-{
-    CPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, ListId, list_);
-}
-
-BOOL EmployeePage::OnInitDialog()
-{
-    const BOOL result = CPropertyPage::OnInitDialog();
-    list_.RegisterDropTarget();
-    initialised_ = 1;
-    if (team_) Load();
-    UpdateRemove();
-    return result;
-}
-
 void EmployeePage::SetTaskType(TaskType* team)
 {
-    team_ = team;
-    if (initialised_) Load();
+    SetSubject(team);
 }
 
-void EmployeePage::Load()
+void EmployeePage::Fill()
 {
-    list_.Clear();
-    list_.SetRedrawFlag(0);
-    if (team_)
-        for (Person* person : team_->GetMembers())
-            list_.AddObject(person);
-    list_.SetRedrawFlag(1);
-    list_.InvalidateBox();
-    UpdateRemove();
+    ShowRows(GetSubject() ? GetSubject()->GetMembers() : TaskType::MemberList{});
 }
 
 void EmployeePage::Apply()
 {
     // A page never shown holds no rows: the members stay.
-    if (!initialised_ || !team_) return;
-    TaskType::MemberList& members = team_->GetMembers();
+    if (!IsInitialised() || !GetSubject()) return;
+    PreferredListBox& list = GetList();
+    TaskType::MemberList& members = GetSubject()->GetMembers();
     members.clear();
-    for (int row = 0; row < list_.GetRowCount(); ++row) {
-        list_.SelectAt(row);
-        members.push_back(list_.At(row));
+    for (int row = 0; row < list.GetRowCount(); ++row) {
+        list.SelectAt(row);
+        members.push_back(list.At(row));
     }
     UpdateRemove();
 }
 
-void EmployeePage::UpdateRemove()
+void EmployeePage::PublishDirty()
 {
-    if (HWND remove = GetDlgItem(RemoveId)) ::EnableWindow(remove, list_.GetSelected() != nullptr);
-}
-
-void EmployeePage::ListChanged()
-{
-    UpdateRemove();
     PublishEvent(new WorkTeamDirtyEvent);
-}
-
-void EmployeePage::OnRemove()
-{
-    const auto selected = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
-    if (selected < 0) return;
-    list_.RemoveAt(selected);
-    ListChanged();
 }
 
 void EmployeePage::OnOpenCatalogue()

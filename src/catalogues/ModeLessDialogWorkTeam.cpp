@@ -27,7 +27,7 @@ BOOL ModeLessDialogWorkTeam::OnInitDialog()
 void ModeLessDialogWorkTeam::SetTaskType(TaskType* team)
 {
     const HWND focus = ::GetFocus();
-    accepted_ = 0;
+    saved_ = 0;
     team_ = team;
     LoadTaskType();
     UpdateButtons();

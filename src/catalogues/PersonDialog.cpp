@@ -4,6 +4,7 @@
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/DialogEmployeeClosed.h"
 #include "catalogues/DialogEmployeeHandler.h"
+#include "catalogues/HideCatalogueEntry.h"
 #include "catalogues/ModeLessDialogEmployee.h"
 #include "catalogues/PersonOrder.h"
 #include "catalogues/PersonSelectedEvent.h"
@@ -215,21 +216,7 @@ void PersonDialog::Delete()
     PersonHandler* selected = list_.GetSelected();
     if (!selected) return;
     Person* person = selected->GetPerson();
-    const std::string question = std::string("Is ") + person->GetName() + " to be removed";
-    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION, 0) != IDYES) return;
-    if (person->GetUseCount() != 0) {
-        const std::string text = std::string(person->GetName()) + " is in use.\nEvt save plan and templates.";
-        AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
-        return;
-    }
-    CWaitCursor wait;
-    person->SetHidden(1);
-    StorageFailureScope failure;
-    if (UpdatePerson(*person) != 0 || failure.Failed()) {
-        person->SetHidden(0);
-        ReportWriteFailure("employee", "removed");
-        return;
-    }
+    if (!HideCatalogueEntry(*person, person->GetName(), &UpdatePerson, "employee")) return;
     const auto row = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
     list_.RemoveAt(row);
     std::erase_if(handlers_, [selected](const auto& handler) { return handler.get() == selected; });

@@ -4,6 +4,7 @@
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/DialogWorkTeamClosed.h"
 #include "catalogues/DialogWorkTeamHandler.h"
+#include "catalogues/HideCatalogueEntry.h"
 #include "catalogues/ModeLessDialogWorkTeam.h"
 #include "catalogues/TaskAttributesChangedEvent.h"
 #include "catalogues/TaskSelectedEvent.h"
@@ -199,21 +200,7 @@ void TaskTypeDialog::Delete()
     TaskHandler* selected = list_.GetSelected();
     if (!selected) return;
     TaskType* team = selected->GetTaskType();
-    const std::string question = std::string("Is ") + team->GetTitle() + " to be removed";
-    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONQUESTION, 0) != IDYES) return;
-    if (team->GetUseCount() != 0) {
-        const std::string text = std::string(team->GetTitle()) + " is in use.\nEvt save plan and templates.";
-        AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION, 0);
-        return;
-    }
-    CWaitCursor wait;
-    team->SetHidden(1);
-    StorageFailureScope failure;
-    if (UpdateTaskType(*team) != 0 || failure.Failed()) {
-        team->SetHidden(0);
-        ReportWriteFailure("work team", "removed");
-        return;
-    }
+    if (!HideCatalogueEntry(*team, team->GetTitle(), &UpdateTaskType, "work team")) return;
     const auto row = static_cast<int>(list_.SendMessage(LB_GETCURSEL, 0, 0));
     list_.RemoveAt(row);
     std::erase_if(handlers_, [selected](const auto& handler) { return handler.get() == selected; });

@@ -1,35 +1,22 @@
 #pragma once
 
-#include "controls/PopupMenuCommand.h"
-
-class WorkHourListBox;
+#include "catalogues/WorkHourListBox.h"
+#include "dialogs/MemberMenuCommand.h"
 
 // The day list's context menu: copy one weekday, paste it onto another.
 
-class CopyWorkHourProfileMenuCommand : public PopupMenuCommand
+class CopyWorkHourProfileMenuCommand : public MemberMenuCommand<WorkHourListBox, &WorkHourListBox::Copy>
 {
 public:
-    explicit CopyWorkHourProfileMenuCommand(WorkHourListBox* list)
-        : PopupMenuCommand(3000, "&Copy"), list_(list)
-    {
-    }
-    void Execute() override;
-
-private:
-    WorkHourListBox* list_;
+    explicit CopyWorkHourProfileMenuCommand(WorkHourListBox* list) : MemberMenuCommand(list, 3000, "&Copy") {}
 };
 
-class PasteWorkHourProfileMenuCommand : public PopupMenuCommand
+class PasteWorkHourProfileMenuCommand : public MemberMenuCommand<WorkHourListBox, &WorkHourListBox::Paste>
 {
 public:
-    explicit PasteWorkHourProfileMenuCommand(WorkHourListBox* list)
-        : PopupMenuCommand(3001, "&Paste"), list_(list)
+    explicit PasteWorkHourProfileMenuCommand(WorkHourListBox* list) : MemberMenuCommand(list, 3001, "&Paste")
     {
     }
-    void Execute() override;
     // Only while a row has been copied.
-    int IsEnabled() override;
-
-private:
-    WorkHourListBox* list_;
+    int IsEnabled() override { return GetOwner()->GetCopyBuffer() != nullptr; }
 };

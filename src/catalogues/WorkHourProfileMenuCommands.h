@@ -1,33 +1,26 @@
 #pragma once
 
-#include "controls/PopupMenuCommand.h"
-
-class DialogWorkHourCataloque;
+#include "catalogues/DialogWorkHourCataloque.h"
+#include "dialogs/MemberMenuCommand.h"
 
 // The profile list's context menu: each does what the catalogue's button of the same name does.
 
-class EditWorkHourMenuCommand : public PopupMenuCommand
+class EditWorkHourMenuCommand
+    : public MemberMenuCommand<DialogWorkHourCataloque, &DialogWorkHourCataloque::OnEdit>
 {
 public:
     explicit EditWorkHourMenuCommand(DialogWorkHourCataloque* catalogue)
-        : PopupMenuCommand(3000, "&Edit..."), catalogue_(catalogue)
+        : MemberMenuCommand(catalogue, 3000, "&Edit...")
     {
     }
-    void Execute() override;
-
-private:
-    DialogWorkHourCataloque* catalogue_;
 };
 
-class DeleteWorkHourMenuCommand : public PopupMenuCommand
+class DeleteWorkHourMenuCommand
+    : public MemberMenuCommand<DialogWorkHourCataloque, &DialogWorkHourCataloque::OnDelete>
 {
 public:
     explicit DeleteWorkHourMenuCommand(DialogWorkHourCataloque* catalogue)
-        : PopupMenuCommand(3001, "&Delete"), catalogue_(catalogue)
+        : MemberMenuCommand(catalogue, 3001, "&Delete")
     {
     }
-    void Execute() override;
-
-private:
-    DialogWorkHourCataloque* catalogue_;
 };

@@ -1,48 +1,26 @@
 #include "catalogues/WorkTeamCompetenceListBoxDropTarget.h"
 
-#include "catalogues/CursorToolTipAtDrag.h"
 #include "catalogues/ListBoxDropIndex.h"
 #include "catalogues/WorkTeamCompetenceListBox.h"
-#include "controls/CursorToolTip.h"
 #include "core/Qualification.h"
 #include "dragdrop/DragSession.h"
 
-WorkTeamCompetenceListBoxDropTarget::~WorkTeamCompetenceListBoxDropTarget()
-{
-    Unregister();
-}
-
 int WorkTeamCompetenceListBoxDropTarget::DragEnter(CWnd* window, DragSession* session, POINT)
 {
-    armed_ = accept_ = 0;
+    Reset();
     if (session->GetKind() == CompetenceKind)
-        tooltip_ = static_cast<Qualification*>(session->GetPayload())->GetTextString();
-    else if (session->GetKind() == RequirementKind)
-        tooltip_ =
-            SimpleString(static_cast<CompetenceRequirementHandle*>(session->GetPayload())->GetDisplayText());
-    else
-        return 0;
-    StartCursorToolTip(window, nullptr, nullptr);
-    armed_ = accept_ = 1;
-    return 1;
-}
-
-void WorkTeamCompetenceListBoxDropTarget::DragLeave(CWnd*)
-{
-    if (armed_) HideCursorToolTip();
-    armed_ = accept_ = 0;
-}
-
-int WorkTeamCompetenceListBoxDropTarget::DragOver(CWnd* window, DragSession*, POINT point)
-{
-    if (armed_) ShowCursorToolTipAtDrag(window, point, tooltip_.Chars());
-    return accept_;
+        return ShowToolTip(window, static_cast<Qualification*>(session->GetPayload())->GetTextString(), 1);
+    if (session->GetKind() == RequirementKind)
+        return ShowToolTip(
+            window,
+            SimpleString(static_cast<CompetenceRequirementHandle*>(session->GetPayload())->GetDisplayText()),
+            1);
+    return 0;
 }
 
 int WorkTeamCompetenceListBoxDropTarget::Drop(CWnd*, DragSession* session, POINT point)
 {
-    if (armed_) HideCursorToolTip();
-    armed_ = accept_ = 0;
+    HideToolTip();
     const int index = ListBoxDropIndex(*list_, static_cast<int>(point.y));
     if (session->GetKind() == CompetenceKind)
         list_->InsertCompetence(index, static_cast<Qualification*>(session->GetPayload()));

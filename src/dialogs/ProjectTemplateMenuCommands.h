@@ -1,34 +1,27 @@
 #pragma once
 
-#include "controls/PopupMenuCommand.h"
-
-class OpenProjectTemplateDialog;
+#include "dialogs/MemberMenuCommand.h"
+#include "dialogs/OpenProjectTemplateDialog.h"
 
 // The entries of the template list's context menu: each does what the dialog's button of the
 // same name does.
 
-class OpenProjectTemplateMenuCommand : public PopupMenuCommand
+class OpenProjectTemplateMenuCommand
+    : public MemberMenuCommand<OpenProjectTemplateDialog, &OpenProjectTemplateDialog::OnOpen>
 {
 public:
     explicit OpenProjectTemplateMenuCommand(OpenProjectTemplateDialog* dialog)
-        : PopupMenuCommand(3000, "&Open"), dialog_(dialog)
+        : MemberMenuCommand(dialog, 3000, "&Open")
     {
     }
-    void Execute() override;
-
-private:
-    OpenProjectTemplateDialog* dialog_;
 };
 
-class EditProjectTemplateMenuCommand : public PopupMenuCommand
+class EditProjectTemplateMenuCommand
+    : public MemberMenuCommand<OpenProjectTemplateDialog, &OpenProjectTemplateDialog::OnEdit>
 {
 public:
     explicit EditProjectTemplateMenuCommand(OpenProjectTemplateDialog* dialog)
-        : PopupMenuCommand(3001, "&Properties..."), dialog_(dialog)
+        : MemberMenuCommand(dialog, 3001, "&Properties...")
     {
     }
-    void Execute() override;
-
-private:
-    OpenProjectTemplateDialog* dialog_;
 };
