@@ -90,7 +90,7 @@ std::string& Where()
     return where;
 }
 
-void PrintWhere()
+[[maybe_unused]] void PrintWhere()
 {
     std::fprintf(stderr, "random gestures stopped at %s\n", Where().c_str());
 }
