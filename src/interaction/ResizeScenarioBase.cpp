@@ -4,7 +4,7 @@
 #include "core/WriteTimeSpanHHMM.h"
 #include "dragdrop/InfoDragCursor.h"
 #include "graphics/RectangleGraphic.h"
-#include "interaction/CalculateResizeLimits.h"
+#include "interaction/CalculateLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/MoveScenarioBase.h"
 #include "interaction/RowFeedback.h"
@@ -38,7 +38,7 @@ ResizeScenarioBase::~ResizeScenarioBase()
 
 void ResizeScenarioBase::SetupLimits(std::unique_ptr<LimitsImp>& limits, int edge)
 {
-    CalculateResizeLimits calculate(limits, edge);
+    CalculateLimits calculate(limits, edge);
     graphic_->Accept(&calculate);
 }
 

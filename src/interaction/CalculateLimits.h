@@ -3,16 +3,21 @@
 #include "graphics/Visitor.h"
 
 #include <memory>
+#include <optional>
 
 class LimitsImp;
 
-// Makes the limits of dragging one edge of the grabbed bar: a plan item's or an assigned piece's,
-// of its side and time type. Other graphics make none and leave the holder empty.
-class CalculateResizeLimits : public Visitor
+// Makes the limits that fit the grabbed bar: an assigned piece's or a whole plan item's, of its
+// side and time type, for a move of the bar or for a drag of one of its edges. Other graphics make
+// none and leave the holder empty.
+class CalculateLimits : public Visitor
 {
 public:
-    // edge: 1 the start (left) edge, 0 the end (right) edge.
-    CalculateResizeLimits(std::unique_ptr<LimitsImp>& limits, int edge) : limits_(limits), edge_(edge) {}
+    // edge: none for a move; 1 the start (left) edge, 0 the end (right) edge for a resize.
+    explicit CalculateLimits(std::unique_ptr<LimitsImp>& limits, std::optional<int> edge = std::nullopt)
+        : limits_(limits), edge_(edge)
+    {
+    }
 
     int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar) override;
     int VisitTemplateVagtGraphic(TemplateVagtGraphic* bar) override;
@@ -28,5 +33,5 @@ private:
     template <class Bar> int Item(Bar* bar);
 
     std::unique_ptr<LimitsImp>& limits_;
-    int edge_;
+    std::optional<int> edge_;
 };
