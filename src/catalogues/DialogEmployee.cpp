@@ -62,12 +62,14 @@ constexpr int CompetencesTopic = 84;
 constexpr int ScheduleTopic = 163;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogEmployee, CDialog)
-ON_EN_CHANGE(DialogEmployee::NameId, OnEdited)
-ON_EN_CHANGE(DialogEmployee::InitialsId, OnEdited)
-ON_BN_CLICKED(DialogEmployee::ApplyId, OnApply)
-ON_COMMAND(DialogEmployee::HelpId, OnHelp)
+    ON_EN_CHANGE(DialogEmployee::NameId, OnEdited)
+    ON_EN_CHANGE(DialogEmployee::InitialsId, OnEdited)
+    ON_BN_CLICKED(DialogEmployee::ApplyId, OnApply)
+    ON_COMMAND(DialogEmployee::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 DialogEmployee::DialogEmployee()
     : CDialog(Registered(), nullptr), sheet_(std::make_unique<PropertyPageSheet>(this, PlaceholderId))

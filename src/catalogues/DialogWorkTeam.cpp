@@ -62,12 +62,14 @@ constexpr int CompetencesTopic = 65;
 constexpr int EmployeesTopic = 164;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogWorkTeam, CDialog)
-ON_EN_CHANGE(DialogWorkTeam::NameId, OnEdited)
-ON_EN_CHANGE(DialogWorkTeam::AbbreviationId, OnEdited)
-ON_BN_CLICKED(DialogWorkTeam::ApplyId, OnApply)
-ON_COMMAND(DialogWorkTeam::HelpId, OnHelp)
+    ON_EN_CHANGE(DialogWorkTeam::NameId, OnEdited)
+    ON_EN_CHANGE(DialogWorkTeam::AbbreviationId, OnEdited)
+    ON_BN_CLICKED(DialogWorkTeam::ApplyId, OnApply)
+    ON_COMMAND(DialogWorkTeam::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 DialogWorkTeam::DialogWorkTeam()
     : CDialog(Registered(), nullptr), sheet_(std::make_unique<PropertyPageSheet>(this, PlaceholderId))

@@ -51,11 +51,13 @@ void TaskTeamOnDroppedAction::Dropped()
     page_->ListChanged();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EmployeePage, CPropertyPage)
-ON_LBN_SELCHANGE(EmployeePage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(EmployeePage::RemoveId, OnRemove)
-ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
+    ON_LBN_SELCHANGE(EmployeePage::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(EmployeePage::RemoveId, OnRemove)
+    ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
+// clang-format on
 
 EmployeePage::EmployeePage()
     : CPropertyPage(Registered(), CaptionId), list_(this, std::make_unique<TaskTeamOnDroppedAction>(this))

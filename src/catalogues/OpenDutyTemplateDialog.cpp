@@ -66,14 +66,16 @@ int DeleteWholeTemplate(const DutyTemplateID& record)
 
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(OpenDutyTemplateDialog, CDialog)
-ON_LBN_SELCHANGE(DutyTemplateListBox::ControlId, OnSelectionChange)
-ON_BN_CLICKED(OpenDutyTemplateDialog::NewId, OnNew)
-ON_BN_CLICKED(OpenDutyTemplateDialog::EditId, OnEdit)
-ON_BN_CLICKED(OpenDutyTemplateDialog::DeleteId, OnDelete)
-ON_BN_CLICKED(OpenDutyTemplateDialog::OpenId, OnOpen)
-ON_COMMAND(OpenDutyTemplateDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(DutyTemplateListBox::ControlId, OnSelectionChange)
+    ON_BN_CLICKED(OpenDutyTemplateDialog::NewId, OnNew)
+    ON_BN_CLICKED(OpenDutyTemplateDialog::EditId, OnEdit)
+    ON_BN_CLICKED(OpenDutyTemplateDialog::DeleteId, OnDelete)
+    ON_BN_CLICKED(OpenDutyTemplateDialog::OpenId, OnOpen)
+    ON_COMMAND(OpenDutyTemplateDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 OpenDutyTemplateDialog::OpenDutyTemplateDialog(DutyTemplateOpener opener, CWnd* parent)
     : CDialog(Registered(), parent), list_(this), opener_(std::move(opener))

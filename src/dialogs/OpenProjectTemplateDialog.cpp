@@ -58,14 +58,16 @@ int DeleteWholeTemplate(const ProjectTemplateID& record)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(OpenProjectTemplateDialog, CDialog)
-ON_LBN_SELCHANGE(ProjectTemplateListBox::ControlId, OnSelectionChange)
-ON_BN_CLICKED(OpenProjectTemplateDialog::NewId, OnNew)
-ON_BN_CLICKED(OpenProjectTemplateDialog::EditId, OnEdit)
-ON_BN_CLICKED(OpenProjectTemplateDialog::DeleteId, OnDelete)
-ON_BN_CLICKED(OpenProjectTemplateDialog::OpenId, OnOpen)
-ON_COMMAND(OpenProjectTemplateDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(ProjectTemplateListBox::ControlId, OnSelectionChange)
+    ON_BN_CLICKED(OpenProjectTemplateDialog::NewId, OnNew)
+    ON_BN_CLICKED(OpenProjectTemplateDialog::EditId, OnEdit)
+    ON_BN_CLICKED(OpenProjectTemplateDialog::DeleteId, OnDelete)
+    ON_BN_CLICKED(OpenProjectTemplateDialog::OpenId, OnOpen)
+    ON_COMMAND(OpenProjectTemplateDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 OpenProjectTemplateDialog::OpenProjectTemplateDialog(ProjectTemplateOpener opener, CWnd* parent)
     : CDialog(Registered(), parent), list_(this), opener_(std::move(opener))
