@@ -2,6 +2,7 @@
 
 #include "graphics/RowMinutes.h"
 #include "interaction/DayFromMinutes.h"
+#include "interaction/DayUnderCursor.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -46,9 +47,7 @@ template <class TimeT> Day<TimeT> DayBandFeedback<TimeT>::DayAt(int x, int y)
 {
     POINT point{x, y};
     view_->ClientToRow(point);
-    MappedWindowDC itemDC(view_->CreateItemDCSetup(rowKey_), view_->GetWindow());
-    itemDC->DPtoLP(&point);
-    return DayFromMinutes<TimeT>(point.x);
+    return DayAtRowPoint<TimeT>(*view_, rowKey_, point, view_->GetWindow());
 }
 
 template <class TimeT> RECT DayBandFeedback<TimeT>::FrameOf(const Days& days, int top)
