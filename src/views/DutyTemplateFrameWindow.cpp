@@ -6,7 +6,7 @@
 #include "core/EventBus.h"
 #include "core/UndoRegistry.h"
 #include "views/DutyTemplateWindow.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplateWindowResources.h"
 
 // Print and Preview are in the menu and do nothing here.

@@ -33,6 +33,7 @@
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
+#include "views/CommandIds.h"
 #include "views/DCSetup.h"
 #include "views/DCSetupFactory.h"
 #include "views/DoRedrawColHeaderEvent.h"
@@ -55,8 +56,6 @@
 namespace
 {
 constexpr int columnLinesAbove = 42;
-constexpr UINT firstPopupCommand = 3000;
-constexpr UINT lastPopupCommand = 3099;
 
 POINT PointOf(LPARAM lParam)
 {
@@ -947,7 +946,7 @@ template <class G> const MessageMap* PlanView<G>::GetThisMessageMap()
         // A gesture ends as a cancel when a modal box comes up or another window takes the mouse.
         ON_MESSAGE(WM_CANCELMODE, OnCancelModeMessage)
         ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChangedMessage)
-        ON_COMMAND_RANGE(firstPopupCommand, lastPopupCommand, OnPopupCommand)
+        ON_COMMAND_RANGE(ID_POPUP_FIRST, ID_POPUP_LAST, OnPopupCommand)
         ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_EXECUTE_COMMAND, OnExecuteCommand)
         ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_POSTEVENT_COMMAND, OnPostedEvent)
         ON_MESSAGE(WM_KVD_ORIBAST_SCROLLRIGHT_COMMAND, OnScrollRightMessage)

@@ -14,7 +14,7 @@
 #include "views/PrintJobFactory.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 #include "views/TemplateWindowResources.h"
 

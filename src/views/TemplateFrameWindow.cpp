@@ -15,15 +15,13 @@
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
+#include "views/CommandIds.h"
 #include "views/PlanView.h"
-#include "views/TemplateCommandIds.h"
 
 namespace
 {
 constexpr DWORD frameStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-constexpr UINT firstPopupCommand = 3000;
-constexpr UINT lastPopupCommand = 3099;
 constexpr UINT editMenu = 1;
 } // namespace
 
@@ -39,7 +37,7 @@ BEGIN_MESSAGE_MAP(TemplateFrameWindow, CWnd)
     ON_COMMAND(ID_TEMPLATE_CLOSE, OnCloseCommand)
     ON_COMMAND(ID_TEMPLATE_UNDO, OnUndo)
     ON_COMMAND(ID_TEMPLATE_REDO, OnRedo)
-    ON_COMMAND_RANGE(firstPopupCommand, lastPopupCommand, OnPopupCommand)
+    ON_COMMAND_RANGE(ID_POPUP_FIRST, ID_POPUP_LAST, OnPopupCommand)
     ON_UPDATE_COMMAND_UI(ID_TEMPLATE_UNDO, OnUpdateUndo)
     ON_UPDATE_COMMAND_UI(ID_TEMPLATE_REDO, OnUpdateRedo)
     ON_UPDATE_COMMAND_UI(ID_TEMPLATE_SAVE, OnUpdateSave)
