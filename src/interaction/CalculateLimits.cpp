@@ -28,47 +28,14 @@ std::unique_ptr<LimitsImp> ItemLimits(PlanItem<Row, Other, TimeT>* item, std::op
 }
 } // namespace
 
-template <class Bar> int CalculateLimits::Piece(Bar* bar)
+int CalculateLimits::VisitPieceBar(PieceBar bar)
 {
-    limits_ = PieceLimits(bar->GetAssignment(), edge_);
+    limits_ = std::visit([this](auto* piece) { return PieceLimits(piece->GetAssignment(), edge_); }, bar);
     return 1;
 }
 
-template <class Bar> int CalculateLimits::Item(Bar* bar)
+int CalculateLimits::VisitItemBar(ItemBar bar)
 {
-    limits_ = ItemLimits(bar->GetItem(), edge_);
+    limits_ = std::visit([this](auto* item) { return ItemLimits(item->GetItem(), edge_); }, bar);
     return 1;
-}
-
-int CalculateLimits::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar)
-{
-    return Piece(bar);
-}
-int CalculateLimits::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
-{
-    return Item(bar);
-}
-int CalculateLimits::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* bar)
-{
-    return Piece(bar);
-}
-int CalculateLimits::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
-{
-    return Item(bar);
-}
-int CalculateLimits::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
-{
-    return Piece(bar);
-}
-int CalculateLimits::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
-{
-    return Item(bar);
-}
-int CalculateLimits::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar)
-{
-    return Piece(bar);
-}
-int CalculateLimits::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
-{
-    return Item(bar);
 }
