@@ -143,22 +143,24 @@ int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, 
     return AcceptsRequirements(*activity->GetTemplateActivity());
 }
 
-int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
-                                  Days& slot) const
+namespace
 {
-    const int wanted = CountWorkingDays(activity.GetRange());
-    slot = Days::Intersect(window, row_->GetPlanDays());
-    if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    for (auto it = occupants_.rbegin(); it != occupants_.rend(); ++it) {
-        const Days occupant = it->second->GetRange();
+using Days = Range<Day<Time>>;
+
+// Narrows the slot past the occupants met in walk order, from the latest end (latest) or from the
+// earliest: a gap wide enough for the wanted working days ends the walk. 0 when none is left.
+template <class It> int NarrowPastOccupants(It first, It last, bool latest, int wanted, Days& slot)
+{
+    for (; first != last; ++first) {
+        const Days occupant = first->second->GetRange();
         if (occupant.Encloses(slot)) return 0;
         if (slot.Encloses(occupant)) {
-            const Days after(occupant.To(), slot.To());
-            if (CountWorkingDays(after) >= wanted) {
-                slot = after;
+            const Days nearEnd = latest ? Days(occupant.To(), slot.To()) : Days(slot.From(), occupant.From());
+            if (CountWorkingDays(nearEnd) >= wanted) {
+                slot = nearEnd;
                 break;
             }
-            slot = Days(slot.From(), occupant.From());
+            slot = latest ? Days(slot.From(), occupant.From()) : Days(occupant.To(), slot.To());
             if (CountWorkingDays(slot) < wanted) break;
         } else if (occupant.Overlaps(slot)) {
             slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
@@ -166,6 +168,17 @@ int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActiv
             if (CountWorkingDays(slot) < wanted) break;
         }
     }
+    return 1;
+}
+} // namespace
+
+int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
+                                  Days& slot) const
+{
+    const int wanted = CountWorkingDays(activity.GetRange());
+    slot = Days::Intersect(window, row_->GetPlanDays());
+    if (!slot.IsValid() || slot.IsEmpty()) return 0;
+    if (!NarrowPastOccupants(occupants_.rbegin(), occupants_.rend(), true, wanted, slot)) return 0;
     slot.ToRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).LastEnd().value_or(slot.From());
     return slot.IsValid() && !slot.IsEmpty();
 }
@@ -176,23 +189,7 @@ int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivi
     const int wanted = CountWorkingDays(activity.GetRange());
     slot = Days::Intersect(window, row_->GetPlanDays());
     if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    for (const auto& entry : occupants_) {
-        const Days occupant = entry.second->GetRange();
-        if (occupant.Encloses(slot)) return 0;
-        if (slot.Encloses(occupant)) {
-            const Days before(slot.From(), occupant.From());
-            if (CountWorkingDays(before) >= wanted) {
-                slot = before;
-                break;
-            }
-            slot = Days(occupant.To(), slot.To());
-            if (CountWorkingDays(slot) < wanted) break;
-        } else if (occupant.Overlaps(slot)) {
-            slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
-            if (!slot.IsValid() || slot.IsEmpty()) return 0;
-            if (CountWorkingDays(slot) < wanted) break;
-        }
-    }
+    if (!NarrowPastOccupants(occupants_.begin(), occupants_.end(), false, wanted, slot)) return 0;
     slot.FromRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).First().value_or(slot.To());
     return slot.IsValid() && !slot.IsEmpty();
 }
