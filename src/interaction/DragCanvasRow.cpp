@@ -147,10 +147,15 @@ namespace
 {
 using Days = Range<Day<Time>>;
 
-// Narrows the slot past the occupants met in walk order, from the latest end (latest) or from the
-// earliest: a gap wide enough for the wanted working days ends the walk. 0 when none is left.
-template <class It> int NarrowPastOccupants(It first, It last, bool latest, int wanted, Days& slot)
+// The free slot of the window on a row with the plan days and the occupants met in walk order:
+// the latest one (latest) or the earliest, cut to the activity's working days at its far end.
+template <class It>
+int FreeSlot(It first, It last, bool latest, const Days& window, const Days& planDays,
+             const DraggingProjectActivity& activity, Days& slot)
 {
+    const int wanted = CountWorkingDays(activity.GetRange());
+    slot = Days::Intersect(window, planDays);
+    if (!slot.IsValid() || slot.IsEmpty()) return 0;
     for (; first != last; ++first) {
         const Days occupant = first->second->GetRange();
         if (occupant.Encloses(slot)) return 0;
@@ -168,30 +173,26 @@ template <class It> int NarrowPastOccupants(It first, It last, bool latest, int 
             if (CountWorkingDays(slot) < wanted) break;
         }
     }
-    return 1;
+    const WorkingDayWalk<Day<Time>> walk(slot, activity.IgnoreWeekends());
+    if (latest)
+        slot.ToRef() = walk.LastEnd().value_or(slot.From());
+    else
+        slot.FromRef() = walk.First().value_or(slot.To());
+    return slot.IsValid() && !slot.IsEmpty();
 }
 } // namespace
 
 int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
                                   Days& slot) const
 {
-    const int wanted = CountWorkingDays(activity.GetRange());
-    slot = Days::Intersect(window, row_->GetPlanDays());
-    if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    if (!NarrowPastOccupants(occupants_.rbegin(), occupants_.rend(), true, wanted, slot)) return 0;
-    slot.ToRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).LastEnd().value_or(slot.From());
-    return slot.IsValid() && !slot.IsEmpty();
+    return FreeSlot(occupants_.rbegin(), occupants_.rend(), true, window, row_->GetPlanDays(), activity,
+                    slot);
 }
 
 int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivity& activity,
                                  Days& slot) const
 {
-    const int wanted = CountWorkingDays(activity.GetRange());
-    slot = Days::Intersect(window, row_->GetPlanDays());
-    if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    if (!NarrowPastOccupants(occupants_.begin(), occupants_.end(), false, wanted, slot)) return 0;
-    slot.FromRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).First().value_or(slot.To());
-    return slot.IsValid() && !slot.IsEmpty();
+    return FreeSlot(occupants_.begin(), occupants_.end(), false, window, row_->GetPlanDays(), activity, slot);
 }
 
 RECT DragCanvasRow::FrameOf(const Days& range) const
