@@ -1,5 +1,6 @@
 #include "interaction/DayBandFeedback.h"
 
+#include "graphics/RectGeometry.h"
 #include "graphics/RowMinutes.h"
 #include "interaction/DayFromMinutes.h"
 #include "interaction/DayUnderCursor.h"
@@ -19,12 +20,6 @@ namespace
 constexpr int BandTop = 40;
 constexpr int BandBottom = 75;
 constexpr int ScrollMargin = 8;
-
-void Normalize(RECT& rect)
-{
-    if (rect.left > rect.right) std::swap(rect.left, rect.right);
-    if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
-}
 } // namespace
 
 template <class TimeT>
