@@ -10,12 +10,14 @@
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CatalogueEditorDialog, CDialog)
-ON_EN_CHANGE(CatalogueEditorDialog::NameId, OnEdited)
-ON_EN_CHANGE(CatalogueEditorDialog::ShortNameId, OnEdited)
-ON_BN_CLICKED(CatalogueEditorDialog::ApplyId, OnApply)
-ON_COMMAND(CatalogueEditorDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(CatalogueEditorDialog::NameId, OnEdited)
+    ON_EN_CHANGE(CatalogueEditorDialog::ShortNameId, OnEdited)
+    ON_BN_CLICKED(CatalogueEditorDialog::ApplyId, OnApply)
+    ON_COMMAND(CatalogueEditorDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 CatalogueEditorDialog::CatalogueEditorDialog(const DialogTemplate* dialogTemplate, int firstTopic,
                                              int secondTopic)

@@ -50,11 +50,13 @@ TaskType* WorkTeamQualificationOnDroppedAction::GetTaskType()
     return page_->GetTaskType();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CompetencePage, CPropertyPage)
-ON_LBN_SELCHANGE(CompetencePage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(CompetencePage::RemoveId, OnRemove)
-ON_BN_CLICKED(CompetencePage::CatalogueId, OnOpenCatalogue)
+    ON_LBN_SELCHANGE(CompetencePage::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(CompetencePage::RemoveId, OnRemove)
+    ON_BN_CLICKED(CompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
+// clang-format on
 
 CompetencePage::CompetencePage()
     : CatalogueListPage(Registered(), CaptionId, RemoveId,

@@ -81,18 +81,20 @@ bool HeldByAnOpenEditor(const Qualification* competence)
 
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogCompetenceCataloque, CDialog)
-ON_COMMAND(DialogCompetenceCataloque::HelpId, OnHelp)
-ON_EN_CHANGE(DialogCompetenceCataloque::TextId, OnTextChanged)
-ON_EN_CHANGE(DialogCompetenceCataloque::AbbreviationId, OnTextChanged)
-ON_LBN_SELCHANGE(DialogCompetenceCataloque::ListId, CompetenceSelected)
-ON_BN_CLICKED(DialogCompetenceCataloque::NewId, New)
-ON_BN_CLICKED(DialogCompetenceCataloque::EditId, Edit)
-ON_BN_CLICKED(DialogCompetenceCataloque::DeleteId, Delete)
-ON_BN_CLICKED(DialogCompetenceCataloque::SubmitId, Submit)
-ON_BN_CLICKED(DialogCompetenceCataloque::CollapseId, Collapse)
-ON_BN_CLICKED(DialogCompetenceCataloque::ResetId, Reset)
+    ON_COMMAND(DialogCompetenceCataloque::HelpId, OnHelp)
+    ON_EN_CHANGE(DialogCompetenceCataloque::TextId, OnTextChanged)
+    ON_EN_CHANGE(DialogCompetenceCataloque::AbbreviationId, OnTextChanged)
+    ON_LBN_SELCHANGE(DialogCompetenceCataloque::ListId, CompetenceSelected)
+    ON_BN_CLICKED(DialogCompetenceCataloque::NewId, New)
+    ON_BN_CLICKED(DialogCompetenceCataloque::EditId, Edit)
+    ON_BN_CLICKED(DialogCompetenceCataloque::DeleteId, Delete)
+    ON_BN_CLICKED(DialogCompetenceCataloque::SubmitId, Submit)
+    ON_BN_CLICKED(DialogCompetenceCataloque::CollapseId, Collapse)
+    ON_BN_CLICKED(DialogCompetenceCataloque::ResetId, Reset)
 END_MESSAGE_MAP()
+// clang-format on
 
 DialogCompetenceCataloque::DialogCompetenceCataloque(FloatingDialogServerBase* server,
                                                      const FloatingDialogRequest& request)

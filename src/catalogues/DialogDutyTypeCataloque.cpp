@@ -146,22 +146,24 @@ bool OpenDutiesUse(const VagtType& dutyType)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogDutyTypeCataloque, CDialog)
-ON_LBN_SELCHANGE(DialogDutyTypeCataloque::ListId, OnListSelChange)
-ON_BN_CLICKED(DialogDutyTypeCataloque::StampId, OnStampClicked)
-ON_BN_CLICKED(DialogDutyTypeCataloque::PenId, OnPenClicked)
-ON_BN_CLICKED(DialogDutyTypeCataloque::NewId, OnNew)
-ON_BN_CLICKED(DialogDutyTypeCataloque::EditId, OnEdit)
-ON_BN_CLICKED(DialogDutyTypeCataloque::DeleteId, OnDelete)
-ON_EN_CHANGE(DialogDutyTypeCataloque::TitleId, OnEditChange)
-ON_EN_CHANGE(DialogDutyTypeCataloque::FromId, OnEditChange)
-ON_EN_CHANGE(DialogDutyTypeCataloque::ToId, OnEditChange)
-ON_EN_CHANGE(DialogDutyTypeCataloque::BreakId, OnEditChange)
-ON_BN_CLICKED(DialogDutyTypeCataloque::SubmitId, OnSubmit)
-ON_BN_CLICKED(DialogDutyTypeCataloque::ResetId, OnReset)
-ON_BN_CLICKED(DialogDutyTypeCataloque::CollapseId, Collapse)
-ON_BN_CLICKED(DialogDutyTypeCataloque::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(DialogDutyTypeCataloque::ListId, OnListSelChange)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::StampId, OnStampClicked)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::PenId, OnPenClicked)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::NewId, OnNew)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::EditId, OnEdit)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::DeleteId, OnDelete)
+    ON_EN_CHANGE(DialogDutyTypeCataloque::TitleId, OnEditChange)
+    ON_EN_CHANGE(DialogDutyTypeCataloque::FromId, OnEditChange)
+    ON_EN_CHANGE(DialogDutyTypeCataloque::ToId, OnEditChange)
+    ON_EN_CHANGE(DialogDutyTypeCataloque::BreakId, OnEditChange)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::SubmitId, OnSubmit)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::ResetId, OnReset)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::CollapseId, Collapse)
+    ON_BN_CLICKED(DialogDutyTypeCataloque::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 // The to field takes hours past midnight: a duty that ends on the next day is entered as it is
 // stored, e.g. 30:00 for 06:00 the next morning.

@@ -110,22 +110,24 @@ void ReportWriteFailure(const StorageFailureScope& failure)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogWorkHourCataloque, CDialog)
-ON_LBN_SELCHANGE(WorkHourProfileListBox::ControlId, OnProfileSelected)
-ON_BN_CLICKED(DialogWorkHourCataloque::NewId, OnNew)
-ON_BN_CLICKED(DialogWorkHourCataloque::EditId, OnEdit)
-ON_BN_CLICKED(DialogWorkHourCataloque::DeleteId, OnDelete)
-ON_EN_CHANGE(DialogWorkHourCataloque::TitleId, OnTitleChanged)
-ON_LBN_SELCHANGE(WorkHourListBox::ControlId, OnDaySelected)
-ON_EN_CHANGE(DialogWorkHourCataloque::FromId, OnDayFieldChanged)
-ON_EN_CHANGE(DialogWorkHourCataloque::ToId, OnDayFieldChanged)
-ON_EN_CHANGE(DialogWorkHourCataloque::BreakId, OnDayFieldChanged)
-ON_BN_CLICKED(DialogWorkHourCataloque::OffId, OnDayFieldChanged)
-ON_BN_CLICKED(DialogWorkHourCataloque::SubmitId, OnSubmit)
-ON_BN_CLICKED(DialogWorkHourCataloque::ResetId, OnReset)
-ON_BN_CLICKED(DialogWorkHourCataloque::CollapseId, OnCollapse)
-ON_BN_CLICKED(DialogWorkHourCataloque::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(WorkHourProfileListBox::ControlId, OnProfileSelected)
+    ON_BN_CLICKED(DialogWorkHourCataloque::NewId, OnNew)
+    ON_BN_CLICKED(DialogWorkHourCataloque::EditId, OnEdit)
+    ON_BN_CLICKED(DialogWorkHourCataloque::DeleteId, OnDelete)
+    ON_EN_CHANGE(DialogWorkHourCataloque::TitleId, OnTitleChanged)
+    ON_LBN_SELCHANGE(WorkHourListBox::ControlId, OnDaySelected)
+    ON_EN_CHANGE(DialogWorkHourCataloque::FromId, OnDayFieldChanged)
+    ON_EN_CHANGE(DialogWorkHourCataloque::ToId, OnDayFieldChanged)
+    ON_EN_CHANGE(DialogWorkHourCataloque::BreakId, OnDayFieldChanged)
+    ON_BN_CLICKED(DialogWorkHourCataloque::OffId, OnDayFieldChanged)
+    ON_BN_CLICKED(DialogWorkHourCataloque::SubmitId, OnSubmit)
+    ON_BN_CLICKED(DialogWorkHourCataloque::ResetId, OnReset)
+    ON_BN_CLICKED(DialogWorkHourCataloque::CollapseId, OnCollapse)
+    ON_BN_CLICKED(DialogWorkHourCataloque::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 DialogWorkHourCataloque::DialogWorkHourCataloque(FloatingDialogServerBase* server,
                                                  const FloatingDialogRequest& request)

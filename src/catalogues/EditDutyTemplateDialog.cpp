@@ -43,11 +43,13 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditDutyTemplateDialog, CDialog)
-ON_EN_CHANGE(EditDutyTemplateDialog::TitleId, OnChange)
-ON_EN_CHANGE(EditDutyTemplateDialog::WeeksId, OnChange)
-ON_COMMAND(EditDutyTemplateDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(EditDutyTemplateDialog::TitleId, OnChange)
+    ON_EN_CHANGE(EditDutyTemplateDialog::WeeksId, OnChange)
+    ON_COMMAND(EditDutyTemplateDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 // The record's end is exclusive: the dialog shows the last day of validity.
 EditDutyTemplateDialog::EditDutyTemplateDialog(DutyTemplateID& record, CWnd* parent)

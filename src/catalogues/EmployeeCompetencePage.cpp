@@ -48,11 +48,13 @@ void EmployeeQualificationOnDroppedAction::Dropped()
     page_->ListChanged();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EmployeeCompetencePage, CPropertyPage)
-ON_LBN_SELCHANGE(EmployeeCompetencePage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(EmployeeCompetencePage::RemoveId, OnRemove)
-ON_BN_CLICKED(EmployeeCompetencePage::CatalogueId, OnOpenCatalogue)
+    ON_LBN_SELCHANGE(EmployeeCompetencePage::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(EmployeeCompetencePage::RemoveId, OnRemove)
+    ON_BN_CLICKED(EmployeeCompetencePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
+// clang-format on
 
 EmployeeCompetencePage::EmployeeCompetencePage()
     : CatalogueListPage(Registered(), CaptionId, RemoveId,

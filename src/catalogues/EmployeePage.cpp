@@ -50,11 +50,13 @@ void TaskTeamOnDroppedAction::Dropped()
     page_->ListChanged();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EmployeePage, CPropertyPage)
-ON_LBN_SELCHANGE(EmployeePage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(EmployeePage::RemoveId, OnRemove)
-ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
+    ON_LBN_SELCHANGE(EmployeePage::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(EmployeePage::RemoveId, OnRemove)
+    ON_BN_CLICKED(EmployeePage::CatalogueId, OnOpenCatalogue)
 END_MESSAGE_MAP()
+// clang-format on
 
 EmployeePage::EmployeePage()
     : CatalogueListPage(Registered(), CaptionId, RemoveId, std::make_unique<TaskTeamOnDroppedAction>(this))

@@ -59,10 +59,12 @@ void EmployeeWorkHourProfileOnDroppedAction::Dropped()
     page_->ProfileChanged();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EmployeeSchedulePage, CPropertyPage)
-ON_BN_CLICKED(EmployeeSchedulePage::ResetId, OnReset)
-ON_BN_CLICKED(EmployeeSchedulePage::OpenId, OnOpenCatalogue)
+    ON_BN_CLICKED(EmployeeSchedulePage::ResetId, OnReset)
+    ON_BN_CLICKED(EmployeeSchedulePage::OpenId, OnOpenCatalogue)
 END_MESSAGE_MAP()
+// clang-format on
 
 EmployeeSchedulePage::EmployeeSchedulePage()
     : CPropertyPage(Registered(), CaptionId),

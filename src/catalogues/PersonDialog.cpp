@@ -62,16 +62,18 @@ const DialogTemplate* Registered()
 constexpr int HelpTopic = 68;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(PersonDialog, CDialog)
-ON_LBN_SELCHANGE(PersonDialog::ListId, OnSelectionChanged)
-ON_BN_CLICKED(PersonDialog::InitialsId, OnSortInitials)
-ON_BN_CLICKED(PersonDialog::CompetenceId, OnSortCompetence)
-ON_BN_CLICKED(PersonDialog::NameId, OnSortName)
-ON_BN_CLICKED(PersonDialog::NewId, New)
-ON_BN_CLICKED(PersonDialog::EditId, Edit)
-ON_BN_CLICKED(PersonDialog::DeleteId, Delete)
-ON_COMMAND(PersonDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(PersonDialog::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(PersonDialog::InitialsId, OnSortInitials)
+    ON_BN_CLICKED(PersonDialog::CompetenceId, OnSortCompetence)
+    ON_BN_CLICKED(PersonDialog::NameId, OnSortName)
+    ON_BN_CLICKED(PersonDialog::NewId, New)
+    ON_BN_CLICKED(PersonDialog::EditId, Edit)
+    ON_BN_CLICKED(PersonDialog::DeleteId, Delete)
+    ON_COMMAND(PersonDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 PersonDialog::PersonDialog() : CDialog(Registered(), nullptr), list_(this)
 {

@@ -71,13 +71,15 @@ void CollectTeams(const Task& task, std::set<const TaskType*>& teams)
 constexpr int HelpTopic = 2;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TaskTypeDialog, CDialog)
-ON_LBN_SELCHANGE(TaskTypeDialog::ListId, OnSelectionChanged)
-ON_BN_CLICKED(TaskTypeDialog::NewId, New)
-ON_BN_CLICKED(TaskTypeDialog::EditId, Edit)
-ON_BN_CLICKED(TaskTypeDialog::DeleteId, Delete)
-ON_COMMAND(TaskTypeDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(TaskTypeDialog::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(TaskTypeDialog::NewId, New)
+    ON_BN_CLICKED(TaskTypeDialog::EditId, Edit)
+    ON_BN_CLICKED(TaskTypeDialog::DeleteId, Delete)
+    ON_COMMAND(TaskTypeDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 TaskTypeDialog::TaskTypeDialog() : CDialog(Registered(), nullptr), list_(this)
 {

@@ -106,13 +106,15 @@ std::vector<Person*> EmployeesByName()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(VacanciesDialog, CDialog)
-ON_CBN_SELCHANGE(VacanciesDialog::EmployeeId, OnEmployeeChanged)
-ON_LBN_SELCHANGE(VacanciesDialog::ListId, OnVacancyChanged)
-ON_COMMAND(VacanciesDialog::NewId, OnNew)
-ON_COMMAND(VacanciesDialog::DeleteId, OnDelete)
-ON_COMMAND(VacanciesDialog::HelpId, OnHelp)
+    ON_CBN_SELCHANGE(VacanciesDialog::EmployeeId, OnEmployeeChanged)
+    ON_LBN_SELCHANGE(VacanciesDialog::ListId, OnVacancyChanged)
+    ON_COMMAND(VacanciesDialog::NewId, OnNew)
+    ON_COMMAND(VacanciesDialog::DeleteId, OnDelete)
+    ON_COMMAND(VacanciesDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 VacanciesDialog::VacanciesDialog(CWnd* parent)
     : CDialog(Registered(), parent), employees_(this, EmployeeId), list_(this, ListId), fromField_(this),

@@ -17,20 +17,26 @@ SwapPlanItemCommand<Row, Other, TimeT>::SwapPlanItemCommand(ItemT* first, ItemT*
 {
 }
 
-template <class Row, class Other, class TimeT> int SwapPlanItemCommand<Row, Other, TimeT>::Do()
+template <class Row, class Other, class TimeT>
+void SwapPlanItemCommand<Row, Other, TimeT>::Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q)
 {
     using Events = PlanSideEvents<Row, Other, TimeT>;
-    const TimeT a = first_->GetPeriod().From();
-    const TimeT b = second_->GetPeriod().From();
-    static_cast<void>(firstRow_->Remove(a).release());
-    PublishEvent(new typename Events::Remove(firstRow_->GetItem(), first_));
-    static_cast<void>(secondRow_->Remove(b).release());
-    PublishEvent(new typename Events::Remove(secondRow_->GetItem(), second_));
+    const TimeT pStart = p->GetPeriod().From();
+    const TimeT qStart = q->GetPeriod().From();
+    static_cast<void>(pRow->Remove(pStart).release());
+    PublishEvent(new typename Events::Remove(pRow->GetItem(), p));
+    static_cast<void>(qRow->Remove(qStart).release());
+    PublishEvent(new typename Events::Remove(qRow->GetItem(), q));
     // Both taken out before either is filed, so that equal starts cannot push one out.
-    static_cast<void>(secondRow_->Insert(a, first_).release());
-    first_->SetRow(secondRow_);
-    static_cast<void>(firstRow_->Insert(b, second_).release());
-    second_->SetRow(firstRow_);
+    static_cast<void>(qRow->Insert(pStart, p).release());
+    p->SetRow(qRow);
+    static_cast<void>(pRow->Insert(qStart, q).release());
+    q->SetRow(pRow);
+}
+
+template <class Row, class Other, class TimeT> int SwapPlanItemCommand<Row, Other, TimeT>::Do()
+{
+    Exchange(firstRow_, first_, secondRow_, second_);
     firstDirty_.Mark();
     secondDirty_.Mark();
     Announce();
@@ -39,17 +45,7 @@ template <class Row, class Other, class TimeT> int SwapPlanItemCommand<Row, Othe
 
 template <class Row, class Other, class TimeT> void SwapPlanItemCommand<Row, Other, TimeT>::Undo()
 {
-    using Events = PlanSideEvents<Row, Other, TimeT>;
-    const TimeT a = first_->GetPeriod().From();
-    const TimeT b = second_->GetPeriod().From();
-    static_cast<void>(firstRow_->Remove(b).release());
-    PublishEvent(new typename Events::Remove(firstRow_->GetItem(), second_));
-    static_cast<void>(secondRow_->Remove(a).release());
-    PublishEvent(new typename Events::Remove(secondRow_->GetItem(), first_));
-    static_cast<void>(secondRow_->Insert(b, second_).release());
-    second_->SetRow(secondRow_);
-    static_cast<void>(firstRow_->Insert(a, first_).release());
-    first_->SetRow(firstRow_);
+    Exchange(firstRow_, second_, secondRow_, first_);
     firstDirty_.Restore();
     secondDirty_.Restore();
     Announce();

@@ -22,6 +22,8 @@ public:
     int HasEffect() override { return 1; }
 
 private:
+    // Takes p out of pRow and q out of qRow, then files each in the other's row at its own start.
+    void Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q);
     void Announce() const;
 
     DirtyHandler firstDirty_;

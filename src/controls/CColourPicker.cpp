@@ -28,13 +28,15 @@ int Metric(int index, int fallback)
 constexpr int cxEdge = 45, cyEdge = 46, cxThumb = 10, cyThumb = 9;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CColourPicker, CButton)
-ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
-ON_MESSAGE(WM_CREATE, OnCreate)
-ON_MESSAGE(CP_SELENDOK, OnSelEndOk)
-ON_MESSAGE(CP_SELENDCANCEL, OnSelEndCancel)
-ON_MESSAGE(CP_SELCHANGE, OnSelChange)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+    ON_MESSAGE(WM_CREATE, OnCreate)
+    ON_MESSAGE(CP_SELENDOK, OnSelEndOk)
+    ON_MESSAGE(CP_SELENDCANCEL, OnSelEndCancel)
+    ON_MESSAGE(CP_SELCHANGE, OnSelChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 CColourPicker::CColourPicker() : colour_(GetSysColor(COLOR_BTNFACE)), textColour_(GetSysColor(COLOR_BTNTEXT))
 {

@@ -99,15 +99,17 @@ void HollowFrame(HDC dc, RECT r)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CColourPopup, CWnd)
-ON_MESSAGE(WM_PAINT, OnPaint)
-ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
-ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
-ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
-ON_MESSAGE(WM_KILLFOCUS, OnKillFocus)
-ON_MESSAGE(activateAppMessage, OnActivateApp)
-ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+    ON_MESSAGE(WM_PAINT, OnPaint)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+    ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
+    ON_MESSAGE(WM_KILLFOCUS, OnKillFocus)
+    ON_MESSAGE(activateAppMessage, OnActivateApp)
+    ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 END_MESSAGE_MAP()
+// clang-format on
 
 COLORREF CColourPopup::TableColour(int index)
 {

@@ -22,12 +22,14 @@ namespace
 constexpr DWORD centerImageStyle = 0x0200; // SS_CENTERIMAGE
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CHyperLink, CStatic)
-ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
-ON_WM_CTLCOLOR_REFLECT()
-ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
-ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
+    ON_CONTROL_REFLECT(STN_CLICKED, OnClicked)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
 END_MESSAGE_MAP()
+// clang-format on
 
 CHyperLink::CHyperLink() : hoverColour_(GetSysColor(COLOR_HIGHLIGHT)) {}
 

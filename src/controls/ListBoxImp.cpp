@@ -24,15 +24,17 @@ constexpr UINT firstMenuCommand = 3000;
 constexpr UINT lastMenuCommand = 3099;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ListBoxImp, CListBox)
-ON_MESSAGE(WM_DESTROY, OnDestroy)
-ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
-ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
-ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
-ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
-ON_MESSAGE(WM_RBUTTONDOWN, OnRButtonDown)
-ON_MESSAGE(WM_COMMAND, OnCommandMessage)
+    ON_MESSAGE(WM_DESTROY, OnDestroy)
+    ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMessage)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+    ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
+    ON_MESSAGE(WM_RBUTTONDOWN, OnRButtonDown)
+    ON_MESSAGE(WM_COMMAND, OnCommandMessage)
 END_MESSAGE_MAP()
+// clang-format on
 
 // The check images are compiled into this library; a static library's resources are registered by hand.
 static void LoadListBoxResources()

@@ -4,6 +4,7 @@
 #include "controls/ListBoxImp.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 
 #include <functional>
 
@@ -35,8 +36,7 @@ public:
     }
     int Click(const RECT& cell, POINT point, void* item) override
     {
-        if (point.x < cell.left || point.x >= cell.right || point.y < cell.top || point.y >= cell.bottom)
-            return 0;
+        if (!PtInRect(&cell, point)) return 0;
         T* object = static_cast<T*>(item);
         toggler_(object);
         if (listener_) listener_(object);

@@ -20,6 +20,7 @@
 #include "platform/win/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -238,10 +239,12 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         return old;
     };
-    auto replaceText = [](LPARAM& data, std::string& text, LPARAM value) -> LRESULT {
+    // A column's or a row's new data; answers the old data, or 0 for an entry that owns its text.
+    auto setData = [](auto& entry, LPARAM value) -> LRESULT {
+        if (!entry.ownsData) return std::exchange(entry.data, value);
         // The grid keeps its own copy: the caller's word stays the caller's.
-        text = value ? reinterpret_cast<const char*>(value) : "";
-        data = reinterpret_cast<LPARAM>(text.c_str());
+        entry.text = value ? reinterpret_cast<const char*>(value) : "";
+        entry.data = reinterpret_cast<LPARAM>(entry.text.c_str());
         return 0;
     };
     PlanGridRow* row = index > 0 ? l.Row(index) : nullptr;
@@ -259,12 +262,7 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         return true;
     case PGM_SETCOLUMNDATA:
         if (!column) return *result = 0, true;
-        if (column->ownsData) {
-            *result = replaceText(column->data, column->text, lParam);
-        } else {
-            *result = column->data;
-            column->data = lParam;
-        }
+        *result = setData(*column, lParam);
         InvalidateColumnCell(index);
         return true;
     case PGM_GETCOLUMNDATA:
@@ -309,12 +307,7 @@ bool PlanGridBase::Operation(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         return true;
     case PGM_SETROWDATA:
         if (!row) return *result = 0, true;
-        if (row->ownsData) {
-            *result = replaceText(row->data, row->text, lParam);
-        } else {
-            *result = row->data;
-            row->data = lParam;
-        }
+        *result = setData(*row, lParam);
         InvalidateRowCell(index);
         return true;
     case PGM_GETROWDATA:

@@ -3,6 +3,7 @@
 #include "controls/LinkedGridRegistry.h"
 #include "controls/PlanGridMessages.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinStyles.h"
 
@@ -42,7 +43,8 @@ int PlanGridLayout::Lines(const PlanGridRow& row) const
 {
     if (row.children.empty()) return row.lines;
     int sum = 0;
-    for (const PlanGridRow* child : row.children) sum += Lines(*child);
+    for (const PlanGridRow* child : row.children)
+        sum += Lines(*child);
     return sum;
 }
 
@@ -114,7 +116,8 @@ void PlanGridLayout::Detach(PlanGridRow& row)
 
 void PlanGridLayout::Discard(PlanGridRow& row)
 {
-    for (PlanGridRow* child : std::vector<PlanGridRow*>(row.children)) Discard(*child);
+    for (PlanGridRow* child : std::vector<PlanGridRow*>(row.children))
+        Discard(*child);
     rows[static_cast<size_t>(row.index)].reset();
 }
 
@@ -138,7 +141,8 @@ bool PlanGridLayout::IsAncestor(const PlanGridRow* ancestor, const PlanGridRow* 
 void PlanGridLayout::Renumber(PlanGridRow& row, int level)
 {
     row.level = level;
-    for (PlanGridRow* child : row.children) Renumber(*child, level + 1);
+    for (PlanGridRow* child : row.children)
+        Renumber(*child, level + 1);
 }
 
 void PlanGridLayout::RecomputeLevelCount()
@@ -216,7 +220,8 @@ bool PlanGridLayout::DeleteColumn(int index)
 {
     if (!Column(index)) return false;
     columns.erase(columns.begin() + index);
-    for (int i = index; i < ColumnCount(); ++i) columns[static_cast<size_t>(i)]->index = i;
+    for (int i = index; i < ColumnCount(); ++i)
+        columns[static_cast<size_t>(i)]->index = i;
     return true;
 }
 
@@ -242,7 +247,8 @@ void PlanGridLayout::Relayout()
     cells = RECT{rowHeader.right, colHeader.bottom, colHeader.right, rowHeader.bottom};
     const int total = TotalLines();
     for (int pass = 0; pass < 2; ++pass) {
-        visibleColumns = static_cast<int>(std::max<LONG>(1, (colHeader.right - colHeader.left) / columnWidth));
+        visibleColumns =
+            static_cast<int>(std::max<LONG>(1, (colHeader.right - colHeader.left) / columnWidth));
         if (visibleColumns < ColumnCount() && (style & PGS_HSCROLL))
             cells.bottom = client.bottom - GetSystemMetrics(SM_CYHSCROLL);
         visibleLines = static_cast<int>(std::max<LONG>(0, (rowHeader.bottom - rowHeader.top) / rowHeight));
@@ -275,11 +281,11 @@ bool PlanGridLayout::RowRect(int index, RECT* rect)
 int PlanGridLayout::RowAtPoint(POINT point)
 {
     const RECT& r = rowHeader;
-    if (point.x < r.left || point.x >= r.right || point.y < r.top || point.y >= r.bottom) return 0;
+    if (!PtInRect(&r, point)) return 0;
     for (int i = 1; i < static_cast<int>(rows.size()); ++i) {
         RECT cell;
         if (!RowRect(i, &cell)) continue;
-        if (point.x >= cell.left && point.x < cell.right && point.y >= cell.top && point.y < cell.bottom) return i;
+        if (PtInRect(&cell, point)) return i;
     }
     return 0;
 }

@@ -321,6 +321,7 @@ LRESULT PlanViewImpl<G>::Notice(CWnd& window, WPARAM wParam, LPARAM)
 template <class G> const MessageMapEntry* PlanViewImpl<G>::GridMessageEntries()
 {
     using P = PlanViewImpl;
+    // clang-format off
     static const MessageMapEntry entries[] = {
         {WM_DRAWITEM, &DrawItem},
         {PGM_SETCOLUMNWIDTH, &Around<&P::OnColumnWidthChanging, &P::OnColumnWidthChanged>},
@@ -341,35 +342,14 @@ template <class G> const MessageMapEntry* PlanViewImpl<G>::GridMessageEntries()
         {PGN_ROWHDR_RDBLCLK, &Notice<&P::OnRowHeaderRButtonDblClk>},
         {PGN_ROWHDR_RUP, &Notice<&P::OnRowHeaderRButtonUp>},
         {PGM_DELETEROW, &Notice<&P::OnDeleteRow>},
-        {PGM_MAKECHILDROW,
-         [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT {
-             return Impl(window).OnMakeChildRow(Arg(wParam), static_cast<int>(lParam));
-         }},
-        {PGM_MOVEROWAFTER,
-         [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT {
-             return Impl(window).OnMoveRowAfter(Arg(wParam), static_cast<int>(lParam));
-         }},
-        {PGN_CANADDITEM,
-         [](CWnd& window, WPARAM wParam, LPARAM) -> LRESULT {
-             return Impl(window).OnCanAddItem(Arg(wParam));
-         }},
-        {PGN_GETADDITEMDATA,
-         [](CWnd& window, WPARAM, LPARAM lParam) -> LRESULT {
-             return Impl(window).OnGetAddItemData(lParam);
-         }},
-        {PGN_RELEASEADDITEMDATA,
-         [](CWnd& window, WPARAM, LPARAM lParam) -> LRESULT {
-             Impl(window).OnReleaseAddItemData(lParam);
-             return 0;
-         }},
-        {PGN_QUERY,
-         [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT {
-             return Impl(window).OnQuery(wParam, lParam);
-         }},
-        {PGN_ROWDRAGQUERY,
-         [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT {
-             return Impl(window).OnRowDragQuery(Arg(wParam), reinterpret_cast<RowDragQuery*>(lParam));
-         }},
+        {PGM_MAKECHILDROW, [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT { return Impl(window).OnMakeChildRow(Arg(wParam), static_cast<int>(lParam)); }},
+        {PGM_MOVEROWAFTER, [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT { return Impl(window).OnMoveRowAfter(Arg(wParam), static_cast<int>(lParam)); }},
+        {PGN_CANADDITEM, [](CWnd& window, WPARAM wParam, LPARAM) -> LRESULT { return Impl(window).OnCanAddItem(Arg(wParam)); }},
+        {PGN_GETADDITEMDATA, [](CWnd& window, WPARAM, LPARAM lParam) -> LRESULT { return Impl(window).OnGetAddItemData(lParam); }},
+        {PGN_RELEASEADDITEMDATA, [](CWnd& window, WPARAM, LPARAM lParam) -> LRESULT { Impl(window).OnReleaseAddItemData(lParam); return 0; }},
+        {PGN_QUERY, [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT { return Impl(window).OnQuery(wParam, lParam); }},
+        {PGN_ROWDRAGQUERY, [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT { return Impl(window).OnRowDragQuery(Arg(wParam), reinterpret_cast<RowDragQuery*>(lParam)); }},
         {0, nullptr}};
+    // clang-format on
     return entries;
 }

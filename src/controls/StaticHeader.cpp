@@ -8,9 +8,11 @@
 
 #include <string>
 
+// clang-format off
 BEGIN_MESSAGE_MAP(StaticHeader, CStatic)
-ON_MESSAGE(WM_PAINT, OnPaint)
+    ON_MESSAGE(WM_PAINT, OnPaint)
 END_MESSAGE_MAP()
+// clang-format on
 
 StaticHeader::StaticHeader(COLORREF textColour, COLORREF backColour, UINT format)
     : textColour_(textColour), backColour_(backColour), format_(format)

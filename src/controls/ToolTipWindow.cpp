@@ -31,9 +31,11 @@ BOOL RegisterToolTipWindowClass()
     return RegisterClass(&windowClass) != 0;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ToolTipWindow, CWnd)
-ON_MESSAGE(WM_PAINT, OnPaint)
+    ON_MESSAGE(WM_PAINT, OnPaint)
 END_MESSAGE_MAP()
+// clang-format on
 
 void ToolTipWindow::SetMainWindow(HWND window)
 {

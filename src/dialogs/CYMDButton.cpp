@@ -10,10 +10,12 @@
 
 #include <string>
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CYMDButton, CButton)
-ON_MESSAGE(WM_KILLFOCUS, OnKillFocus)
-ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+    ON_MESSAGE(WM_KILLFOCUS, OnKillFocus)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
 END_MESSAGE_MAP()
+// clang-format on
 
 void CYMDButton::DrawItem(DRAWITEMSTRUCT* request)
 {

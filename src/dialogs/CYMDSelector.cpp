@@ -76,11 +76,13 @@ std::string FormatDate(int day, const char* monthName, int year)
     }
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CYMDSelector, CButton)
-ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
-ON_MESSAGE(WM_YMD_DATESELECTED, OnDateSelectedMessage)
-ON_MESSAGE(WM_YMD_CANCELLED, OnCancelled)
+    ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
+    ON_MESSAGE(WM_YMD_DATESELECTED, OnDateSelectedMessage)
+    ON_MESSAGE(WM_YMD_CANCELLED, OnCancelled)
 END_MESSAGE_MAP()
+// clang-format on
 
 CYMDSelector::CYMDSelector()
 {

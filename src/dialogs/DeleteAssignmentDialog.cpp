@@ -45,10 +45,12 @@ void WriteName(Resource* employee, char* buffer, int size)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DeleteAssignmentDialog, CDialog)
-ON_LBN_SELCHANGE(DeleteAssignmentDialog::ListId, OnSelectionChanged)
-ON_COMMAND(DeleteAssignmentDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(DeleteAssignmentDialog::ListId, OnSelectionChanged)
+    ON_COMMAND(DeleteAssignmentDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 DeleteAssignmentDialog::DeleteAssignmentDialog(const std::vector<Resource*>& employees, Resource*& chosen,
                                                CWnd* parent)

@@ -38,9 +38,11 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditAbsoluteConstraintDialog, CDialog)
-ON_COMMAND(EditAbsoluteConstraintDialog::HelpId, OnHelp)
+    ON_COMMAND(EditAbsoluteConstraintDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 // The window's end is exclusive: the dialog shows the last allowed day.
 EditAbsoluteConstraintDialog::EditAbsoluteConstraintDialog(AbsoluteConstraint<Time>* constraint, CWnd* parent)

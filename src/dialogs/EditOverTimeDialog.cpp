@@ -89,14 +89,16 @@ bool ReadTimeOfDay(TimeEditCtrl& field, TimeSpan& value)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditOverTimeDialog, CDialog)
-ON_EN_CHANGE(EditOverTimeDialog::FromAllId, OnFromForAll)
-ON_EN_CHANGE(EditOverTimeDialog::ToAllId, OnToForAll)
-ON_EN_CHANGE(EditOverTimeDialog::FromId, OnFromOfSelected)
-ON_EN_CHANGE(EditOverTimeDialog::ToId, OnToOfSelected)
-ON_LBN_SELCHANGE(EditOverTimeDialog::ListId, OnSelectionChanged)
-ON_COMMAND(EditOverTimeDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(EditOverTimeDialog::FromAllId, OnFromForAll)
+    ON_EN_CHANGE(EditOverTimeDialog::ToAllId, OnToForAll)
+    ON_EN_CHANGE(EditOverTimeDialog::FromId, OnFromOfSelected)
+    ON_EN_CHANGE(EditOverTimeDialog::ToId, OnToOfSelected)
+    ON_LBN_SELCHANGE(EditOverTimeDialog::ListId, OnSelectionChanged)
+    ON_COMMAND(EditOverTimeDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 EditOverTimeDialog::EditOverTimeDialog(std::vector<OverTimeAssignment>& records, CWnd* parent)
     : CDialog(Registered(), parent), list_(this, ListId), records_(&records)

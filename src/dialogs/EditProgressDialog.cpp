@@ -66,9 +66,11 @@ Time DayBefore(const Time& end)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditProgressDialog, CDialog)
-ON_COMMAND(EditProgressDialog::HelpId, OnHelp)
+    ON_COMMAND(EditProgressDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 EditProgressDialog::EditProgressDialog(IProgress& progress, ProgressRecord& record, CWnd* parent)
     : CDialog(Registered(), parent), dateField_(this), plannedBeginField_(this), plannedEndField_(this),

@@ -41,12 +41,14 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditProjectTemplateDialog, CDialog)
-ON_EN_CHANGE(EditProjectTemplateDialog::TitleId, OnChange)
-ON_EN_CHANGE(EditProjectTemplateDialog::SiteId, OnChange)
-ON_EN_CHANGE(EditProjectTemplateDialog::WeeksId, OnChange)
-ON_COMMAND(EditProjectTemplateDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(EditProjectTemplateDialog::TitleId, OnChange)
+    ON_EN_CHANGE(EditProjectTemplateDialog::SiteId, OnChange)
+    ON_EN_CHANGE(EditProjectTemplateDialog::WeeksId, OnChange)
+    ON_COMMAND(EditProjectTemplateDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 EditProjectTemplateDialog::EditProjectTemplateDialog(ProjectTemplateID& record, CWnd* parent)
     : CDialog(Registered(), parent), title_(record.title.Chars()), site_(record.site.Chars()),

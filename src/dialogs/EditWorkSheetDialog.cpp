@@ -136,19 +136,21 @@ void ClearTime(TimeEditCtrl& field)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditWorkSheetDialog, CDialog)
-ON_CBN_SELCHANGE(EditWorkSheetDialog::EmployeeId, OnEmployeeChanged)
-ON_CBN_SELCHANGE(EditWorkSheetDialog::ActivityId, OnActivityChanged)
-ON_LBN_SELCHANGE(EditWorkSheetDialog::ListId, OnSelectSheet)
-ON_EN_CHANGE(EditWorkSheetDialog::FromId, OnFromChanged)
-ON_EN_CHANGE(EditWorkSheetDialog::ToId, OnToChanged)
-ON_EN_CHANGE(EditWorkSheetDialog::TimeId, OnDurationChanged)
-ON_BN_CLICKED(EditWorkSheetDialog::GetId, OnGet)
-ON_BN_CLICKED(EditWorkSheetDialog::NewId, OnNew)
-ON_BN_CLICKED(EditWorkSheetDialog::DeleteId, OnDelete)
-ON_BN_CLICKED(EditWorkSheetDialog::StoreId, OnStore)
-ON_COMMAND(EditWorkSheetDialog::HelpId, OnHelp)
+    ON_CBN_SELCHANGE(EditWorkSheetDialog::EmployeeId, OnEmployeeChanged)
+    ON_CBN_SELCHANGE(EditWorkSheetDialog::ActivityId, OnActivityChanged)
+    ON_LBN_SELCHANGE(EditWorkSheetDialog::ListId, OnSelectSheet)
+    ON_EN_CHANGE(EditWorkSheetDialog::FromId, OnFromChanged)
+    ON_EN_CHANGE(EditWorkSheetDialog::ToId, OnToChanged)
+    ON_EN_CHANGE(EditWorkSheetDialog::TimeId, OnDurationChanged)
+    ON_BN_CLICKED(EditWorkSheetDialog::GetId, OnGet)
+    ON_BN_CLICKED(EditWorkSheetDialog::NewId, OnNew)
+    ON_BN_CLICKED(EditWorkSheetDialog::DeleteId, OnDelete)
+    ON_BN_CLICKED(EditWorkSheetDialog::StoreId, OnStore)
+    ON_COMMAND(EditWorkSheetDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 EditWorkSheetDialog::EditWorkSheetDialog(CWnd* parent)
     : CDialog(Registered(), parent), dateField_(this),

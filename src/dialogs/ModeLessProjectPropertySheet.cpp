@@ -8,9 +8,11 @@
 #include "platform/win/WinStyles.h"
 #include "platform/win/Window.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ModeLessProjectPropertySheet, ProjectPropertySheet)
-ON_BN_CLICKED(ProjectPropertySheet::UpdateId, OnUpdate)
+    ON_BN_CLICKED(ProjectPropertySheet::UpdateId, OnUpdate)
 END_MESSAGE_MAP()
+// clang-format on
 
 ModeLessProjectPropertySheet::ModeLessProjectPropertySheet()
 {

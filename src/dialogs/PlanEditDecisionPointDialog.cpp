@@ -1,8 +1,10 @@
 #include "dialogs/PlanEditDecisionPointDialog.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(PlanEditDecisionPointDialog, CDialog)
-ON_COMMAND(PlanEditDecisionPointDialog::HelpId, OnHelp)
+    ON_COMMAND(PlanEditDecisionPointDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 int RunEditDecisionPointDialog(DecisionPoint<Time>* point, const DecisionPoint<Time>* edited)
 {

@@ -82,13 +82,15 @@ void Open(ProjectActivity<TimeT>* activity, std::unique_ptr<CompetenceListDropTa
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectActivetyRequirementsDialog, CDialog)
-ON_LBN_SELCHANGE(ProjectActivetyRequirementsDialog::ListId, OnSelectionChanged)
-ON_BN_CLICKED(ProjectActivetyRequirementsDialog::CatalogueId, OnOpenCatalogue)
-ON_BN_CLICKED(ProjectActivetyRequirementsDialog::RemoveId, OnRemove)
-ON_COMMAND(ProjectActivetyRequirementsDialog::HelpId, OnHelp)
-ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
+    ON_LBN_SELCHANGE(ProjectActivetyRequirementsDialog::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(ProjectActivetyRequirementsDialog::CatalogueId, OnOpenCatalogue)
+    ON_BN_CLICKED(ProjectActivetyRequirementsDialog::RemoveId, OnRemove)
+    ON_COMMAND(ProjectActivetyRequirementsDialog::HelpId, OnHelp)
+    ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
 END_MESSAGE_MAP()
+// clang-format on
 
 ProjectActivetyRequirementsDialog::ProjectActivetyRequirementsDialog(
     const char* caption, RequirementEditorBase* editor, std::unique_ptr<CompetenceListDropTarget> target)

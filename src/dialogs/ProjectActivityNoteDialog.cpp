@@ -42,11 +42,13 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectActivityNoteDialog, CDialog)
-ON_BN_CLICKED(ProjectActivityNoteDialog::NewId, OnNew)
-ON_COMMAND(ProjectActivityNoteDialog::HelpId, OnHelp)
-ON_MESSAGE(WM_CTLCOLOREDIT, OnCtlColorEdit)
+    ON_BN_CLICKED(ProjectActivityNoteDialog::NewId, OnNew)
+    ON_COMMAND(ProjectActivityNoteDialog::HelpId, OnHelp)
+    ON_MESSAGE(WM_CTLCOLOREDIT, OnCtlColorEdit)
 END_MESSAGE_MAP()
+// clang-format on
 
 ProjectActivityNoteDialog::ProjectActivityNoteDialog(SimpleString* text, const char* caption, CWnd* parent)
     : CDialog(Registered(), parent), text_(text), caption_(caption)

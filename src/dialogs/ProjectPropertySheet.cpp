@@ -57,16 +57,18 @@ const DialogTemplate sheet{
      {S::HelpId, "BUTTON", "Help", tab, 206, 140, 50, 14}}};
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectPropertySheet, CDialog)
-ON_EN_CHANGE(ProjectPropertySheet::ShortTitleId, OnFieldChanged)
-ON_EN_CHANGE(ProjectPropertySheet::TitleId, OnFieldChanged)
-ON_EN_CHANGE(ProjectPropertySheet::SiteId, OnFieldChanged)
-ON_EN_CHANGE(ProjectPropertySheet::StartWeekId, OnFieldChanged)
-ON_EN_CHANGE(ProjectPropertySheet::ManDaysId, OnFieldChanged)
-ON_MESSAGE(CP_SELENDOK, OnColourChosen)
-ON_MESSAGE(WM_MOVE, OnMoved)
-ON_COMMAND(ProjectPropertySheet::HelpId, OnHelp)
+    ON_EN_CHANGE(ProjectPropertySheet::ShortTitleId, OnFieldChanged)
+    ON_EN_CHANGE(ProjectPropertySheet::TitleId, OnFieldChanged)
+    ON_EN_CHANGE(ProjectPropertySheet::SiteId, OnFieldChanged)
+    ON_EN_CHANGE(ProjectPropertySheet::StartWeekId, OnFieldChanged)
+    ON_EN_CHANGE(ProjectPropertySheet::ManDaysId, OnFieldChanged)
+    ON_MESSAGE(CP_SELENDOK, OnColourChosen)
+    ON_MESSAGE(WM_MOVE, OnMoved)
+    ON_COMMAND(ProjectPropertySheet::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 ProjectPropertySheet::ProjectPropertySheet(Project<Time>* project, CWnd* parent)
     : CDialog(RegisteredDialogTemplate(static_cast<int>(TemplateId), sheet), parent), project_(project)

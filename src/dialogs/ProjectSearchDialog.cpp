@@ -52,13 +52,15 @@ void WriteTitle(ProjectCandidate* candidate, char* buffer, int size)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectSearchDialog, CDialog)
-ON_EN_CHANGE(ProjectSearchDialog::TextId, OnTextChanged)
-ON_BN_CLICKED(ProjectSearchDialog::SearchId, OnSearch)
-ON_LBN_SELCHANGE(ProjectSearchDialog::ListId, OnSelectionChanged)
-ON_LBN_DBLCLK(ProjectSearchDialog::ListId, OnDoubleClicked)
-ON_COMMAND(ProjectSearchDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(ProjectSearchDialog::TextId, OnTextChanged)
+    ON_BN_CLICKED(ProjectSearchDialog::SearchId, OnSearch)
+    ON_LBN_SELCHANGE(ProjectSearchDialog::ListId, OnSelectionChanged)
+    ON_LBN_DBLCLK(ProjectSearchDialog::ListId, OnDoubleClicked)
+    ON_COMMAND(ProjectSearchDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 ProjectSearchDialog::ProjectSearchDialog(CWnd* parent)
     : CDialog(RegisteredDialogTemplate(static_cast<int>(TemplateId), search), parent), list_(this, ListId)

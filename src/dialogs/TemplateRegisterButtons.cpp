@@ -3,14 +3,16 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/Window.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TemplateRegisterButtons, CDialog)
-ON_LBN_SELCHANGE(TemplateRegisterButtons::ListId, OnSelectionChange)
-ON_BN_CLICKED(TemplateRegisterButtons::NewId, OnNew)
-ON_BN_CLICKED(TemplateRegisterButtons::EditId, OnEdit)
-ON_BN_CLICKED(TemplateRegisterButtons::DeleteId, OnDelete)
-ON_BN_CLICKED(TemplateRegisterButtons::OpenId, OnOpen)
-ON_COMMAND(TemplateRegisterButtons::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(TemplateRegisterButtons::ListId, OnSelectionChange)
+    ON_BN_CLICKED(TemplateRegisterButtons::NewId, OnNew)
+    ON_BN_CLICKED(TemplateRegisterButtons::EditId, OnEdit)
+    ON_BN_CLICKED(TemplateRegisterButtons::DeleteId, OnDelete)
+    ON_BN_CLICKED(TemplateRegisterButtons::OpenId, OnOpen)
+    ON_COMMAND(TemplateRegisterButtons::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 TemplateRegisterButtons::TemplateRegisterButtons(const DialogTemplate* dialogTemplate, CWnd* parent,
                                                  DWORD helpContext)

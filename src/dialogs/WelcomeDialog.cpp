@@ -49,9 +49,11 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(WelcomeDialog, CDialog)
-ON_COMMAND(WelcomeDialog::RunId, OnRun)
+    ON_COMMAND(WelcomeDialog::RunId, OnRun)
 END_MESSAGE_MAP()
+// clang-format on
 
 WelcomeDialog::WelcomeDialog(CWnd* parent)
     : CDialog(Registered(), parent),

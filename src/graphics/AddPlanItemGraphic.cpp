@@ -36,22 +36,22 @@ void HideProjectItemBar(Graphic* bar)
 
 int AddPlanItemGraphic::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {
-    auto* bar = AddBar<PlanActivityGraphic>(picture, activityItem_);
+    auto* bar = AddBar<PlanActivityGraphic>(picture, item_.activityItem);
     HideIfProjectItem(bar, IsProjectMode() != 0);
     return bar ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitPlanVagtPicture(PlanVagtPicture* picture)
 {
-    return AddBar<PlanVagtGraphic>(picture, duty_) ? 1 : 0;
+    return AddBar<PlanVagtGraphic>(picture, item_.duty) ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitTemplateActivityPicture(TemplateActivityPicture* picture)
 {
     // Template windows keep their own project mode, which starts on like the plan's.
-    auto* bar = AddBar<TemplateActivityGraphic>(picture, templateActivityItem_);
+    auto* bar = AddBar<TemplateActivityGraphic>(picture, item_.templateActivityItem);
     HideIfProjectItem(bar, true);
     return bar ? 1 : 0;
 }
 int AddPlanItemGraphic::VisitTemplateVagtPicture(TemplateVagtPicture* picture)
 {
-    return AddBar<TemplateVagtGraphic>(picture, templateDuty_) ? 1 : 0;
+    return AddBar<TemplateVagtGraphic>(picture, item_.templateDuty) ? 1 : 0;
 }

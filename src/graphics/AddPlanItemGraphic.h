@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "graphics/OneKindPlanItem.h"
 #include "graphics/Visitor.h"
 
 class Graphic;
@@ -13,10 +13,7 @@ void HideProjectItemBar(Graphic* bar);
 class AddPlanItemGraphic : public Visitor
 {
 public:
-    explicit AddPlanItemGraphic(PlanItem<Task, Resource, Time>* item) : activityItem_(item) {}
-    explicit AddPlanItemGraphic(PlanItem<Resource, Task, Time>* item) : duty_(item) {}
-    explicit AddPlanItemGraphic(PlanItem<Task, Resource, TimeSpan>* item) : templateActivityItem_(item) {}
-    explicit AddPlanItemGraphic(PlanItem<Resource, Task, TimeSpan>* item) : templateDuty_(item) {}
+    template <class Item> explicit AddPlanItemGraphic(Item* item) : item_(item) {}
 
     int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
     int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
@@ -24,8 +21,5 @@ public:
     int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
 
 private:
-    PlanItem<Task, Resource, Time>* activityItem_ = nullptr;
-    PlanItem<Resource, Task, Time>* duty_ = nullptr;
-    PlanItem<Task, Resource, TimeSpan>* templateActivityItem_ = nullptr;
-    PlanItem<Resource, Task, TimeSpan>* templateDuty_ = nullptr;
+    OneKindPlanItem item_;
 };

@@ -87,39 +87,6 @@ int ConfigurePopupMenu::AddRemove(Graphic* graphic)
     return 1;
 }
 
-int ConfigurePopupMenu::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitPlanVagtGraphic(PlanVagtGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-int ConfigurePopupMenu::VisitPlanActivityGraphic(PlanActivityGraphic* graphic)
-{
-    return AddRemove(graphic);
-}
-
 int ConfigurePopupMenu::VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* graphic)
 {
     graphic->AddMenuEntries(*client_);

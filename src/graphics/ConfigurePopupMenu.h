@@ -1,13 +1,13 @@
 #pragma once
 
-#include "graphics/Visitor.h"
+#include "graphics/BarKindVisitor.h"
 
 class Graphic;
 class PopupMenuClient;
 
 // Fills a context menu with the entries of the visited graphic's kind; a kind it does not visit
 // has no menu (answer 0).
-class ConfigurePopupMenu : public Visitor
+class ConfigurePopupMenu : public BarKindVisitor
 {
 public:
     explicit ConfigurePopupMenu(PopupMenuClient* client) : client_(client) {}
@@ -36,17 +36,10 @@ public:
     int VisitProgressIndicatorGraphic(ProgressIndicatorGraphic* graphic) override;
     int VisitPlanProjectActivityProgressGraphic(PlanProjectActivityProgressGraphic* graphic) override;
 
-    // The item, duty and piece bars offer "Remove" alone.
-    int VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* graphic) override;
-    int VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic) override;
-    int VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* graphic) override;
-    int VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic) override;
-    int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* graphic) override;
-    int VisitPlanVagtGraphic(PlanVagtGraphic* graphic) override;
-    int VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* graphic) override;
-    int VisitPlanActivityGraphic(PlanActivityGraphic* graphic) override;
-
 private:
+    // The item, duty and piece bars offer "Remove" alone.
+    int VisitPieceBar(PieceBar bar) override { return AddRemove(GraphicOf(bar)); }
+    int VisitItemBar(ItemBar bar) override { return AddRemove(GraphicOf(bar)); }
     int AddRemove(Graphic* graphic);
 
     PopupMenuClient* client_; // not owned

@@ -6,6 +6,7 @@
 #include "platform/mfc/CDC.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/FrameDrawing.h"
+#include "platform/win/Rect.h"
 
 #include <algorithm>
 
@@ -73,8 +74,7 @@ Scenario* ConstraintDecorator<TimeT>::OnButtonDown(UINT flags, POINT point, IPla
 
 template <class TimeT> bool ConstraintDecorator<TimeT>::InHandle(POINT point) const
 {
-    return point.x >= handle_.left && point.x < handle_.right && point.y >= handle_.top &&
-           point.y < handle_.bottom;
+    return PtInRect(&handle_, point) != FALSE;
 }
 
 template class ConstraintDecorator<Time>;

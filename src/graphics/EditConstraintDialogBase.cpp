@@ -45,9 +45,11 @@ const DialogTemplate* Registered()
 
 EditConstraintDialogBase::EditConstraintDialogBase(CWnd* parent) : CDialog(Registered(), parent) {}
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditConstraintDialogBase, CDialog)
-ON_COMMAND(EditConstraintDialogBase::HelpId, OnHelp)
+    ON_COMMAND(EditConstraintDialogBase::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 // Topic 158 as a context help request, as the other dialogs' Help buttons.
 void EditConstraintDialogBase::OnHelp()

@@ -105,59 +105,18 @@ using HasAbsoluteConstraintFlagVisitor = HasFlagVisitor<PlanAbsoluteConstraintGr
 using RemoveAbsoluteConstraintFlagVisitor = RemoveFlagVisitor<PlanAbsoluteConstraintGraphic>;
 
 // The test and removal operations of the bar's flag upkeep, one pair per kind.
-inline bool HasConstraintViolatedFlag(Graphic* bar)
-{
-    return HasFlag<PlanConstraintViolatedFlagGraphic>(bar);
-}
-inline void RemoveConstraintViolatedFlag(Graphic* bar)
-{
-    RemoveFlag<PlanConstraintViolatedFlagGraphic>(bar);
-}
-inline bool HasAllocationWarningFlag(Graphic* bar)
-{
-    return HasFlag<PlanAllocationWarningFlagGraphic>(bar);
-}
-inline void RemoveAllocationWarningFlag(Graphic* bar)
-{
-    RemoveFlag<PlanAllocationWarningFlagGraphic>(bar);
-}
-inline bool HasDecisionWarningFlag(Graphic* bar)
-{
-    return HasFlag<PlanDecisionWarningFlagGraphic>(bar);
-}
-inline void RemoveDecisionWarningFlag(Graphic* bar)
-{
-    RemoveFlag<PlanDecisionWarningFlagGraphic>(bar);
-}
-inline bool HasNoteFlag(Graphic* bar)
-{
-    return HasFlag<PlanProjectActivityNoteFlagGraphic>(bar);
-}
-inline void RemoveNoteFlag(Graphic* bar)
-{
-    RemoveFlag<PlanProjectActivityNoteFlagGraphic>(bar);
-}
-inline bool HasFixedFlag(Graphic* bar)
-{
-    return HasFlag<ProjectActivityFixedFlagGraphic>(bar);
-}
-inline void RemoveFixedFlag(Graphic* bar)
-{
-    RemoveFlag<ProjectActivityFixedFlagGraphic>(bar);
-}
-inline bool HasMaterialFlag(Graphic* bar)
-{
-    return HasFlag<ProjectActivityMaterialFlagGraphic>(bar);
-}
-inline void RemoveMaterialFlag(Graphic* bar)
-{
-    RemoveFlag<ProjectActivityMaterialFlagGraphic>(bar);
-}
-inline bool HasAbsoluteConstraintFlag(Graphic* bar)
-{
-    return HasFlag<PlanAbsoluteConstraintGraphic>(bar);
-}
-inline void RemoveAbsoluteConstraintFlag(Graphic* bar)
-{
-    RemoveFlag<PlanAbsoluteConstraintGraphic>(bar);
-}
+inline constexpr bool (&HasConstraintViolatedFlag)(Graphic*) = HasFlag<PlanConstraintViolatedFlagGraphic>;
+inline constexpr void (&RemoveConstraintViolatedFlag)(Graphic*) =
+    RemoveFlag<PlanConstraintViolatedFlagGraphic>;
+inline constexpr bool (&HasAllocationWarningFlag)(Graphic*) = HasFlag<PlanAllocationWarningFlagGraphic>;
+inline constexpr void (&RemoveAllocationWarningFlag)(Graphic*) = RemoveFlag<PlanAllocationWarningFlagGraphic>;
+inline constexpr bool (&HasDecisionWarningFlag)(Graphic*) = HasFlag<PlanDecisionWarningFlagGraphic>;
+inline constexpr void (&RemoveDecisionWarningFlag)(Graphic*) = RemoveFlag<PlanDecisionWarningFlagGraphic>;
+inline constexpr bool (&HasNoteFlag)(Graphic*) = HasFlag<PlanProjectActivityNoteFlagGraphic>;
+inline constexpr void (&RemoveNoteFlag)(Graphic*) = RemoveFlag<PlanProjectActivityNoteFlagGraphic>;
+inline constexpr bool (&HasFixedFlag)(Graphic*) = HasFlag<ProjectActivityFixedFlagGraphic>;
+inline constexpr void (&RemoveFixedFlag)(Graphic*) = RemoveFlag<ProjectActivityFixedFlagGraphic>;
+inline constexpr bool (&HasMaterialFlag)(Graphic*) = HasFlag<ProjectActivityMaterialFlagGraphic>;
+inline constexpr void (&RemoveMaterialFlag)(Graphic*) = RemoveFlag<ProjectActivityMaterialFlagGraphic>;
+inline constexpr bool (&HasAbsoluteConstraintFlag)(Graphic*) = HasFlag<PlanAbsoluteConstraintGraphic>;
+inline constexpr void (&RemoveAbsoluteConstraintFlag)(Graphic*) = RemoveFlag<PlanAbsoluteConstraintGraphic>;

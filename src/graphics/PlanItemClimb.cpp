@@ -11,9 +11,9 @@ int PlanItemClimb::Climb(Graphic* graphic)
     return container ? container->Accept(this) : 0;
 }
 
-template <class Bar> int PlanItemClimb::Stop(Bar* bar)
+int PlanItemClimb::VisitItemBar(ItemBar bar)
 {
-    result_ = Reach(bar);
+    result_ = std::visit([this](auto* item) { return Reach(item); }, bar);
     return 1;
 }
 
@@ -21,19 +21,7 @@ int PlanItemClimb::VisitReserved3(Graphic* graphic)
 {
     return Climb(graphic);
 }
-int PlanItemClimb::VisitTemplateVagtAssignmentGraphic(TemplateVagtAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
 int PlanItemClimb::VisitTemplateVagtRequirementGraphic(TemplateVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int PlanItemClimb::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
-{
-    return Stop(bar);
-}
-int PlanItemClimb::VisitTemplateActivityAssignmentGraphic(TemplateActivityAssignmentGraphic* bar)
 {
     return Climb(bar);
 }
@@ -41,31 +29,11 @@ int PlanItemClimb::VisitTemplateActivityRequirementGraphic(TemplateActivityRequi
 {
     return Climb(bar);
 }
-int PlanItemClimb::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
-{
-    return Stop(bar);
-}
-int PlanItemClimb::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
-{
-    return Climb(bar);
-}
 int PlanItemClimb::VisitPlanVagtRequirementGraphic(PlanVagtRequirementGraphic* bar)
-{
-    return Climb(bar);
-}
-int PlanItemClimb::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
-{
-    return Stop(bar);
-}
-int PlanItemClimb::VisitPlanActivityAssignmentGraphic(PlanActivityAssignmentGraphic* bar)
 {
     return Climb(bar);
 }
 int PlanItemClimb::VisitPlanActivityRequirementGraphic(PlanActivityRequirementGraphic* bar)
 {
     return Climb(bar);
-}
-int PlanItemClimb::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
-{
-    return Stop(bar);
 }

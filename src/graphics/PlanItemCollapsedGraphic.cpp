@@ -1,11 +1,13 @@
 #include "graphics/PlanItemCollapsedGraphic.h"
 
 #include "graphics/BarColours.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/RectangleGraphic.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CPen.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 
 namespace
 {
@@ -18,14 +20,13 @@ Graphic* Container(Graphic* graphic)
 bool PlanItemCollapsedGraphicBase::ContainsPoint(POINT point)
 {
     const RECT r = GetRect();
-    return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+    return PtInRect(&r, point) != FALSE;
 }
 
 bool PlanItemCollapsedGraphicBase::IntersectsRect(const RECT& rect)
 {
     const RECT r = GetRect();
-    return HasArea(r) && HasArea(rect) && rect.left < r.right && r.left < rect.right && rect.top < r.bottom &&
-           r.top < rect.bottom;
+    return HasArea(r) && HasArea(rect) && RectsOverlap(rect, r);
 }
 
 RECT PlanItemCollapsedGraphicBase::GetRect()

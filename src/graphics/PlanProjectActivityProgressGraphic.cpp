@@ -2,9 +2,11 @@
 
 #include "core/IProgress.h"
 #include "graphics/ProgressIndicatorGraphic.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/RectangleGraphic.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/Visitor.h"
+#include "platform/win/Rect.h"
 
 #include <new>
 
@@ -78,13 +80,13 @@ RECT PlanProjectActivityProgressGraphic::GetRect()
 bool PlanProjectActivityProgressGraphic::ContainsPoint(POINT point)
 {
     const RECT r = GetRect();
-    return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+    return PtInRect(&r, point) != FALSE;
 }
 
 bool PlanProjectActivityProgressGraphic::IntersectsRect(const RECT& rect)
 {
     const RECT r = GetRect();
-    return rect.left < r.right && r.left < rect.right && rect.top < r.bottom && r.top < rect.bottom;
+    return RectsOverlap(rect, r);
 }
 
 int PlanProjectActivityProgressGraphic::GetItemKey()

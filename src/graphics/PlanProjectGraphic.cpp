@@ -13,6 +13,7 @@
 #include "core/PlanItem.h"
 #include "core/Requirement.h"
 #include "core/Resource.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/ScrollRepaintStrip.h"
 #include "interaction/SelectDragScenario.h"
 #include "platform/mfc/CDC.h"
@@ -101,7 +102,7 @@ void PlanProjectGraphic::DrawAssigneeLabel(CDC& dc)
     dc.DPtoLP(&r);
     RECT clip{};
     dc.GetClipBox(&clip);
-    if (!(r.left < clip.right && clip.left < r.right && r.top < clip.bottom && clip.top < r.bottom)) return;
+    if (!RectsOverlap(r, clip)) return;
     // The walk over the activity's pieces only for bars that are painted.
     std::ostringstream label;
     WriteAssigneeInitials(label);

@@ -2,6 +2,7 @@
 
 #include "core/IProgress.h"
 #include "graphics/PlanProjectActivityProgressGraphic.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/RowMinutes.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CBrush.h"
@@ -9,6 +10,7 @@
 #include "platform/mfc/CPen.h"
 #include "platform/win/ColorRef.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 #include "platform/win/SystemMetrics.h"
 
 #include <cstring>
@@ -41,13 +43,13 @@ RECT ProgressIndicatorGraphic::GetRect()
 bool ProgressIndicatorGraphic::ContainsPoint(POINT point)
 {
     const RECT& r = balloon_;
-    return point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom;
+    return PtInRect(&r, point) != FALSE;
 }
 
 bool ProgressIndicatorGraphic::IntersectsRect(const RECT& rect)
 {
     const RECT r = GetRect();
-    return rect.left < r.right && r.left < rect.right && rect.top < r.bottom && r.top < rect.bottom;
+    return RectsOverlap(rect, r);
 }
 
 int ProgressIndicatorGraphic::GetItemKey()

@@ -1,16 +1,19 @@
 #include "graphics/ProjectGraphicBase.h"
 
 #include "app/settings/ProjectOptions.h"
+#include "graphics/RectGeometry.h"
 #include "platform/mfc/CBrush.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CPen.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 
 namespace
 {
+// Of a rectangle made on the spot.
 bool In(const RECT& r, POINT p)
 {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    return PtInRect(&r, p) != FALSE;
 }
 LONG Width(const RECT& r)
 {
@@ -44,7 +47,7 @@ bool ProjectGraphicBase::ContainsPoint(POINT point)
 bool ProjectGraphicBase::IntersectsRect(const RECT& rect)
 {
     const RECT r = GetRect();
-    return rect.left < r.right && r.left < rect.right && rect.top < r.bottom && r.top < rect.bottom;
+    return RectsOverlap(rect, r);
 }
 
 bool ProjectGraphicBase::InResizeZone(POINT point) const

@@ -1,22 +1,19 @@
 #include "graphics/ProjectTextGraphic.h"
 
 #include "app/settings/Options.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/ScrollRepaintStrip.h"
 #include "graphics/TextProvider.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
+#include "platform/win/Rect.h"
 
 #include <cstring>
 
 namespace
 {
 constexpr COLORREF InvalidColour = 0xFFFFFFFF;
-
-bool In(const RECT& r, POINT p)
-{
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
 
 void FillOpaque(CDC& dc, const RECT& r, COLORREF colour)
 {
@@ -42,7 +39,7 @@ int ProjectTextGraphic::Accept(Visitor* visitor)
 bool ProjectTextGraphic::IntersectsRect(const RECT& rect)
 {
     const RECT r = GetRect();
-    return rect.left < r.right && r.left < rect.right && rect.top < r.bottom && r.top < rect.bottom;
+    return RectsOverlap(rect, r);
 }
 
 RECT ProjectTextGraphic::GetRect()
@@ -69,14 +66,14 @@ void ProjectTextGraphic::DrawSelf(CDC& dc)
 
     RECT clip{};
     dc.GetClipBox(&clip);
-    if (!(r.left < clip.right && clip.left < r.right && r.top < clip.bottom && clip.top < r.bottom)) return;
+    if (!RectsOverlap(r, clip)) return;
 
     const LONG x0 = dc.GetWindowOrg().x;
     if (r.left < x0 && x0 < r.right) r.left = x0;
 
     RECT strip{};
     if (ScrollRepaintStripActive(&strip)) {
-        if (In(strip, POINT{r.left, r.top})) FillOpaque(dc, r, GetOptions().GetPlanColor());
+        if (PtInRect(&strip, POINT{r.left, r.top})) FillOpaque(dc, r, GetOptions().GetPlanColor());
         return;
     }
 

@@ -1,9 +1,11 @@
 #include "graphics/RectangleGraphic.h"
 
 #include "graphics/ParentItemKey.h"
+#include "graphics/RectGeometry.h"
 #include "platform/mfc/CDC.h"
 #include "platform/win/GdiConstants.h"
 #include "platform/win/KeyState.h"
+#include "platform/win/Rect.h"
 
 namespace
 {
@@ -29,13 +31,12 @@ void FillBar(CDC& dc, const RECT& rect, ColourValue colour)
 
 bool RectangleGraphic::ContainsPoint(POINT point)
 {
-    return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
+    return PtInRect(&rect_, point) != FALSE;
 }
 
 bool RectangleGraphic::IntersectsRect(const RECT& rect)
 {
-    return rect.left < rect_.right && rect_.left < rect.right && rect.top < rect_.bottom &&
-           rect_.top < rect.bottom;
+    return RectsOverlap(rect, rect_);
 }
 
 int RectangleGraphic::GetItemKey()

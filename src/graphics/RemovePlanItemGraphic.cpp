@@ -17,17 +17,17 @@ template <class Bar, class Item> int DeleteIfShows(Bar* bar, Item* item)
 
 int RemovePlanItemGraphic::VisitPlanActivityGraphic(PlanActivityGraphic* bar)
 {
-    return DeleteIfShows(bar, activityItem_);
+    return DeleteIfShows(bar, item_.activityItem);
 }
 int RemovePlanItemGraphic::VisitPlanVagtGraphic(PlanVagtGraphic* bar)
 {
-    return DeleteIfShows(bar, duty_);
+    return DeleteIfShows(bar, item_.duty);
 }
 int RemovePlanItemGraphic::VisitTemplateActivityGraphic(TemplateActivityGraphic* bar)
 {
-    return DeleteIfShows(bar, templateActivityItem_);
+    return DeleteIfShows(bar, item_.templateActivityItem);
 }
 int RemovePlanItemGraphic::VisitTemplateVagtGraphic(TemplateVagtGraphic* bar)
 {
-    return DeleteIfShows(bar, templateDuty_);
+    return DeleteIfShows(bar, item_.templateDuty);
 }

@@ -1,5 +1,6 @@
 #include "graphics/Selector.h"
 
+#include "graphics/RectGeometry.h"
 #include "graphics/SelectionHandler.h"
 #include "graphics/SelectorOnDeleteAction.h"
 #include "platform/mfc/CBrush.h"
@@ -27,12 +28,6 @@ void PaintFramePattern(CBitmap& bitmap)
     SelectObject(memory, old);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-}
-
-void Normalize(RECT& r)
-{
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/ProjectActivity.h"
 #include "graphics/ParentItemKey.h"
 #include "graphics/PolygonTools.h"
+#include "graphics/RectGeometry.h"
 #include "graphics/SetupSplitActivityCursor.h"
 #include "interaction/SplitProjectActivityScenario.h"
 #include "platform/mfc/CDC.h"
@@ -15,8 +16,7 @@ template <class TimeT> bool SplitProjectActivityGraphic<TimeT>::ContainsPoint(PO
 
 template <class TimeT> bool SplitProjectActivityGraphic<TimeT>::IntersectsRect(const RECT& rect)
 {
-    return rect.left < bounds_.right && bounds_.left < rect.right && rect.top < bounds_.bottom &&
-           bounds_.top < rect.bottom;
+    return RectsOverlap(rect, bounds_);
 }
 
 template <class TimeT> int SplitProjectActivityGraphic<TimeT>::GetItemKey()

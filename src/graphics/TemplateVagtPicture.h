@@ -1,18 +1,14 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "graphics/PlanPicture.h"
+#include "graphics/DutyRowPicture.h"
+
+class TemplateVagtGraphic;
 
 // The picture of an employee row of a duty template: built with one bar per duty of the row. With the duty
 // pen on, the row period shows the pen.
-class TemplateVagtPicture : public PlanPicture<Resource, Task, TimeSpan>
+class TemplateVagtPicture : public DutyRowPicture<TimeSpan, TemplateVagtGraphic>
 {
 public:
     TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed = nullptr);
     int Accept(Visitor* visitor) override { return visitor->VisitTemplateVagtPicture(this); }
-    int GetCursorId(POINT point) override;
-    // With the duty pen on and a duty type chosen, a press on the row period draws a duty set.
-    Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
-    // Appends a bar for every duty of the row, in start order.
-    void AddItemBars();
 };

@@ -1,7 +1,9 @@
 #include "graphics/WarningFlagGraphic.h"
 
 #include "graphics/ParentItemKey.h"
+#include "graphics/RectGeometry.h"
 #include "platform/mfc/CDC.h"
+#include "platform/win/Rect.h"
 
 WarningFlagGraphic::WarningFlagGraphic(FlagSpaceProvider* provider, int key)
     : FlagSpaceCustomer(provider, key)
@@ -22,13 +24,12 @@ int WarningFlagGraphic::GetItemKey()
 
 bool WarningFlagGraphic::ContainsPoint(POINT point)
 {
-    return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
+    return PtInRect(&rect_, point) != FALSE;
 }
 
 bool WarningFlagGraphic::IntersectsRect(const RECT& rect)
 {
-    return rect.left < rect_.right && rect_.left < rect.right && rect.top < rect_.bottom &&
-           rect_.top < rect.bottom;
+    return RectsOverlap(rect, rect_);
 }
 
 void WarningFlagGraphic::DrawSelf(CDC& dc)

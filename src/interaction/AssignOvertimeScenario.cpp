@@ -14,6 +14,7 @@
 #include "core/WorkingDayWalk.h"
 #include "dialogs/EditOverTimeDialog.h"
 #include "graphics/AssignOvertimeGraphic.h"
+#include "interaction/DayUnderCursor.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWinApp.h"
@@ -72,12 +73,7 @@ AssignOvertimeScenario::~AssignOvertimeScenario()
 Day<Time> AssignOvertimeScenario::DayAt(int x, int y)
 {
     IPlanView* view = GetView();
-    POINT origin{0, 0};
-    view->RowToClient(rowKey_, origin);
-    POINT point{x - origin.x, y - origin.y};
-    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
-    itemDC.GetDC().DPtoLP(&point);
-    return Day<Time>(Time::FromMinutes(point.x));
+    return DayUnderCursor<Time>(*view, rowKey_, POINT{x, y}, view->GetWindow());
 }
 
 RECT AssignOvertimeScenario::BandRect()

@@ -1,7 +1,9 @@
 #include "interaction/DayBandFeedback.h"
 
+#include "graphics/RectGeometry.h"
 #include "graphics/RowMinutes.h"
 #include "interaction/DayFromMinutes.h"
+#include "interaction/DayUnderCursor.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -18,12 +20,6 @@ namespace
 constexpr int BandTop = 40;
 constexpr int BandBottom = 75;
 constexpr int ScrollMargin = 8;
-
-void Normalize(RECT& rect)
-{
-    if (rect.left > rect.right) std::swap(rect.left, rect.right);
-    if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
-}
 } // namespace
 
 template <class TimeT>
@@ -46,9 +42,7 @@ template <class TimeT> Day<TimeT> DayBandFeedback<TimeT>::DayAt(int x, int y)
 {
     POINT point{x, y};
     view_->ClientToRow(point);
-    MappedWindowDC itemDC(view_->CreateItemDCSetup(rowKey_), view_->GetWindow());
-    itemDC->DPtoLP(&point);
-    return DayFromMinutes<TimeT>(point.x);
+    return DayAtRowPoint<TimeT>(*view_, rowKey_, point, view_->GetWindow());
 }
 
 template <class TimeT> RECT DayBandFeedback<TimeT>::FrameOf(const Days& days, int top)

@@ -143,22 +143,29 @@ int DragCanvasRow::PlaceGrabbed(DraggingProjectActivity* activity, POINT point, 
     return AcceptsRequirements(*activity->GetTemplateActivity());
 }
 
-int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
-                                  Days& slot) const
+namespace
+{
+using Days = Range<Day<Time>>;
+
+// The free slot of the window on a row with the plan days and the occupants met in walk order:
+// the latest one (latest) or the earliest, cut to the activity's working days at its far end.
+template <class It>
+int FreeSlot(It first, It last, bool latest, const Days& window, const Days& planDays,
+             const DraggingProjectActivity& activity, Days& slot)
 {
     const int wanted = CountWorkingDays(activity.GetRange());
-    slot = Days::Intersect(window, row_->GetPlanDays());
+    slot = Days::Intersect(window, planDays);
     if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    for (auto it = occupants_.rbegin(); it != occupants_.rend(); ++it) {
-        const Days occupant = it->second->GetRange();
+    for (; first != last; ++first) {
+        const Days occupant = first->second->GetRange();
         if (occupant.Encloses(slot)) return 0;
         if (slot.Encloses(occupant)) {
-            const Days after(occupant.To(), slot.To());
-            if (CountWorkingDays(after) >= wanted) {
-                slot = after;
+            const Days nearEnd = latest ? Days(occupant.To(), slot.To()) : Days(slot.From(), occupant.From());
+            if (CountWorkingDays(nearEnd) >= wanted) {
+                slot = nearEnd;
                 break;
             }
-            slot = Days(slot.From(), occupant.From());
+            slot = latest ? Days(slot.From(), occupant.From()) : Days(occupant.To(), slot.To());
             if (CountWorkingDays(slot) < wanted) break;
         } else if (occupant.Overlaps(slot)) {
             slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
@@ -166,35 +173,26 @@ int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActiv
             if (CountWorkingDays(slot) < wanted) break;
         }
     }
-    slot.ToRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).LastEnd().value_or(slot.From());
+    const WorkingDayWalk<Day<Time>> walk(slot, activity.IgnoreWeekends());
+    if (latest)
+        slot.ToRef() = walk.LastEnd().value_or(slot.From());
+    else
+        slot.FromRef() = walk.First().value_or(slot.To());
     return slot.IsValid() && !slot.IsEmpty();
+}
+} // namespace
+
+int DragCanvasRow::FreeSlotBefore(const Days& window, const DraggingProjectActivity& activity,
+                                  Days& slot) const
+{
+    return FreeSlot(occupants_.rbegin(), occupants_.rend(), true, window, row_->GetPlanDays(), activity,
+                    slot);
 }
 
 int DragCanvasRow::FreeSlotAfter(const Days& window, const DraggingProjectActivity& activity,
                                  Days& slot) const
 {
-    const int wanted = CountWorkingDays(activity.GetRange());
-    slot = Days::Intersect(window, row_->GetPlanDays());
-    if (!slot.IsValid() || slot.IsEmpty()) return 0;
-    for (const auto& entry : occupants_) {
-        const Days occupant = entry.second->GetRange();
-        if (occupant.Encloses(slot)) return 0;
-        if (slot.Encloses(occupant)) {
-            const Days before(slot.From(), occupant.From());
-            if (CountWorkingDays(before) >= wanted) {
-                slot = before;
-                break;
-            }
-            slot = Days(occupant.To(), slot.To());
-            if (CountWorkingDays(slot) < wanted) break;
-        } else if (occupant.Overlaps(slot)) {
-            slot = activity_days::RangeChangeSpan(slot, Days::Intersect(slot, occupant));
-            if (!slot.IsValid() || slot.IsEmpty()) return 0;
-            if (CountWorkingDays(slot) < wanted) break;
-        }
-    }
-    slot.FromRef() = WorkingDayWalk<Day<Time>>(slot, activity.IgnoreWeekends()).First().value_or(slot.To());
-    return slot.IsValid() && !slot.IsEmpty();
+    return FreeSlot(occupants_.begin(), occupants_.end(), false, window, row_->GetPlanDays(), activity, slot);
 }
 
 RECT DragCanvasRow::FrameOf(const Days& range) const

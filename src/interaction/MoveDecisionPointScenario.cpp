@@ -11,6 +11,7 @@
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
 #include "interaction/DayFromMinutes.h"
+#include "interaction/DayUnderCursor.h"
 #include "interaction/InteractionCursors.h"
 #include "interaction/WorkingDayEdgeLimits.h"
 #include "platform/mfc/CDC.h"
@@ -101,12 +102,7 @@ template <class TimeT> Day<TimeT> MoveDecisionPointScenario<TimeT>::DayAtPoint(i
 {
     IPlanView* view = GetView();
     // Relative to the marker's own row, wherever the cursor is.
-    POINT origin{0, 0};
-    view->RowToClient(itemKey_, origin);
-    POINT point{x - origin.x, y - origin.y};
-    MappedWindowDC itemDC(view->CreateItemDCSetup(itemKey_), view->GetWindow());
-    itemDC->DPtoLP(&point);
-    return DayFromMinutes<TimeT>(point.x);
+    return DayUnderCursor<TimeT>(*view, itemKey_, POINT{x, y}, view->GetWindow());
 }
 
 template <class TimeT>

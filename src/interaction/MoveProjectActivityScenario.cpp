@@ -11,6 +11,7 @@
 #include "graphics/RowMinutes.h"
 #include "graphics/SelectionHandler.h"
 #include "interaction/DayFromMinutes.h"
+#include "interaction/DayUnderCursor.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/Input.h"
@@ -58,12 +59,7 @@ template <class TimeT> MoveProjectActivityScenario<TimeT>::~MoveProjectActivityS
 template <class TimeT> Day<TimeT> MoveProjectActivityScenario<TimeT>::DayUnder(int x, int y)
 {
     IPlanView* view = GetView();
-    POINT origin{0, 0};
-    view->RowToClient(rowKey_, origin);
-    POINT point{x - origin.x, y - origin.y};
-    MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow2());
-    itemDC->DPtoLP(&point);
-    return DayFromMinutes<TimeT>(point.x);
+    return DayUnderCursor<TimeT>(*view, rowKey_, POINT{x, y}, view->GetWindow2());
 }
 
 template <class TimeT> void MoveProjectActivityScenario<TimeT>::ConfineCursor(int x, int y)

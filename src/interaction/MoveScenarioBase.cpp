@@ -3,7 +3,7 @@
 #include "app/settings/Options.h"
 #include "core/WriteTimeSpanHHMM.h"
 #include "graphics/RectangleGraphic.h"
-#include "interaction/CalculateMoveLimits.h"
+#include "interaction/CalculateLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/RowFeedback.h"
 #include "interaction/WriteMovedOffset.h"
@@ -28,7 +28,7 @@ MoveScenarioBase::MoveScenarioBase(IPlanView* view, ScenarioActivated* activatio
     : Scenario(view, activation), graphic_(graphic), rowKey_(graphic->GetItemKey()),
       current_(graphic->GetRect())
 {
-    CalculateMoveLimits calculate(limits_);
+    CalculateLimits calculate(limits_);
     graphic->Accept(&calculate);
 }
 

@@ -4,7 +4,7 @@
 #include "core/WriteTimeSpanHHMM.h"
 #include "dragdrop/InfoDragCursor.h"
 #include "graphics/RectangleGraphic.h"
-#include "interaction/CalculateResizeLimits.h"
+#include "interaction/CalculateLimits.h"
 #include "interaction/ClippedFocusRect.h"
 #include "interaction/MoveScenarioBase.h"
 #include "interaction/RowFeedback.h"
@@ -38,7 +38,7 @@ ResizeScenarioBase::~ResizeScenarioBase()
 
 void ResizeScenarioBase::SetupLimits(std::unique_ptr<LimitsImp>& limits, int edge)
 {
-    CalculateResizeLimits calculate(limits, edge);
+    CalculateLimits calculate(limits, edge);
     graphic_->Accept(&calculate);
 }
 
@@ -134,9 +134,7 @@ std::vector<POINT> ResizeScenarioBase::OutlinePoints(int edge, const RECT& outli
 {
     const LONG cx = current.x;
     // Inside the bar it is being shrunk: a line marks the new edge.
-    if (current.x >= outline.left && current.x < outline.right && current.y >= outline.top &&
-        current.y < outline.bottom)
-        return {{cx, outline.top}, {cx, outline.bottom}};
+    if (PtInRect(&outline, current)) return {{cx, outline.top}, {cx, outline.bottom}};
     // Outside, a bracket reaches from the old edge to the new one.
     const LONG from = edge == kStartEdge ? outline.left : outline.right;
     return {{from, outline.top}, {cx, outline.top}, {cx, outline.bottom}, {from, outline.bottom}};
@@ -225,7 +223,7 @@ int ResizeScenarioBase::ProtocolQuery(POINT* client)
     IPlanView* view = GetView();
     MappedWindowDC itemDC(view->CreateItemDCSetup(rowKey_), view->GetWindow());
     const POINT point = ToItem(itemDC, client->x, client->y);
-    return point.x >= rect_.left && point.x < rect_.right && point.y >= rect_.top && point.y < rect_.bottom;
+    return PtInRect(&rect_, point) != FALSE;
 }
 
 std::unique_ptr<ClippedFocusRect> ResizeScenarioBase::TakeProtocolResult()

@@ -8,6 +8,7 @@
 #include "graphics/SplitProjectActivityGraphic.h"
 #include "interaction/CreateSplitScenarioBehaviour.h"
 #include "interaction/DayFromMinutes.h"
+#include "interaction/DayUnderCursor.h"
 #include "interaction/InteractionCursors.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
@@ -91,9 +92,7 @@ template <class TimeT> Day<TimeT> SplitProjectActivityScenario<TimeT>::DayAt(int
     IPlanView* view = GetView();
     POINT point{x, y};
     view->ClientToRow(point);
-    MappedWindowDC itemDC(view->CreateItemDCSetup(gridRow_), view->GetWindow());
-    itemDC->DPtoLP(&point);
-    return DayFromMinutes<TimeT>(point.x);
+    return DayAtRowPoint<TimeT>(*view, gridRow_, point, view->GetWindow());
 }
 
 template <class TimeT> void SplitProjectActivityScenario<TimeT>::ButtonUp(UINT, int x, int y)

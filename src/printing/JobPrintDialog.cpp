@@ -54,11 +54,13 @@ Time DateOf(const Time& t)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(JobPrintDialog, CDialog)
-ON_COMMAND(JobPrintDialog::PreviewId, OnPreview)
-ON_COMMAND(JobPrintDialog::PrintId, OnPrint)
-ON_COMMAND(JobPrintDialog::HelpId, OnHelp)
+    ON_COMMAND(JobPrintDialog::PreviewId, OnPreview)
+    ON_COMMAND(JobPrintDialog::PrintId, OnPrint)
+    ON_COMMAND(JobPrintDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 JobPrintDialog::JobPrintDialog(const Range<Time>& planPeriod, CWnd* parent)
     : CDialog(Registered(), parent), planPeriod_(planPeriod), from_(DateOf(planPeriod.From())),

@@ -80,9 +80,11 @@ void ExchangePages(CDataExchange* exchange, int id, int& value)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(PrintOptionDialog, CDialog)
-ON_COMMAND(PrintOptionDialog::HelpId, OnHelp)
+    ON_COMMAND(PrintOptionDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), parent)
 {

@@ -279,10 +279,12 @@ void ActivityPlanView::OnClosePlan(ClosePlanEvent*)
     DetachPlan();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ActivityPlanView, PlanView<CPlanGridView>)
-ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
-ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
-ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintDirectCommand)
-ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
-ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
+    ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+    ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
+    ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintDirectCommand)
+    ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
 END_MESSAGE_MAP()
+// clang-format on

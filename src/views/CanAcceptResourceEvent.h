@@ -1,7 +1,6 @@
 #pragma once
 
-#include "graphics/Visitor.h"
-#include "views/RowWalk.h"
+#include "views/RowShowingFinder.h"
 
 class Graphic;
 class Resource;
@@ -9,7 +8,7 @@ class Resource;
 // Finds the employee row picture of a resource: the first plan or duty template employee row
 // whose schema row shows that very resource stops the walk and hands back its picture and item
 // key. Activity rows are never asked.
-class CanAcceptResourceEvent : public Visitor
+class CanAcceptResourceEvent : public RowShowingFinder<Resource>
 {
 public:
     // The picture found is set to none here and stays none when no row shows the resource. With
@@ -18,14 +17,6 @@ public:
 
     int VisitPlanVagtPicture(PlanVagtPicture* picture) override;
     int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override;
-
-private:
-    int Take(Graphic* picture, Resource* rowResource);
-
-    Resource* resource_; // not owned
-    Graphic*& picture_;
-    int& itemKey_;
-    bool stopAtEveryRow_;
 };
 
 // The employee row picture of the resource in the view's picture, with its item key; none when no

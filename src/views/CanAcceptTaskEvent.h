@@ -1,7 +1,6 @@
 #pragma once
 
-#include "graphics/Visitor.h"
-#include "views/RowWalk.h"
+#include "views/RowShowingFinder.h"
 
 class Graphic;
 class Task;
@@ -9,7 +8,7 @@ class Task;
 // Finds the activity row picture of a task: the first plan or template activity row whose schema
 // row shows the task stops the walk and hands back its picture and item key. Duty rows are never
 // asked.
-class CanAcceptTaskEvent : public Visitor
+class CanAcceptTaskEvent : public RowShowingFinder<Task>
 {
 public:
     // The picture found is set to none here and stays none when no row shows the task. With
@@ -18,14 +17,6 @@ public:
 
     int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
     int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;
-
-private:
-    int Take(Graphic* picture, Task* rowTask);
-
-    Task* task_; // not owned
-    Graphic*& picture_;
-    int& itemKey_;
-    bool stopAtEveryRow_;
 };
 
 // The activity row picture of the task in the view's picture, with its item key; none when no row

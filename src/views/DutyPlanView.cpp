@@ -143,10 +143,12 @@ void DutyPlanView::OnClosePlan(ClosePlanEvent*)
     DetachPlan();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DutyPlanView, PlanView<CPlanGridView>)
-ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
-ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
-ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintCommand)
-ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
-ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
+    ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+    ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
+    ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintCommand)
+    ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
 END_MESSAGE_MAP()
+// clang-format on

@@ -6,14 +6,16 @@
 #include "core/EventBus.h"
 #include "core/UndoRegistry.h"
 #include "views/DutyTemplateWindow.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplateWindowResources.h"
 
 // Print and Preview are in the menu and do nothing here.
+// clang-format off
 BEGIN_MESSAGE_MAP(DutyTemplateFrameWindow, TemplateFrameWindow)
-ON_COMMAND(ID_TEMPLATE_DUTY_TYPES, OnDutyTypes)
-ON_COMMAND(ID_TEMPLATE_CLEAR, OnClear)
+    ON_COMMAND(ID_TEMPLATE_DUTY_TYPES, OnDutyTypes)
+    ON_COMMAND(ID_TEMPLATE_CLEAR, OnClear)
 END_MESSAGE_MAP()
+// clang-format on
 
 DutyTemplateFrameWindow::DutyTemplateFrameWindow(const DutyTemplateID& record)
     : TemplateFrameWindow(IDR_DUTY_TEMPLATE_MENU, IDR_DUTY_TEMPLATE_TOOLBAR), plan_(record)

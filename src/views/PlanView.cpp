@@ -33,6 +33,7 @@
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/Window.h"
+#include "views/CommandIds.h"
 #include "views/DCSetup.h"
 #include "views/DCSetupFactory.h"
 #include "views/DoRedrawColHeaderEvent.h"
@@ -55,8 +56,6 @@
 namespace
 {
 constexpr int columnLinesAbove = 42;
-constexpr UINT firstPopupCommand = 3000;
-constexpr UINT lastPopupCommand = 3099;
 
 POINT PointOf(LPARAM lParam)
 {
@@ -907,99 +906,60 @@ template <class G> LRESULT PlanView<G>::OnToolTipTimerMessage(WPARAM, LPARAM)
     return 0;
 }
 
+template <class G> LRESULT PlanView<G>::OnNcLButtonUpMessage(WPARAM, LPARAM lParam)
+{
+    OnNcLButtonUp(PointOf(lParam));
+    return this->Default();
+}
+
+// An add-item drag that leaves the view without a drop ends its tooltip suppression too.
+template <class G> LRESULT PlanView<G>::OnReleaseAddItemDataMessage(WPARAM, LPARAM lParam)
+{
+    ClearGlobalPrevention();
+    OnReleaseAddItemData(lParam);
+    return 0;
+}
+
+template <class G> LRESULT PlanView<G>::Scroll(void (PlanViewScroller::*step)())
+{
+    if (PlanViewScroller* s = scroller_.get()) (s->*step)();
+    return 0;
+}
+
 // Chained between the concrete view's map and the host's: the template's handlers come before the
 // grid's own entries.
+// clang-format off
 template <class G> const MessageMap* PlanView<G>::GetThisMessageMap()
 {
     using ThisClass = PlanView;
     static const MessageMapEntry entries[] = {
-        {WM_LBUTTONDOWN,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnLButtonDown(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        {WM_MOUSEMOVE,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnMouseMove(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        {WM_LBUTTONUP,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnLButtonUp(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        {WM_NCLBUTTONUP,
-         [](CWnd& w, WPARAM, LPARAM lp) -> LRESULT {
-             auto& view = static_cast<PlanView&>(w);
-             view.OnNcLButtonUp(PointOf(lp));
-             return view.Default();
-         }},
-        {WM_RBUTTONDOWN,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnRButtonDown(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        {WM_RBUTTONUP,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnRButtonUp(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        {WM_LBUTTONDBLCLK,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             static_cast<PlanView&>(w).OnLButtonDblClk(static_cast<UINT>(wp), PointOf(lp));
-             return 0;
-         }},
-        ON_MESSAGE(WM_SETCURSOR, OnSetCursor){WM_KEYDOWN,
-                                              [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-                                                  return static_cast<PlanView&>(w).OnKey(WM_KEYDOWN, wp, lp);
-                                              }},
-        {WM_KEYUP,
-         [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-             return static_cast<PlanView&>(w).OnKey(WM_KEYUP, wp, lp);
-         }},
+        ON_WM_LBUTTONDOWN()
+        ON_WM_MOUSEMOVE()
+        ON_WM_LBUTTONUP()
+        ON_MESSAGE(WM_NCLBUTTONUP, OnNcLButtonUpMessage)
+        ON_WM_RBUTTONDOWN()
+        ON_WM_RBUTTONUP()
+        ON_WM_LBUTTONDBLCLK()
+        ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
+        ON_MESSAGE(WM_KEYDOWN, OnKeyDownMessage)
+        ON_MESSAGE(WM_KEYUP, OnKeyUpMessage)
         // A gesture ends as a cancel when a modal box comes up or another window takes the mouse.
-        {WM_CANCELMODE,
-         [](CWnd& w, WPARAM, LPARAM) -> LRESULT { return static_cast<PlanView&>(w).OnCancelMode(); }},
-        {WM_CAPTURECHANGED,
-         [](CWnd& w, WPARAM, LPARAM lp) -> LRESULT {
-             return static_cast<PlanView&>(w).OnCaptureChanged(reinterpret_cast<HWND>(lp));
-         }},
-        ON_COMMAND_RANGE(firstPopupCommand, lastPopupCommand, OnPopupCommand)
-            ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_EXECUTE_COMMAND, OnExecuteCommand)
-                ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_POSTEVENT_COMMAND, OnPostedEvent){
-                    WM_KVD_ORIBAST_SCROLLRIGHT_COMMAND,
-                    [](CWnd& w, WPARAM, LPARAM) -> LRESULT {
-                        if (PlanViewScroller* s = static_cast<PlanView&>(w).scroller_.get())
-                            s->TryScrollRight();
-                        return 0;
-                    }},
-        {WM_KVD_ORIBAST_SCROLLLEFT_COMMAND,
-         [](CWnd& w, WPARAM, LPARAM) -> LRESULT {
-             if (PlanViewScroller* s = static_cast<PlanView&>(w).scroller_.get()) s->TryScrollLeft();
-             return 0;
-         }},
-        {WM_KVD_ORIBAST_SCROLLUP_COMMAND,
-         [](CWnd& w, WPARAM, LPARAM) -> LRESULT {
-             if (PlanViewScroller* s = static_cast<PlanView&>(w).scroller_.get()) s->TryScrollUp();
-             return 0;
-         }},
-        {WM_KVD_ORIBAST_SCROLLDOWN_COMMAND,
-         [](CWnd& w, WPARAM, LPARAM) -> LRESULT {
-             if (PlanViewScroller* s = static_cast<PlanView&>(w).scroller_.get()) s->TryScrollDown();
-             return 0;
-         }},
+        ON_MESSAGE(WM_CANCELMODE, OnCancelModeMessage)
+        ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChangedMessage)
+        ON_COMMAND_RANGE(ID_POPUP_FIRST, ID_POPUP_LAST, OnPopupCommand)
+        ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_EXECUTE_COMMAND, OnExecuteCommand)
+        ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_POSTEVENT_COMMAND, OnPostedEvent)
+        ON_MESSAGE(WM_KVD_ORIBAST_SCROLLRIGHT_COMMAND, OnScrollRightMessage)
+        ON_MESSAGE(WM_KVD_ORIBAST_SCROLLLEFT_COMMAND, OnScrollLeftMessage)
+        ON_MESSAGE(WM_KVD_ORIBAST_SCROLLUP_COMMAND, OnScrollUpMessage)
+        ON_MESSAGE(WM_KVD_ORIBAST_SCROLLDOWN_COMMAND, OnScrollDownMessage)
         ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_TOOLTIPTIMER, OnToolTipTimerMessage)
-        // An add-item drag that leaves the view without a drop ends its tooltip suppression too.
-        {PGN_RELEASEADDITEMDATA,
-         [](CWnd& w, WPARAM, LPARAM lp) -> LRESULT {
-             ClearGlobalPrevention();
-             static_cast<PlanView&>(w).OnReleaseAddItemData(lp);
-             return 0;
-         }},
+        ON_MESSAGE(PGN_RELEASEADDITEMDATA, OnReleaseAddItemDataMessage)
         {0, nullptr}};
     static const MessageMap map{&G::GetThisMessageMap, entries};
     return &map;
 }
+// clang-format on
 
 template <class G> const MessageMap* PlanView<G>::GetMessageMap() const
 {

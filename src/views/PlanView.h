@@ -176,6 +176,21 @@ protected:
     LRESULT OnExecuteCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnPostedEvent(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolTipTimerMessage(WPARAM wParam, LPARAM lParam);
+    // The map's entries for the handlers above that take other arguments.
+    LRESULT OnNcLButtonUpMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam) { return OnKey(WM_KEYDOWN, wParam, lParam); }
+    LRESULT OnKeyUpMessage(WPARAM wParam, LPARAM lParam) { return OnKey(WM_KEYUP, wParam, lParam); }
+    LRESULT OnCancelModeMessage(WPARAM, LPARAM) { return OnCancelMode(); }
+    LRESULT OnCaptureChangedMessage(WPARAM, LPARAM lParam)
+    {
+        return OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+    }
+    LRESULT OnScrollRightMessage(WPARAM, LPARAM) { return Scroll(&PlanViewScroller::TryScrollRight); }
+    LRESULT OnScrollLeftMessage(WPARAM, LPARAM) { return Scroll(&PlanViewScroller::TryScrollLeft); }
+    LRESULT OnScrollUpMessage(WPARAM, LPARAM) { return Scroll(&PlanViewScroller::TryScrollUp); }
+    LRESULT OnScrollDownMessage(WPARAM, LPARAM) { return Scroll(&PlanViewScroller::TryScrollDown); }
+    LRESULT OnReleaseAddItemDataMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT Scroll(void (PlanViewScroller::*step)());
 
     static const MessageMap* GetThisMessageMap();
     const MessageMap* GetMessageMap() const override;

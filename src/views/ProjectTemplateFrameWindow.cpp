@@ -14,7 +14,7 @@
 #include "views/PrintJobFactory.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 #include "views/TemplateWindowResources.h"
 
@@ -24,16 +24,18 @@ constexpr UINT showMenu = 2;
 constexpr UINT editMenu = 1;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectTemplateFrameWindow, TemplateFrameWindow)
-ON_COMMAND(ID_TEMPLATE_SAVE_AS, OnSaveAs)
-ON_COMMAND(ID_TEMPLATE_CLEAR, OnClear)
-ON_COMMAND(ID_TEMPLATE_PERT, OnPert)
-ON_COMMAND(ID_TEMPLATE_PEN, OnPen)
-ON_COMMAND(ID_TEMPLATE_PRINT, OnPrint)
-ON_COMMAND(ID_TEMPLATE_PREVIEW, OnPreview)
-ON_UPDATE_COMMAND_UI(ID_TEMPLATE_PERT, OnUpdatePert)
-ON_UPDATE_COMMAND_UI(ID_TEMPLATE_PEN, OnUpdatePen)
+    ON_COMMAND(ID_TEMPLATE_SAVE_AS, OnSaveAs)
+    ON_COMMAND(ID_TEMPLATE_CLEAR, OnClear)
+    ON_COMMAND(ID_TEMPLATE_PERT, OnPert)
+    ON_COMMAND(ID_TEMPLATE_PEN, OnPen)
+    ON_COMMAND(ID_TEMPLATE_PRINT, OnPrint)
+    ON_COMMAND(ID_TEMPLATE_PREVIEW, OnPreview)
+    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_PERT, OnUpdatePert)
+    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_PEN, OnUpdatePen)
 END_MESSAGE_MAP()
+// clang-format on
 
 ProjectTemplateFrameWindow::ProjectTemplateFrameWindow(const ProjectTemplateID& record)
     : TemplateFrameWindow(IDR_PROJECT_TEMPLATE_MENU, IDR_PROJECT_TEMPLATE_TOOLBAR), plan_(record)

@@ -11,10 +11,12 @@ constexpr DWORD templateGridStyle =
     PGS_HORZLINES | PGS_OWNERCOLHDR | PGS_OWNERROWHDR | PGS_HSCROLL | PGS_VSCROLL;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TemplateChildWindow, PlanView<CPlanGridWnd>)
-ON_MESSAGE(WM_CREATE, OnCreateMessage)
-ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+    ON_MESSAGE(WM_CREATE, OnCreateMessage)
+    ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
 END_MESSAGE_MAP()
+// clang-format on
 
 void TemplateChildWindow::InitTemplateGrid(int rowLevelWidth, int rowHeight)
 {

@@ -15,39 +15,36 @@
 #include "platform/win/WaitCursor.h"
 #include "platform/win/WinMessages.h"
 #include "platform/win/WinStyles.h"
+#include "views/CommandIds.h"
 #include "views/PlanView.h"
-#include "views/TemplateCommandIds.h"
 
 namespace
 {
 constexpr DWORD frameStyle =
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-constexpr UINT firstPopupCommand = 3000;
-constexpr UINT lastPopupCommand = 3099;
 constexpr UINT editMenu = 1;
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(TemplateFrameWindow, CWnd)
-ON_WM_CREATE()
-ON_MESSAGE(WM_CLOSE, OnCloseMessage)
-ON_WM_SIZE()
-ON_WM_INITMENUPOPUP(){WM_KEYDOWN,
-                      [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-                          return static_cast<TemplateFrameWindow&>(w).OnKey(WM_KEYDOWN, wp, lp);
-                      }},
-    {WM_KEYUP,
-     [](CWnd& w, WPARAM wp, LPARAM lp) -> LRESULT {
-         return static_cast<TemplateFrameWindow&>(w).OnKey(WM_KEYUP, wp, lp);
-     }},
-    ON_COMMAND(ID_TEMPLATE_SAVE, OnSave) ON_COMMAND(ID_TEMPLATE_CLOSE, OnCloseCommand)
-        ON_COMMAND(ID_TEMPLATE_UNDO, OnUndo) ON_COMMAND(ID_TEMPLATE_REDO, OnRedo)
-            ON_COMMAND_RANGE(firstPopupCommand, lastPopupCommand, OnPopupCommand)
-                ON_UPDATE_COMMAND_UI(ID_TEMPLATE_UNDO, OnUpdateUndo)
-                    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_REDO, OnUpdateRedo)
-                        ON_UPDATE_COMMAND_UI(ID_TEMPLATE_SAVE, OnUpdateSave) END_MESSAGE_MAP()
+    ON_WM_CREATE()
+    ON_MESSAGE(WM_CLOSE, OnCloseMessage)
+    ON_WM_SIZE()
+    ON_WM_INITMENUPOPUP()
+    ON_MESSAGE(WM_KEYDOWN, OnKeyDownMessage)
+    ON_MESSAGE(WM_KEYUP, OnKeyUpMessage)
+    ON_COMMAND(ID_TEMPLATE_SAVE, OnSave)
+    ON_COMMAND(ID_TEMPLATE_CLOSE, OnCloseCommand)
+    ON_COMMAND(ID_TEMPLATE_UNDO, OnUndo)
+    ON_COMMAND(ID_TEMPLATE_REDO, OnRedo)
+    ON_COMMAND_RANGE(ID_POPUP_FIRST, ID_POPUP_LAST, OnPopupCommand)
+    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_UNDO, OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_REDO, OnUpdateRedo)
+    ON_UPDATE_COMMAND_UI(ID_TEMPLATE_SAVE, OnUpdateSave)
+END_MESSAGE_MAP()
+// clang-format on
 
-                            TemplateFrameWindow::TemplateFrameWindow(UINT menuId, UINT toolBarId)
-    : menuId_(menuId), toolBarId_(toolBarId)
+TemplateFrameWindow::TemplateFrameWindow(UINT menuId, UINT toolBarId) : menuId_(menuId), toolBarId_(toolBarId)
 {
 }
 

@@ -59,6 +59,8 @@ protected:
     LRESULT OnCloseMessage(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT type, int width, int height);
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDownMessage(WPARAM wParam, LPARAM lParam) { return OnKey(WM_KEYDOWN, wParam, lParam); }
+    LRESULT OnKeyUpMessage(WPARAM wParam, LPARAM lParam) { return OnKey(WM_KEYUP, wParam, lParam); }
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
     void OnPopupCommand(UINT id);
     void OnSave();

@@ -5,7 +5,7 @@
 #include "platform/win/Menu.h"
 #include "platform/win/MenuTemplate.h"
 #include "platform/win/StringTable.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 
 #include <QtGlobal>
 

@@ -31,7 +31,7 @@
 #include "views/DutyTemplateFrameWindow.h"
 #include "views/DutyTemplateWindow.h"
 #include "views/MappedWindowDC.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 
 #include <string>
 #include <vector>

@@ -22,7 +22,7 @@
 #include "views/MappedWindowDC.h"
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 
 #include <gtest/gtest.h>
 

@@ -43,7 +43,7 @@
 #include "views/ProjectTemplateFrameWindow.h"
 #include "views/ProjectTemplateWindow.h"
 #include "views/RemoveTemplateConstraintPictureRequest.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplatePertModeEvent.h"
 
 #include <QTimer>

@@ -76,9 +76,11 @@ GenerateDialog::~GenerateDialog()
     items_.clear();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(GenerateDialog, CDialog)
-ON_COMMAND(GenerateDialog::HelpId, OnHelp)
+    ON_COMMAND(GenerateDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL GenerateDialog::OnInitDialog()
 {

@@ -28,14 +28,16 @@
 
 IMPLEMENT_DYNCREATE(ResourceSituationView, CPlanGridView)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ResourceSituationView, CPlanGridView)
-ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
-ON_MESSAGE(WM_SIZE, OnSizeMessage)
-ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
-ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintCommand)
-ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
-ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
+    ON_MESSAGE(WM_DESTROY, OnDestroyMessage)
+    ON_MESSAGE(WM_SIZE, OnSizeMessage)
+    ON_COMMAND(PlanPanePrintCommand, OnFilePrintCommand)
+    ON_COMMAND(PlanPanePrintDirectCommand, OnFilePrintCommand)
+    ON_COMMAND(PlanPanePreviewCommand, OnFilePrintPreviewCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(PlanPanePrintCommand, PlanPanePreviewCommand, OnUpdateFilePrint)
 END_MESSAGE_MAP()
+// clang-format on
 
 ResourceSituationView::ResourceSituationView()
 {

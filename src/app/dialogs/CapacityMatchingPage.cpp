@@ -36,9 +36,11 @@ CapacityMatchingPage::CapacityMatchingPage(UINT captionId, OnUpdateOptionPage** 
     *update = &update_;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CapacityMatchingPage, CPropertyPage)
-ON_EN_CHANGE(CapacityMatchingPage::ThresholdId, OnChange)
+    ON_EN_CHANGE(CapacityMatchingPage::ThresholdId, OnChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CapacityMatchingPage::OnInitDialog()
 {

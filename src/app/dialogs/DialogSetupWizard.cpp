@@ -43,14 +43,16 @@ const DialogTemplate* Registered()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(DialogSetupWizard, CDialog)
-ON_BN_CLICKED(DialogSetupWizard::CompetencesId, OnCompetences)
-ON_BN_CLICKED(DialogSetupWizard::WorkHoursId, OnWorkHours)
-ON_BN_CLICKED(DialogSetupWizard::EmployeesId, OnEmployees)
-ON_BN_CLICKED(DialogSetupWizard::WorkTeamsId, OnWorkTeams)
-ON_BN_CLICKED(DialogSetupWizard::PlansId, OnPlans)
-ON_COMMAND(DialogSetupWizard::HelpId, OnHelp)
+    ON_BN_CLICKED(DialogSetupWizard::CompetencesId, OnCompetences)
+    ON_BN_CLICKED(DialogSetupWizard::WorkHoursId, OnWorkHours)
+    ON_BN_CLICKED(DialogSetupWizard::EmployeesId, OnEmployees)
+    ON_BN_CLICKED(DialogSetupWizard::WorkTeamsId, OnWorkTeams)
+    ON_BN_CLICKED(DialogSetupWizard::PlansId, OnPlans)
+    ON_COMMAND(DialogSetupWizard::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 DialogSetupWizard::DialogSetupWizard(CWnd* parent) : CDialog(Registered(), parent)
 {

@@ -44,10 +44,12 @@ const DialogTemplate* Registered()
 
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(EditPlanDialog, CDialog)
-ON_EN_CHANGE(EditPlanDialog::TitleId, OnChange)
-ON_COMMAND(EditPlanDialog::HelpId, OnHelp)
+    ON_EN_CHANGE(EditPlanDialog::TitleId, OnChange)
+    ON_COMMAND(EditPlanDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 EditPlanDialog::EditPlanDialog(PlanID& plan, CWnd* parent)
     : CDialog(Registered(), parent), plan_(plan), title_(plan.name.Chars()), from_(this), to_(this)

@@ -40,13 +40,15 @@ MiscPage::MiscPage(UINT captionId, OnUpdateOptionPage** update)
     *update = &update_;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(MiscPage, CPropertyPage)
-ON_EN_CHANGE(MiscPage::TimeSliceId, OnChange)
-ON_EN_CHANGE(MiscPage::UndoLevelId, OnChange)
-ON_BN_CLICKED(MiscPage::ShowGenerateDialogId, OnChange)
-ON_BN_CLICKED(MiscPage::ShowScheduleWarningId, OnChange)
-ON_BN_CLICKED(MiscPage::RunningDemoId, OnChange)
+    ON_EN_CHANGE(MiscPage::TimeSliceId, OnChange)
+    ON_EN_CHANGE(MiscPage::UndoLevelId, OnChange)
+    ON_BN_CLICKED(MiscPage::ShowGenerateDialogId, OnChange)
+    ON_BN_CLICKED(MiscPage::ShowScheduleWarningId, OnChange)
+    ON_BN_CLICKED(MiscPage::RunningDemoId, OnChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL MiscPage::OnInitDialog()
 {

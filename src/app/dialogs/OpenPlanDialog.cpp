@@ -62,14 +62,16 @@ PlanID* OpenPlanRecord()
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(OpenPlanDialog, CDialog)
-ON_LBN_SELCHANGE(PlanListBox::ControlId, OnSelectionChange)
-ON_BN_CLICKED(OpenPlanDialog::NewId, OnNew)
-ON_BN_CLICKED(OpenPlanDialog::EditId, OnEdit)
-ON_BN_CLICKED(OpenPlanDialog::DeleteId, OnDelete)
-ON_BN_CLICKED(OpenPlanDialog::OpenId, OnOpen)
-ON_COMMAND(OpenPlanDialog::HelpId, OnHelp)
+    ON_LBN_SELCHANGE(PlanListBox::ControlId, OnSelectionChange)
+    ON_BN_CLICKED(OpenPlanDialog::NewId, OnNew)
+    ON_BN_CLICKED(OpenPlanDialog::EditId, OnEdit)
+    ON_BN_CLICKED(OpenPlanDialog::DeleteId, OnDelete)
+    ON_BN_CLICKED(OpenPlanDialog::OpenId, OnOpen)
+    ON_COMMAND(OpenPlanDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 OpenPlanDialog::OpenPlanDialog(CWnd* parent) : CDialog(Registered(), parent), list_(this) {}
 

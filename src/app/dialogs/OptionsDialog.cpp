@@ -62,9 +62,11 @@ OptionsDialog::OptionsDialog(CWnd* parent)
 
 OptionsDialog::~OptionsDialog() = default;
 
+// clang-format off
 BEGIN_MESSAGE_MAP(OptionsDialog, CDialog)
-ON_COMMAND(OptionsDialog::HelpId, OnHelp)
+    ON_COMMAND(OptionsDialog::HelpId, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 int OptionsDialog::HelpTopic(int page)
 {

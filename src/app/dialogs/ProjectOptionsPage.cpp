@@ -48,9 +48,11 @@ ProjectOptionsPage::ProjectOptionsPage(UINT captionId, OnUpdateOptionPage** upda
     *update = &update_;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ProjectOptionsPage, CPropertyPage)
-ON_CONTROL_RANGE(0, 1524, 1633, OnChange)
+    ON_CONTROL_RANGE(0, 1524, 1633, OnChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL ProjectOptionsPage::OnInitDialog()
 {

@@ -58,12 +58,14 @@ ServerPropertyPage::ServerPropertyPage(UINT captionId, OnUpdateOptionPage** upda
     *update = &update_;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(ServerPropertyPage, CPropertyPage)
-ON_EN_CHANGE(ServerPropertyPage::AddressId, OnChange)
-ON_EN_CHANGE(ServerPropertyPage::PortId, OnChange)
-ON_BN_CLICKED(ServerPropertyPage::StartId, OnStart)
-ON_BN_CLICKED(ServerPropertyPage::StopId, OnStop)
+    ON_EN_CHANGE(ServerPropertyPage::AddressId, OnChange)
+    ON_EN_CHANGE(ServerPropertyPage::PortId, OnChange)
+    ON_BN_CLICKED(ServerPropertyPage::StartId, OnStart)
+    ON_BN_CLICKED(ServerPropertyPage::StopId, OnStop)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL ServerPropertyPage::OnInitDialog()
 {

@@ -78,13 +78,15 @@ SpecialDayPage::~SpecialDayPage()
     if (list_.GetSafeHwnd()) list_.Clear();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(SpecialDayPage, CPropertyPage)
-ON_EN_CHANGE(SpecialDayPage::YearId, OnYearChanged)
-ON_LBN_SELCHANGE(SpecialDayPage::ListId, OnSelectionChanged)
-ON_BN_CLICKED(SpecialDayPage::NewId, OnNew)
-ON_BN_CLICKED(SpecialDayPage::DeleteId, OnDelete)
-ON_BN_CLICKED(SpecialDayPage::SortId, OnSort)
+    ON_EN_CHANGE(SpecialDayPage::YearId, OnYearChanged)
+    ON_LBN_SELCHANGE(SpecialDayPage::ListId, OnSelectionChanged)
+    ON_BN_CLICKED(SpecialDayPage::NewId, OnNew)
+    ON_BN_CLICKED(SpecialDayPage::DeleteId, OnDelete)
+    ON_BN_CLICKED(SpecialDayPage::SortId, OnSort)
 END_MESSAGE_MAP()
+// clang-format on
 
 void SpecialDayPage::LoadYears()
 {

@@ -51,9 +51,11 @@ WeekEndPage::WeekEndPage(UINT captionId, OnUpdateOptionPage** update)
     *update = &update_;
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(WeekEndPage, CPropertyPage)
-ON_CONTROL_RANGE(0, WeekEndPage::HasWeekEndId, WeekEndPage::MondayId + 6, OnChange)
+    ON_CONTROL_RANGE(0, WeekEndPage::HasWeekEndId, WeekEndPage::MondayId + 6, OnChange)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL WeekEndPage::OnInitDialog()
 {

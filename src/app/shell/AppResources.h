@@ -1,12 +1,11 @@
 #pragma once
 
+#include "app/shell/CommandIds.h"
 #include "platform/win/WinTypes.h"
 
 // The program's resource numbers.
 inline constexpr UINT IDR_MAINFRAME = 200;
 inline constexpr UINT IDS_APP_TITLE = 57344;
-inline constexpr UINT ID_RESOLUTION_COMBO = 2077;
-inline constexpr UINT ID_ONLINE_SUPPORT = 2098;
 
 // Registers the strings, the tool bar and its images with the window layer; once per process.
 void RegisterAppResources();

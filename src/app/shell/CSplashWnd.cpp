@@ -25,12 +25,14 @@ void RegisterSplashClass(const char* name, HCURSOR cursor)
 }
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CSplashWnd, CWnd)
-ON_WM_CREATE()
-ON_WM_PAINT()
-ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
-ON_MESSAGE(WM_CLOSE, OnClose)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+    ON_MESSAGE(WM_CLOSE, OnClose)
 END_MESSAGE_MAP()
+// clang-format on
 
 CSplashWnd::~CSplashWnd()
 {

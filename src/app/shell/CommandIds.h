@@ -34,6 +34,10 @@ inline constexpr UINT ID_SCROLL_BACK = 3501;
 inline constexpr UINT ID_SCROLL_FORWARD = 3502;
 inline constexpr UINT ID_ROLL_FORWARD = 3503;
 inline constexpr UINT ID_RUN_SETUP = 3513;
+inline constexpr UINT ID_ONLINE_SUPPORT = 2098;
+// The tool bar's resolution box and the status bar's pane of unsaved changes.
+inline constexpr UINT ID_RESOLUTION_COMBO = 2077;
+inline constexpr UINT ID_INDICATOR_CHANGED = 212;
 
 // The dialog of "Check for updates".
 inline constexpr UINT IDD_CHECK_UPDATES = 369;

@@ -50,19 +50,21 @@ constexpr int minimumHeight = 440;
 
 IMPLEMENT_DYNCREATE(MainFrame, CFrameWnd)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(MainFrame, CFrameWnd)
-ON_WM_CREATE()
-ON_WM_PAINT()
-ON_MESSAGE(WM_SIZING, OnSizing)
-ON_MESSAGE(WM_COMPACTING_MESSAGE, OnCompacting)
-ON_CBN_SELCHANGE(ID_RESOLUTION_COMBO, OnResolutionChange)
-ON_COMMAND(ID_ONLINE_SUPPORT, OnOnlineSupport)
-ON_COMMAND_RANGE(firstExtensionCommand, lastExtensionCommand, OnExtensionCommand)
-ON_UPDATE_COMMAND_UI_RANGE(firstExtensionCommand, lastExtensionCommand, OnUpdateExtensionCommand)
-ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ACTIVATE, OnActivateInstance)
-ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, OnSplashDeactivated)
-ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ON_PLANOPENED_EVENT, OnPlanOpened)
+    ON_WM_CREATE()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_SIZING, OnSizing)
+    ON_MESSAGE(WM_COMPACTING_MESSAGE, OnCompacting)
+    ON_CBN_SELCHANGE(ID_RESOLUTION_COMBO, OnResolutionChange)
+    ON_COMMAND(ID_ONLINE_SUPPORT, OnOnlineSupport)
+    ON_COMMAND_RANGE(firstExtensionCommand, lastExtensionCommand, OnExtensionCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(firstExtensionCommand, lastExtensionCommand, OnUpdateExtensionCommand)
+    ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ACTIVATE, OnActivateInstance)
+    ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ONSPLASHDEACTIVATED, OnSplashDeactivated)
+    ON_REGISTERED_MESSAGE(WM_KVD_ORIBAST_ON_PLANOPENED_EVENT, OnPlanOpened)
 END_MESSAGE_MAP()
+// clang-format on
 
 MainFrame::MainFrame()
 {

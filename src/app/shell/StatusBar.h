@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/CommandIds.h"
 #include "core/EventSubscriber.h"
 #include "core/StatusProgress.h"
 #include "platform/mfc/CStatusBar.h"
@@ -10,8 +11,6 @@
 class CFrameWnd;
 class CProgressCtrl;
 class StatusBarFeedBackEvent;
-
-inline constexpr UINT ID_INDICATOR_CHANGED = 212;
 
 // The main window's status bar: the message pane with gesture feedback and the progress of long work,
 // and the "Changed" pane of the open plan.

@@ -2,9 +2,11 @@
 
 IMPLEMENT_DYNAMIC(CCtrlView, CView)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CCtrlView, CView)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
+// clang-format on
 
 CCtrlView::CCtrlView(LPCSTR className, DWORD defaultStyle)
     : m_strClass(className ? className : ""), m_dwDefaultStyle(defaultStyle)

@@ -14,14 +14,16 @@
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
-ON_WM_SIZE()
-ON_WM_PAINT()
-ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
-ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
-ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
-ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDown)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
 END_MESSAGE_MAP()
+// clang-format on
 
 namespace
 {

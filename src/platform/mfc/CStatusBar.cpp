@@ -15,12 +15,14 @@
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
-ON_WM_PAINT()
-ON_MESSAGE(WM_SETTEXT, OnSetText)
-ON_MESSAGE(WM_GETTEXT, OnGetText)
-ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_MESSAGE(WM_GETTEXT, OnGetText)
+    ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 END_MESSAGE_MAP()
+// clang-format on
 
 namespace
 {

@@ -9,9 +9,11 @@
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CView, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
+// clang-format on
 
 CView::~CView()
 {

@@ -21,9 +21,11 @@ CWinApp* application = nullptr;
 const char* const recentSection = "Recent File List";
 } // namespace
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
-ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
+// clang-format on
 
 CWinApp::CWinApp(LPCSTR appName) : m_hInstance(GetModuleHandle(nullptr))
 {

@@ -29,3 +29,5 @@ inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
+// A property sheet's Apply button.
+inline constexpr int ID_APPLY_NOW = 0x3021;

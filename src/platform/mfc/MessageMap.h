@@ -196,6 +196,20 @@ struct NotifyArguments {
          return 0;                                                                                           \
      }},
 
+// Mouse messages for member void (UINT flags, POINT point), the point in client coordinates.
+#define ON_MOUSE_MESSAGE_(message, memberFunction)                                                           \
+    {message, [](CWnd& window, WPARAM wParam, LPARAM lParam) -> LRESULT {                                    \
+         static_cast<ThisClass&>(window).memberFunction(static_cast<UINT>(wParam),                           \
+                                                        POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});  \
+         return 0;                                                                                           \
+     }},
+#define ON_WM_MOUSEMOVE() ON_MOUSE_MESSAGE_(0x0200, OnMouseMove)
+#define ON_WM_LBUTTONDOWN() ON_MOUSE_MESSAGE_(0x0201, OnLButtonDown)
+#define ON_WM_LBUTTONUP() ON_MOUSE_MESSAGE_(0x0202, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() ON_MOUSE_MESSAGE_(0x0203, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() ON_MOUSE_MESSAGE_(0x0204, OnRButtonDown)
+#define ON_WM_RBUTTONUP() ON_MOUSE_MESSAGE_(0x0205, OnRButtonUp)
+
 #define END_MESSAGE_MAP()                                                                                    \
     {                                                                                                        \
         0, nullptr                                                                                           \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mfc/FrameworkIds.h"
 #include "platform/win/CommonControls.h"
 
 // What a property sheet tells its pages (WM_NOTIFY with a PSHNOTIFY) and the answers they give.
@@ -13,7 +14,6 @@ inline constexpr LRESULT PSNRET_INVALID = 1;
 inline constexpr LRESULT PSNRET_INVALID_NOCHANGEPAGE = 2;
 
 // The sheet's own buttons.
-inline constexpr int ID_APPLY_NOW = 0x3021;
 inline constexpr int PSBTN_OK = 1;
 inline constexpr int PSBTN_APPLYNOW = 2;
 inline constexpr int PSBTN_CANCEL = 3;

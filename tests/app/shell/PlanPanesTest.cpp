@@ -54,7 +54,7 @@
 #include "views/RefreshEvent.h"
 #include "views/ScenarioHandler.h"
 #include "views/ScrollTarget.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplateFrameWindowClasses.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "platform/win/StringTable.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinMessages.h"
-#include "views/TemplateCommandIds.h"
+#include "views/CommandIds.h"
 #include "views/TemplateWindowResources.h"
 
 #include <QImage>

@@ -20,3 +20,7 @@ inline constexpr UINT IDR_PROJECT_TEMPLATE_MENU = 363;
 inline constexpr UINT IDR_PROJECT_TEMPLATE_TOOLBAR = 323;
 inline constexpr UINT IDR_DUTY_TEMPLATE_MENU = 230;
 inline constexpr UINT IDR_DUTY_TEMPLATE_TOOLBAR = 364;
+
+// The entries of a plan view's context menus run through the popup menu registry.
+inline constexpr UINT ID_POPUP_FIRST = 3000;
+inline constexpr UINT ID_POPUP_LAST = 3099;

@@ -1,7 +1,7 @@
-#include "../core/ModelFixture.h"
+#include "ModelFixture.h"
 
 #include "core/DecisionPoint.h"
-#include "views/DecisionState.h"
+#include "core/DecisionWindowState.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ struct DecidedActivity {
     }
 };
 
-TEST(DecisionStateTest, OpenAndPassedWindowsGiveTheStateOfTheDay)
+TEST(DecisionWindowStateTest, OpenAndPassedWindowsGiveTheStateOfTheDay)
 {
     struct Case {
         std::vector<std::pair<int, int>> points;
@@ -55,7 +55,7 @@ TEST(DecisionStateTest, OpenAndPassedWindowsGiveTheStateOfTheDay)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points.size() << " points, day " << c.day);
         DecidedActivity decided(c.points);
-        EXPECT_EQ(GetDecisionState(*decided.activity, Day<Time>(Date(2024, 3, c.day))), c.state);
+        EXPECT_EQ(DecisionWindowState(*decided.activity, Day<Time>(Date(2024, 3, c.day))), c.state);
     }
 }
 } // namespace
