@@ -2,9 +2,9 @@
 // ODBC path and on its direct path, and the same with the SQLite C API itself, and prints rows per
 // second for each and the ratio to the C API.
 #include "BenchDataSource.h"
-#include "db/MemberBuffer.h"
-#include "db/ObjectBroker.h"
-#include "db/SQLBroker.h"
+#include "db/framework/MemberBuffer.h"
+#include "db/framework/ObjectBroker.h"
+#include "db/framework/SQLBroker.h"
 #include "platform/broker/Connection.h"
 
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #include "BenchDataSource.h"
 
-#include "db/SQLBroker.h"
-#include "db/TableHelpers.h"
+#include "db/framework/SQLBroker.h"
+#include "db/framework/TableHelpers.h"
 #include "platform/broker/Connection.h"
 
 #include <cctype>

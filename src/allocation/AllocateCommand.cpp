@@ -3,13 +3,13 @@
 #include "allocation/AllocationPass.h"
 #include "allocation/RowNumbering.h"
 #include "app/settings/Options.h"
-#include "commands/PlanChangedEvent.h"
-#include "core/Day.h"
-#include "core/EventBus.h"
-#include "core/PlanSchema.h"
-#include "core/StatusProgress.h"
-#include "core/TurnusCalculator.h"
-#include "platform/win/WaitCursor.h"
+#include "commands/composite/PlanChangedEvent.h"
+#include "core/catalogues/TurnusCalculator.h"
+#include "core/events/EventBus.h"
+#include "core/framework/StatusProgress.h"
+#include "core/plan/PlanSchema.h"
+#include "core/time/Day.h"
+#include "platform/win/base/WaitCursor.h"
 
 AllocateCommand<Resource, Task, Time>::AllocateCommand(DutySchema& dutySchema, ActivitySchema& activitySchema,
                                                        const Time& start, const Time& end,

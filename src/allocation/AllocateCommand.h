@@ -2,7 +2,7 @@
 
 #include "allocation/AllocationPath.h"
 #include "allocation/AllocationTypes.h"
-#include "core/Command.h"
+#include "core/framework/Command.h"
 
 // Automatic allocation over one plan: three passes match, day by day, the free time of the
 // employees' duty applications with the open activity requirements and write the matches as linked

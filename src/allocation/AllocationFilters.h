@@ -1,7 +1,7 @@
 #pragma once
 
 #include "allocation/AllocationTypes.h"
-#include "core/TaskType.h"
+#include "core/catalogues/TaskType.h"
 
 // Which rows and requirements take part in a pass, and which employees may work on a task.
 

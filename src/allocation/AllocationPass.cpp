@@ -5,10 +5,10 @@
 #include "allocation/DayCollector.h"
 #include "allocation/ScoreCandidates.h"
 #include "allocation/StableMatching.h"
-#include "core/Day.h"
-#include "core/PlanSchema.h"
-#include "core/StatusProgress.h"
-#include "core/TurnusCalculator.h"
+#include "core/catalogues/TurnusCalculator.h"
+#include "core/framework/StatusProgress.h"
+#include "core/plan/PlanSchema.h"
+#include "core/time/Day.h"
 
 #include <algorithm>
 #include <cstdint>

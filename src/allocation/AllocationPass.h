@@ -4,7 +4,7 @@
 #include "allocation/AllocationTypes.h"
 #include "allocation/DayCollection.h"
 #include "allocation/StableMatching.h"
-#include "core/Range.h"
+#include "core/time/Range.h"
 
 #include <optional>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/AssignmentChangeRecord.h"
-#include "core/Assignment.h"
-#include "core/ModelForward.h"
-#include "core/Requirement.h"
-#include "core/Time.h"
+#include "commands/assignments/AssignmentChangeRecord.h"
+#include "core/framework/ModelForward.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/Requirement.h"
+#include "core/time/Time.h"
 
 // The two plan sides as the allocation sees them: employees' duties offer their applications,
 // activities demand their requirements; the pieces of both are assignments.

@@ -2,7 +2,7 @@
 
 #include "allocation/AllocationTypes.h"
 #include "allocation/CandidateMap.h"
-#include "core/Range.h"
+#include "core/time/Range.h"
 
 #include <utility>
 

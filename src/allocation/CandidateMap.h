@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Assignment.h"
-#include "core/Range.h"
-#include "core/Requirement.h"
-#include "core/Time.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/Requirement.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "allocation/CreateAllocateCommand.h"
 
 #include "allocation/AllocateCommand.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/UndoRegistry.h"
-#include "platform/win/WaitCursor.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "platform/win/base/WaitCursor.h"
 
 void CreateAllocateCommand()
 {

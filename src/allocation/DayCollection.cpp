@@ -2,12 +2,12 @@
 
 #include "allocation/AllocationFilters.h"
 #include "allocation/RowOrderMap.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Resource.h"
-#include "core/Task.h"
-#include "core/TurnusCalculator.h"
+#include "core/catalogues/TurnusCalculator.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
 
 #include <iterator>
 

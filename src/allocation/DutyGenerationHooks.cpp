@@ -2,14 +2,14 @@
 
 #include "allocation/GenerateCommand.h"
 #include "allocation/MakeWorkWeekTemplate.h"
-#include "commands/ResourceDutyGeneration.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/Person.h"
-#include "core/PlanServiceHooks.h"
-#include "core/Resource.h"
-#include "core/UndoRegistry.h"
+#include "commands/structure/ResourceDutyGeneration.h"
+#include "core/catalogues/Person.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/PlanServiceHooks.h"
+#include "core/plan/Resource.h"
 
 namespace
 {

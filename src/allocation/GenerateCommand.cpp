@@ -1,14 +1,14 @@
 #include "allocation/GenerateCommand.h"
 
-#include "commands/PlanChangedEvent.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/EventBus.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/StatusProgress.h"
-#include "platform/win/WaitCursor.h"
+#include "commands/composite/PlanChangedEvent.h"
+#include "core/events/EventBus.h"
+#include "core/framework/StatusProgress.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "platform/win/base/WaitCursor.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "allocation/GenerateDuties.h"
-#include "core/Command.h"
-#include "core/DirtyHandler.h"
+#include "core/framework/Command.h"
+#include "core/framework/DirtyHandler.h"
 
 #include <memory>
 #include <vector>

@@ -1,14 +1,14 @@
 #include "allocation/GenerateDuties.h"
 
-#include "core/DirtyHandler.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/Person.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Resource.h"
-#include "core/StatusProgress.h"
-#include "core/Vacance.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/Vacance.h"
+#include "core/framework/DirtyHandler.h"
+#include "core/framework/StatusProgress.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Resource.h"
 
 #include <optional>
 #include <set>

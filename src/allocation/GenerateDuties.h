@@ -1,8 +1,8 @@
 #pragma once
 
 #include "allocation/AllocationTypes.h"
-#include "core/Plan.h"
-#include "core/Range.h"
+#include "core/plan/Plan.h"
+#include "core/time/Range.h"
 
 #include <memory>
 #include <vector>

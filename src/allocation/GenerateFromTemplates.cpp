@@ -2,13 +2,13 @@
 
 #include "allocation/GenerateCommand.h"
 #include "app/settings/Options.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/DutyTemplateID.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/UndoRegistry.h"
-#include "db/DutyTemplateRegister.h"
-#include "platform/win/WaitCursor.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "db/templates/DutyTemplateRegister.h"
+#include "platform/win/base/WaitCursor.h"
 
 #include <memory>
 

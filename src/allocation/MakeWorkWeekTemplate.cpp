@@ -1,14 +1,14 @@
 #include "allocation/MakeWorkWeekTemplate.h"
 
-#include "core/DutyTemplateID.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/Person.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Requirement.h"
-#include "core/Resource.h"
-#include "core/WorkHourProfile.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/WorkHourProfile.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Resource.h"
 
 namespace
 {

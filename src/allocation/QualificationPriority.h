@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResourceRequirement.h"
+#include "core/catalogues/ResourceRequirement.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "allocation/RowNumbering.h"
 
-#include "core/Resource.h"
-#include "core/Task.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
 
 namespace
 {

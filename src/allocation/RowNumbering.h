@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Structure.h"
+#include "core/plan/Structure.h"
 
 class Resource;
 class Task;

@@ -3,10 +3,10 @@
 #include "allocation/AllocationFilters.h"
 #include "allocation/QualificationPriority.h"
 #include "allocation/StableMatching.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Resource.h"
-#include "core/Task.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,12 +1,12 @@
 #include "app/AssignmentDeleting.h"
 
-#include "commands/CompositeCommand.h"
-#include "commands/DeleteAllAssignmentsCommand.h"
-#include "commands/DeleteAssignmentsAtTimeCommand.h"
-#include "commands/DeleteAssignmentsCommand.h"
-#include "commands/DeleteAutoAssignmentsCommand.h"
-#include "core/ActualPlan.h"
-#include "core/UndoRegistry.h"
+#include "commands/assignments/DeleteAllAssignmentsCommand.h"
+#include "commands/assignments/DeleteAssignmentsAtTimeCommand.h"
+#include "commands/assignments/DeleteAssignmentsCommand.h"
+#include "commands/assignments/DeleteAutoAssignmentsCommand.h"
+#include "commands/composite/CompositeCommand.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
 
 namespace
 {

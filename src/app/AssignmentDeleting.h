@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/Range.h"
-#include "core/Time.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 
 class ActualPlan;
 class CompositeCommand;

@@ -1,17 +1,17 @@
 #include "app/CToolBarEx.h"
 
 #include "app/ToolBarCustomDraw.h"
-#include "platform/win/ColorRef.h"
-#include "platform/win/DeviceContext.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/GdiObject.h"
-#include "platform/win/Input.h"
-#include "platform/win/QtBridge.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/ColorRef.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/gdi/DeviceContext.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/GdiObject.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/QtBridge.h"
+#include "platform/win/windows/Window.h"
 
 #include <QImage>
 #include <QPainter>

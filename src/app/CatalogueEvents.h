@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FloatingDialogRequest.h"
-#include "core/Event.h"
+#include "core/events/Event.h"
 
 // Requests to the document to open or close one of its catalogue windows.
 

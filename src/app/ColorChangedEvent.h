@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/events/Event.h"
 
 // A colour option changed: every plan view repaints.
 class ColorChangedEvent : public Event

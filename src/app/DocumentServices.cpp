@@ -1,10 +1,10 @@
 #include "app/DocumentServices.h"
 
 #include "app/ResolutionManager.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanInstance.h"
-#include "core/UndoClient.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoClient.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanInstance.h"
 
 namespace
 {

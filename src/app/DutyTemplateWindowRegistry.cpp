@@ -1,6 +1,6 @@
 #include "app/DutyTemplateWindowRegistry.h"
 
-#include "core/DutyTemplatePlan.h"
+#include "core/plan/DutyTemplatePlan.h"
 
 DutyTemplateWindowRegistry& GetDutyTemplateWindowRegistry()
 {

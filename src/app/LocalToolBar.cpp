@@ -1,7 +1,7 @@
 #include "app/LocalToolBar.h"
 
 #include "app/ToolBarEvents.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 
 LocalToolBar::LocalToolBar()
 {

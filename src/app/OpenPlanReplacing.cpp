@@ -1,10 +1,10 @@
 #include "app/OpenPlanReplacing.h"
 
-#include "core/ActualPlanPtr.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WaitCursor.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 int AskToSave(const char* text, const std::function<bool()>& save, UINT buttons)
 {

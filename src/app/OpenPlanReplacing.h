@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <functional>
 

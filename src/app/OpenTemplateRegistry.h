@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PlanInstance.h"
+#include "core/plan/PlanInstance.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Command.h"
-#include "core/Event.h"
-#include "platform/win/WinTypes.h"
+#include "core/events/Event.h"
+#include "core/framework/Command.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <memory>
 #include <vector>

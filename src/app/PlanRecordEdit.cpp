@@ -1,6 +1,6 @@
 #include "app/PlanRecordEdit.h"
 
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
 
 void ApplyPlanRecordEdit(PlanID& plan, const std::string& title, const Time& firstDay, const Time& lastDay)
 {

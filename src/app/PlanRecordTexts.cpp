@@ -1,8 +1,8 @@
 #include "app/PlanRecordTexts.h"
 
-#include "core/DateTexts.h"
-#include "core/LastDayOf.h"
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
+#include "core/time/DateTexts.h"
+#include "core/time/LastDayOf.h"
 
 #include <cstring>
 

@@ -3,10 +3,10 @@
 #include "allocation/DutyGenerationHooks.h"
 #include "allocation/GenerateFromTemplates.h"
 #include "app/PlanServices.h"
-#include "commands/InstallSchemaCommands.h"
-#include "db/DatabaseSpecialDateStorage.h"
-#include "db/OnAddTemplateProject.h"
-#include "platform/win/MessageBox.h"
+#include "commands/structure/InstallSchemaCommands.h"
+#include "db/catalogues/DatabaseSpecialDateStorage.h"
+#include "db/templates/OnAddTemplateProject.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 void InstallProgramServices()
 {

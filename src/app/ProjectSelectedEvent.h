@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Event.h"
-#include "core/ModelForward.h"
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
 
 // The project list's selection changed; null when nothing is selected.
 class ProjectSelectedEvent : public Event

@@ -1,6 +1,6 @@
 #include "app/RegisteredMessages.h"
 
-#include "platform/win/Messages.h"
+#include "platform/win/messages/Messages.h"
 
 const UINT WM_KVD_ORIBAST_ACTIVATE = RegisterWindowMessage("WM_KVD_ORIBAST_ACTIVATE");
 const UINT WM_KVD_ORIBAST_ONSPLASHDEACTIVATED = RegisterWindowMessage("WM_KVD_ORIBAST_ONSPLASHDEACTIVATED");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The window messages of the program's life cycle and of the views' deferred work. They are
 // registered by name, so every copy of the program agrees on their numbers.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 
 // One time resolution: how many days one column covers, and its name.
 class Resolution

@@ -2,7 +2,7 @@
 
 #include "app/ResolutionChangedEvent.h"
 #include "app/settings/Options.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 
 #include <algorithm>
 

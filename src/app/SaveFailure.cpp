@@ -1,6 +1,6 @@
 #include "app/SaveFailure.h"
 
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 void ReportSaveFailure(const char* what, const std::string& message)
 {

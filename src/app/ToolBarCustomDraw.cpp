@@ -1,9 +1,9 @@
 #include "app/ToolBarCustomDraw.h"
 
 #include "app/CToolBarEx.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 ToolBarCustomDraw::ToolBarCustomDraw(HDC dc, const CToolBarEx& bar)
     : dc_(dc), bar_(bar.m_hWnd), barId_(static_cast<UINT_PTR>(bar.GetDlgCtrlID())),

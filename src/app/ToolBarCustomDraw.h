@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/CustomDraw.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/CustomDraw.h"
 
 class CToolBarEx;
 

@@ -2,7 +2,7 @@
 
 #include "app/LocalToolBar.h"
 #include "app/ToolBarEvents.h"
-#include "core/TypedOnEventEntry.h"
+#include "core/events/TypedOnEventEntry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CToolBarEx.h"
-#include "core/EventSubscriber.h"
+#include "core/events/EventSubscriber.h"
 
 #include <vector>
 

@@ -5,10 +5,10 @@
 #include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CatalogueEditorDialog, CDialog)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventSubscriber.h"
+#include "core/events/EventSubscriber.h"
 #include "platform/mfc/CDialog.h"
 
 #include <memory>

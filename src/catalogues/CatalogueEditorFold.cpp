@@ -1,10 +1,10 @@
 #include "catalogues/CatalogueEditorFold.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <algorithm>
 

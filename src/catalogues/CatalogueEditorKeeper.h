@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/WindowCloseDownEvent.h"
-#include "core/CleanupClient.h"
+#include "core/framework/CleanupClient.h"
 
 class CWnd;
 struct FloatingDialogRequest;

@@ -2,8 +2,8 @@
 
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <memory>
 #include <utility>

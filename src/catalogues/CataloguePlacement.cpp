@@ -3,8 +3,8 @@
 #include "app/FloatingDialogRequest.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request)
 {

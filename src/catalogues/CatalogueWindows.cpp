@@ -1,13 +1,13 @@
 #include "catalogues/CatalogueWindows.h"
 
-#include "catalogues/DialogCompetenceCataloque.h"
-#include "catalogues/DialogDutyTypeCataloque.h"
-#include "catalogues/DialogWorkHourCataloque.h"
-#include "catalogues/FloatingPersonDialog.h"
-#include "catalogues/FloatingTaskTypeDialog.h"
-#include "catalogues/VacanciesDialog.h"
+#include "catalogues/competences/DialogCompetenceCataloque.h"
+#include "catalogues/duties/DialogDutyTypeCataloque.h"
+#include "catalogues/employees/FloatingPersonDialog.h"
+#include "catalogues/employees/VacanciesDialog.h"
+#include "catalogues/schedules/DialogWorkHourCataloque.h"
+#include "catalogues/workteams/FloatingTaskTypeDialog.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
 
 int CreateDutyTypeCataloque(FloatingDialogServerBase& server, const FloatingDialogRequest& request)
 {

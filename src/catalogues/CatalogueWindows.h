@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogues/OpenDutyTemplateDialog.h"
+#include "catalogues/duties/OpenDutyTemplateDialog.h"
 
 class FloatingDialogServerBase;
 struct FloatingDialogRequest;

@@ -2,7 +2,7 @@
 
 #include "controls/CursorToolTip.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 void ShowCursorToolTipAtDrag(CWnd* window, POINT client, const char* text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Geometry.h"
+#include "platform/win/base/Geometry.h"
 
 class CWnd;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "dragdrop/ZQDropTarget.h"
 
 // A list's drop target whose dragged item's text follows the cursor in a tooltip while the drag is

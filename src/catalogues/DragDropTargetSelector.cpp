@@ -1,8 +1,8 @@
 #include "catalogues/DragDropTargetSelector.h"
 
-#include "catalogues/AcquireEmployeeCataloqueEvent.h"
-#include "catalogues/ReleaseEmployeeCataloqueEvent.h"
-#include "core/TypedOnEventEntry.h"
+#include "catalogues/employees/AcquireEmployeeCataloqueEvent.h"
+#include "catalogues/employees/ReleaseEmployeeCataloqueEvent.h"
+#include "core/events/TypedOnEventEntry.h"
 
 namespace
 {

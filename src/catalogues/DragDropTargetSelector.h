@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EventSubscriber.h"
-#include "core/Singelton.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/Singelton.h"
 
 class AcquireEmployeeCataloqueEvent;
 class ReleaseEmployeeCataloqueEvent;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "db/StorageFailure.h"
+#include "db/framework/StorageFailure.h"
 #include "dialogs/ReportWriteFailure.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WaitCursor.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <string>
 

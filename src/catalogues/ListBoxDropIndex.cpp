@@ -1,7 +1,7 @@
 #include "catalogues/ListBoxDropIndex.h"
 
 #include "platform/mfc/CListBox.h"
-#include "platform/win/ControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
 
 int ListBoxDropIndex(CListBox& list, int y)
 {

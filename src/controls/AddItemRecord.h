@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/RowDragQuery.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The state of one add-item drag, kept by the grid that started it and handed to the targets.
 struct AddItemRecord {

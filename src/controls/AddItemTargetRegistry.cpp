@@ -2,15 +2,15 @@
 
 #include "controls/PlanGridAddItemHost.h"
 #include "controls/PlanGridAddItemTarget.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/Timer.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Timer.h"
+#include "platform/win/windows/Window.h"
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <algorithm>
 #include <utility>

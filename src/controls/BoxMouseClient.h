@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // Receives the mouse events of a list box in place of the box's own drag start; x and y are in the
 // box's client coordinates.

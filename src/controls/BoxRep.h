@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The representation of one row of an object list box: draws the row and answers clicks on its
 // columns. Owned by the box.

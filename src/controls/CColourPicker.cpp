@@ -2,17 +2,17 @@
 
 #include "controls/CColourPopup.h"
 #include "controls/ColourPickerMessages.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/OwnerDraw.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/controls/OwnerDraw.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <algorithm>
 #include <string>

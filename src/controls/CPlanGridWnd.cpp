@@ -1,8 +1,8 @@
 #include "controls/CPlanGridWnd.h"
 
 #include "platform/mfc/AfxRegisterClass.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 namespace
 {

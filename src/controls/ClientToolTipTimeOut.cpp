@@ -1,6 +1,6 @@
 #include "controls/ClientToolTipTimeOut.h"
 
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 int ClientToolTipTimeOut::TimeOut(HWND window, int x, int y)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/PopupMenuClient.h"
-#include "core/PtrList.h"
-#include "platform/win/WinTypes.h"
+#include "core/framework/PtrList.h"
+#include "platform/win/base/WinTypes.h"
 
 // The column data of a plan grid column: draws the column's header cell on the screen and on paper,
 // and holds the commands of the column's context menu.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 // The colour picker's notifications to its dialog (wParam the colour, lParam the picker's id) and the
 // popup's to the picker (wParam the colour, lParam 0).

@@ -2,8 +2,8 @@
 
 #include "controls/ToolTipWindowFactory.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Input.h"
-#include "platform/win/Timer.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/windows/Timer.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "controls/ToolTip.h"
 #include "controls/ToolTipFactory.h"
 #include "controls/ToolTipTimeOut.h"
-#include "core/CleanupClient.h"
+#include "core/framework/CleanupClient.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/PopupMenuCommandName.h"
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 
 // A fixed text, copied when the entry is made; no text is the empty one.
 class DefaultPopupMenuCommandName : public PopupMenuCommandName

@@ -1,6 +1,6 @@
 #include "controls/EnglishWeekdays.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The seven English weekday names, Monday first, and the width of the widest in a device context.
 class EnglishWeekdays

@@ -2,11 +2,11 @@
 
 #include "controls/EnglishWeekdays.h"
 #include "controls/IPlanGrid.h"
-#include "core/DateTexts.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
+#include "core/time/DateTexts.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 
 #include <algorithm>
 #include <cstdio>

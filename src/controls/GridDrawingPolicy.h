@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Time.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/WinTypes.h"
+#include "core/time/Time.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 class IPlanGrid;
 

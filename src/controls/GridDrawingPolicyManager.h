@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/GridDrawingPolicy.h"
-#include "core/CleanupClient.h"
-#include "core/Singelton.h"
+#include "core/framework/CleanupClient.h"
+#include "core/framework/Singelton.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "controls/PlanGridLayout.h"
 #include "controls/PlanGridMessages.h"
-#include "platform/win/Messages.h"
+#include "platform/win/messages/Messages.h"
 
 #include <algorithm>
 

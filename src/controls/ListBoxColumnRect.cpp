@@ -1,6 +1,6 @@
 #include "controls/ListBoxColumnRect.h"
 
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 bool ListBoxColumnRect(HWND owner, HWND list, int controlId, RECT* extent)
 {

@@ -1,16 +1,16 @@
 #include "controls/ListBoxImp.h"
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/OwnerDraw.h"
-#include "platform/win/Paint.h"
-#include "platform/win/Rect.h"
-#include "platform/win/Resources.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/controls/OwnerDraw.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 #include <QtGlobal>
 

@@ -2,9 +2,9 @@
 
 #include "controls/ListBoxColumn.h"
 #include "controls/ListBoxImp.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Rect.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "controls/ListBoxColumn.h"
 #include "controls/Representation.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <string>
 

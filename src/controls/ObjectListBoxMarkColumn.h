@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/ListBoxColumn.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <functional>
 

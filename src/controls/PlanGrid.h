@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/PlanGridMessages.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The plan grid control, window class "PLANGRID".
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The running mouse interaction of a grid: mode is the hit code of the drag, 0 when none.
 struct PlanGridDragState {

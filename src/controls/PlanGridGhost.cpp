@@ -1,9 +1,9 @@
 #include "controls/PlanGridGhost.h"
 
 #include "controls/PlanGridIcons.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 
 HDC PlanGridGhost::Begin(const RECT& screenRect)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The picture that follows the cursor during a row move or an add-item drag: drawn on the screen over
 // what lay there, which it saves and puts back.

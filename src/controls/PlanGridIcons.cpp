@@ -1,7 +1,7 @@
 #include "controls/PlanGridIcons.h"
 
-#include "platform/win/Resources.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 #include <QtGlobal>
 

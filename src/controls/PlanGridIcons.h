@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The grid's pictures: the icon of each drop result (none for 0 and 6) and the two sizing cursors.
 class PlanGridIcons {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // Called by PGM_ENUMROWS with each row's data word; a non-zero answer ends the walk.
 class PlanGridItemFunctor {

@@ -2,10 +2,10 @@
 
 #include "controls/LinkedGridRegistry.h"
 #include "controls/PlanGridMessages.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <algorithm>
 

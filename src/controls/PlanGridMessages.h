@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 // Styles of the plan grid.
 inline constexpr DWORD PGS_HORZLINES = 0x1;

@@ -3,13 +3,13 @@
 #include "controls/PlanGrid.h"
 #include "controls/PlanGridBase.h"
 #include "controls/PlanGridMessages.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Paint.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Window.h"
 
 #include <algorithm>
 

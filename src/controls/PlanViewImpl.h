@@ -7,8 +7,8 @@
 #include "controls/RowDragQuery.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/MessageMap.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <algorithm>
 

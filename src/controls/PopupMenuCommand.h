@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/PopupMenuCommandName.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <memory>
 

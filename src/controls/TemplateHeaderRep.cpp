@@ -2,8 +2,8 @@
 
 #include "app/ResolutionManager.h"
 #include "controls/EnglishWeekdays.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/TimeEditFormat.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The state of one time entry field (window class "QUELPTIME32") and its editing rules: typing keeps
 // the text in the form digits, separator, digits; leaving the field writes it in the canonical form.

@@ -2,10 +2,10 @@
 
 #include "controls/TimeEdit.h"
 #include "controls/TimeEditMessages.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeSpan.h"
+#include "core/time/TimeSpan.h"
 #include "platform/mfc/CEdit.h"
 
 // A dialog's time field: replaces the template's edit control by a "QUELPTIME32" window at the same

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 // The messages of the time entry field ("QUELPTIME32") and its packed value: hours, minutes and
 // seconds in 16 bits each (hours up to the 999 limit fit), -1 for a text not recognised, -2 for an

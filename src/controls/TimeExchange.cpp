@@ -3,8 +3,8 @@
 #include "controls/TimeEditCtrl.h"
 #include "controls/TimeEditMessages.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Messages.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Messages.h"
 
 void DDX_Time(CDataExchange* exchange, int id, TimeSpan& value)
 {

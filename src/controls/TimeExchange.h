@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TimeSpan.h"
+#include "core/time/TimeSpan.h"
 #include "platform/mfc/CDataExchange.h"
 
 // Data exchange with a dialog's time field. Saving keeps the variable where the field is empty or not

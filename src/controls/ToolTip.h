@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // A text shown next to a screen point. The placement code says on which side of the point it goes
 // (0 below and right; see ToolTipWindow for the others).

@@ -1,14 +1,14 @@
 #include "controls/ToolTipWindow.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/Paint.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <algorithm>
 #include <cstring>

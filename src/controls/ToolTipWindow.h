@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ToolTip.h"
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "platform/mfc/CFont.h"
 #include "platform/mfc/CWnd.h"
 

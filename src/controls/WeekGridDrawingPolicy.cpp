@@ -1,7 +1,7 @@
 #include "controls/WeekGridDrawingPolicy.h"
 
 #include "controls/IPlanGrid.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "dialogs/AboutDialog.h"
 
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 #include "dialogs/CYMDButton.h"
 
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <string>
 

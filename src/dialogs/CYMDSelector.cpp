@@ -1,14 +1,14 @@
 #include "dialogs/CYMDSelector.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDPopUp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/OwnerDraw.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/controls/OwnerDraw.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CButton.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 // Sent to a date field when a date was chosen for it: wParam the year, lParam (month) * 100 + day - 1.
 inline constexpr UINT WM_YMD_DATESELECTED = WM_USER + 50;

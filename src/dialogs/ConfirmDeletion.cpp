@@ -1,8 +1,8 @@
 #include "dialogs/ConfirmDeletion.h"
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "dialogs/CreateProjectActivityRequirementCommand.h"
 
-#include "commands/CreateProjectActivityCompetenceRequirementCommand.h"
-#include "commands/DeleteProjectActivityCompetenceRequirementCommand.h"
+#include "commands/activities/CreateProjectActivityCompetenceRequirementCommand.h"
+#include "commands/activities/DeleteProjectActivityCompetenceRequirementCommand.h"
 #include "dialogs/PACreateCompetenceRequirementHandle.h"
 #include "dialogs/PAEditCompetenceRequirementHandle.h"
 

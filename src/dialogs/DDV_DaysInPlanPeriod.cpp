@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 void DDV_EarliestNotBelowLatest(CDataExchange* exchange, int earliest, int latest, int earliestId)
 {

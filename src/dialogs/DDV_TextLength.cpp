@@ -1,9 +1,9 @@
 #include "dialogs/DDV_TextLength.h"
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "dialogs/DDX_String.h"
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "platform/mfc/CDataExchange.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 #include <vector>
 

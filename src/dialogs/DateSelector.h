@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDSelector.h"
 
 // A date field owned by a dialog, which hears of every date chosen through its OnDateChanged.

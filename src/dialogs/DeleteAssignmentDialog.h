@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ObjectListBox.h"
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 #include "platform/mfc/CDialog.h"
 
 #include <vector>

@@ -2,14 +2,14 @@
 
 #include "controls/ObjectListBoxCheckColumn.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "core/Resource.h"
+#include "core/plan/Resource.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <cstdio>
 

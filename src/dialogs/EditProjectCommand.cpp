@@ -1,7 +1,7 @@
 #include "dialogs/EditProjectCommand.h"
 
-#include "core/EventBus.h"
-#include "core/Project.h"
+#include "core/events/EventBus.h"
+#include "core/projects/Project.h"
 #include "dialogs/ProjectAttribChangedEvent.h"
 
 template <class TimeT>

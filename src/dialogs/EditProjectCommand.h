@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Command.h"
-#include "core/DirtyHandler.h"
-#include "core/ModelForward.h"
+#include "core/framework/Command.h"
+#include "core/framework/DirtyHandler.h"
+#include "core/framework/ModelForward.h"
 #include "dialogs/ProjectAttributes.h"
 
 // One Update or OK of the project property sheet: the sheet has written the new values already;

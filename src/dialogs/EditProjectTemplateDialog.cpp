@@ -1,14 +1,14 @@
 #include "dialogs/EditProjectTemplateDialog.h"
 
-#include "core/ProjectTemplateID.h"
+#include "core/plan/ProjectTemplateID.h"
 #include "dialogs/DDV_TextLength.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 namespace
 {

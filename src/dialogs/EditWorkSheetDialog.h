@@ -2,9 +2,9 @@
 
 #include "controls/ObjectListBox.h"
 #include "controls/TimeEditCtrl.h"
-#include "core/ModelForward.h"
-#include "core/Time.h"
-#include "core/WorkSheet.h"
+#include "core/framework/ModelForward.h"
+#include "core/plan/WorkSheet.h"
+#include "core/time/Time.h"
 #include "dialogs/DateSelector.h"
 #include "dialogs/ObjectComboBox.h"
 #include "platform/mfc/CDialog.h"

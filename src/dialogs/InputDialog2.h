@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CStatic.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/ModalProjectPropertySheet.h"
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 ModalProjectPropertySheet::ModalProjectPropertySheet(Project<Time>* project, CWnd* parent)
     : ProjectPropertySheet(project, parent)

@@ -1,12 +1,12 @@
 #include "dialogs/ModeLessProjectPropertySheet.h"
 
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoRegistry.h"
 #include "dialogs/EditProjectCommand.h"
 #include "dialogs/ProjectPropertySheetHandler.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(ModeLessProjectPropertySheet, ProjectPropertySheet)

@@ -1,14 +1,14 @@
 #include "dialogs/OpenProjectTemplateDialog.h"
 
-#include "core/ProjectTemplateID.h"
-#include "db/ProjectTemplateDeletion.h"
-#include "db/ProjectTemplateRegister.h"
-#include "db/ScopedTransaction.h"
+#include "core/plan/ProjectTemplateID.h"
+#include "db/framework/ScopedTransaction.h"
+#include "db/templates/ProjectTemplateDeletion.h"
+#include "db/templates/ProjectTemplateRegister.h"
 #include "dialogs/EditProjectTemplateDialog.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

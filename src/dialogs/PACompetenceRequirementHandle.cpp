@@ -1,6 +1,6 @@
 #include "dialogs/PACompetenceRequirementHandle.h"
 
-#include "core/Qualification.h"
+#include "core/catalogues/Qualification.h"
 
 const char* PACompetenceRequirementHandle::GetDisplayText() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResourceRequirement.h"
-#include "core/SimpleString.h"
+#include "core/catalogues/ResourceRequirement.h"
+#include "core/framework/SimpleString.h"
 
 class Command;
 class CompetenceRequirementHandleVisitor;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CommandSubscriber.h"
-#include "core/EventSubscriber.h"
-#include "core/ModelForward.h"
-#include "core/SimpleString.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/CommandSubscriber.h"
+#include "core/framework/ModelForward.h"
+#include "core/framework/SimpleString.h"
 #include "dialogs/CompetenceListDropTarget.h"
 #include "dialogs/ProjectActivityCompetenceListBox.h"
 #include "dialogs/RequirementEditorBase.h"

@@ -2,8 +2,8 @@
 
 #include "controls/ObjectListBoxColumn.h"
 #include "dialogs/PACreateCompetenceRequirementHandle.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <cstdio>
 

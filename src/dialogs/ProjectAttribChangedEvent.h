@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Event.h"
-#include "core/ModelForward.h"
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
 
 // The title, colour or other attributes of a project of the open plan were edited.
 class ProjectAttribChangedEvent : public Event

@@ -1,6 +1,6 @@
 #include "dialogs/ProjectAttributes.h"
 
-#include "core/Project.h"
+#include "core/projects/Project.h"
 
 void ProjectAttributes::ReadFrom(const Project<Time>& project)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/SimpleString.h"
+#include "core/framework/ModelForward.h"
+#include "core/framework/SimpleString.h"
 
 // The six values of a project that its property sheet edits.
 struct ProjectAttributes {

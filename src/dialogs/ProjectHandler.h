@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 
 // One row of the project list: the project it shows (not owned). The list window owns the
 // handlers; the rows refer to them.

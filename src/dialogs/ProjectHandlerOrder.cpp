@@ -1,6 +1,6 @@
 #include "dialogs/ProjectHandlerOrder.h"
 
-#include "core/Project.h"
+#include "core/projects/Project.h"
 
 #include <cstring>
 

@@ -3,11 +3,11 @@
 #include "controls/ObjectDrawColumn.h"
 #include "controls/ObjectListBoxColumn.h"
 #include "controls/ObjectListBoxMarkColumn.h"
-#include "core/Project.h"
+#include "core/projects/Project.h"
 #include "dialogs/ProjectListMenuCommands.h"
 #include "dialogs/ProjectListOwner.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "controls/PopupMenuClient.h"
 #include "controls/PopupMenuRegistry.h"
 #include "dialogs/ProjectHandler.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 class CWnd;
 class ProjectListOwner;

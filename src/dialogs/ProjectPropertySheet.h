@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/CColourPicker.h"
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 #include "dialogs/ProjectAttributes.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CEdit.h"

@@ -2,9 +2,9 @@
 
 #include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
-#include "commands/DeleteProjectEvent.h"
-#include "core/ClosePlanEvent.h"
-#include "core/TypedOnEventEntry.h"
+#include "commands/projects/DeleteProjectEvent.h"
+#include "core/events/ClosePlanEvent.h"
+#include "core/events/TypedOnEventEntry.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectAttribChangedEvent.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CleanupClient.h"
-#include "core/EventSubscriber.h"
-#include "core/ModelForward.h"
-#include "core/Singelton.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/CleanupClient.h"
+#include "core/framework/ModelForward.h"
+#include "core/framework/Singelton.h"
 
 class CWnd;
 class ClosePlanEvent;

@@ -1,15 +1,15 @@
 #include "dialogs/ProjectSearchDialog.h"
 
 #include "controls/ObjectListBoxColumn.h"
-#include "db/ProjectSearch.h"
+#include "db/projects/ProjectSearch.h"
 #include "dialogs/CentreOverOwner.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WaitCursor.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ObjectListBox.h"
-#include "db/SearchProjectBroker.h"
+#include "db/projects/SearchProjectBroker.h"
 #include "platform/mfc/CDialog.h"
 
 #include <memory>

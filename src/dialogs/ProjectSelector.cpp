@@ -1,6 +1,6 @@
 #include "dialogs/ProjectSelector.h"
 
-#include "core/Project.h"
+#include "core/projects/Project.h"
 
 int ProjectSelectorPlanned::Accept(Project<Time>* project)
 {

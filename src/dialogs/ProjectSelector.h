@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/SimpleString.h"
+#include "core/framework/ModelForward.h"
+#include "core/framework/SimpleString.h"
 
 // A filter of the project list, shown in its combo by name.
 class ProjectSelector

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProjectTemplateID.h"
+#include "core/plan/ProjectTemplateID.h"
 #include "dialogs/RecordListBox.h"
 
 class OpenProjectTemplateDialog;

@@ -3,9 +3,9 @@
 #include "dialogs/InternalPropertyPageHandler.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CPropertyPage.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 IMPLEMENT_DYNAMIC(PropertyPageSheet, CPropertySheet)
 

@@ -4,7 +4,7 @@
 #include "controls/ObjectListBoxColumn.h"
 #include "controls/PopupMenuClient.h"
 #include "controls/PopupMenuRegistry.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 // The rows of a dialog that lists stored records and opens one: left aligned text columns and a
 // context menu whose entries the list adds. Rows cannot be dragged; a double click opens the row

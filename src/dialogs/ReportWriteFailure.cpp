@@ -1,7 +1,7 @@
 #include "dialogs/ReportWriteFailure.h"
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <string>
 

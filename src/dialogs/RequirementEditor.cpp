@@ -1,12 +1,12 @@
 #include "dialogs/RequirementEditor.h"
 
-#include "commands/ProjectActivityRequirementCommand.h"
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/ProjectList.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 #include "dialogs/CreateProjectActivityRequirementCommand.h"
 #include "dialogs/PAEditCompetenceRequirementHandle.h"
+#include "dialogs/ProjectActivityRequirementCommand.h"
 
 template <class TimeT>
 RequirementEditor<TimeT>::RequirementEditor(ProjectActivity<TimeT>* activity)

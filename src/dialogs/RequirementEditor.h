@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 #include "dialogs/RequirementEditorBase.h"
 
 // The rows over a plan or template activity: one per requirement it has, in its order.

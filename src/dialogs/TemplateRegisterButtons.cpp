@@ -1,7 +1,7 @@
 #include "dialogs/TemplateRegisterButtons.h"
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(TemplateRegisterButtons, CDialog)

@@ -4,8 +4,8 @@
 #include "dialogs/ReportWriteFailure.h"
 #include "dialogs/TemplateRegisterButtons.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WaitCursor.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/ControlStyles.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,11 +3,11 @@
 #include "app/settings/Options.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <cstring>
 

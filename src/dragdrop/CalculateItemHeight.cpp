@@ -1,6 +1,6 @@
 #include "dragdrop/CalculateItemHeight.h"
 
-#include "core/PlanSchemaRow.h"
+#include "core/plan/PlanSchemaRow.h"
 #include "graphics/Graphic.h"
 
 #include <algorithm>

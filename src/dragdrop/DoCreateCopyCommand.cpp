@@ -1,9 +1,9 @@
 #include "dragdrop/DoCreateCopyCommand.h"
 
-#include "commands/AddPlanItemCommand.h"
-#include "core/Person.h"
-#include "core/Resource.h"
-#include "core/Task.h"
+#include "commands/plan-items/AddPlanItemCommand.h"
+#include "core/catalogues/Person.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
 #include "dragdrop/CopyTarget.h"
 #include "dragdrop/SelectedDays.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandList.h"
+#include "commands/composite/CommandList.h"
 #include "dragdrop/RowPictureVisitor.h"
 
 class PlanItemRep;

@@ -1,9 +1,9 @@
 #include "dragdrop/DoCreateDeleteAssignmentCommand.h"
 
-#include "commands/DeleteAssignmentExCommand.h"
-#include "core/Assignment.h"
-#include "core/PlanItem.h"
-#include "core/Requirement.h"
+#include "commands/assignments/DeleteAssignmentExCommand.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
 #include "dragdrop/SelectedDays.h"
 
 template <class Row, class Other, class TimeT>

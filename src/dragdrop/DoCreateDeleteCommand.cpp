@@ -1,8 +1,8 @@
 #include "dragdrop/DoCreateDeleteCommand.h"
 
-#include "commands/DeletePlanItemCommand.h"
-#include "commands/DeleteProjectActivityCommand.h"
-#include "core/ProjectActivity.h"
+#include "commands/activities/DeleteProjectActivityCommand.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
+#include "core/projects/ProjectActivity.h"
 #include "dragdrop/SelectedDays.h"
 
 #include <map>

@@ -1,13 +1,13 @@
 #include "dragdrop/DoCreateMarkIndisposibleCommand.h"
 
-#include "commands/MarkIndisposibleTaskCommand.h"
-#include "core/Plan.h"
-#include "core/PlanPeriode.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Task.h"
+#include "commands/structure/MarkIndisposibleTaskCommand.h"
+#include "core/plan/Plan.h"
+#include "core/plan/PlanPeriode.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Task.h"
 #include "dragdrop/SelectedDays.h"
-#include "graphics/PlanActivityPicture.h"
+#include "graphics/pictures/PlanActivityPicture.h"
 
 int DoCreateMarkIndisposibleCommand::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {

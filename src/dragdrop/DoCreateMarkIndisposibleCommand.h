@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandList.h"
+#include "commands/composite/CommandList.h"
 #include "graphics/Visitor.h"
 
 // Run over a plan row picture: appends the mark that makes the days first..last of a selection

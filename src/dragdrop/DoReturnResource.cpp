@@ -1,8 +1,8 @@
 #include "dragdrop/DoReturnResource.h"
 
-#include "core/PlanSchemaRow.h"
-#include "graphics/PlanVagtPicture.h"
-#include "graphics/TemplateVagtPicture.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "graphics/pictures/PlanVagtPicture.h"
+#include "graphics/pictures/TemplateVagtPicture.h"
 
 int DoReturnResource::VisitPlanVagtPicture(PlanVagtPicture* picture)
 {

@@ -1,8 +1,8 @@
 #include "dragdrop/DoReturnTask.h"
 
-#include "core/PlanSchemaRow.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/TemplateActivityPicture.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "graphics/pictures/PlanActivityPicture.h"
+#include "graphics/pictures/TemplateActivityPicture.h"
 
 int DoReturnTask::VisitPlanActivityPicture(PlanActivityPicture* picture)
 {

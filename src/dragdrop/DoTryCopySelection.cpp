@@ -1,7 +1,7 @@
 #include "dragdrop/DoTryCopySelection.h"
 
-#include "core/Resource.h"
-#include "core/Task.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
 #include "dragdrop/CopyTarget.h"
 #include "dragdrop/SelectedDays.h"
 

@@ -1,9 +1,9 @@
 #include "dragdrop/DragCursor.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Window.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/windows/Window.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/Geometry.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/Geometry.h"
+#include "platform/win/base/WinTypes.h"
 
 class CWnd;
 

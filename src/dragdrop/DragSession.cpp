@@ -4,14 +4,14 @@
 #include "dragdrop/ZQDropTarget.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Resources.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Day.h"
-#include "core/ModelForward.h"
-#include "core/Range.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
 
 // What a drag of a project activity carries: the day range proposed for the activity, which the
 // drag feedback moves before a row is asked, the activity (plain or Abe), whether weekends are

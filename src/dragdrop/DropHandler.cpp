@@ -4,9 +4,9 @@
 #include "graphics/Graphic.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
-#include "views/DCSetup.h"
-#include "views/IPlanView.h"
-#include "views/MappedWindowDC.h"
+#include "views/drawing/DCSetup.h"
+#include "views/drawing/MappedWindowDC.h"
+#include "views/planview/IPlanView.h"
 
 Graphic* DropHandler::GraphicAt(POINT rowPoint)
 {

@@ -2,7 +2,7 @@
 
 #include "dragdrop/DropAnswer.h"
 #include "dragdrop/DropContext.h"
-#include "platform/win/Geometry.h"
+#include "platform/win/base/Geometry.h"
 
 class Command;
 class DropHandlerMap;

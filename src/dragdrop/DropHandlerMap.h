@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dragdrop/DropAnswer.h"
-#include "platform/win/Geometry.h"
+#include "platform/win/base/Geometry.h"
 
 #include <map>
 #include <memory>

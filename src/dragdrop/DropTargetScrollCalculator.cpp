@@ -2,9 +2,9 @@
 
 #include "dragdrop/PlanViewDropTarget.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Input.h"
-#include "platform/win/Window.h"
-#include "views/IPlanView.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/windows/Window.h"
+#include "views/planview/IPlanView.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ScrollCalculator.h"
+#include "interaction/gestures/ScrollCalculator.h"
 
 class PlanViewDropTarget;
 

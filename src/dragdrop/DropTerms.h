@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Day.h"
-#include "core/Range.h"
-#include "core/Time.h"
-#include "core/TimeSpan.h"
-#include "platform/win/KeyState.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
+#include "core/time/TimeSpan.h"
+#include "platform/win/base/KeyState.h"
 
 // The terms the drop rules are stated in.
 namespace drop_terms

@@ -1,8 +1,8 @@
 #include "dragdrop/InfoDragCursor.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/KeyFiveKeyCode.h"
-#include "core/KeyStateClient.h"
+#include "core/framework/KeyFiveKeyCode.h"
+#include "core/framework/KeyStateClient.h"
 
 // F5 going down tells the owner's KeyF5; registered for the client's whole life.
 template <class Owner> class KeyFiveClient : public KeyStateClient

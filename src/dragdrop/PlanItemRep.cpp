@@ -1,18 +1,18 @@
 #include "dragdrop/PlanItemRep.h"
 
-#include "core/Assignment.h"
-#include "core/EventBus.h"
-#include "core/PlanItem.h"
-#include "core/Task.h"
-#include "core/VagtType.h"
+#include "core/catalogues/VagtType.h"
+#include "core/events/EventBus.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Task.h"
 #include "dragdrop/CalculateItemHeight.h"
 #include "dragdrop/DragingProjectActivity.h"
 #include "dragdrop/PlanItemDropHandler.h"
 #include "graphics/Graphic.h"
-#include "graphics/RefreshVisitor.h"
-#include "views/IPlanView.h"
-#include "views/PlanItemRepBehaviour.h"
-#include "views/RedrawItemEvent.h"
+#include "graphics/bars/RefreshVisitor.h"
+#include "views/planview/IPlanView.h"
+#include "views/planview/RedrawItemEvent.h"
+#include "views/rows/PlanItemRepBehaviour.h"
 
 PlanItemRep::PlanItemRep(IPlanView* view) : view_(view)
 {

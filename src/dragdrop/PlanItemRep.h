@@ -4,7 +4,7 @@
 #include "dragdrop/DropAnswer.h"
 #include "dragdrop/DropHandlerMap.h"
 #include "dragdrop/ItemIndex.h"
-#include "platform/win/Geometry.h"
+#include "platform/win/base/Geometry.h"
 
 #include <memory>
 

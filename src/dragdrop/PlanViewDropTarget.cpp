@@ -2,7 +2,7 @@
 
 #include "dragdrop/DropTargetScrollCalculator.h"
 #include "dragdrop/IPlanViewDropTargetImpl.h"
-#include "views/IPlanView.h"
+#include "views/planview/IPlanView.h"
 
 PlanViewDropTarget::PlanViewDropTarget(IPlanView* view) : view_(view) {}
 

@@ -1,12 +1,12 @@
 #include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
 
 #include "controls/CursorToolTip.h"
-#include "core/Qualification.h"
+#include "core/catalogues/Qualification.h"
 #include "dialogs/PACompetenceRequirementHandle.h"
 #include "dialogs/ProjectActivityCompetenceListBox.h"
 #include "dragdrop/DragSession.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 ProjectActivityCompetenceListBoxDropTarget::~ProjectActivityCompetenceListBoxDropTarget()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "dialogs/CompetenceListDropTarget.h"
 #include "dragdrop/ZQDropTarget.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanVagtPicture.h"
-#include "graphics/TemplateActivityPicture.h"
-#include "graphics/TemplateVagtPicture.h"
 #include "graphics/Visitor.h"
+#include "graphics/pictures/PlanActivityPicture.h"
+#include "graphics/pictures/PlanVagtPicture.h"
+#include "graphics/pictures/TemplateActivityPicture.h"
+#include "graphics/pictures/TemplateVagtPicture.h"
 
 // A visitor that acts on the four kinds of row picture alike: each visit hands the picture, as
 // the row picture of its side and time, to the derived visitor's Collect.

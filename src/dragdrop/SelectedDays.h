@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Plan.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Range.h"
-#include "core/Time.h"
-#include "core/TimeSpan.h"
+#include "core/plan/Plan.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
+#include "core/time/TimeSpan.h"
 
 // The moments of the days first..last of a selection over one row: counted from the plan period's
 // first day on plan rows, from 0 on template rows.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandList.h"
+#include "commands/composite/CommandList.h"
 #include "dragdrop/RowPictureVisitor.h"
 
 // A row-picture visitor that appends the commands for the row's items within the days

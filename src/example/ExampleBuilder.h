@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "example/ExampleScale.h"
 
 #include <cstdint>

@@ -1,14 +1,14 @@
 #include "example/ExampleDutyTemplates.h"
 
-#include "commands/AddPlanItemCommand.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/Person.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Resource.h"
-#include "core/UndoRegistry.h"
-#include "core/VagtType.h"
-#include "db/DutyTemplateRegister.h"
+#include "commands/plan-items/AddPlanItemCommand.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/VagtType.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Resource.h"
+#include "db/templates/DutyTemplateRegister.h"
 #include "example/ExampleCatalogue.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DutyTemplateID.h"
-#include "core/Range.h"
-#include "core/Time.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 
 #include <vector>
 

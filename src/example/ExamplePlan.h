@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DutyTemplateID.h"
-#include "core/PlanID.h"
-#include "core/ProjectTemplateID.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/ProjectTemplateID.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "commands/ActivityDays.h"
-#include "core/ActivityWalk.h"
-#include "core/CalendarDays.h"
-#include "core/Day.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Range.h"
-#include "core/Task.h"
+#include "commands/activity-dates/ActivityDays.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Task.h"
+#include "core/time/ActivityWalk.h"
+#include "core/time/CalendarDays.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
 
 // What the example's templates and plan share: days counted in working days, and rows of a work
 // team with room for an activity.

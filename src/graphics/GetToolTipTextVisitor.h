@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "graphics/Visitor.h"
-#include "platform/win/Geometry.h"
+#include "platform/win/base/Geometry.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ColourValue.h"
-#include "platform/win/Geometry.h"
-#include "platform/win/WinTypes.h"
+#include "core/framework/ColourValue.h"
+#include "platform/win/base/Geometry.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "graphics/Picture.h"
 
-#include "graphics/DrawTextOrderList.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/pictures/DrawTextOrderList.h"
+#include "graphics/pictures/RectangleGraphic.h"
 #include "platform/mfc/CDC.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <algorithm>
 

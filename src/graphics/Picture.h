@@ -1,8 +1,8 @@
 #pragma once
 
 #include "graphics/Graphic.h"
-#include "graphics/RowMinutes.h"
 #include "graphics/Visitor.h"
+#include "graphics/pictures/RowMinutes.h"
 
 // A container graphic that claims every point handed to it and has no area of its own.
 class Picture : public Graphic

@@ -1,8 +1,8 @@
 #include "interaction/InteractionCursors.h"
 
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/Resources.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 #include <QtGlobal>
 

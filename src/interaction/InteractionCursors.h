@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // Registers the gestures' compiled-in cursor images once, before the first is loaded.
 void InitInteractionCursors();

@@ -1,14 +1,14 @@
 #include "printing/ActivityPlanPrint.h"
 
-#include "core/Assignment.h"
-#include "core/PlanItem.h"
-#include "core/ProjectActivity.h"
-#include "core/Requirement.h"
-#include "core/Resource.h"
-#include "core/ResourceRequirement.h"
+#include "core/catalogues/ResourceRequirement.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Resource.h"
+#include "core/projects/ProjectActivity.h"
 #include "printing/PageManipulators.h"
 #include "printing/PrintOutActivity.h"
-#include "views/DutyRowOf.h"
+#include "views/rows/DutyRowOf.h"
 
 #include <string>
 #include <vector>

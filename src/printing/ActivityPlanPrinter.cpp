@@ -1,8 +1,8 @@
 #include "printing/ActivityPlanPrinter.h"
 
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/ProjectList.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 #include "printing/ActivityPlanPrint.h"
 #include "printing/PrintOutActivity.h"
 

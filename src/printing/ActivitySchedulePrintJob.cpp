@@ -1,8 +1,8 @@
 #include "printing/ActivitySchedulePrintJob.h"
 
 #include "app/settings/PrintOptions.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "printing/ActivityPlanPrinter.h"
 
 bool ActivitySchedulePrintJob::IsLandscape() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "graphics/Visitor.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 #include "printing/PlanPrintPageMap.h"
-#include "views/ProjectPrintHeader.h"
+#include "views/drawing/ProjectPrintHeader.h"
 
 #include <array>
 #include <string>

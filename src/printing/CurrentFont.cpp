@@ -1,7 +1,7 @@
 #include "printing/CurrentFont.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <cstring>
 

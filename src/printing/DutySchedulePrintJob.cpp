@@ -1,8 +1,8 @@
 #include "printing/DutySchedulePrintJob.h"
 
 #include "app/settings/PrintOptions.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "printing/VagtPlanPrinter.h"
 
 bool DutySchedulePrintJob::IsLandscape() const

@@ -1,7 +1,7 @@
 #include "printing/FillRectangleCommand.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 void FillRectangleCommand::Draw(CDC* dc)
 {

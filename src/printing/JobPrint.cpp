@@ -1,15 +1,15 @@
 #include "printing/JobPrint.h"
 
-#include "core/Assignment.h"
-#include "core/PlanItem.h"
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/Requirement.h"
-#include "core/Resource.h"
-#include "core/Time.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Resource.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/time/Time.h"
 #include "printing/PageManipulators.h"
 #include "printing/ScheduleGrid.h"
-#include "views/DutyRowOf.h"
+#include "views/rows/DutyRowOf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 #include "printing/ResourceAssignmentPrintout.h"
 #include "printing/TListPrinter.h"
 

@@ -1,19 +1,19 @@
 #include "printing/JobPrintDialog.h"
 
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/windows/WinStyles.h"
 #include "printing/JobPrintPrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
-#include "views/PrintJobFactory.h"
+#include "views/drawing/PrintJobFactory.h"
 
 namespace
 {

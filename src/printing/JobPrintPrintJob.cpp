@@ -1,8 +1,8 @@
 #include "printing/JobPrintPrintJob.h"
 
 #include "app/settings/PrintOptions.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "printing/JobPrinter.h"
 
 bool JobPrintPrintJob::IsLandscape() const

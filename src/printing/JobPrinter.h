@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/Range.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Range.h"
 #include "printing/ListPrinterServer.h"
 
 #include <vector>

@@ -4,12 +4,12 @@
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CPrintInfo.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 #include "printing/CreatePicture.h"
 #include "printing/CurrentFont.h"
 #include "printing/SelectedObject.h"
-#include "views/IPlanView.h"
+#include "views/planview/IPlanView.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "printing/PlanPrintPageMap.h"
 #include "printing/PrintJob.h"
-#include "views/ProjectPrintHeader.h"
+#include "views/drawing/ProjectPrintHeader.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // A medium that records the drawing steps of a printout page by page before anything is printed, and
 // the layout facts the writers need meanwhile. Texts are C strings, geometry is in the medium's logical

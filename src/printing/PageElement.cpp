@@ -1,6 +1,6 @@
 #include "printing/PageElement.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 #include "printing/Page.h"
 #include "printing/SelectedObject.h"
 

@@ -1,6 +1,6 @@
 #include "printing/PageManipulators.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 #include "printing/PageElement.h"
 
 #include <string>

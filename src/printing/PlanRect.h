@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // A bar's page-space rectangle as the plan commands keep it: one unit in from either side, so
 // neighbouring bars stay apart.

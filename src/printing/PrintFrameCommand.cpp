@@ -1,8 +1,8 @@
 #include "printing/PrintFrameCommand.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 #include "printing/SelectedObject.h"
 
 void PrintFrameCommand::Draw(CDC* dc)

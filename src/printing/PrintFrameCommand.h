@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 #include "printing/PrintCommand.h"
 
 // An outline of a list printout. Its right edge stands ten pen widths left of the recorded right, where

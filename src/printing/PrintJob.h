@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/Printing.h"
+#include "platform/win/gdi/Printing.h"
 
 class CDC;
 class CPrintInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 #include "printing/PrintCommand.h"
 
 // A straight line: of a list printout with its pen width, or a grid line of the plan printout, which is

@@ -3,10 +3,10 @@
 #include "app/settings/PrintOptions.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "printing/PrintOutActivity.h"
 
-#include "core/PlanItem.h"
-#include "core/ProjectActivity.h"
+#include "core/plan/PlanItem.h"
+#include "core/projects/ProjectActivity.h"
 
 PrintOutActivity::PrintOutActivity(ProjectActivity<Time>* activity, std::size_t first, std::size_t count)
     : activity_(activity)

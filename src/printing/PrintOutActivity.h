@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/TimeSpan.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/TimeSpan.h"
 #include "printing/PrintOutActivityRowItem.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "printing/PrintRectangleCommand.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 void PrintRectangleCommand::Draw(CDC* dc)
 {

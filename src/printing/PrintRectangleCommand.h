@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 #include "printing/PlanRect.h"
 #include "printing/PrintCommand.h"
 

@@ -1,7 +1,7 @@
 #include "printing/PrintRowHeaderCommand.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "printing/PrintToolTipCommand.h"
 
 #include "platform/mfc/CDC.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 #include "printing/SelectedObject.h"
 
 #include <algorithm>

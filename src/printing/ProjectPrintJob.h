@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 #include "printing/NewProjectPlanPrintJob.h"
 #include "printing/PrintJob.h"
 

@@ -4,13 +4,13 @@
 #include "controls/CPlanGridWnd.h"
 #include "controls/PlanGrid.h"
 #include "controls/PlanGridMessages.h"
-#include "core/TaskStructureVisitor.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
-#include "views/BuildPlanViews.h"
+#include "core/plan/TaskStructureVisitor.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
+#include "views/planview/BuildPlanViews.h"
 
 namespace
 {

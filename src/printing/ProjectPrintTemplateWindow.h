@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TemplateChildWindow.h"
+#include "views/templates/TemplateChildWindow.h"
 
 class ActualPlan;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/Time.h"
-#include "core/TimeSpan.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Time.h"
+#include "core/time/TimeSpan.h"
 
 // One employee's share of an activity on its job description: the first and the last day worked on
 // it and the hours in total.

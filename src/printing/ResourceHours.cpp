@@ -1,12 +1,12 @@
 #include "printing/ResourceHours.h"
 
-#include "core/Assignment.h"
-#include "core/DateTexts.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchemaRow.h"
-#include "core/ProjectActivity.h"
-#include "core/Requirement.h"
-#include "core/Resource.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Resource.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/time/DateTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelForward.h"
+#include "core/framework/ModelForward.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
 #include "printing/ScheduleGrid.h"
 
-#include "core/DateTexts.h"
-#include "core/WriteTimeSpanHHMM.h"
+#include "core/time/DateTexts.h"
+#include "core/time/WriteTimeSpanHHMM.h"
 #include "printing/PageElement.h"
 #include "printing/PageManipulators.h"
 

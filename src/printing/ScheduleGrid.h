@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Range.h"
-#include "core/Time.h"
-#include "core/TimeSpan.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
+#include "core/time/TimeSpan.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "printing/SelectedObject.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 SelectedObject::SelectedObject(HDC dc, HGDIOBJ object, Ownership ownership)
     : dc_(dc), object_(object), previous_(GetCurrentObject(dc, GetObjectType(object))), ownership_(ownership)

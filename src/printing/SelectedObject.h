@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // A drawing object selected into a device context for one step: the previous one goes back when the
 // step ends, and an object made for the step is deleted then.

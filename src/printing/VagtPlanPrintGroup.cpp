@@ -1,8 +1,8 @@
 #include "printing/VagtPlanPrintGroup.h"
 
-#include "core/PlanItem.h"
-#include "core/PlanSchema.h"
-#include "core/PlanSchemaRow.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/PlanSchemaRow.h"
 
 VagtPlanPrintGroup::VagtPlanPrintGroup(const DutySchema* schema, const Range<Time>& period,
                                        std::string planName)

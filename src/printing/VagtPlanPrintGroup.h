@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ModelForward.h"
-#include "core/Range.h"
-#include "core/TimeSpan.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Range.h"
+#include "core/time/TimeSpan.h"
 #include "printing/PrintOutVagtRowItem.h"
 
 #include <map>

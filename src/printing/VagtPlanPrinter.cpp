@@ -1,9 +1,9 @@
 #include "printing/VagtPlanPrinter.h"
 
-#include "core/ActualPlan.h"
-#include "core/PlanID.h"
-#include "core/PlanSchema.h"
-#include "core/StructureTraversal.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanSchema.h"
+#include "core/plan/StructureTraversal.h"
 #include "printing/VagtPlanPrintGroup.h"
 
 template <class TimeT>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/ObjectExtensionProtocol.h"
+#include "graphics/extensions/ObjectExtensionProtocol.h"
 #include "service/ExtensionServerInfo.h"
 
 // What the extension loader hands an extension's entries to.

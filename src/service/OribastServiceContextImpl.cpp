@@ -2,7 +2,7 @@
 
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
-#include "db/IdSequence.h"
+#include "db/framework/IdSequence.h"
 #include "service/ChangeQueues.h"
 #include "service/UpdateCandidateRegister.h"
 

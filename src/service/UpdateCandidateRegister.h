@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CleanupClient.h"
+#include "core/framework/CleanupClient.h"
 #include "service/UpdateCandidate.h"
 #include "service/UpdateRecord.h"
 

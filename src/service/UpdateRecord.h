@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 
 // What a service or extension library hands over to announce its version. The library keeps
 // the record; the application copies it at once.

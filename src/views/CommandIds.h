@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The commands of the template windows' menus and tool bars.
 inline constexpr UINT ID_TEMPLATE_SAVE = 57603;

@@ -4,11 +4,11 @@
 #include "AllocationFixture.h"
 #include "AllocationRun.h"
 #include "allocation/ApplyMatching.h"
-#include "commands/PlanChangedEvent.h"
-#include "core/CommandStack.h"
-#include "core/EventBus.h"
-#include "core/StatusProgress.h"
-#include "core/UndoRegistry.h"
+#include "commands/composite/PlanChangedEvent.h"
+#include "core/framework/CommandStack.h"
+#include "core/events/EventBus.h"
+#include "core/framework/StatusProgress.h"
+#include "core/framework/UndoRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "../core/ModelFixture.h"
 #include "allocation/AllocationTypes.h"
-#include "core/Qualification.h"
-#include "core/UndoClient.h"
-#include "core/UndoRegistry.h"
-#include "core/Vacance.h"
+#include "core/catalogues/Qualification.h"
+#include "core/catalogues/Vacance.h"
+#include "core/framework/UndoClient.h"
+#include "core/framework/UndoRegistry.h"
 
 #include <deque>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 #include "allocation/DayCollection.h"
 #include "allocation/DayCollector.h"
 #include "allocation/RowNumbering.h"
-#include "core/CatalogueLists.h"
-#include "core/TheList.h"
-#include "core/Turnus.h"
-#include "core/TurnusCalculator.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/TheList.h"
+#include "core/catalogues/Turnus.h"
+#include "core/catalogues/TurnusCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "AllocationFixture.h"
 #include "AllocationRun.h"
 #include "allocation/AllocateCommand.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoRegistry.h"
 
 #include <gtest/gtest.h>
 

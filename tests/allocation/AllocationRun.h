@@ -3,7 +3,7 @@
 #include "../commands/PlanDump.h"
 #include "AllocationFixture.h"
 #include "allocation/AllocateCommand.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoRegistry.h"
 
 #include <sstream>
 #include <string>

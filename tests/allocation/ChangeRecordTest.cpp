@@ -1,7 +1,7 @@
 #include "../commands/PlanDump.h"
 #include "AllocationFixture.h"
 #include "allocation/ApplyMatching.h"
-#include "core/Dirty.h"
+#include "core/framework/Dirty.h"
 
 #include <gtest/gtest.h>
 

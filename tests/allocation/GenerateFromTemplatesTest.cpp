@@ -2,14 +2,14 @@
 #include "../db/DatabaseFixture.h"
 #include "AllocationFixture.h"
 #include "app/settings/Options.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/DutyTemplateID.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/PlanID.h"
-#include "core/PlanServiceHooks.h"
-#include "core/UndoRegistry.h"
-#include "db/DutyTemplateRegister.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanServiceHooks.h"
+#include "core/framework/UndoRegistry.h"
+#include "db/templates/DutyTemplateRegister.h"
 
 #include <memory>
 #include <string>

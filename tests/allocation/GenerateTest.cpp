@@ -4,11 +4,11 @@
 #include "allocation/GenerateCommand.h"
 #include "allocation/GenerateDuties.h"
 #include "allocation/MakeWorkWeekTemplate.h"
-#include "commands/PlanChangedEvent.h"
-#include "core/CommandStack.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/UndoRegistry.h"
-#include "core/WorkHourProfile.h"
+#include "commands/composite/PlanChangedEvent.h"
+#include "core/catalogues/WorkHourProfile.h"
+#include "core/framework/CommandStack.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/DutyTemplatePlan.h"
 
 #include <gtest/gtest.h>
 

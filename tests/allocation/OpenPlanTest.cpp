@@ -1,14 +1,14 @@
 #include "AllocationFixture.h"
 #include "allocation/CreateAllocateCommand.h"
 #include "allocation/DutyGenerationHooks.h"
-#include "commands/ResourceDutyGeneration.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/Command.h"
-#include "core/PlanID.h"
-#include "core/PlanServiceHooks.h"
-#include "core/UndoRegistry.h"
-#include "core/WorkHourProfile.h"
+#include "commands/structure/ResourceDutyGeneration.h"
+#include "core/catalogues/WorkHourProfile.h"
+#include "core/framework/Command.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanServiceHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "allocation/AllocationPass.h"
 #include "allocation/DayCollection.h"
 #include "allocation/RowNumbering.h"
-#include "commands/AssignmentChangeRecord.h"
-#include "core/CatalogueLists.h"
-#include "core/TheList.h"
-#include "core/Turnus.h"
-#include "core/TurnusCalculator.h"
+#include "commands/assignments/AssignmentChangeRecord.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/TheList.h"
+#include "core/catalogues/Turnus.h"
+#include "core/catalogues/TurnusCalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include "../core/ModelFixture.h"
 
 #include "app/AssignmentDeleting.h"
-#include "commands/CompositeCommand.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/CommandStack.h"
-#include "core/PlanID.h"
-#include "core/UndoRegistry.h"
-#include "db/PlanRegister.h"
+#include "commands/composite/CompositeCommand.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/framework/CommandStack.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "db/plan/PlanRegister.h"
 
 #include <functional>
 #include <memory>

@@ -5,17 +5,17 @@
 #include "../core/ModelFixture.h"
 
 #include "app/settings/Options.h"
-#include "commands/CommandHooks.h"
-#include "commands/MovingProject.h"
-#include "commands/ProjectCompositeCommand.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/PlanID.h"
-#include "core/RelativeConstraint.h"
-#include "core/SpecialDayManager.h"
-#include "core/UndoRegistry.h"
-#include "db/PlanRegister.h"
+#include "commands/activity-dates/MovingProject.h"
+#include "commands/composite/CommandHooks.h"
+#include "commands/projects/ProjectCompositeCommand.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/projects/RelativeConstraint.h"
+#include "core/time/SpecialDayManager.h"
+#include "db/plan/PlanRegister.h"
 
 #include <memory>
 #include <string>

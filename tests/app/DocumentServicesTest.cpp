@@ -4,10 +4,10 @@
 #include "app/FloatingDialog.h"
 #include "app/FloatingDialogServer.h"
 #include "app/ResolutionManager.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanID.h"
-#include "core/PlanServiceHooks.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanServiceHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 
 #include "../core/ModelFixture.h"
 
-#include "commands/DropAssignmentCommand.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/PlanID.h"
-#include "core/UndoRegistry.h"
-#include "db/PlanRegister.h"
+#include "commands/assignments/DropAssignmentCommand.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "db/plan/PlanRegister.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ActualPlan.h"
-#include "core/Dirty.h"
-#include "core/PlanSchemaRow.h"
+#include "core/framework/Dirty.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/PlanSchemaRow.h"
 
 // Marks a node and everything after it in its chain as changed.
 inline void MarkChain(Dirty& node)

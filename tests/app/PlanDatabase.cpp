@@ -4,14 +4,14 @@
 
 #include "allocation/GenerateFromTemplates.h"
 #include "app/ProgramServices.h"
-#include "commands/ResourceDutyGeneration.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/PlanServiceHooks.h"
-#include "core/SpecialDayManager.h"
-#include "db/IdSequence.h"
-#include "db/SQLBroker.h"
-#include "db/SimpleBuffer.h"
+#include "commands/structure/ResourceDutyGeneration.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanServiceHooks.h"
+#include "core/time/SpecialDayManager.h"
+#include "db/framework/IdSequence.h"
+#include "db/framework/SQLBroker.h"
+#include "db/framework/SimpleBuffer.h"
 #include "platform/broker/Connection.h"
 
 namespace

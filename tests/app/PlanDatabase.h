@@ -2,10 +2,10 @@
 
 #include "TempFolder.h"
 
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
-#include "core/Range.h"
-#include "core/Time.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/PlanRecordEdit.h"
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 
 #include "allocation/GenerateFromTemplates.h"
 #include "app/settings/Options.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/EventBus.h"
-#include "core/PlanID.h"
-#include "core/Qualification.h"
-#include "core/SpecialDayManager.h"
-#include "core/WorkingDays.h"
-#include "db/DBAddTemplateProjectEvent.h"
-#include "db/PlanRegister.h"
-#include "db/QualificationStore.h"
-#include "db/SpecialDateBroker.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/Qualification.h"
+#include "core/events/EventBus.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/time/SpecialDayManager.h"
+#include "core/time/WorkingDays.h"
+#include "db/catalogues/QualificationStore.h"
+#include "db/catalogues/SpecialDateBroker.h"
+#include "db/plan/PlanRegister.h"
+#include "db/templates/DBAddTemplateProjectEvent.h"
 
 #include <memory>
 #include <string>

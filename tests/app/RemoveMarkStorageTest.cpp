@@ -3,18 +3,18 @@
 
 #include "../core/ModelFixture.h"
 
-#include "commands/MarkIndisposibleEvent.h"
-#include "commands/RunRemoveMarkIndisposibleCommand.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/EventSubscriber.h"
-#include "core/PlanID.h"
-#include "core/PlanPeriode.h"
-#include "core/Task.h"
-#include "core/TypedOnEventEntry.h"
-#include "core/UndoRegistry.h"
-#include "db/PlanRegister.h"
+#include "commands/structure/MarkIndisposibleEvent.h"
+#include "commands/structure/RunRemoveMarkIndisposibleCommand.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanPeriode.h"
+#include "core/plan/Task.h"
+#include "db/plan/PlanRegister.h"
 
 #include <memory>
 #include <string>

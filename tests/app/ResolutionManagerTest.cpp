@@ -3,9 +3,9 @@
 #include "app/ResolutionChangedEvent.h"
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
-#include "platform/win/Profile.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "platform/win/base/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "PlanDatabase.h"
 
 #include "app/OpenPlanReplacing.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanID.h"
-#include "db/PlanRegister.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "db/plan/PlanRegister.h"
 #include "platform/broker/StatementFault.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <gtest/gtest.h>
 

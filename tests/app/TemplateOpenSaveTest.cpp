@@ -3,13 +3,13 @@
 
 #include "../core/ModelFixture.h"
 
-#include "commands/ProjectActivityAbe.h"
-#include "core/CatalogueLists.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/RelativeConstraint.h"
-#include "core/TemplatePlan.h"
-#include "db/DutyTemplateRegister.h"
-#include "db/ProjectTemplateRegister.h"
+#include "commands/activities/ProjectActivityAbe.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/TemplatePlan.h"
+#include "core/projects/RelativeConstraint.h"
+#include "db/templates/DutyTemplateRegister.h"
+#include "db/templates/ProjectTemplateRegister.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 
 #include "../core/ModelFixture.h"
 
-#include "core/CatalogueLists.h"
-#include "core/DutyTemplatePlan.h"
-#include "core/TemplatePlan.h"
-#include "db/DutyTemplateRegister.h"
-#include "db/ProjectTemplateRegister.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/TemplatePlan.h"
+#include "db/templates/DutyTemplateRegister.h"
+#include "db/templates/ProjectTemplateRegister.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/TemplateWindowRegistry.h"
 
-#include "core/PlanInstance.h"
+#include "core/plan/PlanInstance.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 
 #include "app/FloatingDialogServerBase.h"
 #include "catalogues/CatalogueWindows.h"
-#include "catalogues/DialogWorkHourCataloque.h"
+#include "catalogues/schedules/DialogWorkHourCataloque.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "core/CatalogueLists.h"
-#include "core/WorkHourProfile.h"
-#include "db/WorkHourProfileStore.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WindowTable.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/WorkHourProfile.h"
+#include "db/catalogues/WorkHourProfileStore.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 
 #include "PlanDatabase.h"
 
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
-#include "core/VacanciesChangedEvent.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "core/events/VacanciesChangedEvent.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Event.h"
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
+#include "core/events/Event.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
 
 #include <typeindex>
 #include <utility>

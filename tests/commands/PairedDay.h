@@ -2,9 +2,9 @@
 
 #include "../core/ModelFixture.h"
 
-#include "core/Assignment.h"
-#include "core/PlanItem.h"
-#include "core/Requirement.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../core/PlanInvariants.h"
-#include "core/Plan.h"
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/ProjectList.h"
-#include "core/RelativeConstraint.h"
+#include "../core/plan/PlanInvariants.h"
+#include "core/plan/Plan.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
+#include "core/projects/RelativeConstraint.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,14 +1,14 @@
 #include "DropPlan.h"
 #include "TempFolder.h"
 
-#include "commands/AssignmentSnapshot.h"
-#include "commands/MovePlanItemCommand.h"
-#include "commands/MovingProject.h"
-#include "commands/RemoveMarkIndisposibleCommand.h"
-#include "core/PlanPeriode.h"
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/Task.h"
+#include "commands/activity-dates/MovingProject.h"
+#include "commands/assignments/AssignmentSnapshot.h"
+#include "commands/plan-items/MovePlanItemCommand.h"
+#include "commands/structure/RemoveMarkIndisposibleCommand.h"
+#include "core/plan/PlanPeriode.h"
+#include "core/plan/Task.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
 
 #include <gtest/gtest.h>
 

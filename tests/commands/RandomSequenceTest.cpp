@@ -1,11 +1,11 @@
 #include "../core/ModelFixture.h"
-#include "../core/PlanInvariants.h"
-#include "commands/DeleteAllAssignmentsCommand.h"
-#include "commands/DeleteAssignmentExCommand.h"
-#include "commands/DeleteAssignmentsCommand.h"
-#include "commands/DeletePlanItemCommand.h"
-#include "commands/DeleteRequirementExCommand.h"
-#include "core/CommandStack.h"
+#include "../core/plan/PlanInvariants.h"
+#include "commands/assignments/DeleteAllAssignmentsCommand.h"
+#include "commands/assignments/DeleteAssignmentExCommand.h"
+#include "commands/assignments/DeleteAssignmentsCommand.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
+#include "commands/plan-items/DeleteRequirementExCommand.h"
+#include "core/framework/CommandStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/QtBridge.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/windows/QtBridge.h"
 
 Canvas::Canvas(int width, int height, COLORREF fill)
     : width_(width), height_(height), fill_(fill), dc_(CreateCompatibleDC(nullptr)),

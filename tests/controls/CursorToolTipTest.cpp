@@ -4,13 +4,13 @@
 #include "controls/EnhancedTextFactory.h"
 #include "controls/ToolTipWindow.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

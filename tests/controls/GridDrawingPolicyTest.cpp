@@ -2,9 +2,9 @@
 #include "FakePlanGrid.h"
 
 #include "controls/GridDrawingPolicyManager.h"
-#include "core/DateTexts.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "core/time/DateTexts.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <QLocale>
 

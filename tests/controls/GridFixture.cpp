@@ -1,10 +1,10 @@
 #include "GridFixture.h"
 
 #include "controls/PlanGridMessages.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
 
 GridFixture* GridFixture::current = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/PlanGrid.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Window.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "GridHost.h"
 
 #include "controls/PlanGridMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 std::vector<LPARAM> GridHost::Rows()
 {

@@ -1,10 +1,10 @@
 #include "HostFixture.h"
 
 #include "controls/PlanGrid.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 void HostFixture::SetUp()
 {

@@ -3,13 +3,13 @@
 #include "controls/ObjectListBox.h"
 #include "controls/ObjectListBoxCheckColumn.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

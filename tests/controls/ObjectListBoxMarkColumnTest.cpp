@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
 #include "controls/ObjectListBoxMarkColumn.h"
-#include "platform/win/QtBridge.h"
+#include "platform/win/windows/QtBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "controls/PlanGridAddItemTarget.h"
 #include "controls/PlanGridBase.h"
 #include "controls/PlanGridMessages.h"
-#include "platform/win/Input.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
 #include "GridFixture.h"
 
 #include "controls/PlanGridMessages.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Paint.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QImage>
 

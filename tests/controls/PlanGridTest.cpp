@@ -3,14 +3,14 @@
 #include "controls/PlanGridItemFunctor.h"
 #include "controls/PlanGridMessages.h"
 #include "controls/RowDragQuery.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Paint.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <algorithm>
 

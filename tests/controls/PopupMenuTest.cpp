@@ -4,10 +4,10 @@
 #include "controls/PopupMenuRegistry.h"
 #include "controls/TemplateHeaderRep.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "controls/StaticHeader.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/QtBridge.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/QtBridge.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QImage>
 #include <QWidget>

@@ -3,8 +3,8 @@
 #include "TempFolder.h"
 #include "app/ResolutionManager.h"
 #include "controls/TemplateHeaderRep.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <gtest/gtest.h>
 

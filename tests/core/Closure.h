@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/settings/Options.h"
-#include "core/Day.h"
-#include "core/EventBus.h"
-#include "core/OpenPlanEvent.h"
-#include "core/OpenPlanPeriod.h"
-#include "core/Range.h"
-#include "core/SpecialDayManager.h"
-#include "core/Time.h"
+#include "core/events/EventBus.h"
+#include "core/events/OpenPlanEvent.h"
+#include "core/plan/OpenPlanPeriod.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
+#include "core/time/SpecialDayManager.h"
+#include "core/time/Time.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProjectActivity.h"
+#include "core/projects/ProjectActivity.h"
 
 // A project activity whose days a test sets directly, without plan items.
 template <class TimeT> class DatedActivity : public ProjectActivity<TimeT>

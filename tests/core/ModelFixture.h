@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/Person.h"
-#include "core/Plan.h"
-#include "core/PlanItem.h"
-#include "core/PlanSchemaRow.h"
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/ProjectList.h"
-#include "core/Requirement.h"
-#include "core/Resource.h"
-#include "core/Task.h"
-#include "core/TaskType.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/TaskType.h"
+#include "core/plan/Plan.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Task.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 
 #include <memory>
 

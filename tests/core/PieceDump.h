@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Requirement.h"
-#include "core/Time.h"
+#include "core/plan/Requirement.h"
+#include "core/time/Time.h"
 
 #include <cstdio>
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "EngineSql.h"
 
-#include "core/CatalogueLists.h"
-#include "db/ColumnText.h"
-#include "db/SQLBroker.h"
-#include "db/SimpleBuffer.h"
-#include "db/TableHelpers.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "db/framework/ColumnText.h"
+#include "db/framework/SQLBroker.h"
+#include "db/framework/SimpleBuffer.h"
+#include "db/framework/TableHelpers.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "DatabaseFixture.h"
 
-#include "db/SQLBroker.h"
+#include "db/framework/SQLBroker.h"
 
 void RunSql(const char* statement)
 {

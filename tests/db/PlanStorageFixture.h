@@ -4,15 +4,15 @@
 #include "ActivityWithId.h"
 #include "CatalogueFixture.h"
 
-#include "db/AssignmentPairs.h"
-#include "db/AssignmentStorage.h"
-#include "db/IdSequence.h"
-#include "db/LoadedAssignments.h"
-#include "db/PlanItemLoading.h"
-#include "db/PlanItemSaving.h"
-#include "db/ProjectLoading.h"
-#include "db/ProjectSaving.h"
-#include "db/RequirementSaving.h"
+#include "db/framework/IdSequence.h"
+#include "db/plan-items/AssignmentPairs.h"
+#include "db/plan-items/AssignmentStorage.h"
+#include "db/plan-items/LoadedAssignments.h"
+#include "db/plan-items/PlanItemLoading.h"
+#include "db/plan-items/PlanItemSaving.h"
+#include "db/plan-items/RequirementSaving.h"
+#include "db/projects/ProjectLoading.h"
+#include "db/projects/ProjectSaving.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "TaskTreeFixture.h"
 
-#include "db/PlanTaskLoading.h"
+#include "db/plan/PlanTaskLoading.h"
 
 #include <cstdio>
 

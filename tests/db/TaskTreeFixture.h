@@ -2,12 +2,12 @@
 
 #include "CatalogueFixture.h"
 
-#include "core/CatalogueLists.h"
-#include "core/Range.h"
-#include "core/Structure.h"
-#include "core/Task.h"
-#include "core/TaskType.h"
-#include "core/Time.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/TaskType.h"
+#include "core/plan/Structure.h"
+#include "core/plan/Task.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 
 #include <memory>
 #include <string>

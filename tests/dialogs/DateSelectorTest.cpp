@@ -1,17 +1,17 @@
 #include "DatePopupKeys.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDPopUp.h"
 #include "dialogs/CYMDSelector.h"
 #include "dialogs/DateSelector.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Input.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <QLocale>
 

@@ -2,13 +2,13 @@
 #include "HelpRecorder.h"
 #include "OpenPlanFixture.h"
 
-#include "core/StructureTraversal.h"
+#include "core/plan/StructureTraversal.h"
 #include "dialogs/DeleteAssignmentDialog.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Input.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

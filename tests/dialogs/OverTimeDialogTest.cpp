@@ -4,13 +4,13 @@
 #include "TimeFieldKeys.h"
 
 #include "controls/TimeEditCtrl.h"
-#include "core/StructureTraversal.h"
+#include "core/plan/StructureTraversal.h"
 #include "dialogs/EditOverTimeDialog.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

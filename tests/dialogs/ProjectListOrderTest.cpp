@@ -1,10 +1,10 @@
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/ProjectList.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 #include "dialogs/ProjectHandlerOrder.h"
 #include "dialogs/ProjectListBox.h"
 #include "dialogs/ProjectSelector.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 #include <gtest/gtest.h>
 

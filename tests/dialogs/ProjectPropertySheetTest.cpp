@@ -4,14 +4,14 @@
 #include "app/DocumentServices.h"
 #include "app/ProjectSelectedEvent.h"
 #include "app/WindowCloseDownEvent.h"
-#include "commands/DeleteProjectEvent.h"
-#include "core/EventBus.h"
-#include "core/UndoRegistry.h"
+#include "commands/projects/DeleteProjectEvent.h"
+#include "core/events/EventBus.h"
+#include "core/framework/UndoRegistry.h"
 #include "dialogs/ModalProjectPropertySheet.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectPropertySheetHandler.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/SimulatedInput.h"
+#include "platform/win/messages/SimulatedInput.h"
 
 #include <string>
 #include <vector>

@@ -2,12 +2,12 @@
 #include "ListRowSteps.h"
 #include "PlanDatabase.h"
 
-#include "core/ProjectTemplateID.h"
-#include "db/ProjectTemplateRegister.h"
+#include "core/plan/ProjectTemplateID.h"
+#include "db/templates/ProjectTemplateRegister.h"
 #include "dialogs/EditProjectTemplateDialog.h"
 #include "dialogs/OpenProjectTemplateDialog.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 #include <string>
 #include <vector>

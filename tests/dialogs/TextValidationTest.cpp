@@ -1,15 +1,15 @@
-#include "core/SimpleString.h"
+#include "core/framework/SimpleString.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Input.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "dialogs/PlanDialogs.h"
 #include "dialogs/WelcomeDialog.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Messages.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Assignment.h"
-#include "core/Command.h"
-#include "core/PlanItem.h"
-#include "core/Task.h"
-#include "core/VagtType.h"
+#include "core/catalogues/VagtType.h"
+#include "core/framework/Command.h"
+#include "core/plan/Assignment.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Task.h"
 #include "dragdrop/DoDrop.h"
 #include "dragdrop/DragingProjectActivity.h"
 #include "dragdrop/TryCanDrop.h"

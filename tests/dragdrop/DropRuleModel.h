@@ -2,10 +2,10 @@
 
 #include "../core/ModelFixture.h"
 
-#include "core/Project.h"
-#include "core/ProjectActivity.h"
-#include "core/Qualification.h"
-#include "core/VagtType.h"
+#include "core/catalogues/Qualification.h"
+#include "core/catalogues/VagtType.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
 #include "dragdrop/DragingProjectActivity.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "dragdrop/InfoDragCursor.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/DeviceContextTable.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/ScreenOverlay.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/DeviceContextTable.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/ScreenOverlay.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "DatePopupKeys.h"
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDSelector.h"
-#include "dialogs/EditAbsoluteConstraintDialog.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Rect.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
+#include "graphics/absolute-constraints/EditAbsoluteConstraintDialog.h"
+#include "platform/win/base/Rect.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "graphics/Decorator.h"
-#include "graphics/OnDeleteAction.h"
-#include "graphics/OnDeleteActionRegistry.h"
-#include "graphics/RectangleGraphic.h"
 #include "graphics/Visitor.h"
+#include "graphics/pictures/RectangleGraphic.h"
+#include "graphics/selection/OnDeleteAction.h"
+#include "graphics/selection/OnDeleteActionRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,20 @@
 
 #include "UseResolution.h"
 #include "../core/ModelFixture.h"
-#include "../views/PlanViewFixture.h"
+#include "../views/planview/PlanViewFixture.h"
 
 #include "app/ResolutionManager.h"
 #include "controls/PlanGrid.h"
-#include "core/Structure.h"
-#include "core/UndoClient.h"
-#include "core/UndoRegistry.h"
-#include "graphics/RowPictureBuilders.h"
-#include "graphics/SelectionHandler.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "views/PlanLeafActivityItemBehaviour.h"
+#include "core/framework/UndoClient.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/Structure.h"
+#include "graphics/pictures/RowPictureBuilders.h"
+#include "graphics/selection/SelectionHandler.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "views/rows/PlanLeafActivityItemBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
-#include "graphics/RectangleGraphic.h"
-#include "graphics/RedrawGraphicEvent.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "graphics/pictures/RectangleGraphic.h"
+#include "graphics/pictures/RedrawGraphicEvent.h"
 #include "platform/mfc/CBitmap.h"
 #include "platform/mfc/CDC.h"
-#include "views/RedrawItemEvent.h"
+#include "views/planview/RedrawItemEvent.h"
 
 #include <utility>
 #include <vector>

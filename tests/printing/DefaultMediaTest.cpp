@@ -1,7 +1,7 @@
 #include "printing/DefaultMedia.h"
 #include "CanvasDC.h"
 #include "PdfPrinter.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <gtest/gtest.h>
 

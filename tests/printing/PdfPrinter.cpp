@@ -1,6 +1,6 @@
 #include "PdfPrinter.h"
 
-#include "platform/win/Printing.h"
+#include "platform/win/gdi/Printing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CView.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Printing.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/Printing.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
 #include "printing/PrintJob.h"
 
 #include <gtest/gtest.h>

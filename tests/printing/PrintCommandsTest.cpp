@@ -1,6 +1,6 @@
 #include "CanvasDC.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 #include "printing/PrintFrameCommand.h"
 #include "printing/PrintLineCommand.h"
 #include "printing/PrintRowHeaderCommand.h"

@@ -2,9 +2,9 @@
 #include "TempFolder.h"
 
 #include "app/settings/PrintOptions.h"
-#include "platform/win/ButtonControl.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/controls/ButtonControl.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "printing/PrintOptionDialog.h"
 
 #include <gtest/gtest.h>

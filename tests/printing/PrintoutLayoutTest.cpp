@@ -1,9 +1,9 @@
 #include "PrintoutPlan.h"
 #include "RecordingPage.h"
 
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanItem.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanItem.h"
 #include "printing/ActivityPlanPrinter.h"
 #include "printing/JobPrinter.h"
 #include "printing/ScheduleGrid.h"

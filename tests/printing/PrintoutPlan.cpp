@@ -4,13 +4,13 @@
 
 #include "../core/ModelFixture.h"
 
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/PlanID.h"
-#include "core/ResourceRequirement.h"
-#include "core/Structure.h"
-#include "db/PlanRegister.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/ResourceRequirement.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/Structure.h"
+#include "db/plan/PlanRegister.h"
 #include "printing/ScheduleGrid.h"
 
 void PrintoutPlanTest::SetUp()

@@ -2,8 +2,8 @@
 
 #include "PlanDatabase.h"
 
-#include "core/ModelForward.h"
-#include "core/PlanID.h"
+#include "core/framework/ModelForward.h"
+#include "core/plan/PlanID.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

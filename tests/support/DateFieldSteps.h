@@ -3,9 +3,9 @@
 #include "DatePopupKeys.h"
 #include "DialogScript.h"
 
-#include "platform/win/ControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDSelector.h"
 
 #include <string>

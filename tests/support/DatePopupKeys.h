@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/CYMDPopUp.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <vector>
 

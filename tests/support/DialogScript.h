@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/win/Geometry.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/base/Geometry.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
 
 // Mouse gestures over the cells of a plan view, as a person makes them.
 namespace grid_gestures

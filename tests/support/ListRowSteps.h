@@ -2,8 +2,8 @@
 
 #include "DialogScript.h"
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/KeyState.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StatusProgress.h"
+#include "core/framework/StatusProgress.h"
 
 #include <string>
 

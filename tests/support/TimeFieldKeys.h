@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controls/TimeEditCtrl.h"
-#include "core/TimeSpan.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "core/time/TimeSpan.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <cstdio>
 #include <string>

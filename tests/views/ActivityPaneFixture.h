@@ -1,18 +1,18 @@
 #pragma once
 
 #include "ActivityViewFixture.h"
-#include "PlanViewFixture.h"
+#include "planview/PlanViewFixture.h"
 
-#include "core/ActualPlan.h"
-#include "core/PlanID.h"
-#include "core/TemplatePlan.h"
-#include "core/TypedOnEventEntry.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/TemplatePlan.h"
 #include "graphics/Graphic.h"
 #include "platform/mfc/CDC.h"
-#include "platform/win/Rect.h"
-#include "views/MappedWindowDC.h"
-#include "views/PlanLeafActivityItemBehaviour.h"
-#include "views/TemplateLeafActivityItemBehaviour.h"
+#include "platform/win/base/Rect.h"
+#include "views/drawing/MappedWindowDC.h"
+#include "views/rows/PlanLeafActivityItemBehaviour.h"
+#include "views/rows/TemplateLeafActivityItemBehaviour.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "FramedView.h"
 #include "TestPlanView.h"
 
-#include "interaction/DropProjectPeek.h"
-#include "interaction/PeekInfo.h"
-#include "interaction/PeekTooltipClient.h"
-#include "platform/win/Input.h"
+#include "interaction/project-drag/DropProjectPeek.h"
+#include "interaction/project-drag/PeekInfo.h"
+#include "interaction/project-drag/PeekTooltipClient.h"
+#include "platform/win/messages/Input.h"
 
 #include <gtest/gtest.h>
 

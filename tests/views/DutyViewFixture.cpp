@@ -3,13 +3,13 @@
 #include "UseResolution.h"
 
 #include "app/ResolutionManager.h"
-#include "core/ResourceRequirement.h"
-#include "core/Task.h"
-#include "graphics/PlanVagtGraphic.h"
-#include "graphics/TemplateVagtGraphic.h"
+#include "core/catalogues/ResourceRequirement.h"
+#include "core/plan/Task.h"
 #include "graphics/Visitor.h"
-#include "platform/win/KeyState.h"
-#include "views/CanAcceptResourceEvent.h"
+#include "graphics/bars/PlanVagtGraphic.h"
+#include "graphics/bars/TemplateVagtGraphic.h"
+#include "platform/win/base/KeyState.h"
+#include "views/finders/CanAcceptResourceEvent.h"
 
 PlanViewBehaviour* DutyView::CreateViewBehaviour()
 {

@@ -2,7 +2,7 @@
 
 #include "controls/PlanGrid.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "graphics/MarkDecorator.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/RectangleGraphic.h"
+#include "graphics/pictures/PlanActivityPicture.h"
+#include "graphics/pictures/RectangleGraphic.h"
+#include "graphics/projects/MarkDecorator.h"
 #include "platform/mfc/CDC.h"
-#include "platform/win/ColorRef.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/base/ColorRef.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "graphics/ShowProjectGraphic.h"
+#include "graphics/projects/ShowProjectGraphic.h"
 #include "ActivityViewFixture.h"
-#include "core/Project.h"
-#include "graphics/HideDecorator.h"
-#include "graphics/HideProjectGraphic.h"
-#include "graphics/PlanActivityGraphic.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanProjectGraphic.h"
+#include "core/projects/Project.h"
+#include "graphics/projects/HideDecorator.h"
+#include "graphics/projects/HideProjectGraphic.h"
+#include "graphics/bars/PlanActivityGraphic.h"
+#include "graphics/pictures/PlanActivityPicture.h"
+#include "graphics/projects/PlanProjectGraphic.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 #include "../core/ModelFixture.h"
 #include "TestPlanView.h"
 
-#include "commands/InstallSchemaCommands.h"
+#include "commands/structure/InstallSchemaCommands.h"
 #include "controls/PlanGrid.h"
-#include "core/EventSubscriber.h"
-#include "core/TypedOnEventEntry.h"
-#include "core/UndoClient.h"
-#include "core/UndoRegistry.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "core/framework/UndoClient.h"
+#include "core/framework/UndoRegistry.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
-#include "views/PlanLeafActivityItemBehaviour.h"
-#include "views/PlanRootActivityItemBehaviour.h"
+#include "platform/win/windows/WinStyles.h"
+#include "views/rows/PlanLeafActivityItemBehaviour.h"
+#include "views/rows/PlanRootActivityItemBehaviour.h"
 
 #include <gtest/gtest.h>
 

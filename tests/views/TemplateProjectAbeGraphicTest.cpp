@@ -1,11 +1,11 @@
 #include "ActivityViewFixture.h"
 
-#include "commands/ProjectActivityAbe.h"
-#include "core/Project.h"
-#include "graphics/TemplateProjectAbeGraphic.h"
+#include "commands/activities/ProjectActivityAbe.h"
+#include "core/projects/Project.h"
+#include "graphics/projects/TemplateProjectAbeGraphic.h"
 #include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDC.h"
-#include "views/MappedWindowDC.h"
+#include "views/drawing/MappedWindowDC.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "../app/PlanDatabase.h"
 
-#include "core/DutyTemplateID.h"
-#include "core/ProjectTemplateID.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/ProjectTemplateID.h"
 
 #include <deque>
 #include <string>

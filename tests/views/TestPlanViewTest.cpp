@@ -2,10 +2,10 @@
 #include "TestRowBehaviour.h"
 
 #include "controls/PlanGrid.h"
-#include "graphics/PlanActivityPicture.h"
-#include "graphics/PlanItemPicture.h"
+#include "graphics/pictures/PlanActivityPicture.h"
+#include "graphics/pictures/PlanItemPicture.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <gtest/gtest.h>
 

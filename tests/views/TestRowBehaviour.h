@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/PlanItemRepBehaviour.h"
+#include "views/rows/PlanItemRepBehaviour.h"
 
 #include <functional>
 

@@ -3,15 +3,15 @@
 #include "app/settings/Options.h"
 #include "controls/ObjectListBoxCheckColumn.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "core/DateTexts.h"
-#include "core/DutyTemplateID.h"
-#include "core/LastDayOf.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/time/DateTexts.h"
+#include "core/time/LastDayOf.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <cstdio>
 

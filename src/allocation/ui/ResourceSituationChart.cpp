@@ -4,9 +4,9 @@
 #include "allocation/ui/SetSizeOfPicture.h"
 #include "app/ResolutionManager.h"
 #include "controls/IPlanGrid.h"
-#include "core/ActualPlan.h"
+#include "core/plan/ActualPlan.h"
 #include "platform/mfc/CDC.h"
-#include "views/ResourceSituation.h"
+#include "views/planview/ResourceSituation.h"
 
 ResourceSituationChart::ResourceSituationChart(IPlanGrid& grid, ActualPlan* plan)
     : grid_(grid), plan_(plan), picture_(std::make_unique<ResourceSituationPicture>())

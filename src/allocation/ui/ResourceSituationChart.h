@@ -1,7 +1,7 @@
 #pragma once
 
 #include "allocation/ui/ResourceSituationPicture.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "app/settings/Options.h"
 #include "graphics/Visitor.h"
 #include "platform/mfc/CDC.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "views/ResourceSituation.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "views/planview/ResourceSituation.h"
 
 #include <algorithm>
 #include <cmath>

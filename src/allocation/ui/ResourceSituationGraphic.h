@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Range.h"
-#include "core/Time.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 #include "graphics/Graphic.h"
 #include "graphics/Picture.h"
 

@@ -1,8 +1,8 @@
 #include "allocation/ui/ResourceSituationLegend.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "views/ResourceSituation.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "views/planview/ResourceSituation.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "allocation/ui/ResourceSituationChart.h"
 #include "controls/CPlanGridView.h"
-#include "core/CommandSubscriber.h"
-#include "core/EventSubscriber.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/CommandSubscriber.h"
 #include "platform/mfc/MessageMap.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "allocation/ui/SetSizeOfPicture.h"
 
 #include "allocation/ui/ResourceSituationGraphic.h"
-#include "platform/win/Gdi.h"
-#include "views/ResourceSituation.h"
+#include "platform/win/gdi/Gdi.h"
+#include "views/planview/ResourceSituation.h"
 
 namespace
 {

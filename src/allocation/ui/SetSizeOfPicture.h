@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/Visitor.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 class Graphic;
 

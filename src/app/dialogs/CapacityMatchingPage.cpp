@@ -3,7 +3,7 @@
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/ProjectOptions.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/Dialog.h"
+#include "platform/win/dialogs/Dialog.h"
 
 namespace
 {

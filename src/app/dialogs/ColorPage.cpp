@@ -5,9 +5,9 @@
 #include "app/settings/Options.h"
 #include "controls/ColourPickerMessages.h"
 #include "controls/DDX_ColourPicker.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/Dialog.h"
+#include "platform/win/dialogs/Dialog.h"
 
 namespace
 {

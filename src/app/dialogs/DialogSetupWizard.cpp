@@ -2,13 +2,13 @@
 
 #include "app/CatalogueEvents.h"
 #include "app/dialogs/OpenPlanDialog.h"
-#include "core/EventBus.h"
-#include "core/OpenPlanEvent.h"
-#include "core/TypedOnEventEntry.h"
+#include "core/events/EventBus.h"
+#include "core/events/OpenPlanEvent.h"
+#include "core/events/TypedOnEventEntry.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

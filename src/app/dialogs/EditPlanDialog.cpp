@@ -1,18 +1,18 @@
 #include "app/dialogs/EditPlanDialog.h"
 
 #include "app/PlanRecordEdit.h"
-#include "core/LastDayOf.h"
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
+#include "core/time/LastDayOf.h"
 #include "dialogs/DDV_TextLength.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Input.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 namespace
 {

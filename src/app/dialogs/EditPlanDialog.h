@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Time.h"
+#include "core/time/Time.h"
 #include "dialogs/DateSelector.h"
 #include "platform/mfc/CDialog.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/Options.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/UndoRegistry.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/Dialog.h"
+#include "platform/win/dialogs/Dialog.h"
 
 namespace
 {

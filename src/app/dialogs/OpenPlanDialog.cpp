@@ -2,18 +2,18 @@
 
 #include "app/OpenPlanReplacing.h"
 #include "app/dialogs/EditPlanDialog.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanIDMap.h"
-#include "db/PlanRegister.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanIDMap.h"
+#include "db/plan/PlanRegister.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WaitCursor.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/windows/WinStyles.h"
 
 // The control styles the options pages' templates share.
 namespace OptionPageStyles

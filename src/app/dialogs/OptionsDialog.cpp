@@ -10,9 +10,9 @@
 #include "app/dialogs/WeekEndPage.h"
 #include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

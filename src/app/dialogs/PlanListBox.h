@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
 #include "dialogs/RecordListBox.h"
 
 class OpenPlanDialog;

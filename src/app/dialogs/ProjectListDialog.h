@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/FloatingDialog.h"
-#include "core/CommandSubscriber.h"
-#include "core/EventSubscriber.h"
-#include "core/ModelForward.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/CommandSubscriber.h"
+#include "core/framework/ModelForward.h"
 #include "dialogs/ObjectComboBox.h"
 #include "dialogs/ProjectHandlerOrder.h"
 #include "dialogs/ProjectListBox.h"

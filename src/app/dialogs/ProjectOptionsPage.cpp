@@ -4,10 +4,10 @@
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/ProjectOptions.h"
 #include "controls/DDX_ColourPicker.h"
-#include "core/EventBus.h"
-#include "core/ProjectPlanChangedEvent.h"
+#include "core/events/EventBus.h"
+#include "core/events/ProjectPlanChangedEvent.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/Dialog.h"
+#include "platform/win/dialogs/Dialog.h"
 
 namespace
 {

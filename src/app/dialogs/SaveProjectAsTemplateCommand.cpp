@@ -2,11 +2,11 @@
 
 #include "app/SaveFailure.h"
 #include "app/SaveProjectAsTemplate.h"
-#include "core/Project.h"
-#include "core/TemplatePlan.h"
-#include "db/ProjectTemplateRegister.h"
+#include "core/plan/TemplatePlan.h"
+#include "core/projects/Project.h"
+#include "db/templates/ProjectTemplateRegister.h"
 #include "dialogs/InputDialog.h"
-#include "platform/win/ColorRef.h"
+#include "platform/win/base/ColorRef.h"
 
 void RunSaveProjectAsTemplate(Project<Time>* project)
 {

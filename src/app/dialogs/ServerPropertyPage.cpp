@@ -3,9 +3,9 @@
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/Options.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
 #include "service/OribastContextProvider.h"
 #include "service/ServerUse.h"
 

@@ -2,16 +2,16 @@
 
 #include "app/dialogs/OptionPageStyles.h"
 #include "controls/ObjectListBoxColumn.h"
-#include "core/DateTexts.h"
-#include "core/SpecialDayManager.h"
+#include "core/time/DateTexts.h"
+#include "core/time/SpecialDayManager.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/CommonControls.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WaitCursor.h"
-#include "platform/win/Window.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/controls/CommonControls.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Window.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 #include "app/dialogs/OptionPageStyles.h"
 #include "app/settings/Options.h"
 #include "platform/mfc/DataExchange.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/ColorRef.h"
-#include "platform/win/Geometry.h"
+#include "platform/win/base/ColorRef.h"
+#include "platform/win/base/Geometry.h"
 
 #include <atomic>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/RegistryValue.h"
-#include "platform/win/ColorRef.h"
+#include "platform/win/base/ColorRef.h"
 
 // The numeric keys of one section of the profile file. A read writes the value back normalised; a
 // store writes a setter's value through and keeps it in memory.

@@ -1,6 +1,6 @@
 #include "app/settings/ProfileString.h"
 
-#include "platform/win/Profile.h"
+#include "platform/win/base/Profile.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/ColorRef.h"
+#include "platform/win/base/ColorRef.h"
 
 #include <atomic>
 

@@ -4,7 +4,7 @@
 #include "app/shell/StatusBar.h"
 #include "platform/mfc/FrameworkIds.h"
 #include "platform/mfc/ToolBarTemplate.h"
-#include "platform/win/StringTable.h"
+#include "platform/win/windows/StringTable.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/CommandIds.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The program's resource numbers.
 inline constexpr UINT IDR_MAINFRAME = 200;

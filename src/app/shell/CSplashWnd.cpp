@@ -2,12 +2,12 @@
 
 #include "platform/mfc/AfxRegisterClass.h"
 #include "platform/mfc/CPaintDC.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Resources.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

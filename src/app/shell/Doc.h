@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FloatingDialogServer.h"
-#include "core/EventSubscriber.h"
+#include "core/events/EventSubscriber.h"
 #include "platform/mfc/CDocument.h"
 
 #include <memory>

@@ -2,14 +2,14 @@
 
 #include "app/shell/AppResources.h"
 #include "app/shell/CommandIds.h"
-#include "platform/win/Accelerator.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Menu.h"
-#include "platform/win/MenuTemplate.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/menus/MenuTemplate.h"
+#include "platform/win/messages/Accelerator.h"
+#include "platform/win/windows/StringTable.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <utility>
 #include <vector>

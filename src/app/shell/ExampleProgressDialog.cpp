@@ -1,15 +1,15 @@
 #include "app/shell/ExampleProgressDialog.h"
 
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/CommonControls.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/controls/CommonControls.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include "app/shell/ExampleProgressDialog.h"
 #include "example/ExampleDatabase.h"
 #include "platform/broker/Connection.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WaitCursor.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/base/WaitCursor.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // Start-up's part in the example database. Where no data source of the name is defined, the
 // example is the embedded file of that name beside the working one; where that file is missing it

@@ -2,7 +2,7 @@
 
 #include "app/shell/StatusBar.h"
 #include "app/ToolBarServer.h"
-#include "core/EventSubscriber.h"
+#include "core/events/EventSubscriber.h"
 #include "platform/mfc/CComboBox.h"
 #include "platform/mfc/CFont.h"
 #include "platform/mfc/CFrameWnd.h"

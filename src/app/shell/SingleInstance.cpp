@@ -1,7 +1,7 @@
 #include "app/shell/SingleInstance.h"
 
 #include "app/RegisteredMessages.h"
-#include "platform/win/Messages.h"
+#include "platform/win/messages/Messages.h"
 
 #include <QDir>
 #include <QLocalServer>

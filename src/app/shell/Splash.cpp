@@ -1,7 +1,7 @@
 #include "app/shell/Splash.h"
 
 #include "app/shell/CSplashWnd.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <memory>
 

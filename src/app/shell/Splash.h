@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The splash screen of start-up. It lives on the user-interface thread, the only one that may draw:
 // start-up lets it paint and be dragged between its slow steps, the message loop after that.

@@ -1,11 +1,11 @@
 #include "app/shell/StatusBar.h"
 
-#include "core/ActualPlanPtr.h"
-#include "core/StatusBarFeedBackEvent.h"
-#include "core/TypedOnEventEntry.h"
+#include "core/events/StatusBarFeedBackEvent.h"
+#include "core/events/TypedOnEventEntry.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CProgressCtrl.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 StatusBar::StatusBar()
 {

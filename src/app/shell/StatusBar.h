@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shell/CommandIds.h"
-#include "core/EventSubscriber.h"
-#include "core/StatusProgress.h"
+#include "core/events/EventSubscriber.h"
+#include "core/framework/StatusProgress.h"
 #include "platform/mfc/CStatusBar.h"
 
 #include <memory>

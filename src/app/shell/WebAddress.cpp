@@ -3,8 +3,8 @@
 #include "app/settings/ProfileString.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ShellExecute.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/ShellExecute.h"
+#include "platform/win/windows/WinStyles.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "platform/mfc/AfxRegisterClass.h"
 
-#include "platform/win/Window.h"
+#include "platform/win/windows/Window.h"
 
 BOOL AfxRegisterClass(const WNDCLASS* windowClass)
 {

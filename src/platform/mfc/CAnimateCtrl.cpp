@@ -1,6 +1,6 @@
 #include "platform/mfc/CAnimateCtrl.h"
 
-#include "platform/win/CommonControlStyles.h"
+#include "platform/win/controls/CommonControlStyles.h"
 
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
 

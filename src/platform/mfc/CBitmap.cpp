@@ -1,9 +1,9 @@
 #include "platform/mfc/CBitmap.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiObject.h"
-#include "platform/win/Resources.h"
-#include "platform/win/Window.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiObject.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 BOOL CBitmap::LoadBitmap(UINT id)
 {

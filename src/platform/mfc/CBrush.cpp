@@ -1,8 +1,8 @@
 #include "platform/mfc/CBrush.h"
 
 #include "platform/mfc/CBitmap.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/SystemMetrics.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/SystemMetrics.h"
 
 CBrush::CBrush(COLORREF color)
 {

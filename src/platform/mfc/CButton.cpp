@@ -1,9 +1,9 @@
 #include "platform/mfc/CButton.h"
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/OwnerDraw.h"
+#include "platform/win/controls/OwnerDraw.h"
 
 // A "BUTTON" control object. An owner-drawn button (BS_OWNERDRAW) draws itself in DrawItem, which
 // the parent hands back to it.

@@ -1,6 +1,6 @@
 #include "platform/mfc/CCmdTarget.h"
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 

@@ -3,9 +3,9 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Menu.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/windows/Window.h"
 
 #include <string>
 #include <strings.h>

@@ -1,7 +1,7 @@
 #include "platform/mfc/CColorDialog.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
 
 COLORREF* CColorDialog::GetSavedCustomColors()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
-#include "platform/win/ColorDialog.h"
+#include "platform/win/dialogs/ColorDialog.h"
 
 class CWnd;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/WinStyles.h"
 
 // Bar styles, kept by the bar beside its window styles.
 inline constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;

@@ -5,10 +5,10 @@
 #include "platform/mfc/CFont.h"
 #include "platform/mfc/CPen.h"
 #include "platform/mfc/CRgn.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Printing.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Printing.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "platform/mfc/CDataExchange.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Input.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Window.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)

@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/DialogTemplate.h"
+#include "platform/win/dialogs/DialogTemplate.h"
 
 // A dialog window object over a dialog template (given or registered by number). DoModal runs it
 // modally; Create makes it modeless. OnInitDialog moves the data into the controls, OnOK takes them

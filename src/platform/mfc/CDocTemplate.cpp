@@ -4,8 +4,8 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/StringTable.h"
+#include "platform/win/windows/WinStyles.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)

@@ -1,7 +1,7 @@
 #include "platform/mfc/CEdit.h"
 
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 

@@ -1,7 +1,7 @@
 #include "platform/mfc/CFont.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiObject.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiObject.h"
 
 #include <cstring>
 

@@ -6,13 +6,13 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CView.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/Menu.h"
-#include "platform/win/Messages.h"
-#include "platform/win/Resources.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/StringTable.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/Accelerator.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/messages/Accelerator.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "platform/mfc/CGdiObject.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
-#include "platform/win/GdiObject.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/gdi/GdiObject.h"
 
 // A drawing object wrapper: owns its handle and deletes it with itself.
 class CGdiObject : public CObject

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
-#include "platform/win/ImageList.h"
+#include "platform/win/gdi/ImageList.h"
 
 class CBitmap;
 class CDC;

@@ -1,6 +1,6 @@
 #include "platform/mfc/CListBox.h"
 
-#include "platform/win/ControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 

@@ -1,6 +1,6 @@
 #include "platform/mfc/CListControl.h"
 
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 BOOL CListControl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {

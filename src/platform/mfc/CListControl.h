@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/OwnerDraw.h"
+#include "platform/win/controls/OwnerDraw.h"
 
 // What list boxes and combo boxes share: rows of text with item data, and owner-drawn rows that the
 // parent hands back to the control. The two window classes differ only in their message numbers.

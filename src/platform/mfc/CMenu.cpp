@@ -1,7 +1,7 @@
 #include "platform/mfc/CMenu.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/Resources.h"
+#include "platform/win/windows/Resources.h"
 
 #include <iterator>
 #include <map>

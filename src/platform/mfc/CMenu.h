@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/mfc/CObject.h"
-#include "platform/win/Menu.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/menus/Menu.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "platform/mfc/CPen.h"
 
-#include "platform/win/Gdi.h"
+#include "platform/win/gdi/Gdi.h"
 
 CPen::CPen(int style, int width, COLORREF color)
 {

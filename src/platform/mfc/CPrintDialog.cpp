@@ -1,8 +1,8 @@
 #include "platform/mfc/CPrintDialog.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Gdi.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/Gdi.h"
 
 #include <algorithm>
 

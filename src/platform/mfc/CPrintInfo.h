@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CPrintDialog.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <memory>
 

@@ -3,12 +3,12 @@
 #include "platform/mfc/AfxRegisterClass.h"
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CView.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Printing.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Printing.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <algorithm>
 #include <cmath>

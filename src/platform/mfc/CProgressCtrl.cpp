@@ -1,7 +1,7 @@
 #include "platform/mfc/CProgressCtrl.h"
 
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/CommonControls.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/controls/CommonControls.h"
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 

@@ -2,9 +2,9 @@
 
 #include "platform/mfc/CPropertySheet.h"
 #include "platform/mfc/PropertySheetNotify.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 

@@ -2,13 +2,13 @@
 
 #include "platform/mfc/CPropertyPage.h"
 #include "platform/mfc/PropertySheetNotify.h"
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/DialogTemplate.h"
+#include "platform/win/dialogs/DialogTemplate.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/mfc/CRgn.h"
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {

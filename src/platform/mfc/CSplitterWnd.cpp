@@ -1,14 +1,14 @@
 #include "platform/mfc/CSplitterWnd.h"
 
 #include "platform/mfc/CCreateContext.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Input.h"
-#include "platform/win/Paint.h"
-#include "platform/win/Resources.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <algorithm>
 

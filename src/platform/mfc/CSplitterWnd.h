@@ -2,7 +2,7 @@
 
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <vector>
 

@@ -2,13 +2,13 @@
 
 #include "platform/mfc/BarSlotInfo.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/win/FrameDrawing.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Paint.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/SystemMetrics.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/gdi/FrameDrawing.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/StringTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "platform/mfc/CControlBar.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/ImageList.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/gdi/ImageList.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/mfc/CToolTipCtrl.h"
 
-#include "platform/win/WinStyles.h"
+#include "platform/win/windows/WinStyles.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ToolTipStyles.h"
+#include "platform/win/controls/ToolTipStyles.h"
 
 // A tooltip control object. A tool is a window (id 0: the window itself is the tool and its parent
 // is asked for the text) or a rectangle of a window with an id. Its owner relays the mouse messages.

@@ -5,7 +5,7 @@
 #include "platform/mfc/CDocument.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/messages/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

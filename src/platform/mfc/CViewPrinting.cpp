@@ -3,10 +3,10 @@
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CPrintPreview.h"
 #include "platform/mfc/CView.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <string>
 

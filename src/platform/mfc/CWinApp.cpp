@@ -3,11 +3,11 @@
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Profile.h"
-#include "platform/win/Resources.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/base/Profile.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
+#include "platform/win/windows/StringTable.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,14 +2,14 @@
 
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/MessageMap.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Input.h"
-#include "platform/win/Paint.h"
-#include "platform/win/Timer.h"
-#include "platform/win/WinTypes.h"
-#include "platform/win/Window.h"
-#include "platform/win/WindowPlacement.h"
-#include "platform/win/WindowPos.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/Paint.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/windows/Timer.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowPos.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 #include "platform/mfc/DataExchange.h"
 
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ButtonControl.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ButtonControl.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <QString>
 

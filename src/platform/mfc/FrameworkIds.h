@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 // The framework's own messages, window ids, strings and commands, with their usual numbers.
 inline constexpr UINT WM_SIZEPARENT = 0x0361;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/mfc/CCmdUI.h"
-#include "platform/win/CommonControls.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
+#include "platform/win/controls/CommonControls.h"
 
 class CCmdTarget;
 class CWnd;

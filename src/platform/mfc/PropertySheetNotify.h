@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/FrameworkIds.h"
-#include "platform/win/CommonControls.h"
+#include "platform/win/controls/CommonControls.h"
 
 // What a property sheet tells its pages (WM_NOTIFY with a PSHNOTIFY) and the answers they give.
 inline constexpr UINT PSN_SETACTIVE = NotifyCode(-200);

@@ -3,9 +3,9 @@
 #include "../../app/PlanDatabase.h"
 
 #include "allocation/ui/ResourceSituationView.h"
-#include "core/PlanID.h"
-#include "core/Range.h"
-#include "core/Time.h"
+#include "core/plan/PlanID.h"
+#include "core/time/Range.h"
+#include "core/time/Time.h"
 #include "platform/mfc/CWnd.h"
 
 #include <QImage>

@@ -3,10 +3,10 @@
 
 #include "app/PlanRecordTexts.h"
 #include "app/dialogs/OpenPlanDialog.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "platform/broker/StatementFault.h"
-#include "platform/win/MessageBox.h"
+#include "platform/win/dialogs/MessageBox.h"
 
 namespace
 {

@@ -4,12 +4,12 @@
 #include "controls/CColourPopup.h"
 #include "dialogs/PropertyPageSheet.h"
 #include "platform/mfc/CPropertyPage.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Input.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Input.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 #include <QTimer>
 

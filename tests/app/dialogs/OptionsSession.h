@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialogs/OptionsDialog.h"
-#include "platform/win/WinTypes.h"
+#include "platform/win/base/WinTypes.h"
 
 #include <functional>
 #include <string>

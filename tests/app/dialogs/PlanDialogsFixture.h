@@ -6,15 +6,15 @@
 #include "SaveLog.h"
 
 #include "app/dialogs/PlanListBox.h"
-#include "core/DateTexts.h"
-#include "core/PlanID.h"
-#include "core/PlanIDMap.h"
-#include "db/PlanRegister.h"
+#include "core/plan/PlanID.h"
+#include "core/plan/PlanIDMap.h"
+#include "core/time/DateTexts.h"
+#include "db/plan/PlanRegister.h"
 #include "dialogs/CYMDSelector.h"
 #include "platform/mfc/CWnd.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/KeyState.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
 
 #include <cstdio>
 #include <string>

@@ -7,18 +7,18 @@
 
 #include "app/FloatingDialogServerBase.h"
 #include "app/dialogs/ProjectListDialog.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanID.h"
-#include "core/Project.h"
-#include "core/ProjectList.h"
-#include "core/UndoRegistry.h"
-#include "db/PlanRegister.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectList.h"
+#include "db/plan/PlanRegister.h"
 #include "dialogs/ModeLessProjectPropertySheet.h"
 #include "dialogs/ProjectPropertySheetHandler.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/MessageBox.h"
-#include "platform/win/SimulatedInput.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/SimulatedInput.h"
 
 #include <deque>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "app/CatalogueEvents.h"
 #include "app/dialogs/DialogSetupWizard.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/EventSubscriber.h"
-#include "core/OnEventEntry.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/OnEventEntry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 
 #include <type_traits>
 

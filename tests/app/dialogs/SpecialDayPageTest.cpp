@@ -3,18 +3,18 @@
 
 #include "app/dialogs/SpecialDayPage.h"
 #include "app/settings/Options.h"
-#include "core/ActualPlanPtr.h"
-#include "core/DateTexts.h"
-#include "core/PlanID.h"
-#include "core/SpecialDayManager.h"
-#include "core/WorkingDays.h"
-#include "db/PlanRegister.h"
-#include "db/SpecialDateBroker.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "core/time/DateTexts.h"
+#include "core/time/SpecialDayManager.h"
+#include "core/time/WorkingDays.h"
+#include "db/catalogues/SpecialDateBroker.h"
+#include "db/plan/PlanRegister.h"
 #include "dialogs/CYMDSelector.h"
 #include "dialogs/PropertyPageSheet.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Messages.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "app/settings/Options.h"
 #include "app/settings/PrintOptions.h"
 #include "app/settings/ProjectOptions.h"
-#include "platform/win/Profile.h"
+#include "platform/win/base/Profile.h"
 
 #include <gtest/gtest.h>
 

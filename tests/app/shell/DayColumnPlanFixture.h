@@ -5,15 +5,15 @@
 #include "app/ResolutionManager.h"
 #include "app/settings/Options.h"
 #include "app/shell/CommandIds.h"
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CommandStack.h"
-#include "core/UndoRegistry.h"
+#include "core/framework/CommandStack.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "dragdrop/PlanItemRep.h"
-#include "graphics/DutyModeManager.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
+#include "graphics/gestures/DutyModeManager.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <vector>
 

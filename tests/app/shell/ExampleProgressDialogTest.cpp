@@ -1,9 +1,9 @@
 #include "app/shell/ExampleProgressDialog.h"
 
-#include "core/StatusProgress.h"
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Window.h"
+#include "core/framework/StatusProgress.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "app/settings/Options.h"
 #include "platform/mfc/CMenu.h"
-#include "platform/win/Menu.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/messages/WinMessages.h"
 #include "service/ExtensionLoading.h"
 #include "service/HTTPServer.h"
 #include "service/OribastAppExtensionContextProvider.h"

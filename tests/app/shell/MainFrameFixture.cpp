@@ -4,10 +4,10 @@
 #include "app/shell/AppResources.h"
 #include "controls/PlanGrid.h"
 #include "controls/ToolTipWindow.h"
-#include "core/ActualPlanPtr.h"
-#include "core/PlanID.h"
-#include "db/PlanRegister.h"
-#include "platform/win/SimulatedInput.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanID.h"
+#include "db/plan/PlanRegister.h"
+#include "platform/win/messages/SimulatedInput.h"
 
 void MainFrameTest::SetUp()
 {

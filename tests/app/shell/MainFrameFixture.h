@@ -5,7 +5,7 @@
 
 #include "app/shell/Doc.h"
 #include "app/shell/MainFrame.h"
-#include "core/PlanID.h"
+#include "core/plan/PlanID.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CWinApp.h"
 

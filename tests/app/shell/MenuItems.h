@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CMenu.h"
-#include "platform/win/Menu.h"
+#include "platform/win/menus/Menu.h"
 
 #include <string>
 #include <vector>

@@ -2,18 +2,18 @@
 
 #include "../MarkDirty.h"
 
-#include "core/ActualPlan.h"
-#include "core/ActualPlanPtr.h"
-#include "core/CatalogueLists.h"
-#include "core/Person.h"
-#include "core/PlanItem.h"
-#include "core/Resource.h"
-#include "core/ResourceRequirement.h"
-#include "core/Structure.h"
-#include "core/Task.h"
-#include "core/TaskType.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinStyles.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/ResourceRequirement.h"
+#include "core/catalogues/TaskType.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Resource.h"
+#include "core/plan/Structure.h"
+#include "core/plan/Task.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/WinStyles.h"
 
 void PlanPanesTest::SetUp()
 {

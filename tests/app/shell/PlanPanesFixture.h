@@ -2,8 +2,8 @@
 
 #include "MainFrameFixture.h"
 
-#include "views/ActivityPlanView.h"
-#include "views/DutyPlanView.h"
+#include "views/planview/ActivityPlanView.h"
+#include "views/planview/DutyPlanView.h"
 
 #include <vector>
 

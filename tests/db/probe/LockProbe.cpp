@@ -1,5 +1,5 @@
 // A second instance's look at the working database: prints the number of lock rows.
-#include "db/DatabaseLock.h"
+#include "db/framework/DatabaseLock.h"
 #include "platform/broker/Connection.h"
 
 #include <cstdio>

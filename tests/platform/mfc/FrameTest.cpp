@@ -3,14 +3,14 @@
 #include "MenuClick.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CMenu.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Menu.h"
-#include "platform/win/MenuBarHost.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WindowTable.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/menus/MenuBarHost.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/ToolBarTemplate.h"
-#include "platform/win/Accelerator.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/KeyState.h"
-#include "platform/win/Menu.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/StringTable.h"
-#include "platform/win/WinMessages.h"
+#include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/menus/Menu.h"
+#include "platform/win/messages/Accelerator.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/StringTable.h"
 
 namespace framework_test
 {

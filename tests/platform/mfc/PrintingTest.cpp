@@ -1,14 +1,14 @@
-#include "platform/win/Printing.h"
+#include "platform/win/gdi/Printing.h"
 #include "TempFolder.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CPrintPreview.h"
 #include "platform/mfc/CView.h"
-#include "platform/win/GdiConstants.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
 
 #include <QColor>
 #include <QImage>

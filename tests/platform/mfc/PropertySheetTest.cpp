@@ -2,13 +2,13 @@
 #include "platform/mfc/CPropertySheet.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/PropertySheetNotify.h"
-#include "platform/win/ControlStyles.h"
-#include "platform/win/Dialog.h"
-#include "platform/win/Messages.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/WinMessages.h"
-#include "platform/win/WinStyles.h"
-#include "platform/win/Window.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/dialogs/Dialog.h"
+#include "platform/win/messages/Messages.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 #include <gtest/gtest.h>
 

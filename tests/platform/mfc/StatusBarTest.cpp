@@ -1,13 +1,13 @@
-#include "core/StatusProgress.h"
+#include "core/framework/StatusProgress.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CProgressCtrl.h"
 #include "platform/mfc/CStatusBar.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/win/CommonControlStyles.h"
-#include "platform/win/Gdi.h"
-#include "platform/win/Profile.h"
-#include "platform/win/SimulatedInput.h"
-#include "platform/win/StringTable.h"
+#include "platform/win/base/Profile.h"
+#include "platform/win/controls/CommonControlStyles.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win/Gdi.h"
-#include "platform/win/GdiConstants.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
 
 // A white memory bitmap of the given size selected into its own device context, for drawing tests.
 class MemoryCanvas

@@ -1,7 +1,7 @@
 // An extension library for the tests, built once per kind. It links nothing of the program: the
 // records are its only contact, as for any extension.
 #include "TestExtensionState.h"
-#include "graphics/MaterialEditorRecord.h"
+#include "graphics/extensions/MaterialEditorRecord.h"
 #include "service/ExtensionServerInfo.h"
 #include "service/UpdateRecord.h"
 

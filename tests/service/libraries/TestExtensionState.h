@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/ExtensionMaterialRecord.h"
+#include "graphics/extensions/ExtensionMaterialRecord.h"
 
 // What a test extension saw in its last calls, and what its material editor hands back. A test
 // reaches it through the library's export "test_extension_state".

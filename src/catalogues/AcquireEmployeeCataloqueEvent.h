@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// A work-team editor exists: the employee catalogue drags its rows to it.
-class AcquireEmployeeCataloqueEvent : public Event
-{
-};

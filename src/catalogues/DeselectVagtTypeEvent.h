@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The duty type catalogue's stamp button was unchecked, or the catalogue closed: stamping ends.
-class DeselectVagtTypeEvent : public Event
-{
-};

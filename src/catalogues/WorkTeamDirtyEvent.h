@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// A page of the work-team editor changed its rows: the editor has unsaved changes.
-class WorkTeamDirtyEvent : public Event
-{
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/ModelForward.h"
-
-class PlanPeriode;
-
-// Removes the task's unavailable period as one step of the plan's undo history.
-void RunRemoveMarkIndisposibleCommand(PlanInstance* plan, Task* task, PlanPeriode* period);

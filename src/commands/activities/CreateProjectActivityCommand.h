@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/framework/Command.h"
+#include "core/framework/DirtyHandler.h"
+#include "core/framework/ModelForward.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
+
+#include <memory>
+#include <vector>
+
+template <class Row, class Other, class TimeT> class AddPlanItemCommand;
+
+// Makes a plan activity of the project from a dropped template activity on a task row: its texts,
+// requirements, decision points and materials, and one bar per counting day of the range in the
+// shape of the template's bars. Owns the activity while not done.
+class CreateProjectActivityCommand : public Command
+{
+public:
+    using RowT = PlanSchemaRow<Task, Resource, Time>;
+    using Days = Range<Day<Time>>;
+
+    CreateProjectActivityCommand(RowT* row, Project<Time>* project,
+                                 const ProjectActivity<TimeSpan>& templateActivity, const Days& range,
+                                 int ignoreWeekends);
+    ~CreateProjectActivityCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    // Valid from construction, for the constraints the drop adds next.
+    ProjectActivity<Time>* GetActivity() const { return activity_; }
+    int GetItemCount() const { return static_cast<int>(items_.size()); }
+
+private:
+    DirtyHandler dirty_;
+    RowT* row_;
+    Project<Time>* project_;
+    ProjectActivity<Time>* activity_;
+    std::vector<std::unique_ptr<AddPlanItemCommand<Task, Resource, Time>>> items_;
+    int done_ = 0;
+};

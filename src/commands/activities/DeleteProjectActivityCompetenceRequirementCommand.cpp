@@ -1,0 +1,62 @@
+#include "commands/activities/DeleteProjectActivityCompetenceRequirementCommand.h"
+
+#include "commands/plan-items/DeleteRequirementExCommand.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
+#include "core/projects/ProjectActivity.h"
+
+#include <algorithm>
+
+namespace
+{
+// Moves the requirement from one list to the end of the other.
+void MoveBetween(ResourceRequirementList& from, ResourceRequirementList& to, ResourceRequirement* requirement)
+{
+    const auto it = std::find_if(from.begin(), from.end(),
+                                 [requirement](const auto& entry) { return entry.get() == requirement; });
+    if (it == from.end()) return;
+    to.push_back(std::move(*it));
+    from.erase(it);
+}
+} // namespace
+
+template <class TimeT>
+DeleteProjectActivityCompetenceRequirementCommand<TimeT>::DeleteProjectActivityCompetenceRequirementCommand(
+    ProjectActivity<TimeT>* activity, ResourceRequirement* requirement)
+    : Command(PlanKeyOf(activity->GetPlanInstance())), activity_(activity), requirement_(requirement)
+{
+    for (const auto& [start, item] : activity_->PlanItemsRef())
+        for (auto* itemRequirement : item->GetRequirements())
+            if (itemRequirement->GetEntry() == requirement_) {
+                children_.Add(
+                    std::make_unique<DeleteRequirementExCommand<Task, Resource, TimeT>>(itemRequirement));
+                break;
+            }
+}
+
+template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Retire()
+{
+    MoveBetween(activity_->RequirementsRef(), activity_->RemovedRequirementsRef(), requirement_);
+}
+
+template <class TimeT> int DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Do()
+{
+    children_.DoAll();
+    Retire();
+    return 1;
+}
+
+template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Undo()
+{
+    MoveBetween(activity_->RemovedRequirementsRef(), activity_->RequirementsRef(), requirement_);
+    children_.UndoAll();
+}
+
+template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Redo()
+{
+    children_.RedoAll();
+    Retire();
+}
+
+template class DeleteProjectActivityCompetenceRequirementCommand<Time>;
+template class DeleteProjectActivityCompetenceRequirementCommand<TimeSpan>;

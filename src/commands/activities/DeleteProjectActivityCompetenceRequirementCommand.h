@@ -1,0 +1,30 @@
+#pragma once
+
+#include "commands/composite/ChildCommands.h"
+#include "core/framework/Command.h"
+#include "core/framework/ModelForward.h"
+
+class ResourceRequirement;
+
+// Takes a competence requirement from an activity to its removed ones, deleting the matching
+// requirement of each plan item with the duty-side counterparts of its assigned pieces.
+template <class TimeT> class DeleteProjectActivityCompetenceRequirementCommand : public Command
+{
+public:
+    DeleteProjectActivityCompetenceRequirementCommand(ProjectActivity<TimeT>* activity,
+                                                      ResourceRequirement* requirement);
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+
+private:
+    void Retire();
+
+    ProjectActivity<TimeT>* activity_; // not owned
+    ResourceRequirement* requirement_; // owned by one of the activity's two lists
+    ChildCommands children_;
+};
+
+extern template class DeleteProjectActivityCompetenceRequirementCommand<Time>;
+extern template class DeleteProjectActivityCompetenceRequirementCommand<TimeSpan>;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
+
+template <class TimeT> class ProjectActivity;
+
+// A plain activity left a project of the open plan.
+class PlanRemoveProjectActivityEvent : public Event
+{
+public:
+    PlanRemoveProjectActivityEvent(Task* task, ProjectActivity<Time>* activity)
+        : task_(task), activity_(activity)
+    {
+    }
+    Task* GetTask() const { return task_; }
+    ProjectActivity<Time>* GetActivity() const { return activity_; }
+
+private:
+    Task* task_;
+    ProjectActivity<Time>* activity_;
+};

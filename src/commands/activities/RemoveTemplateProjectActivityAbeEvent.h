@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
+
+template <class TimeT> class ProjectActivityAbe;
+
+// An Abe left a template project.
+class RemoveTemplateProjectActivityAbeEvent : public Event
+{
+public:
+    RemoveTemplateProjectActivityAbeEvent(Task* task, ProjectActivityAbe<TimeSpan>* activity)
+        : task_(task), activity_(activity)
+    {
+    }
+    Task* GetTask() const { return task_; }
+    ProjectActivityAbe<TimeSpan>* GetAbe() const { return activity_; }
+
+private:
+    Task* task_;
+    ProjectActivityAbe<TimeSpan>* activity_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
+
+template <class TimeT> class ProjectActivity;
+
+// An activity left a project template.
+class TemplateRemoveProjectActivityEvent : public Event
+{
+public:
+    TemplateRemoveProjectActivityEvent(Task* task, ProjectActivity<TimeSpan>* activity)
+        : task_(task), activity_(activity)
+    {
+    }
+    Task* GetTask() const { return task_; }
+    ProjectActivity<TimeSpan>* GetActivity() const { return activity_; }
+
+private:
+    Task* task_;
+    ProjectActivity<TimeSpan>* activity_;
+};

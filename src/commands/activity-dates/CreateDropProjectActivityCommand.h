@@ -1,0 +1,66 @@
+#pragma once
+
+#include "commands/activity-dates/ActivityDays.h"
+#include "commands/activity-dates/DropDays.h"
+#include "commands/activity-dates/DropProjectActivityAbeCommand.h"
+#include "commands/activity-dates/DropProjectActivityCommand.h"
+#include "commands/activity-dates/ProjectActivityAbeToAbeCommand.h"
+#include "commands/activity-dates/ProjectActivityToAbeCommand.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/projects/ProjectActivityVisitor.h"
+#include "core/time/WholeDaysOf.h"
+
+// Chooses what a dropped activity becomes on the target row: day bars again when the new range
+// fits the row's free days around the drop day and holds a counting day for every bar, else an
+// Abe; a dropped Abe becomes an activity again when the drop day is free and the free days hold a
+// counting day of the new range, else it stays an Abe at its new place.
+template <class TimeT, class Aspect>
+class CreateDropProjectActivityCommand : public ProjectActivityVisitor<TimeT>
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using RowT = PlanSchemaRow<Task, Resource, TimeT>;
+
+    CreateDropProjectActivityCommand(ProjectActivity<TimeT>* activity, RowT* target,
+                                     const Day<TimeT>& dropDay, const Days& range, int ignoreWeekends)
+        : target_(target), dropDay_(dropDay), range_(range), ignoreWeekends_(ignoreWeekends)
+    {
+        activity->Accept(*this);
+    }
+
+    int VisitProjectActivity(ProjectActivity<TimeT>& activity) override
+    {
+        // Bars again only where the range holds a counting day for each of them; otherwise the
+        // activity keeps all of its days as an Abe.
+        if (Free().Encloses(range_) &&
+            static_cast<int>(DropDays(Free(), range_, activity.GetDays(), ignoreWeekends_).size()) >=
+                activity.GetDays())
+            result_ = new DropProjectActivityCommand<TimeT, Aspect>(target_, &activity, dropDay_, range_,
+                                                                    ignoreWeekends_);
+        else
+            result_ = new ProjectActivityToAbeCommand<TimeT, Aspect>(&activity, target_, range_);
+        return 1;
+    }
+    int VisitAbe(ProjectActivityAbe<TimeT>& abe) override
+    {
+        // Only free days with a counting day among them take the Abe's bars.
+        if (Free().ContainsTime(dropDay_) && !DropDays(Free(), range_, 1, ignoreWeekends_).empty())
+            result_ = new DropProjectActivityAbeCommand<TimeT, Aspect>(target_, &abe, dropDay_, range_,
+                                                                       ignoreWeekends_);
+        else
+            result_ = new ProjectActivityAbeToAbeCommand<TimeT, Aspect>(&abe, target_, range_);
+        return 1;
+    }
+
+    // Handed to the caller, who owns it; none only when the activity accepted no visit.
+    Command* GetResult() const { return result_; }
+
+private:
+    Days Free() const { return WholeDaysOf(target_->FreeRangeAt(activity_days::StartOf(dropDay_))); }
+
+    RowT* target_;
+    Day<TimeT> dropDay_;
+    Days range_;
+    int ignoreWeekends_;
+    Command* result_ = nullptr;
+};

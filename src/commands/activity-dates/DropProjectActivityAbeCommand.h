@@ -1,0 +1,103 @@
+#pragma once
+
+#include "commands/activities/ProjectActivityAbe.h"
+#include "commands/activities/ProjectActivityEvents.h"
+#include "commands/activity-dates/ActivityDays.h"
+#include "commands/activity-dates/DropDays.h"
+#include "commands/composite/ChildCommands.h"
+#include "commands/plan-items/AddPlanItemCommand.h"
+#include "commands/structure/TaskOfRow.h"
+#include "core/events/EventBus.h"
+#include "core/framework/Command.h"
+#include "core/framework/DirtyHandler.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/time/WholeDaysOf.h"
+
+#include <memory>
+#include <vector>
+
+// Turns a dropped Abe back into an ordinary activity with day bars on the target row, as many
+// as its length and the free days around the drop day allow. Owns the Abe while done.
+template <class TimeT, class Aspect> class DropProjectActivityAbeCommand : public Command, public Aspect
+{
+public:
+    using Days = Range<Day<TimeT>>;
+    using RowT = PlanSchemaRow<Task, Resource, TimeT>;
+
+    DropProjectActivityAbeCommand(RowT* target, ProjectActivityAbe<TimeT>* abe, const Day<TimeT>& dropDay,
+                                  const Days& range, int ignoreWeekends)
+        : Command(PlanKeyOf(target->GetPlanInstance())), oldOwner_(TaskOfRow(abe->GetRow())),
+          newOwner_(target->GetItem()), abe_(abe),
+          dirty_(std::make_unique<DirtyHandler>(*abe->GetDecorated()))
+    {
+        ProjectActivity<TimeT>* wrapped = abe->GetDecorated();
+        const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
+        const std::vector<Day<TimeT>> days = DropDays(free, range, abe->WorkingDays(), ignoreWeekends);
+        // Without a counting day the activity would stand in the project with no bar at all: the
+        // drop refuses and the Abe stays.
+        placed_ = days.empty() ? 0 : 1;
+        for (const Day<TimeT>& day : days)
+            children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
+                target, activity_days::WholeDay(day), wrapped->RequirementsRef(), wrapped));
+    }
+    ~DropProjectActivityAbeCommand() override
+    {
+        children_.DeleteBackward();
+        // Done, the activity stands in the project again and the Abe is the command's.
+        if (done_) delete abe_;
+        dirty_.reset();
+    }
+
+    int Do() override
+    {
+        if (!placed_) return 0;
+        this->Before();
+        children_.DoAll();
+        return Finish();
+    }
+    void Undo() override
+    {
+        if (!placed_) return;
+        this->Before();
+        dirty_->Restore();
+        abe_->TakeOver();
+        children_.UndoAll();
+        PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(oldOwner_, abe_));
+        PublishEvent(ProjectActivityEvents<TimeT>::Remove(newOwner_, abe_->GetDecorated()));
+        this->After();
+        done_ = 0;
+    }
+    void Redo() override
+    {
+        if (!placed_) return;
+        this->Before();
+        children_.RedoAll();
+        Finish();
+    }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return placed_; }
+    // 0 when the free days around the drop day hold no counting day.
+    int IsPlaced() const { return placed_; }
+
+    const ChildCommands& GetChildren() const { return children_; }
+
+private:
+    int Finish()
+    {
+        abe_->GiveBack();
+        dirty_->Mark();
+        done_ = 1;
+        PublishEvent(ProjectActivityEvents<TimeT>::Add(newOwner_, abe_->GetDecorated()));
+        PublishEvent(ProjectActivityEvents<TimeT>::RemoveAbe(oldOwner_, abe_));
+        this->After();
+        return 1;
+    }
+
+    Task* oldOwner_;
+    Task* newOwner_;
+    ProjectActivityAbe<TimeT>* abe_;
+    ChildCommands children_;
+    int placed_ = 0;
+    int done_ = 0;
+    std::unique_ptr<DirtyHandler> dirty_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/framework/Command.h"
+#include "core/framework/DirtyHandler.h"
+#include "core/framework/ModelForward.h"
+
+template <class TimeT> class ProjectActivity;
+
+// Takes a plan item out of its row and its project activity. Used only inside
+// DeletePlanItemCommand; owns the item while done.
+template <class Row, class Other, class TimeT>
+class DeletePlanItemSimpleCommand : public Command, public DirtyHandler
+{
+public:
+    using ItemT = PlanItem<Row, Other, TimeT>;
+
+    DeletePlanItemSimpleCommand(ItemT* item, int quiet);
+    ~DeletePlanItemSimpleCommand() override;
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override { Do(); }
+
+    ItemT* GetItem() const { return item_; }
+
+private:
+    ItemT* item_;
+    ProjectActivity<TimeT>* activity_;
+    int done_ = 0;
+    int quiet_;
+};
+
+extern template class DeletePlanItemSimpleCommand<Task, Resource, Time>;
+extern template class DeletePlanItemSimpleCommand<Resource, Task, Time>;
+extern template class DeletePlanItemSimpleCommand<Task, Resource, TimeSpan>;
+extern template class DeletePlanItemSimpleCommand<Resource, Task, TimeSpan>;

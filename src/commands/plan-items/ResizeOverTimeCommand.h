@@ -1,0 +1,48 @@
+#pragma once
+
+#include "commands/composite/CompositeCommand.h"
+#include "core/framework/ModelForward.h"
+#include "core/plan/Assignment.h"
+#include "core/time/Range.h"
+
+#include <string>
+#include <vector>
+
+// Gives a duty new working hours as overtime: the duty takes the new period, every activity piece
+// it serves is widened to cover it too, and then each assigned piece of the duty grows with its
+// counterpart to the whole of the duty's requirement. One undo step.
+class ResizeOverTimeCommand : public Command
+{
+public:
+    using DutyT = PlanItem<Resource, Task, Time>;
+    using ServedT = Assignment<Resource, Task, Time>;
+
+    ResizeOverTimeCommand(DutyT* duty, const Range<Time>& period);
+    ~ResizeOverTimeCommand() override;
+
+    // Why the period cannot be the duty's overtime, or empty when it can: it must last at least
+    // one time slice, contain the duty's own period, and fit into the rows of the duty and of the
+    // activity pieces it serves without covering assigned time of anyone else.
+    static std::string Refusal(const DutyT* duty, const Range<Time>& period, int sliceMinutes);
+
+    int Do() override;
+    void Undo() override;
+    void Redo() override;
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    DutyT* GetDuty() const { return duty_; }
+    const std::vector<ServedT*>& GetServed() const { return served_; }
+    std::size_t CountResizes() const { return resizes_.Count(); }
+
+private:
+    using ActivityItemT = PlanItem<Task, Resource, Time>;
+    void BuildResizes();
+
+    CompositeCommand resizes_;
+    CompositeCommand followers_;
+    DutyT* duty_; // not owned
+    std::vector<ServedT*> served_;
+    Range<Time> period_;
+    std::vector<ActivityItemT*> pieces_; // the activity pieces the duty serves, each once
+};

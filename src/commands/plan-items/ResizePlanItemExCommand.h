@@ -1,0 +1,34 @@
+#pragma once
+
+#include "commands/plan-items/ResizePlanItemSimpleCommand.h"
+#include "core/plan/PlanItem.h"
+
+#include <memory>
+
+// The recorded resize of one plan item: one undo step around the change itself.
+template <class Row, class Other, class TimeT> class ResizePlanItemExCommand : public Command
+{
+public:
+    using ItemT = PlanItem<Row, Other, TimeT>;
+
+    ResizePlanItemExCommand(ItemT* item, const Range<TimeT>& period)
+        : Command(PlanKeyOf(item->GetPlanInstance())),
+          child_(std::make_unique<ResizePlanItemSimpleCommand<Row, Other, TimeT>>(item, period))
+    {
+    }
+
+    int Do() override
+    {
+        child_->Do();
+        return 1;
+    }
+    void Undo() override { child_->Undo(); }
+    void Redo() override { child_->Redo(); }
+    int IsUndoable() override { return 1; }
+    int HasEffect() override { return 1; }
+
+    ResizePlanItemSimpleCommand<Row, Other, TimeT>& GetChild() { return *child_; }
+
+private:
+    std::unique_ptr<ResizePlanItemSimpleCommand<Row, Other, TimeT>> child_;
+};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The open plan is about to be destroyed.
-class ClosePlanEvent : public Event
-{
-};

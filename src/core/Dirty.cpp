@@ -1,9 +1,0 @@
-#include "core/Dirty.h"
-
-#include "core/DirtyHandler.h"
-
-void Dirty::Visit(DirtyHandler& handler)
-{
-    for (Dirty* node = this; node; node = node->next_)
-        handler.Record(*node);
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The base of the events that say that plan content was modified.
-class ModifiedEvent : public Event
-{
-};

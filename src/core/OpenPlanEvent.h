@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// A plan has been opened and installed as the open plan.
-class OpenPlanEvent : public Event
-{
-};

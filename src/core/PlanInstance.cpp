@@ -1,3 +1,0 @@
-#include "core/PlanInstance.h"
-
-PlanInstance::~PlanInstance() = default;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The plan-opening round has returned to the message loop: the plan and every view are built.
-class PlanOpenedEvent : public Event
-{
-};

@@ -1,7 +1,0 @@
-#include "core/PlanServiceHooks.h"
-
-PlanServiceHooks& GetPlanServiceHooks()
-{
-    static PlanServiceHooks hooks;
-    return hooks;
-}

@@ -1,8 +1,0 @@
-#include "core/PlanStructureItem.h"
-
-#include "core/PlanPeriode.h"
-
-PlanStructureItem::~PlanStructureItem()
-{
-    DeleteInKeyOrder(planPeriods_);
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// What the project bars of the open plan show changed as a whole (the progress date, say).
-class ProjectPlanChangedEvent : public Event
-{
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The demand or supply of staff of the open plan changed.
-class ResourceSituationChangedEvent : public Event
-{
-};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/events/ModifiedEvent.h"
+#include "core/framework/ModelForward.h"
+
+// A template activity left the row of a task.
+class TemplateRemoveTaskEvent : public ModifiedEvent
+{
+public:
+    TemplateRemoveTaskEvent(Task* task, PlanItem<Task, Resource, TimeSpan>* item) : task_(task), item_(item)
+    {
+    }
+    Task* GetTask() const { return task_; }
+    PlanItem<Task, Resource, TimeSpan>* GetItem() const { return item_; }
+
+private:
+    Task* task_;
+    PlanItem<Task, Resource, TimeSpan>* item_;
+};

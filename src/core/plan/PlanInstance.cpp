@@ -1,0 +1,3 @@
+#include "core/plan/PlanInstance.h"
+
+PlanInstance::~PlanInstance() = default;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/framework/Dirty.h"
+#include "core/framework/ModelForward.h"
+#include "core/framework/PtrMap.h"
+#include "core/time/Day.h"
+#include "core/time/Range.h"
+
+#include <type_traits>
+
+// One row of a plan side: the plan items placed on one leaf task or one resource, keyed by the
+// start of each item's period, owned.
+template <class Row, class Other, class TimeT>
+class PlanSchemaRow : public ptrmap<TimeT, PlanItem<Row, Other, TimeT>>, public Dirty
+{
+public:
+    using ItemT = PlanItem<Row, Other, TimeT>;
+    using SchemaT = PlanSchema<Row, Other, TimeT>;
+
+    PlanSchemaRow(SchemaT* schema, Row* item);
+    // Destroys the plan items in start order.
+    ~PlanSchemaRow() override;
+
+    SchemaT* GetSchema() const { return schema_; }
+    Row* GetItem() const { return item_; }
+    // The whole days in which the row shows as available, fixed at construction.
+    const Range<Day<TimeT>>& GetPeriod() const { return visiblePeriod_; }
+    Range<Day<TimeT>> GetPlanDays() const;
+    PlanInstance* GetPlanInstance() const;
+
+    // The gap between the items around t, bounded by the plan period.
+    Range<TimeT> FreeRangeAt(const TimeT& t) const;
+    // The range fits into one free gap; it may touch its neighbours.
+    bool CanPlace(const Range<TimeT>& range) const;
+    // The whole day starting at t is free.
+    bool IsDayFree(const TimeT& t) const requires std::is_same_v<Row, Task>;
+    int GetLaneCount() const;
+
+private:
+    Range<TimeT> PlanRange() const;
+
+    SchemaT* schema_;
+    Row* item_;
+    Range<Day<TimeT>> visiblePeriod_;
+};
+
+extern template class PlanSchemaRow<Task, Resource, Time>;
+extern template class PlanSchemaRow<Resource, Task, Time>;
+extern template class PlanSchemaRow<Task, Resource, TimeSpan>;
+extern template class PlanSchemaRow<Resource, Task, TimeSpan>;

@@ -1,0 +1,7 @@
+#include "core/plan/PlanServiceHooks.h"
+
+PlanServiceHooks& GetPlanServiceHooks()
+{
+    static PlanServiceHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,8 @@
+#include "core/plan/PlanStructureItem.h"
+
+#include "core/plan/PlanPeriode.h"
+
+PlanStructureItem::~PlanStructureItem()
+{
+    DeleteInKeyOrder(planPeriods_);
+}

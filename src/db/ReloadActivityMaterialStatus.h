@@ -1,7 +1,0 @@
-#pragma once
-
-#include "core/ModelForward.h"
-
-// Reads the activity's stored materials again and keeps only their summary in its material
-// status; the activity's list keeps the materials that are not stored yet, and only those.
-void ReloadActivityMaterialStatus(ProjectActivity<Time>& activity);

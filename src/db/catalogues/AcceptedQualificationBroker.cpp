@@ -1,0 +1,51 @@
+#include "db/catalogues/AcceptedQualificationBroker.h"
+
+#include "core/catalogues/CatalogueLists.h"
+#include "db/framework/CreationProtocol.h"
+#include "db/framework/MemberBuffer.h"
+
+namespace
+{
+
+ResourceRequirement* FindTeamRequirement(int id)
+{
+    for (const auto& team : *TaskTypeList)
+        for (const auto& requirement : team.second->GetRequirements())
+            if (requirement->GetId() == static_cast<unsigned int>(id)) return requirement.get();
+    return nullptr;
+}
+
+} // namespace
+
+AcceptedQualificationBroker::AcceptedQualificationBroker()
+    : ObjectBroker<DBAcceptedQualification>("AcceptedQualification")
+{
+    RunCreationStatements(
+        *this, creating,
+        {"CREATE TABLE AcceptedQualification (requirement INTEGER, priority INTEGER, qualification INTEGER)",
+         "CREATE INDEX AcceptedQualificationIndex ON AcceptedQualification (requirement,qualification)"});
+    BindMember("requirement", &DBAcceptedQualification::requirement, 1);
+    BindMember("priority", &DBAcceptedQualification::priority, 1);
+    BindMember("qualification", &DBAcceptedQualification::qualification);
+}
+
+int AcceptedQualificationBroker::Error(int code, const char* text)
+{
+    return creating ? 0 : ObjectBroker<DBAcceptedQualification>::Error(code, text);
+}
+
+int AcceptedQualificationBroker::ReadAll()
+{
+    // The rank decides the priority, whatever order the data source keeps its rows in.
+    return AutoSelect(nullptr, "requirement, priority", 0);
+}
+
+void AcceptedQualificationBroker::OnRow(DBAcceptedQualification* row)
+{
+    ResourceRequirement* requirement = FindTeamRequirement(row->requirement);
+    Qualification* competence = QualificationList->FindById(row->qualification);
+    if (!requirement || !competence) return;
+    if (requirement->Accepts(competence)) return;
+    requirement->GetAccepted().push_back(competence);
+    competence->AddReference();
+}

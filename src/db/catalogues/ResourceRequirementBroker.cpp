@@ -1,0 +1,54 @@
+#include "db/catalogues/ResourceRequirementBroker.h"
+
+#include "core/catalogues/CatalogueLists.h"
+#include "db/framework/CreationProtocol.h"
+#include "db/framework/MemberBuffer.h"
+#include "db/framework/TableHelpers.h"
+
+#include <memory>
+
+ResourceRequirementBroker::ResourceRequirementBroker()
+    : ObjectBroker<DBResourceRequirement>("TaskResourceRequirement")
+{
+    RunCreationStatements(
+        *this, creating,
+        {"CREATE TABLE TaskResourceRequirement (id INTEGER, taskType INTEGER, tekst TEXT)",
+         "CREATE INDEX TaskResourceRequirementId ON TaskResourceRequirement (id)",
+         "CREATE INDEX TaskResourceRequirementTaskType ON TaskResourceRequirement (taskType,id)"});
+    BindMember("id", &DBResourceRequirement::id, 1);
+    BindMember("taskType", &DBResourceRequirement::taskType);
+    BindMember("tekst", &DBResourceRequirement::tekst);
+}
+
+int ResourceRequirementBroker::Error(int code, const char* text)
+{
+    return creating ? 0 : ObjectBroker<DBResourceRequirement>::Error(code, text);
+}
+
+void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
+{
+    TaskType* team = TaskTypeList->Find(Row<TaskType>(static_cast<int>(row->taskType), 0));
+    if (!team) return;
+    for (const auto& requirement : team->GetRequirements())
+        if (requirement->GetId() == row->id) return;
+    team->GetRequirements().push_back(std::make_unique<ResourceRequirement>(row->id, row->tekst));
+}
+
+int ResourceRequirementBroker::Insert(ResourceRequirement& requirement, const TaskType& team)
+{
+    requirement.SetId(MaxId("TaskResourceRequirement") + 1);
+    record.Fill(requirement, team);
+    return ObjectBroker<DBResourceRequirement>::Insert(&record);
+}
+
+int ResourceRequirementBroker::Update(const ResourceRequirement& requirement, const TaskType& team)
+{
+    record.Fill(requirement, team);
+    return ObjectBroker<DBResourceRequirement>::Update(&record);
+}
+
+int ResourceRequirementBroker::Delete(const ResourceRequirement& requirement)
+{
+    record.id = requirement.GetId();
+    return ObjectBroker<DBResourceRequirement>::Delete(&record);
+}

@@ -1,0 +1,56 @@
+#include "db/catalogues/VagtTypeBroker.h"
+
+#include "core/catalogues/CatalogueLists.h"
+#include "db/framework/CreationProtocol.h"
+#include "db/framework/MemberBuffer.h"
+#include "db/framework/MinutesToTimeSpan.h"
+#include "db/framework/TableHelpers.h"
+
+VagtTypeBroker::VagtTypeBroker() : ObjectBroker<DBVagtType>("DutyType")
+{
+    RunCreationStatements(
+        *this, creating,
+        {"CREATE TABLE DutyType (id       INTEGER,sequence INTEGER,fra      INTEGER,til      "
+         "INTEGER,worktime INTEGER,tekst    TEXT,frivagt  INTEGER)",
+         "CREATE INDEX VagtTypeIndex ON DutyType (id)"});
+    BindMember("id", &DBVagtType::id, 1);
+    BindMember("sequence", &DBVagtType::sequence);
+    BindMember("fra", &DBVagtType::fra);
+    BindMember("til", &DBVagtType::til);
+    BindMember("worktime", &DBVagtType::worktime);
+    BindMember("tekst", &DBVagtType::tekst);
+    BindMember("frivagt", &DBVagtType::frivagt);
+}
+
+int VagtTypeBroker::Error(int code, const char* text)
+{
+    return creating ? 0 : ObjectBroker<DBVagtType>::Error(code, text);
+}
+
+void VagtTypeBroker::OnRow(DBVagtType* row)
+{
+    Range<TimeSpan> period(MinutesToTimeSpan(row->fra), MinutesToTimeSpan(row->til));
+    // The full load empties the list first, so each key is filled once.
+    VagtTypeList->Insert(Row<VagtType>(row->sequence, row->id),
+                         new VagtType(row->id, row->sequence, period, MinutesToTimeSpan(row->worktime),
+                                      row->tekst, row->frivagt));
+}
+
+int VagtTypeBroker::Insert(VagtType& duty)
+{
+    duty.SetId(static_cast<int>(MaxId("DutyType") + 1));
+    record.Fill(duty);
+    return ObjectBroker<DBVagtType>::Insert(&record);
+}
+
+int VagtTypeBroker::Update(const VagtType& duty)
+{
+    record.Fill(duty);
+    return ObjectBroker<DBVagtType>::Update(&record);
+}
+
+int VagtTypeBroker::Delete(const VagtType& duty)
+{
+    record.Fill(duty);
+    return ObjectBroker<DBVagtType>::Delete(&record);
+}

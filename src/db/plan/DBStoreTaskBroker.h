@@ -1,0 +1,24 @@
+#pragma once
+
+#include "db/framework/ObjectBroker.h"
+#include "db/plan/DBTask.h"
+
+class Task;
+
+// Writes single Task rows. Each gives 0 or the code of the failed statement.
+class DBStoreTaskBroker : public ObjectBroker<DBTask>
+{
+public:
+    DBStoreTaskBroker();
+    DBTask* RowRecord() override { return &record_; }
+
+    // Gives the task the next id of the table first.
+    int Insert(Task& task);
+    int Update(const Task& task);
+    int Delete(int id);
+
+private:
+    void Fill(const Task& task);
+
+    DBTask record_;
+};

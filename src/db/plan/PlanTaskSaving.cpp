@@ -1,0 +1,70 @@
+#include "db/plan/PlanTaskSaving.h"
+
+#include "core/plan/PlanPeriode.h"
+#include "core/plan/Task.h"
+#include "db/plan/DBStoreTaskBroker.h"
+#include "db/plan/TaskPeriodSaving.h"
+#include "db/plan/TaskStructureSaving.h"
+#include "db/plan/TaskTreeOrder.h"
+
+#include <set>
+#include <vector>
+
+namespace
+{
+
+void SaveTaskRows(Structure<Task>& structure)
+{
+    DBStoreTaskBroker writer;
+    std::vector<Task*> tree;
+    FlattenTaskTree(structure, tree);
+    // A stored task shown at several places keeps its row while one of them remains.
+    std::set<int> held;
+    for (const Task* task : tree)
+        held.insert(task->GetId());
+    IdList& deleted = structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr));
+    for (int id : deleted)
+        if (!held.count(id)) writer.Delete(id);
+    SetTaskSequences(structure);
+    IdList& periods =
+        structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
+    for (Task* retired : structure.GetRetiredToRewrite()) {
+        writer.Update(*retired);
+        // The period rows of a task that is gone keep only their parts outside the window, as
+        // for every destroyed period.
+        for (const auto& [start, period] : retired->GetPlanPeriods())
+            if (period->GetId() != 0) periods.push_back(period->GetId());
+    }
+    deleted.clear();
+    for (Task* task : tree) {
+        if (task->GetId() != 0)
+            writer.Update(*task);
+        else
+            writer.Insert(*task);
+        task->SetFlag(0);
+    }
+    deleted.clear();
+}
+
+} // namespace
+
+void DropRetiredTasks(Structure<Task>& structure)
+{
+    // Their rows and period rows are written: what the destroyed tasks report is no deletion.
+    IdList& items = structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr));
+    IdList& periods =
+        structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
+    const std::size_t itemCount = items.size();
+    const std::size_t periodCount = periods.size();
+    structure.GetRetiredToRewrite().DeleteAll();
+    items.resize(itemCount);
+    periods.resize(periodCount);
+}
+
+void SavePlanTasks(Structure<Task>& structure)
+{
+    SaveTaskRows(structure);
+    SaveTaskPeriods(structure);
+    SaveTaskStructure(structure);
+    structure.SetFlag(0);
+}

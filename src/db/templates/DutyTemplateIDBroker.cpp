@@ -1,0 +1,47 @@
+#include "db/templates/DutyTemplateIDBroker.h"
+
+#include "core/plan/DutyTemplateID.h"
+#include "db/framework/CreationProtocol.h"
+#include "db/framework/MemberBuffer.h"
+#include "db/framework/TimestampConversion.h"
+
+DutyTemplateIDBroker::DutyTemplateIDBroker(List* target)
+    : ObjectBroker<DBDutyTemplateID>("DutyTemplatePlan"), target_(target)
+{
+    RunCreationStatements(
+        *this, creating_,
+        {"CREATE TABLE DutyTemplatePlan (id        INTEGER,title     TEXT,weeks     INTEGER,"
+         "fra       DATETIME,til       DATETIME)",
+         "CREATE UNIQUE INDEX DutyTemplatePlanIndex ON DutyTemplatePlan (id)"});
+    BindMember("id", &DBDutyTemplateID::id, 1);
+    BindMember("title", &DBDutyTemplateID::title);
+    BindMember("weeks", &DBDutyTemplateID::weeks);
+    BindMember("fra", &DBDutyTemplateID::fra);
+    BindMember("til", &DBDutyTemplateID::til);
+}
+
+int DutyTemplateIDBroker::Error(int code, const char* text)
+{
+    return creating_ ? 0 : ObjectBroker<DBDutyTemplateID>::Error(code, text);
+}
+
+void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
+{
+    if (!target_) return;
+    auto header = std::make_unique<DutyTemplateID>();
+    header->id = row->id;
+    header->title.AssignChars(row->title);
+    header->weeks = row->weeks;
+    header->period = Range<Time>(TimestampToDate(row->fra), TimestampToDate(row->til));
+    target_->push_back(std::move(header));
+}
+
+void DutyTemplateIDBroker::Fill(const DutyTemplateID& header)
+{
+    record = DBDutyTemplateID{};
+    record.id = header.id;
+    CopyColumnText(record.title, header.title.Chars(), TemplateTextCharacters);
+    record.weeks = header.weeks;
+    record.fra = TimeToTimestamp(header.period.From());
+    record.til = TimeToTimestamp(header.period.To());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "db/framework/ObjectBroker.h"
+#include "db/templates/DBDutyTemplateID.h"
+
+#include <memory>
+#include <vector>
+
+struct DutyTemplateID;
+
+// Table DutyTemplatePlan, the register of duty templates.
+class DutyTemplateIDBroker : public ObjectBroker<DBDutyTemplateID>
+{
+public:
+    using List = std::vector<std::unique_ptr<DutyTemplateID>>;
+
+    explicit DutyTemplateIDBroker(List* target = nullptr);
+    int Error(int code, const char* text) override;
+    DBDutyTemplateID* RowRecord() override { return &record; }
+    void OnRow(DBDutyTemplateID* row) override;
+
+    void Fill(const DutyTemplateID& header);
+
+    DBDutyTemplateID record;
+
+private:
+    List* target_;
+    int creating_ = 0;
+};

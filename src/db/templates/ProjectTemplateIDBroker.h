@@ -1,0 +1,29 @@
+#pragma once
+
+#include "db/framework/ObjectBroker.h"
+#include "db/templates/DBProjectTemplateID.h"
+
+#include <memory>
+#include <vector>
+
+struct ProjectTemplateID;
+
+// Table TemplatePlan, the register of project templates.
+class ProjectTemplateIDBroker : public ObjectBroker<DBProjectTemplateID>
+{
+public:
+    using List = std::vector<std::unique_ptr<ProjectTemplateID>>;
+
+    explicit ProjectTemplateIDBroker(List* target = nullptr);
+    int Error(int code, const char* text) override;
+    DBProjectTemplateID* RowRecord() override { return &record; }
+    void OnRow(DBProjectTemplateID* row) override;
+
+    void Fill(const ProjectTemplateID& header);
+
+    DBProjectTemplateID record;
+
+private:
+    List* target_;
+    int creating_ = 0;
+};

@@ -1,8 +1,0 @@
-#include "graphics/HideProjectGraphic.h"
-
-#include "graphics/DoHidePlanProjectGraphic.h"
-
-HideProjectGraphic::~HideProjectGraphic()
-{
-    RedressRows<DoHidePlanProjectGraphic>();
-}

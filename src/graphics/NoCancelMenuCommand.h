@@ -1,6 +1,0 @@
-#pragma once
-
-#include "graphics/CancelMenuCommand.h"
-
-// The "Cancel" entry of an unavailable stretch's menu: the same entry as the selection menu's.
-using NoCancelMenuCommand = CancelMenuCommand;

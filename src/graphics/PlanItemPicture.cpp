@@ -1,8 +1,0 @@
-#include "graphics/PlanItemPicture.h"
-
-#include "views/IPlanView.h"
-
-PlanItemPicture::PlanItemPicture(Graphic* rowPicture, IPlanView* view) : Decorator(rowPicture), view_(view)
-{
-    if (view_) view_->AddToPicture(this);
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The project bars of the open plan were evaluated again; any row may look different.
-class PlanProjectsChangedEvent : public Event
-{
-};

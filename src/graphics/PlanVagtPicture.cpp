@@ -1,7 +1,0 @@
-#include "graphics/PlanVagtPicture.h"
-
-PlanVagtPicture::PlanVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed)
-    : DutyRowPicture(row, index, collapsed)
-{
-    AddItemBars();
-}

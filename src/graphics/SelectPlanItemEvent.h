@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// A rubber band began: every view drops its multi-selection.
-class SelectPlanItemEvent : public Event
-{
-};

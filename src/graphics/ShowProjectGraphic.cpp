@@ -1,8 +1,0 @@
-#include "graphics/ShowProjectGraphic.h"
-
-#include "graphics/DoHidePlanActivityGraphic.h"
-
-ShowProjectGraphic::~ShowProjectGraphic()
-{
-    RedressRows<DoHidePlanActivityGraphic>();
-}

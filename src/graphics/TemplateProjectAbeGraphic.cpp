@@ -1,8 +1,0 @@
-#include "graphics/TemplateProjectAbeGraphic.h"
-
-#include <new>
-
-TemplateProjectAbeGraphic* NewTemplateProjectAbeGraphic(ProjectActivityAbe<TimeSpan>* object)
-{
-    return new (std::nothrow) TemplateProjectAbeGraphic(object);
-}

@@ -1,7 +1,0 @@
-#include "graphics/TemplateVagtPicture.h"
-
-TemplateVagtPicture::TemplateVagtPicture(RowT* row, ItemIndex* index, CollapsedHandler* collapsed)
-    : DutyRowPicture(row, index, collapsed)
-{
-    AddItemBars();
-}

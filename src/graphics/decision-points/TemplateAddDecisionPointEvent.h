@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/events/Event.h"
+#include "core/framework/ModelForward.h"
+
+template <class TimeT> class DecisionPoint;
+
+// A decision point was put on an activity of a project template.
+class TemplateAddDecisionPointEvent : public Event
+{
+public:
+    explicit TemplateAddDecisionPointEvent(DecisionPoint<TimeSpan>* point) : point_(point) {}
+    DecisionPoint<TimeSpan>* GetDecisionPoint() const { return point_; }
+
+private:
+    DecisionPoint<TimeSpan>* point_; // not owned
+};

@@ -1,0 +1,8 @@
+#include "graphics/projects/HideProjectGraphic.h"
+
+#include "graphics/projects/DoHidePlanProjectGraphic.h"
+
+HideProjectGraphic::~HideProjectGraphic()
+{
+    RedressRows<DoHidePlanProjectGraphic>();
+}

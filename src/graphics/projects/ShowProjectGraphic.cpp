@@ -1,0 +1,8 @@
+#include "graphics/projects/ShowProjectGraphic.h"
+
+#include "graphics/projects/DoHidePlanActivityGraphic.h"
+
+ShowProjectGraphic::~ShowProjectGraphic()
+{
+    RedressRows<DoHidePlanActivityGraphic>();
+}

@@ -1,7 +1,0 @@
-#include "interaction/PeekInfo.h"
-
-PeekInfo& GetPeekInfo()
-{
-    static PeekInfo info;
-    return info;
-}

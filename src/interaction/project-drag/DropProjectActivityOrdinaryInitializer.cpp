@@ -1,0 +1,42 @@
+#include "interaction/project-drag/DropProjectActivityOrdinaryInitializer.h"
+
+#include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchemaRow.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/time/CalendarDays.h"
+#include "interaction/project-drag/DropProjectActivityShowWadiWadi.h"
+
+DropProjectActivityOrdinaryInitializer::DropProjectActivityOrdinaryInitializer(
+    DropProjectActivityShowWadiWadi* feedback, ProjectActivity<Time>* activity)
+    : feedback_(feedback), activity_(activity), row_(activity->GetRow())
+{
+    if (!row_) return;
+    for (const auto& entry : activity->PlanItemsRef()) {
+        Item* item = entry.second;
+        const Time start = item->GetPeriod().From();
+        // Only the activity's own item leaves the index; another one under that start stays.
+        if (row_->Find(start) != item) continue;
+        static_cast<void>(row_->Remove(start).release());
+        taken_.push_back(item);
+    }
+}
+
+DropProjectActivityOrdinaryInitializer::~DropProjectActivityOrdinaryInitializer()
+{
+    for (Item* item : taken_) {
+        // Nothing enters the row while the drag lasts; an item found in the slot all the same is left
+        // alive rather than destroyed.
+        static_cast<void>(row_->Insert(item->GetPeriod().From(), item).release());
+    }
+}
+
+void DropProjectActivityOrdinaryInitializer::Init()
+{
+    const Day<Time> grabbed = MoveDays(activity_->GetDayRange().From(), feedback_->GetPayload()->grabOffset);
+    int before = 0;
+    int from = 0;
+    for (const auto& entry : activity_->PlanItemsRef())
+        ++(Day<Time>(entry.second->GetPeriod().From()) < grabbed ? before : from);
+    feedback_->SetDays(before, from);
+    feedback_->SetBand(40, 75);
+}

@@ -1,0 +1,7 @@
+#include "interaction/project-drag/PeekInfo.h"
+
+PeekInfo& GetPeekInfo()
+{
+    static PeekInfo info;
+    return info;
+}

@@ -1,0 +1,71 @@
+#include "platform/win/gdi/DeviceContextTable.h"
+
+#include "platform/win/windows/Window.h"
+
+DeviceContextTable& DeviceContextTable::Instance()
+{
+    static DeviceContextTable table;
+    return table;
+}
+
+HDC DeviceContextTable::Add(std::unique_ptr<DeviceContext> dc)
+{
+    HDC handle = dc.get();
+    contexts_.emplace(handle, std::move(dc));
+    return handle;
+}
+
+HDC DeviceContextTable::ForWindow(HWND window, const QRegion* paintRegion, bool wholeWindow)
+{
+    if (!IsWindow(window)) return nullptr;
+    auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Window, window);
+    dc->wholeWindow = wholeWindow;
+    if (paintRegion) dc->paintRegion = *paintRegion;
+    return Add(std::move(dc));
+}
+
+HDC DeviceContextTable::ForScreen()
+{
+    if (!overlay_) {
+        overlay_ = ScreenOverlay::Create();
+        if (!overlay_) return nullptr;
+    }
+    ++screenContexts_;
+    return Add(std::make_unique<DeviceContext>(DeviceContext::Kind::Screen, nullptr));
+}
+
+HDC DeviceContextTable::ForMemory()
+{
+    return Add(std::make_unique<DeviceContext>(DeviceContext::Kind::Memory, nullptr));
+}
+
+HDC DeviceContextTable::ForPrinter(std::unique_ptr<PrinterDevice> printer)
+{
+    auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Printer, nullptr);
+    dc->printer = std::move(printer);
+    return Add(std::move(dc));
+}
+
+void DeviceContextTable::EndPainting(const QPaintDevice* device, const DeviceContext* except)
+{
+    if (!device) return;
+    for (auto& [handle, context] : contexts_)
+        if (context.get() != except && context->PaintsOn(device)) context->EndPainting();
+}
+
+DeviceContext* DeviceContextTable::Find(HDC dc) const
+{
+    auto it = contexts_.find(dc);
+    return it == contexts_.end() ? nullptr : it->second.get();
+}
+
+bool DeviceContextTable::Release(HDC dc)
+{
+    auto it = contexts_.find(dc);
+    if (it == contexts_.end()) return false;
+    const bool screen = it->second->kind == DeviceContext::Kind::Screen;
+    contexts_.erase(it);
+    // What was drawn on the screen lasts only while someone holds a screen context.
+    if (screen && --screenContexts_ == 0) overlay_.reset();
+    return true;
+}

@@ -1,8 +1,0 @@
-#include "views/DeletePlanActivityAssignmentMenuCommand.h"
-
-#include "app/AssignmentDeleting.h"
-
-void DeletePlanActivityAssignmentMenuCommand::Execute()
-{
-    RunDeleteTaskAssignments(plan_, task_);
-}

@@ -1,8 +1,0 @@
-#include "views/DeleteTemplateActivityAssignmentMenuCommand.h"
-
-#include "app/AssignmentDeleting.h"
-
-void DeleteTemplateActivityAssignmentMenuCommand::Execute()
-{
-    RunDeleteTemplateTaskAssignments(plan_, task_);
-}

@@ -1,8 +1,0 @@
-#include "views/DutyPlanViewPictureBehaviour.h"
-
-#include "views/DutyPlanViewSelectionBehaviour.h"
-
-PlanViewSelectionBehaviour* DutyPlanViewPictureBehaviour::CreateSelectionBehaviour()
-{
-    return new DutyPlanViewSelectionBehaviour;
-}

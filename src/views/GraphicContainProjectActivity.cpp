@@ -1,8 +1,0 @@
-#include "views/GraphicContainProjectActivity.h"
-
-#include "graphics/PlanProjectGraphic.h"
-
-int GraphicContainProjectActivity::VisitPlanProjectGraphic(PlanProjectGraphic* bar)
-{
-    return activity_ && bar->GetActivity() == activity_ ? 1 : 0;
-}

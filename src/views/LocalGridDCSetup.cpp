@@ -1,6 +1,0 @@
-#include "views/LocalGridDCSetup.h"
-
-POINT LocalGridDCSetup::GetViewportOrigin(CDC&)
-{
-    return POINT{0, 0};
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// An activity plan view was rebuilt and holds no graphics it was not built with.
-class PlanRefreshedEvent : public Event
-{
-};

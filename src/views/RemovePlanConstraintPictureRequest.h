@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/Event.h"
-
-// The activity plan view is to drop its constraint lines.
-class RemovePlanConstraintPictureRequest : public Event
-{
-};

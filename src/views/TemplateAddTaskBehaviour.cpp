@@ -1,8 +1,0 @@
-#include "views/TemplateAddTaskBehaviour.h"
-
-#include "views/PlanItemRepBehaviourVisitor.h"
-
-void TemplateAddTaskBehaviour::Accept(PlanItemRepBehaviourVisitor& visitor)
-{
-    visitor.VisitTemplateAddTask(*this);
-}

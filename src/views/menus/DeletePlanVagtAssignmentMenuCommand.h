@@ -1,0 +1,12 @@
+#pragma once
+
+#include "views/menus/VagtRowMenuCommand.h"
+
+class ActualPlan;
+
+// "Remove assignments" of an employee row of a plan.
+class DeletePlanVagtAssignmentMenuCommand : public VagtRowMenuCommand<Time>
+{
+public:
+    DeletePlanVagtAssignmentMenuCommand(ActualPlan* plan, Resource* resource);
+};

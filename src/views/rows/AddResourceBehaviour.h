@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/framework/ModelForward.h"
+#include "views/rows/PlanItemRepBehaviour.h"
+
+#include <memory>
+
+class Person;
+template <class Row> class Structure;
+
+// The row of an employee dropped on the duty plan: it holds the new resource until the structure
+// command that adds it takes it over, and deletes it when none does. Wherever the row lands, the
+// command is the same: the structure places the resource by the links the view writes.
+class AddResourceBehaviour : public PlanItemRepBehaviour
+{
+public:
+    // The new resource is valid from the start of the structure's period to the open end.
+    AddResourceBehaviour(IPlanView* view, PlanItemRep* rep, Structure<Resource>* structure, Person* person);
+    ~AddResourceBehaviour() override;
+
+    void VisitItem(StructureVisitor& visitor) override;
+    void DrawHeader(const DRAWITEMSTRUCT& item) override;
+    Command* CreateMoveToTopCommand() override;
+    Command* CreateMoveUnderCommand(PlanItemRep* parent) override;
+    Command* CreateMoveAfterCommand(PlanItemRep* target) override;
+
+    // Null once a command took it.
+    Resource* GetResource() const { return resource_.get(); }
+    Structure<Resource>* GetResourceStructure() const { return structure_; }
+
+private:
+    Command* CreateAddCommand();
+
+    Structure<Resource>* structure_; // not owned
+    std::unique_ptr<Resource> resource_;
+};

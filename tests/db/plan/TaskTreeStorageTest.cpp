@@ -1,0 +1,148 @@
+#include "../TaskTreeFixture.h"
+
+#include "core/plan/PlanPeriode.h"
+#include "db/framework/TableHelpers.h"
+#include "db/plan/PlanTaskSaving.h"
+
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace
+{
+const std::string Y2024 = "'2024-01-01 00:00:00'";
+const std::string Y2025 = "'2025-01-01 00:00:00'";
+} // namespace
+
+TEST_F(TaskTreeTest, TasksTakeOnePlacePerStretchOfTheirLinks)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddTask(2, Y2024, Y2025, 2);
+    AddTask(3, Y2024, Y2025, 3);
+    // Task 2 hangs under 1 from May; task 3 has no link at all.
+    AddLink(20, 1, 2, Stamp(2024, 5, 1), Y2025);
+    auto tree = Load();
+    EXPECT_EQ(Shape(*tree), (Strings{"1:2024-03-01..2024-05-01 ", "1:2024-05-01..2024-07-01 ",
+                                     "2:2024-03-01..2024-05-01 ", "3:2024-03-01..2024-07-01 "}));
+    EXPECT_TRUE(tree->At(0)->GetChildren().IsEmpty());
+    EXPECT_EQ(Shape(tree->At(1)->GetChildren()), (Strings{"2:2024-05-01..2024-07-01 "}));
+    // Pre-order numbering, whatever was stored.
+    EXPECT_EQ(tree->At(1)->GetSequence(), 2);
+    EXPECT_EQ(tree->At(1)->GetChildren().Front()->GetSequence(), 3);
+    EXPECT_EQ(tree->At(3)->GetSequence(), 5);
+}
+
+TEST_F(TaskTreeTest, RowsWithoutDaysAreSkippedAndTimesOfDayDropped)
+{
+    AddTask(1, Stamp(2024, 4, 1), Stamp(2024, 4, 1));
+    AddTask(2, "'2024-04-01 13:45:00'", "'2024-06-01 08:00:00'");
+    auto tree = Load();
+    EXPECT_EQ(Shape(*tree), (Strings{"2:2024-04-01..2024-06-01 "}));
+    EXPECT_EQ(tree->Front()->GetPeriod(), Range<Time>(Day(2024, 4, 1), Day(2024, 6, 1)));
+}
+
+TEST_F(TaskTreeTest, AnUnchangedTreeIsWrittenBackAsItWas)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddTask(2, Y2024, Y2025, 2);
+    AddLink(20, 1, 2, Stamp(2024, 5, 1), Y2025);
+    // One stored period shown by the two places of task 1, and one reaching far outside the window.
+    AddNotAvailable(10, 1, Stamp(2024, 4, 1), Stamp(2024, 6, 1));
+    AddNotAvailable(11, 2, Stamp(2024, 1, 15), Stamp(2024, 12, 1));
+    const Strings periods = NotAvailableRows();
+    const Strings links = LinkRows();
+    auto tree = Load();
+    ASSERT_EQ(tree->At(0)->GetPlanPeriods().Count(), 1u);
+    ASSERT_EQ(tree->At(1)->GetPlanPeriods().Count(), 1u);
+    EXPECT_EQ(tree->At(0)->GetPlanPeriods().begin()->second->GetId(), 10);
+    EXPECT_EQ(tree->At(1)->GetPlanPeriods().begin()->second->GetId(), 10);
+    SavePlanTasks(*tree);
+    EXPECT_EQ(NotAvailableRows(), periods);
+    EXPECT_EQ(LinkRows(), links);
+    EXPECT_EQ(TableSize("Task"), 2u);
+}
+
+TEST_F(TaskTreeTest, NotAvailablePeriodsKeepTheirPartsOutsideTheWindow)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddNotAvailable(11, 1, Stamp(2024, 1, 15), Stamp(2024, 12, 1));
+    auto tree = Load();
+    PlanPeriode* shown = tree->Front()->GetPlanPeriods().begin()->second.get();
+    EXPECT_EQ(*shown, Range<Time>(Day(2024, 3, 1), Day(2024, 7, 1)));
+    // Cut back inside the window: the part after the window stays stored.
+    shown->ToRef() = Day(2024, 4, 1);
+    SavePlanTasks(*tree);
+    EXPECT_EQ(NotAvailableRows(), (Strings{"11,1,2024-01-15 00:00:00,2024-04-01 00:00:00",
+                                           "12,1,2024-07-01 00:00:00,2024-12-01 00:00:00"}));
+    EXPECT_EQ(shown->GetId(), 11);
+    // Removed in the window: only what lies outside it remains.
+    tree->Front()->GetPlanPeriods().Remove(shown->From()).reset();
+    SavePlanTasks(*tree);
+    EXPECT_EQ(NotAvailableRows(), (Strings{"11,1,2024-01-15 00:00:00,2024-03-01 00:00:00",
+                                           "12,1,2024-07-01 00:00:00,2024-12-01 00:00:00"}));
+}
+
+TEST_F(TaskTreeTest, AChildMovedToAnotherParentMovesFromTheWindowStart)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddTask(2, Y2024, Y2025, 2);
+    AddTask(3, Y2024, Y2025, 3);
+    AddLink(20, 1, 3, Y2024, Y2025);
+    {
+        auto tree = Load();
+        ASSERT_EQ(Shape(*tree), (Strings{"1:2024-03-01..2024-07-01 ", "2:2024-03-01..2024-07-01 "}));
+        Task* a = tree->At(0);
+        Task* b = tree->At(1);
+        b->AddChild(a->RemoveChild(a->GetChildren().Front()).release());
+        tree->SetFlag(1);
+        SavePlanTasks(*tree);
+    }
+    EXPECT_EQ(LinkRows(), (Strings{"20,1,3,2024-01-01 00:00:00,2024-03-01 00:00:00",
+                                   "21,2,3,2024-03-01 00:00:00,2025-01-01 00:00:00"}));
+    auto tree = Load();
+    EXPECT_TRUE(tree->At(0)->GetChildren().IsEmpty());
+    EXPECT_EQ(Shape(tree->At(1)->GetChildren()), (Strings{"3:2024-03-01..2024-07-01 "}));
+}
+
+TEST_F(TaskTreeTest, ANewTreeIsStoredAndComesBack)
+{
+    {
+        Structure<Task> tree(nullptr, nullptr, &window);
+        auto* parent = new Task(&tree, tree, team, Range<Time>(Day(2024, 2, 1), Day(2024, 9, 1)));
+        tree.Append(parent);
+        parent->AddChild(new Task(&tree, tree, team, Range<Time>(Day(2024, 4, 1), Day(2024, 9, 1))));
+        parent->GetPlanPeriods().Insert(Day(2024, 5, 1),
+                                        new PlanPeriode(parent, tree, Day(2024, 5, 1), Day(2024, 5, 8)));
+        SavePlanTasks(tree);
+        EXPECT_EQ(parent->GetId(), 1);
+        EXPECT_EQ(parent->GetChildren().Front()->GetId(), 2);
+        EXPECT_EQ(parent->GetPlanPeriods().begin()->second->GetId(), 1);
+        EXPECT_FALSE(tree.IsDirty());
+    }
+    EXPECT_EQ(LinkRows(), (Strings{"1,1,2,2024-04-01 00:00:00,2024-09-01 00:00:00"}));
+    EXPECT_EQ(NotAvailableRows(), (Strings{"1,1,2024-05-01 00:00:00,2024-05-08 00:00:00"}));
+    auto tree = Load();
+    EXPECT_EQ(Shape(*tree), (Strings{"1:2024-03-01..2024-04-01 ", "1:2024-04-01..2024-07-01 "}));
+    EXPECT_EQ(Shape(tree->At(1)->GetChildren()), (Strings{"2:2024-04-01..2024-07-01 "}));
+}
+
+TEST_F(TaskTreeTest, AChildPutBackUnderItsFormerParentComesBackThere)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddTask(3, Y2024, Y2025, 2);
+    // The link ended where the window starts.
+    AddLink(20, 1, 3, Y2024, Stamp(2024, 3, 1));
+    {
+        auto tree = Load();
+        ASSERT_EQ(Shape(*tree), (Strings{"1:2024-03-01..2024-07-01 ", "3:2024-03-01..2024-07-01 "}));
+        Task* child = tree->At(1);
+        tree->At(0)->AddChild(tree->Remove(child).release());
+        SavePlanTasks(*tree);
+    }
+    EXPECT_EQ(LinkRows(), (Strings{"20,1,3,2024-01-01 00:00:00,2024-03-01 00:00:00",
+                                   "21,1,3,2024-03-01 00:00:00,2025-01-01 00:00:00"}));
+    auto tree = Load();
+    ASSERT_EQ(tree->Count(), 1u);
+    EXPECT_EQ(Shape(tree->Front()->GetChildren()), (Strings{"3:2024-03-01..2024-07-01 "}));
+}
