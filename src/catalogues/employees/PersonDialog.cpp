@@ -3,6 +3,7 @@
 #include "app/WindowCloseDownEvent.h"
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/HideCatalogueEntry.h"
+#include "catalogues/SettleNewEntry.h"
 #include "catalogues/employees/DialogEmployeeClosed.h"
 #include "catalogues/employees/DialogEmployeeHandler.h"
 #include "catalogues/employees/ModeLessDialogEmployee.h"
@@ -194,13 +195,8 @@ void PersonDialog::SettleNewPerson()
     creating_ = 0;
     // Stored by OK; the editor may have been turned to another row since, so the saved flag of its
     // closing need not be about the new employee: its id tells.
-    if (!newPerson_ || newPerson_->GetId() == 0) {
-        newPerson_.reset();
-        return;
-    }
-    Person* person = newPerson_.release();
-    PersonList->Insert(Row<Person>(person->GetId(), 0), person);
-    if (!GetSafeHwnd()) return;
+    Person* person = SettleNewEntry(newPerson_, PersonList);
+    if (!person || !GetSafeHwnd()) return;
     handlers_.push_back(std::make_unique<PersonHandler>(person, PlanEmployees().count(person) ? 1 : 0));
     list_.AddObject(handlers_.back().get());
     list_.Select(handlers_.back().get());

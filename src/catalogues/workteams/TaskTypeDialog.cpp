@@ -3,6 +3,7 @@
 #include "app/WindowCloseDownEvent.h"
 #include "catalogues/CataloguePlacement.h"
 #include "catalogues/HideCatalogueEntry.h"
+#include "catalogues/SettleNewEntry.h"
 #include "catalogues/workteams/DialogWorkTeamClosed.h"
 #include "catalogues/workteams/DialogWorkTeamHandler.h"
 #include "catalogues/workteams/ModeLessDialogWorkTeam.h"
@@ -178,13 +179,8 @@ void TaskTypeDialog::SettleNewTaskType()
     if (!creating_) return;
     creating_ = 0;
     // Stored by OK, or by an Apply before the editor was cancelled or turned to another team.
-    if (!newTeam_ || newTeam_->GetId() == 0) {
-        newTeam_.reset();
-        return;
-    }
-    TaskType* team = newTeam_.release();
-    TaskTypeList->Insert(Row<TaskType>(team->GetId(), 0), team);
-    if (!GetSafeHwnd()) return;
+    TaskType* team = SettleNewEntry(newTeam_, TaskTypeList);
+    if (!team || !GetSafeHwnd()) return;
     handlers_.push_back(std::make_unique<TaskHandler>(team));
     list_.AddObject(handlers_.back().get());
     list_.Select(handlers_.back().get());
