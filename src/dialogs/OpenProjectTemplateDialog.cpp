@@ -12,6 +12,8 @@
 
 namespace
 {
+constexpr DWORD HelpTopic = 152;
+
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD list =
     tab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWVARIABLE | LBS_NOINTEGRALHEIGHT;
@@ -40,7 +42,7 @@ const DialogTemplate* Registered()
 } // namespace
 
 OpenProjectTemplateDialog::OpenProjectTemplateDialog(ProjectTemplateOpener opener, CWnd* parent)
-    : TemplateRegisterDialog(Registered(), parent, 152, "template", std::move(opener))
+    : TemplateRegisterDialog(Registered(), parent, HelpTopic, "template", std::move(opener))
 {
 }
 

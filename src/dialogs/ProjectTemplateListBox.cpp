@@ -13,7 +13,7 @@ void WriteTitle(ProjectTemplateID* record, char* buffer, int size)
 }
 } // namespace
 
-ProjectTemplateListBox::ProjectTemplateListBox(OpenProjectTemplateDialog* dialog) : RecordListBox(dialog)
+ProjectTemplateListBox::ProjectTemplateListBox(TemplateRegisterButtons* dialog) : RecordListBox(dialog)
 {
     AppendTextColumn(OpenProjectTemplateDialog::TitleHeaderId, &WriteTitle);
     AddMenuCommand(new OpenProjectTemplateMenuCommand(dialog));

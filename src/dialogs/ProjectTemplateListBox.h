@@ -3,12 +3,12 @@
 #include "core/plan/ProjectTemplateID.h"
 #include "dialogs/RecordListBox.h"
 
-class OpenProjectTemplateDialog;
+class TemplateRegisterButtons;
 
 // The rows of "Template projects": the title of each template header, with a context menu that
 // opens or edits the row's template. Rows cannot be dragged; a double click opens.
-class ProjectTemplateListBox : public RecordListBox<ProjectTemplateID, OpenProjectTemplateDialog>
+class ProjectTemplateListBox : public RecordListBox<ProjectTemplateID, TemplateRegisterButtons>
 {
 public:
-    explicit ProjectTemplateListBox(OpenProjectTemplateDialog* dialog);
+    explicit ProjectTemplateListBox(TemplateRegisterButtons* dialog);
 };

@@ -1,26 +1,26 @@
 #pragma once
 
 #include "dialogs/MemberMenuCommand.h"
-#include "dialogs/OpenProjectTemplateDialog.h"
+#include "dialogs/TemplateRegisterButtons.h"
 
 // The entries of the template list's context menu: each does what the dialog's button of the
 // same name does.
 
 class OpenProjectTemplateMenuCommand
-    : public MemberMenuCommand<OpenProjectTemplateDialog, &OpenProjectTemplateDialog::OnOpen>
+    : public MemberMenuCommand<TemplateRegisterButtons, &TemplateRegisterButtons::OnOpen>
 {
 public:
-    explicit OpenProjectTemplateMenuCommand(OpenProjectTemplateDialog* dialog)
+    explicit OpenProjectTemplateMenuCommand(TemplateRegisterButtons* dialog)
         : MemberMenuCommand(dialog, 3000, "&Open")
     {
     }
 };
 
 class EditProjectTemplateMenuCommand
-    : public MemberMenuCommand<OpenProjectTemplateDialog, &OpenProjectTemplateDialog::OnEdit>
+    : public MemberMenuCommand<TemplateRegisterButtons, &TemplateRegisterButtons::OnEdit>
 {
 public:
-    explicit EditProjectTemplateMenuCommand(OpenProjectTemplateDialog* dialog)
+    explicit EditProjectTemplateMenuCommand(TemplateRegisterButtons* dialog)
         : MemberMenuCommand(dialog, 3001, "&Properties...")
     {
     }

@@ -15,8 +15,8 @@ END_MESSAGE_MAP()
 // clang-format on
 
 TemplateRegisterButtons::TemplateRegisterButtons(const DialogTemplate* dialogTemplate, CWnd* parent,
-                                                 DWORD helpContext)
-    : CDialog(dialogTemplate, parent), helpContext_(helpContext)
+                                                 DWORD helpTopic)
+    : CDialog(dialogTemplate, parent), helpTopic_(helpTopic)
 {
 }
 
@@ -34,5 +34,5 @@ void TemplateRegisterButtons::OnSelectionChange()
 
 void TemplateRegisterButtons::OnHelp()
 {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(helpContext_, HELP_CONTEXTPOPUP);
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(helpTopic_, HELP_CONTEXTPOPUP);
 }

@@ -21,7 +21,7 @@ public:
     virtual void OnOpen() = 0;
 
 protected:
-    TemplateRegisterButtons(const DialogTemplate* dialogTemplate, CWnd* parent, DWORD helpContext);
+    TemplateRegisterButtons(const DialogTemplate* dialogTemplate, CWnd* parent, DWORD helpTopic);
 
     virtual bool HasSelection() = 0;
     void UpdateButtons();
@@ -30,5 +30,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    DWORD helpContext_;
+    DWORD helpTopic_;
 };

@@ -81,9 +81,9 @@ public:
 
 protected:
     // noun names a header in the reports of failed writes.
-    TemplateRegisterDialog(const DialogTemplate* dialogTemplate, CWnd* parent, DWORD helpContext,
+    TemplateRegisterDialog(const DialogTemplate* dialogTemplate, CWnd* parent, DWORD helpTopic,
                            const char* noun, Opener opener)
-        : TemplateRegisterButtons(dialogTemplate, parent, helpContext), list_(static_cast<Derived*>(this)),
+        : TemplateRegisterButtons(dialogTemplate, parent, helpTopic), list_(this),
           opener_(std::move(opener)), noun_(noun)
     {
     }

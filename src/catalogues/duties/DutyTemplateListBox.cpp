@@ -25,7 +25,7 @@ void WriteLastDay(DutyTemplateID* record, char* buffer, int size)
 }
 } // namespace
 
-DutyTemplateListBox::DutyTemplateListBox(OpenDutyTemplateDialog* dialog) : RecordListBox(dialog)
+DutyTemplateListBox::DutyTemplateListBox(TemplateRegisterButtons* dialog) : RecordListBox(dialog)
 {
     AppendTextColumn(OpenDutyTemplateDialog::TitleHeaderId, &WriteTitle);
     AppendTextColumn(OpenDutyTemplateDialog::FromHeaderId, &WriteFirstDay);

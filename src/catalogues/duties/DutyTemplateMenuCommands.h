@@ -1,26 +1,26 @@
 #pragma once
 
-#include "catalogues/duties/OpenDutyTemplateDialog.h"
 #include "dialogs/MemberMenuCommand.h"
+#include "dialogs/TemplateRegisterButtons.h"
 
 // The entries of the duty template list's context menu: each does what the dialog's button of
 // the same name does.
 
 class OpenDutyTemplateMenuCommand
-    : public MemberMenuCommand<OpenDutyTemplateDialog, &OpenDutyTemplateDialog::OnOpen>
+    : public MemberMenuCommand<TemplateRegisterButtons, &TemplateRegisterButtons::OnOpen>
 {
 public:
-    explicit OpenDutyTemplateMenuCommand(OpenDutyTemplateDialog* dialog)
+    explicit OpenDutyTemplateMenuCommand(TemplateRegisterButtons* dialog)
         : MemberMenuCommand(dialog, 3000, "&Open")
     {
     }
 };
 
 class EditDutyTemplateMenuCommand
-    : public MemberMenuCommand<OpenDutyTemplateDialog, &OpenDutyTemplateDialog::OnEdit>
+    : public MemberMenuCommand<TemplateRegisterButtons, &TemplateRegisterButtons::OnEdit>
 {
 public:
-    explicit EditDutyTemplateMenuCommand(OpenDutyTemplateDialog* dialog)
+    explicit EditDutyTemplateMenuCommand(TemplateRegisterButtons* dialog)
         : MemberMenuCommand(dialog, 3001, "&Properties...")
     {
     }

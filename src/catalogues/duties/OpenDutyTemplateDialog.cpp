@@ -19,6 +19,8 @@
 
 namespace
 {
+constexpr DWORD HelpTopic = 234;
+
 constexpr DWORD tab = WS_VISIBLE | WS_TABSTOP;
 constexpr DWORD header = WS_VISIBLE | SS_LEFT;
 constexpr DWORD list = tab | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT;
@@ -49,7 +51,7 @@ const DialogTemplate* Registered()
 } // namespace
 
 OpenDutyTemplateDialog::OpenDutyTemplateDialog(DutyTemplateOpener opener, CWnd* parent)
-    : TemplateRegisterDialog(Registered(), parent, 234, "duty template", std::move(opener))
+    : TemplateRegisterDialog(Registered(), parent, HelpTopic, "duty template", std::move(opener))
 {
 }
 
