@@ -11,7 +11,7 @@ using ProjectTemplateOpener = std::function<void(const ProjectTemplateID&)>;
 // "Template projects": every template header by title, with New, Edit, Delete and Open. Each
 // change is written at once; a write that fails is reported and changes nothing.
 class OpenProjectTemplateDialog
-    : public TemplateRegisterDialog<OpenProjectTemplateDialog, ProjectTemplateID, ProjectTemplateListBox>
+    : public TemplateRegisterDialog<ProjectTemplateID, ProjectTemplateListBox>
 {
 public:
     static constexpr UINT TemplateId = 229;

@@ -16,7 +16,7 @@
 // A dialog that lists every template header of one kind, with New, Edit, Delete and Open. Each
 // change is written at once; a write that fails is reported and changes nothing. The kind says
 // how a header is read, edited, written and deleted, and what may stop a deletion or an opening.
-template <class Derived, class Record, class List>
+template <class Record, class List>
 class TemplateRegisterDialog : public TemplateRegisterButtons
 {
 public:

@@ -12,7 +12,7 @@ using DutyTemplateOpener = std::function<void(const DutyTemplateID&)>;
 // Delete and Open. Each change is written at once; a write that fails is reported and changes
 // nothing. A template shown in a window cannot be deleted.
 class OpenDutyTemplateDialog
-    : public TemplateRegisterDialog<OpenDutyTemplateDialog, DutyTemplateID, DutyTemplateListBox>
+    : public TemplateRegisterDialog<DutyTemplateID, DutyTemplateListBox>
 {
 public:
     static constexpr UINT TemplateId = 361;
