@@ -38,6 +38,10 @@ QRect OwnerDrawListWidget::RowRect(int row) const
 
 bool OwnerDrawListWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && !keyboardCues_) {
+        keyboardCues_ = true;
+        viewport()->update();
+    }
     if (ControlMouse::Queue(window_, this, event)) return true;
     return QListWidget::event(event);
 }
@@ -54,6 +58,7 @@ OwnerDrawListWidget::Drawn OwnerDrawListWidget::Now() const
     now.scroll = verticalScrollBar()->value();
     now.current = currentRow();
     now.focus = hasFocus();
+    now.cues = keyboardCues_;
     now.enabled = isEnabled();
     now.size = viewport()->size();
     now.rows.push_back(count());
@@ -76,7 +81,7 @@ void OwnerDrawListWidget::DrawRows()
         const QRect rect = RowRect(row);
         if (!rect.intersects(client)) continue;
         UINT state = item(row)->isSelected() ? ODS_SELECTED : 0;
-        if (row == currentRow() && hasFocus()) state |= ODS_FOCUS;
+        if (row == currentRow() && hasFocus()) state |= ODS_FOCUS | (keyboardCues_ ? 0 : ODS_NOFOCUSRECT);
         if (!isEnabled()) state |= ODS_DISABLED;
         const auto data = static_cast<ULONG_PTR>(item(row)->data(dataRole).toLongLong());
         OwnerDraw::Draw(window_, ODT_LISTBOX, static_cast<UINT>(row), ODA_DRAWENTIRE, state, rect, data);

@@ -9,7 +9,9 @@
 // The widget of an owner-drawn list box (LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE). Rows are drawn by
 // the parent through WM_DRAWITEM into the list box's own image, the rest is filled with the background
 // the parent answers to WM_CTLCOLORLISTBOX. Mouse input reaches the window procedure as messages; the
-// list box's own procedure then selects.
+// list box's own procedure then selects. Until a key is pressed in it, the focus is not marked on
+// the rows it draws whole (ODS_NOFOCUSRECT), as the window system hides the keyboard's cues from a
+// person who works with the mouse.
 class OwnerDrawListWidget : public QListWidget
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private:
         int scroll = -1;
         int current = -1;
         bool focus = false;
+        bool cues = false;
         bool enabled = true;
         QSize size;
         std::vector<int> rows; // count, then the selected rows
@@ -44,4 +47,5 @@ private:
 
     HWND window_;
     Drawn drawn_;
+    bool keyboardCues_ = false;
 };
