@@ -39,6 +39,7 @@ until [ -s "$folder/browsed" ]; do
 done
 browsed=$(head -n 1 "$folder/browsed")
 [ "${browsed#file://}" = "$contents" ] || fail "F1 opened $browsed, not $contents"
+[ ! -e "$folder/other-browsed" ] || fail "F1 started the other browser: $(cat "$folder/other-browsed")"
 
 xdotool key alt+w
 await_windows 2
