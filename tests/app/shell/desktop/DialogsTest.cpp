@@ -18,12 +18,14 @@
 #include "views/planview/ActivityPlanView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -240,8 +242,11 @@ protected:
     Gesture BarMenu(const std::string& item)
     {
         // The pointer leaves the bars first; the bar clicked is one that no window (a tooltip of an
-        // earlier visit) covers.
+        // earlier visit) covers. On Xvfb the menu of a quick right-click now and then closes again at
+        // once, unchosen; the person then clicks again, up to three times.
         auto stage = std::make_shared<int>(0);
+        auto tries = std::make_shared<int>(0);
+        auto clicked = std::make_shared<QElapsedTimer>();
         return [=, this] {
             if (*stage == 0) {
                 xserver::MoveTo(Middle(WidgetOf(GetDlgItem(MainWindow(), AFX_IDW_STATUS_BAR))));
@@ -249,10 +254,20 @@ protected:
                 return false;
             }
             if (*stage == 1) {
-                if (RightClickBar()) ++*stage;
+                if (RightClickBar()) {
+                    ++*stage;
+                    ++*tries;
+                    clicked->start();
+                }
                 return false;
             }
-            return ClickMenuItem(item);
+            if (ClickMenuItem(item)) return true;
+            if (!QApplication::activePopupWidget() && clicked->elapsed() > 2000 && *tries < 3) {
+                std::fprintf(stderr, "the bar menu for \"%s\" did not stay open: right-click again\n",
+                             item.c_str());
+                *stage = 0;
+            }
+            return false;
         };
     }
 
@@ -280,11 +295,20 @@ protected:
         return false;
     }
 
-    // The widest short date of the next years fits the label that heads its column.
+    // The widest short date of the next years fits the column that the label heads: as wide as the
+    // label, and no wider than the room the list's rows leave beside their scroll bar.
     void DatesFit(const std::string& name, HWND window, int labelId)
     {
         QWidget* label = WidgetOf(GetDlgItem(window, labelId));
         if (!label) return;
+        int room = label->width();
+        if (const HWND list = GetDlgItem(window, 1017)) {
+            RECT rows{};
+            GetClientRect(list, &rows);
+            POINT right{rows.right, 0};
+            ClientToScreen(list, &right);
+            room = std::min(room, static_cast<int>(right.x) - label->mapToGlobal(QPoint(0, 0)).x());
+        }
         const QFontMetrics metrics(label->font());
         int widest = 0;
         std::string text;
@@ -298,7 +322,7 @@ protected:
                 text = buffer;
             }
         }
-        if (widest > label->width())
+        if (widest > room)
             findings.push_back(name + ": the date \"" + text + "\" is wider than its column \"" +
                                label->property("text").toString().toStdString() + "\"");
     }
@@ -356,8 +380,13 @@ TEST_F(DialogWalk, EveryDialogOfTheMenus)
     });
     Visit("Template projects", Menu("Plan", "Open Project Template..."),
           Within([&](Holder list) { Visit("New template", Button(list, "New")); }));
-    Visit("Duty templates", Menu("Plan", "Open Duty Templates..."),
-          Within([&](Holder list) { Visit("New duty template", Button(list, "New")); }));
+    Visit("Duty templates", Menu("Plan", "Open Duty Templates..."), Within([&](Holder list) {
+              steps.Do("the dates of Duty templates", [=, this] {
+                  DatesFit("Duty templates", *list, 1067);
+                  DatesFit("Duty templates", *list, 1068);
+              });
+              Visit("New duty template", Button(list, "New"));
+          }));
     Visit("Print options", Menu("Plan", "Print"));
     Visit("Use templates", Menu("Functions", "Generate dutyplan..."), Within([&](Holder window) {
               steps.Do("the dates of Use templates", [=, this] {
