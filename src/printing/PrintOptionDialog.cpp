@@ -86,7 +86,8 @@ BEGIN_MESSAGE_MAP(PrintOptionDialog, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), parent)
+PrintOptionDialog::PrintOptionDialog(CWnd* parent, bool preview)
+    : CDialog(Registered(), parent), preview_(preview)
 {
     const PrintOptions& options = GetPrintOptions();
     print_ = options.GetPrintKind();
@@ -100,6 +101,13 @@ PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), paren
     resourceToolTips_ = options.GetResourceToolTips();
     rgLandscape_ = options.GetRgLandscape();
     rnLandscape_ = options.GetRnLandscape();
+}
+
+BOOL PrintOptionDialog::OnInitDialog()
+{
+    const BOOL result = CDialog::OnInitDialog();
+    if (preview_) ::SetWindowText(GetDlgItem(IDOK), "Preview");
+    return result;
 }
 
 void PrintOptionDialog::DoDataExchange(CDataExchange* exchange)
@@ -143,8 +151,8 @@ void PrintOptionDialog::OnHelp()
     if (CWinApp* app = AfxGetApp()) app->WinHelp(178, HELP_CONTEXTPOPUP);
 }
 
-int RunPrintOptionDialog()
+int RunPrintOptionDialog(bool preview)
 {
-    PrintOptionDialog dialog(AfxGetMainWnd());
+    PrintOptionDialog dialog(AfxGetMainWnd(), preview);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }

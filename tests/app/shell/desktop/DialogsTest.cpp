@@ -12,6 +12,7 @@
 #include "platform/mfc/CSplitterWnd.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/mfc/FrameworkIds.h"
+#include "platform/win/controls/ControlStyles.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -425,7 +426,15 @@ TEST_F(DialogWalk, EveryDialogOfTheMenus)
     auto beforePreview = std::make_shared<std::set<HWND>>();
     Options previewOptions;
     previewOptions.earlier = [=, this] { return *beforePreview = Shown(); };
-    previewOptions.close = [](HWND window) { ClickControl(window, "Print"); };
+    // Asked for a preview, the options confirm it with "Preview".
+    previewOptions.within = [&](Holder window) {
+        steps.Do("the button of Preview options", [=, this] {
+            if (DialogScriptText(GetDlgItem(*window, IDOK)) != "Preview")
+                findings.push_back("Preview options: its button reads \"" +
+                                   DialogScriptText(GetDlgItem(*window, IDOK)) + "\"");
+        });
+    };
+    previewOptions.close = [](HWND window) { ClickControl(window, "Preview"); };
     Visit("Preview options", Menu("Plan", "Preview"), previewOptions);
     Options preview =
         Within([&](Holder window) { Visit("Print options from the preview", Button(window, "Print...")); },
