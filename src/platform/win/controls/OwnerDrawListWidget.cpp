@@ -10,9 +10,13 @@
 #include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -34,6 +38,18 @@ QRect OwnerDrawListWidget::RowRect(int row) const
     if (row < 0 || row >= count()) return QRect();
     const QRect visual = visualRect(model()->index(row, 0));
     return QRect(0, visual.top(), viewport()->width(), visual.height());
+}
+
+void OwnerDrawListWidget::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    static constexpr int caretKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                        Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    if (selectionMode() != QAbstractItemView::SingleSelection ||
+        std::find(std::begin(caretKeys), std::end(caretKeys), event->key()) == std::end(caretKeys))
+        return;
+    if (QListWidgetItem* caret = currentItem(); caret && !caret->isSelected())
+        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
 }
 
 bool OwnerDrawListWidget::event(QEvent* event)

@@ -11,7 +11,8 @@
 // the parent answers to WM_CTLCOLORLISTBOX. Mouse input reaches the window procedure as messages; the
 // list box's own procedure then selects. Until a key is pressed in it, the focus is not marked on
 // the rows it draws whole (ODS_NOFOCUSRECT), as the window system hides the keyboard's cues from a
-// person who works with the mouse.
+// person who works with the mouse. In a single-selection list box the keys that move the caret
+// select the row it rests on, also where it cannot move on.
 class OwnerDrawListWidget : public QListWidget
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
