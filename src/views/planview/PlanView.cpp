@@ -43,6 +43,7 @@
 #include "views/planview/DoRedrawItemEvent.h"
 #include "views/planview/ExpandColHeaderEvent.h"
 #include "views/planview/GridRefreshGroup.h"
+#include "views/planview/PlanViewDetachingEvent.h"
 #include "views/planview/PlanViewOnToolTipTimeOut.h"
 #include "views/planview/RedrawColHeaderEvent.h"
 #include "views/planview/RedrawHeaderEvent.h"
@@ -140,6 +141,8 @@ template <class G> void PlanView<G>::EndGesture()
 template <class G> void PlanView<G>::DetachPlan()
 {
     BeforePlanDetached();
+    // A preview that recorded this view's column headers ends before they go.
+    if (behaviour_) PublishEvent(new PlanViewDetachingEvent(this));
     // A gesture holds graphics of the view: it ends, as Escape ends it, before they go.
     EndGesture();
     UnregisterTargets();
