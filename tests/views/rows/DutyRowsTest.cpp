@@ -367,6 +367,8 @@ TEST_F(DutyRowsTest, ADutyTypeDroppedOnAnEmployeeRowBecomesItsDuty)
     std::unique_ptr<IPlanViewDropTargetImpl> target(view.CreateDropTargetImpl(&session, nullptr));
     ASSERT_NE(target, nullptr);
     const POINT point = view.At(1, 9);
+    // As the drag loop does: the view is entered, then the cursor moves over it.
+    target->Enter(&view, &session, point);
     EXPECT_EQ(target->Over(&view, &session, point), 1);
     EXPECT_EQ(Of(view, 1).CanDropOnHeader(5, reinterpret_cast<LPARAM>(&early), point), 0);
     std::unique_ptr<Command> drop(target->Drop(&view, &session, point));
@@ -374,6 +376,8 @@ TEST_F(DutyRowsTest, ADutyTypeDroppedOnAnEmployeeRowBecomesItsDuty)
     DoCommand(drop.release());
     EXPECT_EQ(plan.GetDutySchema().FindRow(boPlan)->Count(), 1u);
     EXPECT_EQ(target->Over(&view, &session, point), 0);
+    // The drag leaves: its cursor tooltip goes with it.
+    target->Leave(&view);
     EXPECT_EQ(Bars(view, boPlan), 1);
 }
 } // namespace
