@@ -4,6 +4,8 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/TableHelpers.h"
+#include "db/framework/StoredValues.h"
+#include <string>
 
 QualificationBroker::QualificationBroker() : ObjectBroker<DBQualification>("Qualification")
 {
@@ -24,6 +26,11 @@ int QualificationBroker::Error(int code, const char* text)
 
 void QualificationBroker::OnRow(DBQualification* row)
 {
+    if (LeftOut("Qualification", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("Qualification", row->id, SecondRowOfId());
+        return;
+    }
     Row<Qualification> key(row->sequence, row->id);
     // A competence already loaded keeps its identity: requirements hold references to it.
     if (QualificationList->Find(key)) return;

@@ -1,14 +1,31 @@
 #include "db/framework/AssociationStatements.h"
 
+#include "core/catalogues/CatalogueLists.h"
 #include "core/catalogues/Person.h"
 #include "core/catalogues/Qualification.h"
 #include "core/catalogues/TaskType.h"
 #include "db/framework/SQLBroker.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
+
+// The ids of the entries a catalogue holds. The rows that name another entry were left out of the
+// catalogue when it was read: a rewrite leaves them as they are.
+template <class Entry> std::string HeldIds(const TheList<Entry>& list)
+{
+    std::string ids;
+    for (const auto& [key, entry] : list)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(entry->GetId());
+    return ids.empty() ? "NULL" : ids;
+}
+
+template <class Entry> std::string Held(OwnerRows rows, const char* column, const TheList<Entry>& list)
+{
+    return rows == OwnerRows::Every ? std::string() : std::string(" AND ") + column + " IN (" + HeldIds(list) + ")";
+}
 
 int Run(const char* statement)
 {
@@ -29,12 +46,11 @@ int InsertRanked(const char* head, long long owner, const ResourceRequirement::Q
 
 } // namespace
 
-int DeleteRequirementQualifications(const ResourceRequirement& requirement)
+int DeleteRequirementQualifications(const ResourceRequirement& requirement, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM AcceptedQualification WHERE  requirement = %u",
-                  requirement.GetId());
-    return Run(sql);
+    const std::string sql = "DELETE FROM AcceptedQualification WHERE  requirement = " +
+                            std::to_string(requirement.GetId()) + Held(rows, "qualification", *QualificationList);
+    return Run(sql.c_str());
 }
 
 int InsertRequirementQualifications(const ResourceRequirement& requirement)
@@ -43,11 +59,11 @@ int InsertRequirementQualifications(const ResourceRequirement& requirement)
                         requirement.GetId(), requirement.GetAccepted());
 }
 
-int DeleteTeamRows(const TaskType& team)
+int DeleteTeamRows(const TaskType& team, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM Team WHERE  task = %d", team.GetId());
-    return Run(sql);
+    const std::string sql =
+        "DELETE FROM Team WHERE  task = " + std::to_string(team.GetId()) + Held(rows, "person", *PersonList);
+    return Run(sql.c_str());
 }
 
 int InsertTeamRows(const TaskType& team)
@@ -61,12 +77,11 @@ int InsertTeamRows(const TaskType& team)
     return 0;
 }
 
-int DeletePersonQualifications(const Person& person)
+int DeletePersonQualifications(const Person& person, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM ResourceQualification WHERE  ResourceType = %d",
-                  person.GetId());
-    return Run(sql);
+    const std::string sql = "DELETE FROM ResourceQualification WHERE  ResourceType = " +
+                            std::to_string(person.GetId()) + Held(rows, "Qualification", *QualificationList);
+    return Run(sql.c_str());
 }
 
 int InsertPersonQualifications(const Person& person)

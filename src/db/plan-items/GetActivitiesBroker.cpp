@@ -10,6 +10,14 @@
 #include "db/framework/SimpleBuffer.h"
 #include "db/plan-items/ActivityTables.h"
 #include "db/plan-items/LoadedItemPlacement.h"
+#include "db/plan-items/PlanContentNames.h"
+#include "db/projects/LoadedActivityRegistry.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -43,6 +51,43 @@ GetActivitiesBroker<TimeT>::GetActivitiesBroker(PlanSchema<Task, Resource, TimeT
     RunCreationFor<TimeT>(*this, creating_, CreatePlanActivityTables, CreateTemplateActivityTables);
     BindResults(&itemId_, &taskId_, &fra_, &til_, &info_, &requirementId_, &entryId_);
     Select(sql);
+    items_.ReportUnplaced();
+    DropActivitiesMissingItems();
+}
+
+template <class TimeT> void GetActivitiesBroker<TimeT>::DropActivitiesMissingItems()
+{
+    // A project activity of which a piece was left out is left out too: its save would make it
+    // end where its pieces read end, and so write it over.
+    std::set<ProjectActivity<TimeT>*> lost;
+    for (const auto& [id, entry] : items_.Items())
+        if (entry.leftOut && entry.columns.info != 0)
+            if (ProjectActivity<TimeT>* activity = FindProjectActivityById(*projects_, entry.columns.info))
+                lost.insert(activity);
+    if (lost.empty()) return;
+    for (auto* row : *schema_) {
+        std::vector<TimeT> starts;
+        for (const auto& [start, item] : *row)
+            if (lost.count(item->GetProjectActivity())) starts.push_back(start);
+        for (const TimeT& start : starts) {
+            // Its rows stay: it leaves without reporting its ids for deletion.
+            ItemT* item = row->Find(start);
+            for (auto* requirement : item->GetRequirements()) {
+                requirements_->erase(static_cast<unsigned>(requirement->GetId()));
+                requirement->SetId(0);
+            }
+            item->ReleaseProjectActivity();
+            item->SetId(0);
+            row->Remove(start).reset();
+        }
+    }
+    for (ProjectActivity<TimeT>* activity : lost) {
+        LeftOut(std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity", activity->GetId(),
+                "one of its plan items was left out");
+        LoadedActivityRegistry<TimeT>().erase(activity->GetId());
+        std::unique_ptr<ProjectActivity<TimeT>> dropped = activity->GetProject()->RemoveActivity(activity);
+        if (dropped) dropped->IdRef() = 0;
+    }
 }
 
 template <class TimeT> int GetActivitiesBroker<TimeT>::Error(int code, const char* text)
@@ -52,20 +97,36 @@ template <class TimeT> int GetActivitiesBroker<TimeT>::Error(int code, const cha
 
 template <class TimeT> void GetActivitiesBroker<TimeT>::CreateIt()
 {
-    Range<TimeT> period;
-    Task* task = nullptr;
-    ItemT* item =
-        loaded_item::PlaceLoadedItem(fra_, til_, *tasks_, taskId_, *schema_, items_, itemId_, period, task);
+    const loaded_item::ItemColumns columns{itemId_, taskId_, fra_, til_, info_};
+    ProjectActivity<TimeT>* activity = nullptr;
+    auto* entry = items_.Item(columns, *tasks_, *schema_, [&](const auto&) -> std::string {
+        if (info_ == 0) return {};
+        activity = FindProjectActivityById(*projects_, info_);
+        if (activity) return {};
+        return "its project activity " + std::to_string(info_) + " is not in the " +
+               (std::is_same_v<TimeT, Time> ? "plan" : "template");
+    });
+    if (!entry || !items_.NewRequirement(requirementId_)) return;
+    Task* task = entry->object;
+    if (!activity) activity = FindProjectActivityById(*projects_, info_);
+    ResourceRequirement* requirement = nullptr;
+    if (entryId_ != 0) {
+        // The project activity's requirements, or its work team's.
+        if (activity) requirement = FindRequirementEntryById(activity->RequirementsRef(), entryId_);
+        if (!requirement) requirement = FindRequirementEntryById(task->GetTypeEntries(), entryId_);
+        // Saved without it, the requirement would lose its competence requirement.
+        if (!requirement && LeftOut(RequirementTable<Task, TimeT>(), requirementId_,
+                                    "its competence requirement " + std::to_string(entryId_) +
+                                        " is neither its project activity's nor its work team's"))
+            return;
+    }
+    ItemT* item = items_.Place(*entry, *schema_);
     if (!item) return;
-    ProjectActivity<TimeT>* activity = FindProjectActivityById(*projects_, info_);
-    ResourceRequirement* entry = nullptr;
-    if (entryId_ != 0)
-        entry = FindRequirementEntryById(activity ? activity->RequirementsRef() : task->GetTypeEntries(),
-                                         entryId_);
-    auto* requirement =
-        new Requirement<Task, Resource, TimeT>(item, period, entry, static_cast<int>(requirementId_));
-    item->GetRequirements().Append(requirement);
-    (*requirements_)[requirementId_] = requirement;
+    const Range<TimeT> period = entry->period;
+    auto* loaded =
+        new Requirement<Task, Resource, TimeT>(item, period, requirement, static_cast<int>(requirementId_));
+    item->GetRequirements().Append(loaded);
+    (*requirements_)[requirementId_] = loaded;
     if (activity && !item->GetProjectActivity()) item->SetProjectActivity(activity);
     AdvanceRowLoadProgress(period.From());
 }

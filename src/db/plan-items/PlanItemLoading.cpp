@@ -1,10 +1,54 @@
 #include "db/plan-items/PlanItemLoading.h"
 
+#include "db/framework/SQLBroker.h"
+#include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/plan-items/GetActivitiesBroker.h"
 #include "db/plan-items/GetDutiesBroker.h"
 
 #include <sstream>
+#include <string>
+
+namespace
+{
+// The items of the period that no requirement row joins, which the loaders therefore never see:
+// left out, and for duties noted in the gaps.
+class ItemsWithoutRequirementsBroker : public SQLBroker
+{
+public:
+    ItemsWithoutRequirementsBroker(const char* table, const std::string& sql, const ResourceLookup* resources,
+                                   PlanLoadGaps* gaps)
+        : table_(table), resources_(resources), gaps_(gaps)
+    {
+        BindResults(&columns_.id, &columns_.owner, &columns_.fra, &columns_.til);
+        Select(sql.c_str());
+    }
+    void CreateIt() override
+    {
+        LeftOut(table_, columns_.id, columns_.id == 0 ? "it has no id and no requirement" : "it has no requirement");
+        if (gaps_ && resources_) NoteLeftOutDuty(columns_, *resources_, *gaps_);
+    }
+
+private:
+    const char* table_;
+    const ResourceLookup* resources_;
+    PlanLoadGaps* gaps_;
+    loaded_item::ItemColumns columns_;
+};
+
+void ReportItemsWithoutRequirements(const char* item, const char* requirement, const char* owner,
+                                    const Range<Time>& period, const ResourceLookup* resources, PlanLoadGaps* gaps)
+{
+    std::ostringstream sql;
+    sql << "SELECT i.id, i." << (resources ? "resource" : "task") << ", i.fra, i.til FROM " << item << " i WHERE i.til > ";
+    FormatSqlDate(sql, period.From()) << " AND i.fra < ";
+    FormatSqlDate(sql, period.To()) << " AND NOT EXISTS (SELECT * FROM " << requirement << " r WHERE r." << owner
+                                    << " = i.id)";
+    ItemsWithoutRequirementsBroker reader(item, sql.str(), resources, gaps);
+}
+} // namespace
 
 void LoadPlanActivities(PlanSchema<Task, Resource, Time>& schema, const TaskLookup& tasks,
                         RequirementsById<Task, Resource, Time>& requirements, ProjectList<Time>& projects,
@@ -20,7 +64,12 @@ void LoadPlanActivities(PlanSchema<Task, Resource, Time>& schema, const TaskLook
     FormatSqlDate(sql, period.To()) << " "
                                     << "AND  rr.activity = pa.id "
                                     << "ORDER BY pa.fra";
-    GetActivitiesBroker<Time> broker(&schema, &tasks, &requirements, &projects, sql.str().c_str());
+    {
+        GetActivitiesBroker<Time> broker(&schema, &tasks, &requirements, &projects, sql.str().c_str());
+    }
+    ReportItemsWithoutRequirements("PlanActivity", "PlanActivityResourceRequirement", "activity", period, nullptr,
+                                   nullptr);
+    ReportUnselectedDatedRows("PlanActivity", "task", period);
 }
 
 void LoadTemplateActivities(PlanSchema<Task, Resource, TimeSpan>& schema, const TaskLookup& tasks,
@@ -36,8 +85,10 @@ void LoadTemplateActivities(PlanSchema<Task, Resource, TimeSpan>& schema, const 
     GetActivitiesBroker<TimeSpan> broker(&schema, &tasks, &requirements, &projects, sql.str().c_str());
 }
 
+
 void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLookup& resources,
-                    RequirementsById<Resource, Task, Time>& applications, const Range<Time>& period)
+                    RequirementsById<Resource, Task, Time>& applications, const Range<Time>& period,
+                    PlanLoadGaps* gaps)
 {
     std::ostringstream sql;
     sql << "SELECT pv.id, pv.resource, pv.fra, pv.til, pv.info, rr.id, rr.requirement "
@@ -48,7 +99,13 @@ void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLook
                                       << "AND  pv.fra < ";
     FormatSqlDate(sql, period.To()) << " "
                                     << "AND  rr.vagt = pv.id";
-    GetDutiesBroker<Time> broker(&schema, &resources, &applications, sql.str().c_str());
+    {
+        GetDutiesBroker<Time> broker(&schema, &resources, &applications, sql.str().c_str(), gaps);
+    }
+    ReportItemsWithoutRequirements("PlanDuty", "PlanDutyResourceApplication", "vagt", period, &resources, gaps);
+    ReportUnselectedDatedRows("PlanDuty", "resource", period, [&](const DatedRow& row) {
+        if (gaps) NoteLeftOutDuty(loaded_item::ItemColumns{row.id, row.owner, row.fra, row.til, 0}, resources, *gaps);
+    });
 }
 
 void LoadTemplateDuties(PlanSchema<Resource, Task, TimeSpan>& schema, const ResourceLookup& resources,

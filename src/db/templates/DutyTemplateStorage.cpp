@@ -17,13 +17,16 @@
 #include "db/plan-items/PlanItemLoading.h"
 #include "db/plan-items/PlanItemSaving.h"
 #include "db/plan-items/RequirementSaving.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/plan/ResourceStorage.h"
 #include "db/templates/TemplateSaveFrame.h"
 
 #include <sstream>
 #include <string>
 
-void LoadDutyTemplate(DutyTemplatePlan& plan)
+namespace
+{
+void LoadDutyTemplateContent(DutyTemplatePlan& plan)
 {
     ResourceLookup resources;
     RequirementsById<Resource, Task, TimeSpan> applications;
@@ -36,6 +39,13 @@ void LoadDutyTemplate(DutyTemplatePlan& plan)
     LoadTemplateDuties(schema, resources, applications, plan.GetTemplateId());
     RestartTemplateLoadProgressDay(span);
     EndStatusProgress();
+}
+} // namespace
+
+void LoadDutyTemplate(DutyTemplatePlan& plan)
+{
+    ReadAndTell(std::string("the duty template \"") + plan.GetTitle() + "\"",
+                [&plan] { LoadDutyTemplateContent(plan); });
 }
 
 SaveResult SaveDutyTemplate(DutyTemplatePlan& plan)

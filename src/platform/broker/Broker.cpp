@@ -8,6 +8,11 @@ Broker::Broker(const char* table) : statements_(std::make_unique<BrokerStatement
     BrokerStack::Push(this);
 }
 
+void Broker::ReachEveryRowOfKey()
+{
+    statements_->ReachEveryRowOfKey();
+}
+
 Broker::~Broker()
 {
     BrokerStack::Pop(this);

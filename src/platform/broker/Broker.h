@@ -12,6 +12,9 @@ class Broker
 {
 protected:
     explicit Broker(const char* table);
+    // Update and delete reach every row of the key columns' values; without this they reach a row
+    // only while no other row has the same values there.
+    void ReachEveryRowOfKey();
 
 public:
     Broker(const Broker&) = delete;

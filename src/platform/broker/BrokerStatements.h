@@ -33,6 +33,8 @@ public:
     int Insert(void* record);
     int Update(void* record);
     int Delete(void* record);
+    // Update and delete reach every row of their key, also where another program wrote several.
+    void ReachEveryRowOfKey() { everyRowOfKey_ = true; }
 
 private:
     struct Prepared {
@@ -55,7 +57,8 @@ private:
                  const std::vector<std::string>& texts = {});
     SlotKind KindOf(size_t binding) const;
     void ReadSlot(size_t binding);
-    void WriteSlot(size_t binding, void* record);
+    // False, with no value in the slot, for a value the data source cannot hold.
+    bool WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
     bool Prepare(Prepared& prepared, RowKind kind);
     std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
@@ -71,5 +74,6 @@ private:
     std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
     Prepared insert_, update_, delete_;
+    bool everyRowOfKey_ = false;
     StatementCache kept_;
 };
