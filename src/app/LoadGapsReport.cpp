@@ -29,14 +29,16 @@ void TellLines(const std::string& what, const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         std::fprintf(stderr, "Oribast: %s: left out %s\n", what.c_str(), line.c_str());
     std::fflush(stderr);
-    std::string text = "Reading " + what + ", the program left out " +
-                       (lines.size() == 1 ? std::string("one stored row")
-                                          : std::to_string(lines.size()) + " stored rows") +
-                       " that it cannot take as " + (lines.size() == 1 ? "it is" : "they are") + ":\n";
+    std::string text =
+        "Reading " + what + ", the program left out " +
+        (lines.size() == 1 ? std::string("one stored row") : std::to_string(lines.size()) + " stored rows") +
+        " that it cannot take as " + (lines.size() == 1 ? "it is" : "they are") + ":\n";
     for (std::size_t i = 0; i < lines.size() && i < ShownLines; ++i)
         text += "\n" + lines[i];
-    if (lines.size() > ShownLines) text += "\n... and " + std::to_string(lines.size() - ShownLines) + " more.";
-    text += lines.size() == 1 ? "\n\nThe row stays in the database as it is." : "\n\nThe rows stay in the database as they are.";
+    if (lines.size() > ShownLines)
+        text += "\n... and " + std::to_string(lines.size() - ShownLines) + " more.";
+    text += lines.size() == 1 ? "\n\nThe row stays in the database as it is."
+                              : "\n\nThe rows stay in the database as they are.";
     Show(text);
 }
 

@@ -56,7 +56,8 @@ std::string TablesOfIndexes(const std::string& namePattern)
 std::string IndexesOf(const std::string& table)
 {
     if (TestsOnPostgreSql())
-        return std::string("SELECT indexname FROM pg_indexes WHERE ") + InSchema + " AND tablename = " + Folded(table);
+        return std::string("SELECT indexname FROM pg_indexes WHERE ") + InSchema +
+               " AND tablename = " + Folded(table);
     return "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'";
 }
 

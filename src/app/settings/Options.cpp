@@ -29,10 +29,6 @@ int SoundUndoLevel(int level)
 {
     return std::clamp(level, 0, 100000);
 }
-int SoundResolution(int position)
-{
-    return std::clamp(position, 0, 3);
-}
 int SoundPort(int port)
 {
     return port >= 1 && port <= 65535 ? port : 8081;
@@ -110,7 +106,7 @@ void LoadOptions(Options& o)
     o.vagtRowHeaderHeight_ = options.ReadInt("vagtRowHeaderHeight", 33, SoundSize);
     o.rowHeaderWidth_ = options.ReadInt("rowHeaderWidth", 125, SoundSize);
     o.dutyRowHeaderWidth_ = options.ReadInt("dutyRowHeaderWidth", 125, SoundSize);
-    o.resolution_ = options.ReadInt("resolution", 1, SoundResolution);
+    o.resolution_ = options.ReadInt("resolution", 1);
     o.planColor_ = options.ReadColor("planColor", 0xFFFFFF);
     o.skabelonColor_ = options.ReadColor("skabelonColor", 0xC8DCB4);
     o.itemColor_ = options.ReadColor("itemColor", 0x5BADFF);
@@ -199,7 +195,7 @@ void Options::SetDutyRowHeaderWidth(int v)
 }
 void Options::SetResolutionOption(int v)
 {
-    options.StoreInt("resolution", resolution_, SoundResolution(v));
+    options.StoreInt("resolution", resolution_, v);
 }
 void Options::SetPlanColor(COLORREF v)
 {

@@ -283,9 +283,10 @@ void MainFrame::RestoreWindowPlacement(int& command)
     WINDOWPLACEMENT placement{sizeof(WINDOWPLACEMENT),     flags, show, POINT{n[0], n[1]}, POINT{n[2], n[3]},
                               RECT{n[4], n[5], n[6], n[7]}};
     // A placement beyond any screen, or of no size (a hand-edited one), is as none stored.
-    const bool onScreen = std::all_of(std::begin(n), std::end(n), [](int v) {
-        return v >= -LargestScreenCoordinate && v <= LargestScreenCoordinate;
-    }) && n[4] < n[6] && n[5] < n[7];
+    const bool onScreen =
+        std::all_of(std::begin(n), std::end(n),
+                    [](int v) { return v >= -LargestScreenCoordinate && v <= LargestScreenCoordinate; }) &&
+        n[4] < n[6] && n[5] < n[7];
     if (fields == 10 && onScreen) {
         if (command != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(command);
         SetWindowPlacement(&placement);

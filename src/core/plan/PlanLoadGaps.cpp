@@ -21,7 +21,8 @@ std::vector<Range<Time>> PlanLoadGaps::FreeDaysOf(int personId, const Range<Time
     std::vector<Range<Time>> free;
     Time cursor = period.From();
     for (const Range<Time>& t : taken) {
-        if (cursor < t.From() && cursor < period.To()) free.emplace_back(cursor, std::min(t.From(), period.To()));
+        if (cursor < t.From() && cursor < period.To())
+            free.emplace_back(cursor, std::min(t.From(), period.To()));
         cursor = std::max(cursor, t.To());
     }
     if (cursor < period.To()) free.emplace_back(cursor, period.To());

@@ -2,8 +2,8 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
-#include "db/framework/MemberBuffer.h"
 #include "db/framework/LeftOutRows.h"
+#include "db/framework/MemberBuffer.h"
 #include <string>
 
 namespace
@@ -48,11 +48,13 @@ void AcceptedQualificationBroker::OnRow(DBAcceptedQualification* row)
     Qualification* competence = QualificationList->FindById(row->qualification);
     const std::string key = std::to_string(row->requirement) + "/" + std::to_string(row->qualification);
     if (!requirement) {
-        ReportLeftOutRow("AcceptedQualification", key, "its requirement " + std::to_string(row->requirement) + " was not read");
+        ReportLeftOutRow("AcceptedQualification", key,
+                         "its requirement " + std::to_string(row->requirement) + " was not read");
         return;
     }
     if (!competence) {
-        ReportLeftOutRow("AcceptedQualification", key, "its competence " + std::to_string(row->qualification) + " was not read");
+        ReportLeftOutRow("AcceptedQualification", key,
+                         "its competence " + std::to_string(row->qualification) + " was not read");
         return;
     }
     if (requirement->Accepts(competence)) return;

@@ -2,8 +2,8 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
-#include "db/framework/MemberBuffer.h"
 #include "db/framework/LeftOutRows.h"
+#include "db/framework/MemberBuffer.h"
 #include <string>
 
 PersonQualificationsBroker::PersonQualificationsBroker()
@@ -35,11 +35,13 @@ void PersonQualificationsBroker::OnRow(DBPersonQualifications* row)
     Qualification* competence = QualificationList->FindById(row->Qualification);
     const std::string key = std::to_string(row->ResourceType) + "/" + std::to_string(row->Qualification);
     if (!person) {
-        ReportLeftOutRow("ResourceQualification", key, "its employee " + std::to_string(row->ResourceType) + " was not read");
+        ReportLeftOutRow("ResourceQualification", key,
+                         "its employee " + std::to_string(row->ResourceType) + " was not read");
         return;
     }
     if (!competence) {
-        ReportLeftOutRow("ResourceQualification", key, "its competence " + std::to_string(row->Qualification) + " was not read");
+        ReportLeftOutRow("ResourceQualification", key,
+                         "its competence " + std::to_string(row->Qualification) + " was not read");
         return;
     }
     if (person->GetRequirements().empty()) return;

@@ -3,8 +3,8 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
-#include "db/framework/TableHelpers.h"
 #include "db/framework/StoredValues.h"
+#include "db/framework/TableHelpers.h"
 #include <string>
 
 QualificationBroker::QualificationBroker() : ObjectBroker<DBQualification>("Qualification")

@@ -5,8 +5,8 @@
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/TableHelpers.h"
 
-#include <memory>
 #include "db/framework/StoredValues.h"
+#include <memory>
 #include <string>
 
 ResourceRequirementBroker::ResourceRequirementBroker()
@@ -36,7 +36,8 @@ void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
     }
     TaskType* team = TaskTypeList->Find(Row<TaskType>(static_cast<int>(row->taskType), 0));
     if (!team) {
-        LeftOut("TaskResourceRequirement", row->id, "its work team " + std::to_string(row->taskType) + " was not read");
+        LeftOut("TaskResourceRequirement", row->id,
+                "its work team " + std::to_string(row->taskType) + " was not read");
         return;
     }
     for (const auto& requirement : team->GetRequirements())

@@ -5,8 +5,8 @@
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/TableHelpers.h"
 
-#include <memory>
 #include "db/framework/StoredValues.h"
+#include <memory>
 #include <string>
 
 ResourceTypeBroker::ResourceTypeBroker() : ObjectBroker<DBResourceType>("ResourceType")
@@ -39,6 +39,7 @@ void ResourceTypeBroker::OnRow(DBResourceType* row)
     if (row->workHourProfile != 0 && !WorkHourProfileList->FindById(row->workHourProfile)) {
         LeftOut("ResourceType", row->id,
                 "its work-hour profile " + std::to_string(row->workHourProfile) + " does not exist");
+        PersonList->LeftOutIds().insert(row->id);
         return;
     }
     auto* person = new Person(row->id, row->navn, row->kortnavn, row->hidden);

@@ -1,10 +1,10 @@
 #include "db/catalogues/SpecialDateBroker.h"
 
 #include "db/framework/CreationProtocol.h"
-#include "db/framework/MemberBuffer.h"
-#include "db/framework/TimestampConversion.h"
 #include "db/framework/LeftOutRows.h"
+#include "db/framework/MemberBuffer.h"
 #include "db/framework/StoredValues.h"
+#include "db/framework/TimestampConversion.h"
 #include <string>
 
 SpecialDateBroker::SpecialDateBroker() : ObjectBroker<DBSpecialDate>("SpecialDate")

@@ -24,7 +24,8 @@ int WriteRequirements(TaskType& team, Inserted& inserted)
     for (const auto& requirement : team.GetRequirements()) {
         if (requirement->GetId() != 0) {
             if (int code = broker.Update(*requirement, team)) return code;
-            if (int code = DeleteRequirementQualifications(*requirement, OwnerRows::OfHeldEntries)) return code;
+            if (int code = DeleteRequirementQualifications(*requirement, OwnerRows::OfHeldEntries))
+                return code;
         } else {
             inserted.push_back(requirement.get());
             if (int code = broker.Insert(*requirement, team)) return code;

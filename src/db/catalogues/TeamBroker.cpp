@@ -2,8 +2,8 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
-#include "db/framework/MemberBuffer.h"
 #include "db/framework/LeftOutRows.h"
+#include "db/framework/MemberBuffer.h"
 #include <string>
 
 TeamBroker::TeamBroker() : ObjectBroker<DBTeam>("Team")

@@ -4,8 +4,8 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/MinutesToTimeSpan.h"
-#include "db/framework/TableHelpers.h"
 #include "db/framework/StoredValues.h"
+#include "db/framework/TableHelpers.h"
 #include <string>
 
 VagtTypeBroker::VagtTypeBroker() : ObjectBroker<DBVagtType>("DutyType")
@@ -38,7 +38,8 @@ void VagtTypeBroker::OnRow(DBVagtType* row)
     }
     std::string fault = NumberFault("start in minutes", row->fra, -LargestMinutes, LargestMinutes);
     if (fault.empty()) fault = NumberFault("end in minutes", row->til, -LargestMinutes, LargestMinutes);
-    if (fault.empty()) fault = NumberFault("working time in minutes", row->worktime, -LargestMinutes, LargestMinutes);
+    if (fault.empty())
+        fault = NumberFault("working time in minutes", row->worktime, -LargestMinutes, LargestMinutes);
     if (LeftOut("DutyType", row->id, fault)) return;
     Range<TimeSpan> period(MinutesToTimeSpan(row->fra), MinutesToTimeSpan(row->til));
     // The full load empties the list first, so each key is filled once.

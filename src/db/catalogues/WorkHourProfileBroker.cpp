@@ -6,9 +6,9 @@
 #include "db/framework/MinutesToTimeSpan.h"
 #include "db/framework/TableHelpers.h"
 
+#include "db/framework/StoredValues.h"
 #include <cstddef>
 #include <string>
-#include "db/framework/StoredValues.h"
 
 namespace
 {
@@ -64,9 +64,12 @@ void WorkHourProfileBroker::OnRow(DBWorkHourProfile* row)
     }
     for (int d = 0; d < WorkHourProfile::DaysPerWeek; ++d) {
         const auto& day = row->days[d];
-        std::string fault = NumberFault("start of a day in minutes", day.from, -LargestMinutes, LargestMinutes);
-        if (fault.empty()) fault = NumberFault("end of a day in minutes", day.to, -LargestMinutes, LargestMinutes);
-        if (fault.empty()) fault = NumberFault("breaks of a day in minutes", day.breaks, -LargestMinutes, LargestMinutes);
+        std::string fault =
+            NumberFault("start of a day in minutes", day.from, -LargestMinutes, LargestMinutes);
+        if (fault.empty())
+            fault = NumberFault("end of a day in minutes", day.to, -LargestMinutes, LargestMinutes);
+        if (fault.empty())
+            fault = NumberFault("breaks of a day in minutes", day.breaks, -LargestMinutes, LargestMinutes);
         if (LeftOut("WorkHourProfile", row->id, fault)) return;
     }
     Row<WorkHourProfile> key(row->sequence, row->id);

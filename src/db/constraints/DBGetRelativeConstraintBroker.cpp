@@ -46,7 +46,8 @@ template <class TimeT> void DBGetRelativeConstraintBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanRelativeConstraint" : "TemplateRelativeConstraint";
     if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || !read_.insert(id_).second) return;
-    std::string fault = NumberFault("earliest gap in days", earliest_, -LargestConstraintGap, LargestConstraintGap);
+    std::string fault =
+        NumberFault("earliest gap in days", earliest_, -LargestConstraintGap, LargestConstraintGap);
     if (fault.empty())
         fault = NumberFault("latest gap in days", latest_, -LargestConstraintGap, LargestConstraintGap);
     if (LeftOut(table, id_, fault)) return;
@@ -63,7 +64,8 @@ template <class TimeT> void DBGetRelativeConstraintBroker<TimeT>::CreateIt()
     ProjectActivity<TimeT>* lhs = FindActivity(*project, static_cast<int>(lhs_));
     ProjectActivity<TimeT>* rhs = FindActivity(*project, static_cast<int>(rhs_));
     if (!lhs || !rhs) {
-        LeftOut(table, id_, "its activity " + std::to_string(lhs ? rhs_ : lhs_) + " was not read with its project");
+        LeftOut(table, id_,
+                "its activity " + std::to_string(lhs ? rhs_ : lhs_) + " was not read with its project");
         return;
     }
     project->AddRelativeConstraint(

@@ -4,8 +4,8 @@
 #include "db/framework/SQLBroker.h"
 #include "db/framework/SharedIds.h"
 
-#include <set>
 #include "platform/broker/TimestampStruct.h"
+#include <set>
 
 // Reads relative constraint rows and hands each to the loaded activities it names.
 template <class TimeT> class DBGetRelativeConstraintBroker : public SQLBroker

@@ -7,24 +7,28 @@
 #include "db/framework/SQLBroker.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace
 {
 
-// The ids of the entries a catalogue holds. The rows that name another entry were left out of the
-// catalogue when it was read: a rewrite leaves them as they are.
-template <class Entry> std::string HeldIds(const TheList<Entry>& list)
+// The rows of an owner that name an entry another program left in the catalogue's table, or one the
+// catalogue's read left out, are not the owner's as read: a rewrite leaves them as they are.
+std::string Held(OwnerRows rows, const char* column, const char* table, const std::set<int>& leftOut)
 {
+    if (rows == OwnerRows::Every) return {};
+    std::string clause = std::string(" AND ") + column + " IN (SELECT id FROM " + table + ")";
+    if (leftOut.empty()) return clause;
     std::string ids;
-    for (const auto& [key, entry] : list)
-        ids += (ids.empty() ? "" : ", ") + std::to_string(entry->GetId());
-    return ids.empty() ? "NULL" : ids;
+    for (int id : leftOut)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    return clause + " AND " + column + " NOT IN (" + ids + ")";
 }
 
-template <class Entry> std::string Held(OwnerRows rows, const char* column, const TheList<Entry>& list)
+std::string HeldCompetences(OwnerRows rows, const char* column)
 {
-    return rows == OwnerRows::Every ? std::string() : std::string(" AND ") + column + " IN (" + HeldIds(list) + ")";
+    return Held(rows, column, "Qualification", QualificationList->LeftOutIds());
 }
 
 int Run(const char* statement)
@@ -48,8 +52,9 @@ int InsertRanked(const char* head, long long owner, const ResourceRequirement::Q
 
 int DeleteRequirementQualifications(const ResourceRequirement& requirement, OwnerRows rows)
 {
-    const std::string sql = "DELETE FROM AcceptedQualification WHERE  requirement = " +
-                            std::to_string(requirement.GetId()) + Held(rows, "qualification", *QualificationList);
+    const std::string sql =
+        "DELETE FROM AcceptedQualification WHERE  requirement = " + std::to_string(requirement.GetId()) +
+        HeldCompetences(rows, "qualification");
     return Run(sql.c_str());
 }
 
@@ -61,8 +66,8 @@ int InsertRequirementQualifications(const ResourceRequirement& requirement)
 
 int DeleteTeamRows(const TaskType& team, OwnerRows rows)
 {
-    const std::string sql =
-        "DELETE FROM Team WHERE  task = " + std::to_string(team.GetId()) + Held(rows, "person", *PersonList);
+    const std::string sql = "DELETE FROM Team WHERE  task = " + std::to_string(team.GetId()) +
+                            Held(rows, "person", "ResourceType", PersonList->LeftOutIds());
     return Run(sql.c_str());
 }
 
@@ -79,8 +84,9 @@ int InsertTeamRows(const TaskType& team)
 
 int DeletePersonQualifications(const Person& person, OwnerRows rows)
 {
-    const std::string sql = "DELETE FROM ResourceQualification WHERE  ResourceType = " +
-                            std::to_string(person.GetId()) + Held(rows, "Qualification", *QualificationList);
+    const std::string sql =
+        "DELETE FROM ResourceQualification WHERE  ResourceType = " + std::to_string(person.GetId()) +
+        HeldCompetences(rows, "Qualification");
     return Run(sql.c_str());
 }
 

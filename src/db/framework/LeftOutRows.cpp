@@ -33,16 +33,39 @@ bool LeftOutRowsScope::Holds(const std::string& table, const std::string& key) c
     return keys_.count({table, key}) != 0;
 }
 
+bool LeftOutRowsScope::IsLeftOut(const std::string& table, const std::string& key) const
+{
+    return leftOut_.count({table, key}) != 0;
+}
+
 void LeftOutRowsScope::Record(const LeftOutRow& row)
 {
+    if (!row.shown) leftOut_.insert({row.table, row.key});
     if (keys_.insert({row.table, row.key}).second) rows_.push_back(row);
 }
 
-void ReportLeftOutRow(const char* table, const std::string& key, const std::string& reason)
+bool IsLeftOut(const char* table, std::int64_t id)
 {
-    const LeftOutRow row{table, key, reason};
+    return innermost && innermost->IsLeftOut(table, std::to_string(id));
+}
+
+namespace
+{
+void Report(const LeftOutRow& row)
+{
     for (LeftOutRowsScope* scope = innermost; scope; scope = scope->Outer())
         scope->Record(row);
+}
+} // namespace
+
+void ReportLeftOutRow(const char* table, const std::string& key, const std::string& reason)
+{
+    Report(LeftOutRow{table, key, reason});
+}
+
+void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason)
+{
+    Report(LeftOutRow{table, std::to_string(id), reason, true});
 }
 
 void ReportLeftOutRow(const char* table, std::int64_t id, const std::string& reason)

@@ -13,6 +13,8 @@ struct LeftOutRow {
     std::string table;
     std::string key;
     std::string reason;
+    // Shown all the same, only none of its changes is saved (a row of an id that others share).
+    bool shown = false;
 
     // "PlanDuty 812: its employee row 5 is not in the plan."
     std::string Line() const;
@@ -31,6 +33,8 @@ public:
     const std::vector<LeftOutRow>& Rows() const { return rows_; }
     // Whether a row of the table with this key was left out.
     bool Holds(const std::string& table, const std::string& key) const;
+    // Whether a row of the table with this key was left out, not only shown unsaved.
+    bool IsLeftOut(const std::string& table, const std::string& key) const;
     void Record(const LeftOutRow& row);
     LeftOutRowsScope* Outer() const { return outer_; }
 
@@ -38,7 +42,15 @@ private:
     LeftOutRowsScope* outer_;
     std::vector<LeftOutRow> rows_;
     std::set<std::pair<std::string, std::string>> keys_;
+    std::set<std::pair<std::string, std::string>> leftOut_;
 };
+
+// Reports a row that is shown all the same, but none of whose changes can be saved.
+void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason);
+
+// Whether the read in progress on this thread left that row out (false when no scope is open); a
+// row shown without being saved is not left out.
+bool IsLeftOut(const char* table, std::int64_t id);
 
 // Hands a row to every scope open on this thread; nothing happens without one.
 void ReportLeftOutRow(const char* table, const std::string& key, const std::string& reason);

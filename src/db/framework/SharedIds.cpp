@@ -1,5 +1,6 @@
 #include "db/framework/SharedIds.h"
 
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/SQLBroker.h"
 #include "db/framework/SimpleBuffer.h"
 #include "db/framework/StoredValues.h"
@@ -15,8 +16,8 @@ public:
         : ids_(ids)
     {
         BindResult(&id_);
-        const std::string sql = "SELECT " + column + " FROM " + table + " GROUP BY " + column +
-                                " HAVING COUNT(*) > 1";
+        const std::string sql =
+            "SELECT " + column + " FROM " + table + " GROUP BY " + column + " HAVING COUNT(*) > 1";
         Select(sql.c_str());
     }
     // A table that an older database lacks holds no ids; a load that reads it reports the failure.
@@ -45,6 +46,6 @@ bool SharedIds::First(std::int64_t id)
 {
     if (!Holds(id)) return true;
     if (!met_.insert(id).second) return false;
-    LeftOut(table_.c_str(), id, SecondRowOfId());
+    ReportUnsavedRow(table_.c_str(), id, SecondRowOfId());
     return true;
 }

@@ -33,7 +33,8 @@ std::string ReadEnd(const char* what, const TIMESTAMP_STRUCT& ts, Time& t)
 {
     if (IsNoValue(ts)) return std::string("its ") + what + " is missing or not a date";
     t = TimestampToTime(ts);
-    if (!IsStoredMoment(t)) return std::string("its ") + what + " " + StampText(ts) + " lies outside " + Bounds();
+    if (!IsStoredMoment(t))
+        return std::string("its ") + what + " " + StampText(ts) + " lies outside " + Bounds();
     return {};
 }
 
@@ -59,7 +60,8 @@ std::string ReadPeriod(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til,
 std::string IdFault(std::int64_t id)
 {
     if (id == 0) return "it has no id";
-    if (id < 0 || id > LargestStoredId) return "its id " + Number(id) + " lies outside 1 to " + Number(LargestStoredId);
+    if (id < 0 || id > LargestStoredId)
+        return "its id " + Number(id) + " lies outside 1 to " + Number(LargestStoredId);
     return {};
 }
 
@@ -71,7 +73,8 @@ std::string SecondRowOfId()
 std::string ReferenceFault(const char* what, std::int64_t id)
 {
     if (id < 0 || id > LargestStoredId)
-        return std::string("its ") + what + " " + Number(id) + " lies outside 1 to " + Number(LargestStoredId);
+        return std::string("its ") + what + " " + Number(id) + " lies outside 1 to " +
+               Number(LargestStoredId);
     return {};
 }
 
@@ -150,7 +153,8 @@ std::string ReadStoredPeriod(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT
 std::string NumberFault(const char* what, std::int64_t value, std::int64_t low, std::int64_t high)
 {
     if (value >= low && value <= high) return {};
-    return std::string("its ") + what + " " + Number(value) + " lies outside " + Number(low) + " to " + Number(high);
+    return std::string("its ") + what + " " + Number(value) + " lies outside " + Number(low) + " to " +
+           Number(high);
 }
 
 bool LeftOut(const char* table, std::int64_t id, const std::string& reason)

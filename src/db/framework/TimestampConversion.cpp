@@ -27,8 +27,8 @@ TIMESTAMP_STRUCT TimeToTimestamp(const Time& t)
         t.GetDate(day, month, year);
         char text[160];
         std::snprintf(text, sizeof text,
-                      "The date %04d-%02d-%02d cannot be stored: dates run from 1980-01-01 to 2100-01-01.", year,
-                      month, day);
+                      "The date %04d-%02d-%02d cannot be stored: dates run from 1980-01-01 to 2100-01-01.",
+                      year, month, day);
         ReportStorageFailure(-1, text);
         ts.year = -1;
         return ts;

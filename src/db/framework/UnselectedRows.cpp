@@ -15,7 +15,8 @@ namespace
 class UnselectedRowsBroker : public SQLBroker
 {
 public:
-    UnselectedRowsBroker(const char* table, const std::string& sql, const std::function<void(const DatedRow&)>& also)
+    UnselectedRowsBroker(const char* table, const std::string& sql,
+                         const std::function<void(const DatedRow&)>& also)
         : table_(table), also_(also)
     {
         BindResults(&row_.id, &row_.owner, &row_.fra, &row_.til);
@@ -45,7 +46,8 @@ void ReportUnselectedDatedRows(const char* table, const char* owner, const Range
                                const std::function<void(const DatedRow&)>& also)
 {
     std::ostringstream sql;
-    sql << "SELECT id, " << owner << ", fra, til FROM " << table << " WHERE fra IS NULL OR til IS NULL OR (fra >= ";
+    sql << "SELECT id, " << owner << ", fra, til FROM " << table
+        << " WHERE fra IS NULL OR til IS NULL OR (fra >= ";
     FormatSqlDate(sql, period.From()) << " AND fra < ";
     FormatSqlDate(sql, period.To()) << " AND til <= ";
     FormatSqlDate(sql, period.From()) << ")";

@@ -10,7 +10,9 @@
 #include "db/framework/SimpleBuffer.h"
 #include "db/plan-items/ActivityTables.h"
 #include "db/plan-items/LoadedItemPlacement.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/plan-items/PlanContentNames.h"
+#include "db/projects/DBGetProjectBroker.h"
 #include "db/projects/LoadedActivityRegistry.h"
 
 #include <memory>
@@ -82,8 +84,8 @@ template <class TimeT> void GetActivitiesBroker<TimeT>::DropActivitiesMissingIte
         }
     }
     for (ProjectActivity<TimeT>* activity : lost) {
-        LeftOut(std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity", activity->GetId(),
-                "one of its plan items was left out");
+        LeftOut(std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity",
+                activity->GetId(), "one of its plan items was left out");
         LoadedActivityRegistry<TimeT>().erase(activity->GetId());
         std::unique_ptr<ProjectActivity<TimeT>> dropped = activity->GetProject()->RemoveActivity(activity);
         if (dropped) dropped->IdRef() = 0;
@@ -98,21 +100,25 @@ template <class TimeT> int GetActivitiesBroker<TimeT>::Error(int code, const cha
 template <class TimeT> void GetActivitiesBroker<TimeT>::CreateIt()
 {
     const loaded_item::ItemColumns columns{itemId_, taskId_, fra_, til_, info_};
-    ProjectActivity<TimeT>* activity = nullptr;
+    // An item whose project activity is gone (removed, its rows with it) is a plain one: the
+    // program leaves such items itself. One whose project activity this read left out is left out
+    // with it: saved as a plain one, it would lose it.
     auto* entry = items_.Item(columns, *tasks_, *schema_, [&](const auto&) -> std::string {
-        if (info_ == 0) return {};
-        activity = FindProjectActivityById(*projects_, info_);
-        if (activity) return {};
-        return "its project activity " + std::to_string(info_) + " is not in the " +
-               (std::is_same_v<TimeT, Time> ? "plan" : "template");
+        if (info_ == 0 || !IsLeftOut(ProjectActivityTable<TimeT>(), info_)) return {};
+        return "its project activity " + std::to_string(info_) + " was left out";
     });
     if (!entry || !items_.NewRequirement(requirementId_)) return;
     Task* task = entry->object;
-    if (!activity) activity = FindProjectActivityById(*projects_, info_);
+    ProjectActivity<TimeT>* activity = FindProjectActivityById(*projects_, info_);
     ResourceRequirement* requirement = nullptr;
     if (entryId_ != 0) {
-        // The project activity's requirements, or its work team's.
+        // The project activity's requirements, those of the other activities of its project (the
+        // pieces of a divided activity keep the requirements of the activity they came from), or
+        // its work team's.
         if (activity) requirement = FindRequirementEntryById(activity->RequirementsRef(), entryId_);
+        if (activity && !requirement)
+            for (ProjectActivity<TimeT>* other : activity->GetProject()->GetActivities())
+                if (!requirement) requirement = FindRequirementEntryById(other->RequirementsRef(), entryId_);
         if (!requirement) requirement = FindRequirementEntryById(task->GetTypeEntries(), entryId_);
         // Saved without it, the requirement would lose its competence requirement.
         if (!requirement && LeftOut(RequirementTable<Task, TimeT>(), requirementId_,

@@ -65,11 +65,13 @@ void GetAssignmentRelationBroker::LinkAssignmentPairs()
         Assignment<Task, Resource, Time>* activity = activityAssignments_->Find(activityId);
         Assignment<Resource, Task, Time>* duty = dutyAssignments_->Find(dutyId);
         if (!activity) {
-            LeaveOutPair(activityId, dutyId, "its activity assignment " + std::to_string(activityId) + " was not read");
+            LeaveOutPair(activityId, dutyId,
+                         "its activity assignment " + std::to_string(activityId) + " was not read");
             continue;
         }
         if (!duty) {
-            LeaveOutPair(activityId, dutyId, "its duty assignment " + std::to_string(dutyId) + " was not read");
+            LeaveOutPair(activityId, dutyId,
+                         "its duty assignment " + std::to_string(dutyId) + " was not read");
             continue;
         }
         if (!(activity->GetRange() == duty->GetRange())) {
@@ -81,7 +83,8 @@ void GetAssignmentRelationBroker::LinkAssignmentPairs()
         const auto dutyKey = std::make_pair(static_cast<const void*>(duty->GetRequirement()), duty->From());
         if (activity->GetPartner() || duty->GetPartner() || activityStarts.count(activityKey) ||
             dutyStarts.count(dutyKey)) {
-            LeaveOutPair(activityId, dutyId, "one of its assignments is in another pair, or starts where one does");
+            LeaveOutPair(activityId, dutyId,
+                         "one of its assignments is in another pair, or starts where one does");
             continue;
         }
         activityStarts.insert(activityKey);

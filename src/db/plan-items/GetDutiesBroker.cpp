@@ -6,18 +6,19 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/LoadProgress.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/plan-items/DutyTables.h"
 #include "db/plan-items/LoadedItemPlacement.h"
-#include "db/framework/StoredValues.h"
 
 #include <type_traits>
 
-void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLookup& resources, PlanLoadGaps& gaps)
+void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLookup& resources,
+                     PlanLoadGaps& gaps)
 {
     // The employee of the duty's row; none where the row is missing.
     const Person* person = nullptr;
-    for (auto it = resources.lower_bound({columns.owner, Time()}); it != resources.end() && it->first.first == columns.owner;
-         ++it)
+    for (auto it = resources.lower_bound({columns.owner, Time()});
+         it != resources.end() && it->first.first == columns.owner; ++it)
         if (!person) person = it->second->GetPerson();
     if (!person) return;
     Range<Time> days;
@@ -30,8 +31,8 @@ void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLook
 template <class TimeT>
 GetDutiesBroker<TimeT>::GetDutiesBroker(PlanSchema<Resource, Task, TimeT>* schema,
                                         const ResourceLookup* resources,
-                                        RequirementsById<Resource, Task, TimeT>* applications, const char* sql,
-                                        PlanLoadGaps* gaps)
+                                        RequirementsById<Resource, Task, TimeT>* applications,
+                                        const char* sql, PlanLoadGaps* gaps)
     : schema_(schema), resources_(resources), applications_(applications), gaps_(gaps)
 {
     RunCreationFor<TimeT>(*this, creating_, CreatePlanDutyTables, CreateTemplateDutyTables);
@@ -53,9 +54,8 @@ template <class TimeT> void GetDutiesBroker<TimeT>::CreateIt()
 {
     const loaded_item::ItemColumns columns{itemId_, resourceId_, fra_, til_, dutyTypeId_};
     if (gaps_ && !IdFault(itemId_).empty()) NoteLeftOutDuty(columns, *resources_, *gaps_);
-    auto* entry = items_.Item(columns, *resources_, *schema_, [&](const auto&) {
-        return ReferenceFault("duty type", dutyTypeId_);
-    });
+    auto* entry = items_.Item(columns, *resources_, *schema_,
+                              [&](const auto&) { return ReferenceFault("duty type", dutyTypeId_); });
     if (!entry || !items_.NewRequirement(applicationId_)) return;
     ItemT* item = items_.Place(*entry, *schema_);
     if (!item) return;

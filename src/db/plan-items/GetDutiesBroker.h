@@ -25,7 +25,6 @@ public:
     void CreateIt() override;
 
 private:
-
     PlanSchema<Resource, Task, TimeT>* schema_;
     const ResourceLookup* resources_;
     RequirementsById<Resource, Task, TimeT>* applications_;
@@ -44,7 +43,8 @@ private:
 
 // Notes a stored duty of the plan that the load left out in the gaps: its days under its employee,
 // or its employee alone where its days cannot be read.
-void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLookup& resources, PlanLoadGaps& gaps);
+void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLookup& resources,
+                     PlanLoadGaps& gaps);
 
 extern template class GetDutiesBroker<Time>;
 extern template class GetDutiesBroker<TimeSpan>;

@@ -46,8 +46,8 @@ Row* FindRowObject(const std::map<std::pair<int, Time>, Row*>& lookup, int id, c
 
 inline bool SameStamp(const TIMESTAMP_STRUCT& a, const TIMESTAMP_STRUCT& b)
 {
-    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
-           a.second == b.second;
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second;
 }
 
 // The item columns of a joined row.
@@ -145,7 +145,8 @@ private:
         const Time key = KeyTime(entry.period);
         entry.object = FindRowObject(lookup, entry.columns.owner, key);
         if (!entry.object || !schema.FindRow(entry.object)) {
-            std::string where = plan ? " has no row in the plan on " + DateText(key) : " has no row in the template";
+            std::string where =
+                plan ? " has no row in the plan on " + DateText(key) : " has no row in the template";
             return what + std::to_string(entry.columns.owner) + where;
         }
         return {};

@@ -27,7 +27,8 @@ public:
     }
     void CreateIt() override
     {
-        LeftOut(table_, columns_.id, columns_.id == 0 ? "it has no id and no requirement" : "it has no requirement");
+        LeftOut(table_, columns_.id,
+                columns_.id == 0 ? "it has no id and no requirement" : "it has no requirement");
         if (gaps_ && resources_) NoteLeftOutDuty(columns_, *resources_, *gaps_);
     }
 
@@ -39,13 +40,15 @@ private:
 };
 
 void ReportItemsWithoutRequirements(const char* item, const char* requirement, const char* owner,
-                                    const Range<Time>& period, const ResourceLookup* resources, PlanLoadGaps* gaps)
+                                    const Range<Time>& period, const ResourceLookup* resources,
+                                    PlanLoadGaps* gaps)
 {
     std::ostringstream sql;
-    sql << "SELECT i.id, i." << (resources ? "resource" : "task") << ", i.fra, i.til FROM " << item << " i WHERE i.til > ";
+    sql << "SELECT i.id, i." << (resources ? "resource" : "task") << ", i.fra, i.til FROM " << item
+        << " i WHERE i.til > ";
     FormatSqlDate(sql, period.From()) << " AND i.fra < ";
-    FormatSqlDate(sql, period.To()) << " AND NOT EXISTS (SELECT * FROM " << requirement << " r WHERE r." << owner
-                                    << " = i.id)";
+    FormatSqlDate(sql, period.To()) << " AND NOT EXISTS (SELECT * FROM " << requirement << " r WHERE r."
+                                    << owner << " = i.id)";
     ItemsWithoutRequirementsBroker reader(item, sql.str(), resources, gaps);
 }
 } // namespace
@@ -67,8 +70,8 @@ void LoadPlanActivities(PlanSchema<Task, Resource, Time>& schema, const TaskLook
     {
         GetActivitiesBroker<Time> broker(&schema, &tasks, &requirements, &projects, sql.str().c_str());
     }
-    ReportItemsWithoutRequirements("PlanActivity", "PlanActivityResourceRequirement", "activity", period, nullptr,
-                                   nullptr);
+    ReportItemsWithoutRequirements("PlanActivity", "PlanActivityResourceRequirement", "activity", period,
+                                   nullptr, nullptr);
     ReportUnselectedDatedRows("PlanActivity", "task", period);
 }
 
@@ -84,7 +87,6 @@ void LoadTemplateActivities(PlanSchema<Task, Resource, TimeSpan>& schema, const 
         << "AND  rr.activity = sa.id";
     GetActivitiesBroker<TimeSpan> broker(&schema, &tasks, &requirements, &projects, sql.str().c_str());
 }
-
 
 void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLookup& resources,
                     RequirementsById<Resource, Task, Time>& applications, const Range<Time>& period,
@@ -102,9 +104,12 @@ void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLook
     {
         GetDutiesBroker<Time> broker(&schema, &resources, &applications, sql.str().c_str(), gaps);
     }
-    ReportItemsWithoutRequirements("PlanDuty", "PlanDutyResourceApplication", "vagt", period, &resources, gaps);
+    ReportItemsWithoutRequirements("PlanDuty", "PlanDutyResourceApplication", "vagt", period, &resources,
+                                   gaps);
     ReportUnselectedDatedRows("PlanDuty", "resource", period, [&](const DatedRow& row) {
-        if (gaps) NoteLeftOutDuty(loaded_item::ItemColumns{row.id, row.owner, row.fra, row.til, 0}, resources, *gaps);
+        if (gaps)
+            NoteLeftOutDuty(loaded_item::ItemColumns{row.id, row.owner, row.fra, row.til, 0}, resources,
+                            *gaps);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/plan/PlanLoadGaps.h"
 #include "core/framework/ModelForward.h"
+#include "core/plan/PlanLoadGaps.h"
 #include "core/time/Range.h"
 #include "db/plan-items/PlanItemLookups.h"
 

@@ -25,7 +25,8 @@ int DBGetTaskPeriodeBroker::Error(int code, const char* text)
 
 void DBGetTaskPeriodeBroker::OnRow(DBPlanPeriode* row)
 {
-    if (LeftOut("TaskNotDisp", row->id, IdFault(row->id)) || !ids_.First(row->id) || !read_.insert(row->id).second)
+    if (LeftOut("TaskNotDisp", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+        !read_.insert(row->id).second)
         return;
     Range<Time> period;
     if (LeftOut("TaskNotDisp", row->id, ReadStoredDays(row->fra, row->til, period))) return;

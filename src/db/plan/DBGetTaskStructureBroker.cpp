@@ -26,7 +26,8 @@ int DBGetTaskStructureBroker::Error(int code, const char* text)
 void DBGetTaskStructureBroker::OnRow(DBTaskStructure* row)
 {
     // A row without an id of its own would be written again as a new one by every save.
-    if (LeftOut("TaskStructure", row->id, IdFault(row->id)) || !ids_.First(row->id) || !read_.insert(row->id).second)
+    if (LeftOut("TaskStructure", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+        !read_.insert(row->id).second)
         return;
     Range<Time> period;
     if (LeftOut("TaskStructure", row->id, ReadStoredDays(row->fra, row->til, period, true))) return;

@@ -46,7 +46,8 @@ void DBResourceBroker::Select(Structure<Resource>& structure, const Range<Time>&
 void DBResourceBroker::OnRow(DBResource* row)
 {
     if (!structure_) return;
-    if (LeftOut("Resource", row->id, IdFault(row->id)) || !shared_->First(row->id) || loaded_->count(row->id)) return;
+    if (LeftOut("Resource", row->id, IdFault(row->id)) || !shared_->First(row->id) || loaded_->count(row->id))
+        return;
     Person* person = PersonList->FindById(row->resourceType);
     if (!person) {
         LeftOut("Resource", row->id, "its employee " + std::to_string(row->resourceType) + " does not exist");

@@ -153,14 +153,16 @@ void ReportUnplaced(Structure<Task>& structure, const std::vector<LoadedTaskRow>
     for (const LoadedTaskRow& w : rows) {
         read.insert(w.id);
         if (w.period.Overlaps(window) && !placed.count(w.id))
-            LeftOut("Task", w.id, "it has no place in the task tree: its parent was not read, or its links form a loop");
+            LeftOut("Task", w.id,
+                    "it has no place in the task tree: its parent was not read, or its links form a loop");
     }
     for (const TaskStructureRow& e : links) {
         if (!e.period.Overlaps(window)) continue;
         if (!read.count(e.child))
             LeftOut("TaskStructure", e.id, "its child task " + std::to_string(e.child) + " was not read");
         else if (!placed.count(e.parent))
-            LeftOut("TaskStructure", e.id, "its parent task " + std::to_string(e.parent) + " is not in the task tree");
+            LeftOut("TaskStructure", e.id,
+                    "its parent task " + std::to_string(e.parent) + " is not in the task tree");
     }
 }
 

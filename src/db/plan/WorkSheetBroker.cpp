@@ -92,6 +92,6 @@ void WorkSheetBroker::OnRow(DBWorkSheet* row)
         LeftOut("WorkSheet", row->id, "its employee row " + std::to_string(row->resource) + " was not read");
         return;
     }
-    target_->push_back(std::make_unique<WorkSheet>(activity, resource->second, row->id, period.From(), period.To(),
-                                                   TimeSpan(0, 0, row->duration, 0)));
+    target_->push_back(std::make_unique<WorkSheet>(activity, resource->second, row->id, period.From(),
+                                                   period.To(), TimeSpan(0, 0, row->duration, 0)));
 }

@@ -43,7 +43,8 @@ std::string ProjectHeaderFault(int manDays, int plannedDays)
 template <class TimeT>
 DBGetProjectBroker<TimeT>::DBGetProjectBroker(PlanSchema<Task, Resource, TimeT>* schema,
                                               ProjectList<TimeT>* list)
-    : schema_(schema), list_(list), projectIds_(ProjectTable<TimeT>()), activityIds_(ProjectActivityTable<TimeT>())
+    : schema_(schema), list_(list), projectIds_(ProjectTable<TimeT>()),
+      activityIds_(ProjectActivityTable<TimeT>())
 {
     RunCreationFor<TimeT>(*this, creating_, CreatePlanProjectTables, CreateTemplateProjectTables);
     BindResults(&projectId_, &shortTitle_, &title_, &site_, &color_, &manDays_, &plannedDays_, &startAt_,
@@ -61,11 +62,13 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
     const char* projects = ProjectTable<TimeT>();
     const char* activities = ProjectActivityTable<TimeT>();
     const int id = static_cast<int>(projectId_);
-    if (LeftOut(projects, projectId_, IdFault(projectId_))) return;
     auto [known, first] = projectFaults_.try_emplace(projectId_);
     if (first) {
-        projectIds_.First(projectId_);
-        known->second = ProjectHeaderFault(manDays_, plannedDays_);
+        known->second = IdFault(projectId_);
+        if (known->second.empty()) {
+            projectIds_.First(projectId_);
+            known->second = ProjectHeaderFault(manDays_, plannedDays_);
+        }
         LeftOut(projects, projectId_, known->second);
     }
     if (LeftOut(activities, activityId_, IdFault(activityId_)) || !activityIds_.First(activityId_) ||

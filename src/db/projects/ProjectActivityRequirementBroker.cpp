@@ -38,7 +38,7 @@ template <class TimeT> int ProjectActivityRequirementBroker<TimeT>::Error(int co
 template <class TimeT> void ProjectActivityRequirementBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanProjectActivityResourceRequirement"
-                                                     : "TemplateProjectActivityResourceRequirement";
+                                                    : "TemplateProjectActivityResourceRequirement";
     if (LeftOut(table, requirement_, IdFault(requirement_)) || leftOut_.count(requirement_)) return;
     // A requirement's id is its own: a second activity naming it is another row of an id that
     // more rows hold, reported with them.
@@ -71,7 +71,8 @@ template <class TimeT> void ProjectActivityRequirementBroker<TimeT>::CreateIt()
         // whole, and its rows stay as they are.
         if (held != requirements.end()) requirements.erase(held);
         leftOut_.insert(requirement_);
-        LeftOut(table, requirement_, "its accepted competence " + std::to_string(qualification_) + " does not exist");
+        LeftOut(table, requirement_,
+                "its accepted competence " + std::to_string(qualification_) + " does not exist");
         return;
     }
     ResourceRequirement* requirement = nullptr;

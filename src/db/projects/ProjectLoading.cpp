@@ -6,6 +6,8 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
+#include "db/framework/SQLBroker.h"
+#include "db/framework/SimpleBuffer.h"
 #include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
 #include "db/framework/UnselectedRows.h"
@@ -50,12 +52,33 @@ template <class TimeT> void MatchLoaded(PlanSchema<Task, Resource, TimeT>& schem
         // Its task is gone or is no leaf any more: the activity leaves the model but its rows
         // stay, so its id must not reach the removal list.
         LeftOut(std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity", id,
-                "it has no plan items, and its task " + std::to_string(entry.task) + " has no row to show it on");
+                "it has no plan items, and its task " + std::to_string(entry.task) +
+                    " has no row to show it on");
         std::unique_ptr<ProjectActivity<TimeT>> dropped = entry.project->RemoveActivity(activity);
         if (dropped) dropped->IdRef() = 0;
     }
     registry.clear();
 }
+
+// The activities of the period whose project row is missing, which the joined read does not see:
+// left out, and so are their plan items, which a save would otherwise write without them.
+class OrphanActivitiesBroker : public SQLBroker
+{
+public:
+    explicit OrphanActivitiesBroker(const std::string& sql)
+    {
+        BindResults(&id_, &project_);
+        Select(sql.c_str());
+    }
+    void CreateIt() override
+    {
+        LeftOut("PlanProjectActivity", id_, "its project " + std::to_string(project_) + " does not exist");
+    }
+
+private:
+    unsigned id_ = 0;
+    unsigned project_ = 0;
+};
 
 void AppendProjectColumns(std::ostringstream& sql)
 {
@@ -98,6 +121,14 @@ void LoadPlanProjects(PlanSchema<Task, Resource, Time>& schema, ProjectList<Time
         broker.Select(sql.str().c_str());
     }
     ReportUnselectedDatedRows("PlanProjectActivity", "project", period);
+    {
+        std::ostringstream orphans;
+        orphans << "select pa.id, pa.project from PlanProjectActivity pa where pa.fra < ";
+        FormatSqlDate(orphans, period.To()) << " and pa.til > ";
+        FormatSqlDate(orphans, period.From())
+            << " and not exists (select * from PlanProject p where p.id = pa.project)";
+        OrphanActivitiesBroker reader(orphans.str());
+    }
     std::ostringstream empty;
     AppendProjectColumns(empty);
     empty << "where not exists (select * from PlanProjectActivity pa where pa.project = p.id) order by p.id";

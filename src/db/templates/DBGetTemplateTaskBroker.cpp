@@ -89,7 +89,8 @@ void DBGetTemplateTaskBroker::BuildTree()
     };
     for (auto& [key, record] : bySeq_)
         if (decide(record)) {
-            record->task = new Task(&structure_, structure_, record->id, TaskTypeList->FindById(record->taskType));
+            record->task =
+                new Task(&structure_, structure_, record->id, TaskTypeList->FindById(record->taskType));
             record->task->SetSequence(record->seq);
         }
     for (auto& [key, record] : bySeq_) {

@@ -8,6 +8,7 @@
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/IdSequence.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/LoadProgress.h"
 #include "db/framework/SQLBroker.h"
 #include "db/framework/ScopedTransaction.h"
@@ -17,7 +18,6 @@
 #include "db/plan-items/PlanItemLoading.h"
 #include "db/plan-items/PlanItemSaving.h"
 #include "db/plan-items/RequirementSaving.h"
-#include "db/framework/LeftOutRows.h"
 #include "db/plan/ResourceStorage.h"
 #include "db/templates/TemplateSaveFrame.h"
 

@@ -34,7 +34,8 @@ void ProjectTemplateIDBroker::OnRow(DBProjectTemplateID* row)
         LeftOut("TemplatePlan", row->id, SecondRowOfId());
         return;
     }
-    if (LeftOut("TemplatePlan", row->id, NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks))) return;
+    if (LeftOut("TemplatePlan", row->id, NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks)))
+        return;
     auto header = std::make_unique<ProjectTemplateID>();
     header->id = row->id;
     header->title.AssignChars(row->title);

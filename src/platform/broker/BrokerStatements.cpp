@@ -405,7 +405,8 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
     auto where = [&] {
         std::string clause = " WHERE " + match("");
         if (everyRowOfKey_) return clause;
-        return clause + " AND (SELECT COUNT(*) FROM " + table_ + " AS other WHERE " + match("other.") + ") = 1";
+        return clause + " AND (SELECT COUNT(*) FROM " + table_ + " AS other WHERE " + match("other.") +
+               ") = 1";
     };
     auto keysAgain = [&] {
         if (!everyRowOfKey_) order.insert(order.end(), keys.begin(), keys.end());
@@ -509,7 +510,8 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
     if (StatementFaultDue(kind == RowKind::Insert ? "INSERT" : kind == RowKind::Update ? "UPDATE" : "DELETE"))
         return Faulted();
     for (size_t i : prepared.order)
-        if (!WriteSlot(i, record)) return owner_.Error(-1, "A date outside the years 1 to 9999 cannot be stored.");
+        if (!WriteSlot(i, record))
+            return owner_.Error(-1, "A date outside the years 1 to 9999 cannot be stored.");
     Record(prepared.text, prepared.order);
     int result = 0;
     if (!prepared.statement->Execute()) result = Fail(prepared.statement->Failure());

@@ -29,7 +29,8 @@ bool OnlyOneStatement(const char* tail)
 // quick check then reads.
 std::string NotADatabase(const std::string& file)
 {
-    static const char header[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    static const char header[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                    'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     std::ifstream in(file, std::ios::binary);
     if (!in) return "The file " + file + " cannot be read.";
     char first[sizeof header] = {};
@@ -42,7 +43,8 @@ std::string NotADatabase(const std::string& file)
         return "The file " + file + " is cut short: it holds no database.";
     }
     if (read == 0) return {};
-    if (std::memcmp(first, header, sizeof header) != 0) return "The file " + file + " is not an SQLite database.";
+    if (std::memcmp(first, header, sizeof header) != 0)
+        return "The file " + file + " is not an SQLite database.";
     return {};
 }
 
@@ -77,9 +79,9 @@ std::unique_ptr<SqliteLink> SqliteLink::Open(const std::string& file, std::strin
         if (!failure.empty()) return nullptr;
     }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr) !=
-        SQLITE_OK) {
-        failure = "The file " + file + " could not be opened: " + (db ? sqlite3_errmsg(db) : "out of memory") + ".";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE),
+                        nullptr) != SQLITE_OK) {
+        // A folder that cannot be written and the like: the program's own message says it.
         sqlite3_close_v2(db);
         return nullptr;
     }

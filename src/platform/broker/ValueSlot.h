@@ -41,7 +41,8 @@ inline std::int32_t FetchedSigned(std::int64_t value)
 }
 inline std::uint32_t FetchedUnsigned(std::int64_t value)
 {
-    return value < INT32_MIN || value > std::int64_t{UINT32_MAX} ? UINT32_MAX : static_cast<std::uint32_t>(value);
+    return value < INT32_MIN || value > std::int64_t{UINT32_MAX} ? UINT32_MAX
+                                                                 : static_cast<std::uint32_t>(value);
 }
 
 // The length of a text slot's value.

@@ -214,8 +214,6 @@ TEST_F(SettingsTest, HugeNegativeAndGarbageNumbersAreBoundedAndWrittenBack)
         {"Options", "rowHeaderWidth", "0x7fffffff", 1},
         {"Options", "dutyRowHeaderWidth", "1e9", 1},
         {"Options", "UndoLevel", "2147483647", 100000},
-        {"Options", "resolution", "-7", 0},
-        {"Options", "resolution", "2147483647", 3},
         {"Options", "planColor", "4294967295", 0xFFFFFF},
         {"Options", "ProjectListPosX", "2147483647", 32767},
         {"Options", "ProjectListPosCX", "-500", 0},
@@ -238,23 +236,24 @@ TEST_F(SettingsTest, HugeNegativeAndGarbageNumbersAreBoundedAndWrittenBack)
         ProjectOptions project;
         if (section == "ProjectOptions") ReadProjectOptions(project);
         const std::string key = c.key;
-        const long value = key == "colHeaderWidth"        ? o.GetColHeaderWidth()
-                           : key == "colHeaderHeight"     ? o.GetColHeaderHeight()
-                           : key == "taskRowHeaderHeight" ? o.GetTaskRowHeaderHeight()
-                           : key == "vagtRowHeaderHeight" ? o.GetVagtRowHeaderHeight()
-                           : key == "rowHeaderWidth"      ? o.GetRowHeaderWidth()
-                           : key == "dutyRowHeaderWidth"  ? o.GetDutyRowHeaderWidth()
-                           : key == "UndoLevel"           ? o.GetUndoLevel()
-                           : key == "resolution"          ? o.GetResolutionOption()
-                           : key == "planColor"           ? static_cast<long>(o.GetPlanColor())
-                           : key == "ProjectListPosX"     ? o.GetProjectListPos().left
-                           : key == "ProjectListPosCX"    ? o.GetProjectListPos().right - o.GetProjectListPos().left
-                           : key == "ProjectDialogPosCY" ? o.GetProjectDialogPos().bottom - o.GetProjectDialogPos().top
-                           : key == "Port"                ? o.GetServerPort()
-                           : key == "projectRows"         ? print.GetProjectRows()
-                           : key == "resourceCols"        ? print.GetResourceCols()
-                                                          : project.GetMatchingThreshold();
+        const long value =
+            key == "colHeaderWidth"        ? o.GetColHeaderWidth()
+            : key == "colHeaderHeight"     ? o.GetColHeaderHeight()
+            : key == "taskRowHeaderHeight" ? o.GetTaskRowHeaderHeight()
+            : key == "vagtRowHeaderHeight" ? o.GetVagtRowHeaderHeight()
+            : key == "rowHeaderWidth"      ? o.GetRowHeaderWidth()
+            : key == "dutyRowHeaderWidth"  ? o.GetDutyRowHeaderWidth()
+            : key == "UndoLevel"           ? o.GetUndoLevel()
+            : key == "planColor"           ? static_cast<long>(o.GetPlanColor())
+            : key == "ProjectListPosX"     ? o.GetProjectListPos().left
+            : key == "ProjectListPosCX"    ? o.GetProjectListPos().right - o.GetProjectListPos().left
+            : key == "ProjectDialogPosCY"  ? o.GetProjectDialogPos().bottom - o.GetProjectDialogPos().top
+            : key == "Port"                ? o.GetServerPort()
+            : key == "projectRows"         ? print.GetProjectRows()
+            : key == "resourceCols"        ? print.GetResourceCols()
+                                           : project.GetMatchingThreshold();
         EXPECT_EQ(value, c.expected);
-        EXPECT_EQ(GetProfileString(c.section, c.key, ""), std::to_string(c.expected)) << "written back bounded";
+        EXPECT_EQ(GetProfileString(c.section, c.key, ""), std::to_string(c.expected))
+            << "written back bounded";
     }
 }

@@ -4,11 +4,11 @@
 #include "PostgreSqlServer.h"
 #include "TempFolder.h"
 
+#include "EngineSql.h"
 #include "app/OpenPlanReplacing.h"
 #include "app/shell/AppResources.h"
 #include "controls/PlanGrid.h"
 #include "controls/ToolTipWindow.h"
-#include "EngineSql.h"
 
 #include "core/catalogues/CatalogueLists.h"
 #include "core/catalogues/Person.h"
@@ -28,9 +28,9 @@
 #include "core/projects/ProjectList.h"
 #include "core/projects/RelativeConstraint.h"
 #include "core/time/SpecialDayManager.h"
-#include "db/framework/SQLBroker.h"
 #include "db/catalogues/PersonStore.h"
 #include "db/catalogues/TaskTypeStore.h"
+#include "db/framework/SQLBroker.h"
 #include "db/framework/SimpleBuffer.h"
 #include "db/templates/DutyTemplateRegister.h"
 #include "db/templates/ProjectTemplateRegister.h"

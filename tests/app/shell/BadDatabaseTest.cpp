@@ -6,19 +6,19 @@
 #include "app/settings/Options.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
+#include "core/plan/PlanIDMap.h"
 #include "core/plan/ProjectTemplateID.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "db/templates/ProjectTemplateRegister.h"
-#include "core/plan/PlanIDMap.h"
 #include "platform/win/base/Profile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <ostream>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -79,131 +79,236 @@ const std::vector<BadCase>& Cases()
     static const std::vector<BadCase> cases = {
         {"the example as written", "", {}, {}},
         // A NULL where a value is expected.
-        {"a duty without an id", ProfileDuty, {"UPDATE PlanDuty SET id = NULL WHERE id = $ID"}, {"PlanDuty: it has no id"}},
-        {"a duty whose id and applications read 0", ProfileDuty,
-         {"UPDATE PlanDutyResourceApplication SET vagt = 0 WHERE vagt = $ID", "UPDATE PlanDuty SET id = 0 WHERE id = $ID"},
+        {"a duty without an id",
+         ProfileDuty,
+         {"UPDATE PlanDuty SET id = NULL WHERE id = $ID"},
          {"PlanDuty: it has no id"}},
-        {"a duty without a start", ProfileDuty, {"UPDATE PlanDuty SET fra = NULL WHERE id = $ID"},
+        {"a duty whose id and applications read 0",
+         ProfileDuty,
+         {"UPDATE PlanDutyResourceApplication SET vagt = 0 WHERE vagt = $ID",
+          "UPDATE PlanDuty SET id = 0 WHERE id = $ID"},
+         {"PlanDuty: it has no id"}},
+        {"a duty without a start",
+         ProfileDuty,
+         {"UPDATE PlanDuty SET fra = NULL WHERE id = $ID"},
          {"PlanDuty $ID: the start of its period is missing"}},
-        {"a task without a work team", ParentTask, {"UPDATE Task SET taskType = NULL WHERE id = $ID"},
+        {"a task without a work team",
+         ParentTask,
+         {"UPDATE Task SET taskType = NULL WHERE id = $ID"},
          {"Task $ID: its work team 0 does not exist"}},
-        {"an employee row without an employee", "SELECT MIN(id) FROM Resource",
-         {"UPDATE Resource SET resourceType = NULL WHERE id = $ID"}, {"Resource $ID: its employee 0 does not exist"}},
-        {"a plan without a start", FirstPlan, {"UPDATE Plan SET fra = NULL WHERE id = $ID"},
-         {"cannot be opened: its period none to"}, Plan::Refused},
+        {"an employee row without an employee",
+         "SELECT MIN(id) FROM Resource",
+         {"UPDATE Resource SET resourceType = NULL WHERE id = $ID"},
+         {"Resource $ID: its employee 0 does not exist"}},
+        {"a plan without a start",
+         FirstPlan,
+         {"UPDATE Plan SET fra = NULL WHERE id = $ID"},
+         {"cannot be opened: its period none to"},
+         Plan::Refused},
         // A row that names a missing parent.
-        {"a duty on a missing employee row", PlainDuty, {"UPDATE PlanDuty SET resource = 99999 WHERE id = $ID"},
+        {"a duty on a missing employee row",
+         PlainDuty,
+         {"UPDATE PlanDuty SET resource = 99999 WHERE id = $ID"},
          {"PlanDuty $ID: its employee row 99999 has no row in the plan"}},
-        {"an activity on a missing task", "SELECT MIN(id) FROM PlanActivity",
-         {"UPDATE PlanActivity SET task = 99999 WHERE id = $ID"}, {"PlanActivity $ID: its task 99999 has no row"}},
-        {"an assignment of a missing requirement", "SELECT MIN(id) FROM PlanActivityAssignment",
+        {"an activity on a missing task",
+         "SELECT MIN(id) FROM PlanActivity",
+         {"UPDATE PlanActivity SET task = 99999 WHERE id = $ID"},
+         {"PlanActivity $ID: its task 99999 has no row"}},
+        {"an assignment of a missing requirement",
+         "SELECT MIN(id) FROM PlanActivityAssignment",
          {"UPDATE PlanActivityAssignment SET requirement = 99999 WHERE id = $ID"},
          {"PlanActivityAssignment $ID: its requirement 99999 was not read"}},
-        {"a pair naming a missing duty assignment", "SELECT MIN(activityAssignment) FROM PlanAssignment",
+        {"a pair naming a missing duty assignment",
+         "SELECT MIN(activityAssignment) FROM PlanAssignment",
          {"UPDATE PlanAssignment SET vagtAssignment = 99999 WHERE activityAssignment = $ID"},
          {"PlanAssignment $ID/99999: its duty assignment 99999 was not read"}},
-        {"a constraint naming a missing activity", "SELECT MIN(id) FROM PlanRelativeConstraint",
-         {"INSERT INTO PlanRelativeConstraint (id, project, lhs, rhs, earliest, latest) SELECT 9000, project, lhs, "
+        {"a constraint naming a missing activity",
+         "SELECT MIN(id) FROM PlanRelativeConstraint",
+         {"INSERT INTO PlanRelativeConstraint (id, project, lhs, rhs, earliest, latest) SELECT 9000, "
+          "project, lhs, "
           "rhs, earliest, latest FROM PlanRelativeConstraint WHERE id = $ID",
-          "UPDATE PlanProjectActivity SET project = 99999 WHERE id = (SELECT rhs FROM PlanRelativeConstraint WHERE id "
+          "UPDATE PlanProjectActivity SET project = 99999 WHERE id = (SELECT rhs FROM PlanRelativeConstraint "
+          "WHERE id "
           "= $ID)"},
-         {"PlanRelativeConstraint $ID"}, Plan::Opens, false, {"SequenceNo"}},
-        {"an employee with a missing work-hour profile", "SELECT MIN(id) FROM ResourceType WHERE workHourProfile <> 0",
+         {"PlanRelativeConstraint $ID"},
+         Plan::Opens,
+         false,
+         {"SequenceNo"}},
+        {"an employee with a missing work-hour profile",
+         "SELECT MIN(id) FROM ResourceType WHERE workHourProfile <> 0",
          {"UPDATE ResourceType SET workHourProfile = 99999 WHERE id = $ID"},
          {"ResourceType $ID: its work-hour profile 99999 does not exist"}},
-        {"a vacancy of a missing employee", "SELECT MIN(id) FROM Vacancy", {"UPDATE Vacancy SET person = 99999 WHERE id = $ID"},
+        {"a vacancy of a missing employee",
+         "SELECT MIN(id) FROM Vacancy",
+         {"UPDATE Vacancy SET person = 99999 WHERE id = $ID"},
          {"Vacancy $ID: its employee 99999 was not read"}},
-        {"a team member who does not exist", "SELECT MIN(task) FROM Team", {"INSERT INTO Team (task, person) VALUES ($ID, 99999)"},
+        {"a team member who does not exist",
+         "SELECT MIN(task) FROM Team",
+         {"INSERT INTO Team (task, person) VALUES ($ID, 99999)"},
          {"Team $ID/99999: its employee 99999 was not read"}},
-        {"a competence of an employee that does not exist", "SELECT MIN(id) FROM ResourceType",
+        {"a competence of an employee that does not exist",
+         "SELECT MIN(id) FROM ResourceType",
          {"INSERT INTO ResourceQualification (ResourceType, Priority, Qualification) VALUES ($ID, 9, 99999)"},
          {"ResourceQualification $ID/99999: its competence 99999 was not read"}},
         // Two rows with one id.
-        {"two projects with one id", FirstProject,
-         {"$UNINDEX PlanProject", "INSERT INTO PlanProject SELECT * FROM PlanProject WHERE id = $ID", "UPDATE PlanProject SET title = 'Other' "
-                                                                           "WHERE id = $ID AND title <> 'Other' AND "
-                                                                           "rowid = (SELECT MAX(rowid) FROM PlanProject "
-                                                                           "WHERE id = $ID)"},
-         {"PlanProject $ID: another row has the same id"}, Plan::Opens, true},
-        {"two activities with one id", FirstActivity,
-         {"$UNINDEX PlanProjectActivity", "INSERT INTO PlanProjectActivity SELECT * FROM PlanProjectActivity WHERE id = $ID"},
+        {"two projects with one id",
+         FirstProject,
+         {"$UNINDEX PlanProject", "INSERT INTO PlanProject SELECT * FROM PlanProject WHERE id = $ID",
+          "UPDATE PlanProject SET title = 'Other' "
+          "WHERE id = $ID AND title <> 'Other' AND "
+          "rowid = (SELECT MAX(rowid) FROM PlanProject "
+          "WHERE id = $ID)"},
+         {"PlanProject $ID: another row has the same id"},
+         Plan::Opens,
+         true},
+        {"two activities with one id",
+         FirstActivity,
+         {"$UNINDEX PlanProjectActivity",
+          "INSERT INTO PlanProjectActivity SELECT * FROM PlanProjectActivity WHERE id = $ID"},
          {"PlanProjectActivity $ID: another row has the same id"}},
-        {"two duties with one id", ProfileDuty, {"$UNINDEX PlanDuty", "INSERT INTO PlanDuty SELECT * FROM PlanDuty WHERE id = $ID"},
+        {"two duties with one id",
+         ProfileDuty,
+         {"$UNINDEX PlanDuty", "INSERT INTO PlanDuty SELECT * FROM PlanDuty WHERE id = $ID"},
          {"PlanDuty $ID: another row has the same id"}},
-        {"two tasks with one id", ParentTask, {"$UNINDEX Task", "INSERT INTO Task SELECT * FROM Task WHERE id = $ID"},
+        {"two tasks with one id",
+         ParentTask,
+         {"$UNINDEX Task", "INSERT INTO Task SELECT * FROM Task WHERE id = $ID"},
          {"Task $ID: another row has the same id"}},
-        {"two project templates with one id", "SELECT MIN(id) FROM TemplatePlan",
+        {"two project templates with one id",
+         "SELECT MIN(id) FROM TemplatePlan",
          {"$UNINDEX TemplatePlan", "INSERT INTO TemplatePlan SELECT * FROM TemplatePlan WHERE id = $ID"},
          {"TemplatePlan $ID: another row has the same id"}},
-        {"two employees with one id", "SELECT MIN(id) FROM ResourceType",
+        {"two employees with one id",
+         "SELECT MIN(id) FROM ResourceType",
          {"$UNINDEX ResourceType", "INSERT INTO ResourceType SELECT * FROM ResourceType WHERE id = $ID"},
          {"ResourceType $ID: another row has the same id"}},
         // An end before its start.
-        {"a duty that ends before it starts", ProfileDuty, {"UPDATE PlanDuty SET til = '2025-03-01 00:00:00' WHERE id = $ID"},
+        {"a duty that ends before it starts",
+         ProfileDuty,
+         {"UPDATE PlanDuty SET til = '2025-03-01 00:00:00' WHERE id = $ID"},
          {"PlanDuty $ID: its period", "ends before it starts"}},
-        {"a task that ends before it starts", ParentTask, {"UPDATE Task SET til = '1985-01-01 00:00:00' WHERE id = $ID"},
+        {"a task that ends before it starts",
+         ParentTask,
+         {"UPDATE Task SET til = '1985-01-01 00:00:00' WHERE id = $ID"},
          {"Task $ID: its period", "ends before it starts"}},
-        {"a plan that ends before it starts", FirstPlan, {"UPDATE Plan SET til = '2024-01-01 00:00:00' WHERE id = $ID"},
-         {"cannot be opened: its period", "ends before it begins"}, Plan::Refused},
-        {"a vacancy that ends before it starts", "SELECT MIN(id) FROM Vacancy",
-         {"UPDATE Vacancy SET til = '1999-01-01 00:00:00' WHERE id = $ID"}, {"Vacancy $ID: its period"}},
+        {"a plan that ends before it starts",
+         FirstPlan,
+         {"UPDATE Plan SET til = '2024-01-01 00:00:00' WHERE id = $ID"},
+         {"cannot be opened: its period", "ends before it begins"},
+         Plan::Refused},
+        {"a vacancy that ends before it starts",
+         "SELECT MIN(id) FROM Vacancy",
+         {"UPDATE Vacancy SET til = '1999-01-01 00:00:00' WHERE id = $ID"},
+         {"Vacancy $ID: its period"}},
         // Dates in 1900 and 9999.
-        {"a plan from 1900", FirstPlan, {"UPDATE Plan SET fra = '1900-01-01 00:00:00' WHERE id = $ID"},
-         {"cannot be opened: its period 1900-01-01 to", "lies outside 1980-01-01 to 2100-01-01"}, Plan::Refused},
-        {"a plan until 9999", FirstPlan, {"UPDATE Plan SET til = '9999-12-31 00:00:00' WHERE id = $ID"},
-         {"cannot be opened: its period", "to 9999-12-31 lies outside"}, Plan::Refused},
-        {"an employee row from 1900 to 9999", "SELECT MIN(r.id) FROM Resource r, ResourceType t WHERE r.resourceType = "
-                                              "t.id AND t.workHourProfile <> 0",
+        {"a plan from 1900",
+         FirstPlan,
+         {"UPDATE Plan SET fra = '1900-01-01 00:00:00' WHERE id = $ID"},
+         {"cannot be opened: its period 1900-01-01 to", "lies outside 1980-01-01 to 2100-01-01"},
+         Plan::Refused},
+        {"a plan until 9999",
+         FirstPlan,
+         {"UPDATE Plan SET til = '9999-12-31 00:00:00' WHERE id = $ID"},
+         {"cannot be opened: its period", "to 9999-12-31 lies outside"},
+         Plan::Refused},
+        {"an employee row from 1900 to 9999",
+         "SELECT MIN(r.id) FROM Resource r, ResourceType t WHERE r.resourceType = "
+         "t.id AND t.workHourProfile <> 0",
          {"UPDATE Resource SET fra = '1900-01-01 00:00:00', til = '9999-12-31 00:00:00' WHERE id = $ID"},
          {"Resource $ID: its period 1900-01-01 to 9999-12-31 lies outside 1980-01-01 to 2100-01-01"}},
-        {"a deadline in 9999", "SELECT MIN(id) FROM PlanAbsoluteConstraint",
+        {"a deadline in 9999",
+         "SELECT MIN(id) FROM PlanAbsoluteConstraint",
          {"UPDATE PlanAbsoluteConstraint SET latest = '9999-12-31 00:00:00' WHERE id = $ID"},
          {"PlanAbsoluteConstraint $ID: its latest date 9999-12-31 lies outside"}},
-        {"a duty until 9999", ProfileDuty, {"UPDATE PlanDuty SET til = '9999-12-31 00:00:00' WHERE id = $ID"},
+        {"a duty until 9999",
+         ProfileDuty,
+         {"UPDATE PlanDuty SET til = '9999-12-31 00:00:00' WHERE id = $ID"},
          {"PlanDuty $ID: its period", "9999-12-31 lies outside"}},
-        {"a duty whose date is no date", ProfileDuty, {"UPDATE PlanDuty SET til = '2025-02-30 08:00:00' WHERE id = $ID"},
-         {"PlanDuty $ID: the end of its period is missing or not a date"}, Plan::Opens, true},
+        {"a duty whose date is no date",
+         ProfileDuty,
+         {"UPDATE PlanDuty SET til = '2025-02-30 08:00:00' WHERE id = $ID"},
+         {"PlanDuty $ID: the end of its period is missing or not a date"},
+         Plan::Opens,
+         true},
         // Extreme numbers.
-        {"a project template of 2147483647 weeks", "SELECT MIN(id) FROM TemplatePlan",
+        {"a project template of 2147483647 weeks",
+         "SELECT MIN(id) FROM TemplatePlan",
          {"UPDATE TemplatePlan SET weeks = 2147483647 WHERE id = $ID"},
          {"TemplatePlan $ID: its number of weeks 2147483647 lies outside 1 to 520"}},
-        {"a duty template of 100000000 weeks", "SELECT MIN(id) FROM DutyTemplatePlan",
+        {"project and duty templates of the most weeks their dialogs allow",
+         "",
+         {"UPDATE TemplatePlan SET weeks = 520", "UPDATE DutyTemplatePlan SET weeks = 520"},
+         {}},
+        {"a duty template of 100000000 weeks",
+         "SELECT MIN(id) FROM DutyTemplatePlan",
          {"UPDATE DutyTemplatePlan SET weeks = 100000000 WHERE id = $ID"},
          {"DutyTemplatePlan $ID: its number of weeks 100000000 lies outside 1 to 520"}},
-        {"a project of -5 man-days and 2147483647 planned days", FirstProject,
+        {"a project of -5 man-days and 2147483647 planned days",
+         FirstProject,
          {"UPDATE PlanProject SET manDays = -5, plannedDays = 2147483647 WHERE id = $ID"},
          {"PlanProject $ID: its man-days -5 lies outside 0 to 1000000"}},
-        {"a constraint of -2147483648 days", "SELECT MIN(id) FROM PlanRelativeConstraint",
+        {"a constraint of -2147483648 days",
+         "SELECT MIN(id) FROM PlanRelativeConstraint",
          {"UPDATE PlanRelativeConstraint SET earliest = -2147483648 WHERE id = $ID"},
          {"PlanRelativeConstraint $ID: its earliest gap in days -2147483648 lies outside"}},
-        {"a decision point of -2147483648 days", "SELECT MIN(id) FROM PlanDecisionPoint",
+        {"a decision point of -2147483648 days",
+         "SELECT MIN(id) FROM PlanDecisionPoint",
          {"UPDATE PlanDecisionPoint SET earliest = -2147483648 WHERE id = $ID"},
          {"PlanDecisionPoint $ID: its earliest day -2147483648 lies outside"}},
-        {"a project whose id is beyond 32 bits", FirstProject,
+        {"a project whose id is beyond 32 bits",
+         FirstProject,
          {"UPDATE PlanProject SET id = 4294967296 + (SELECT MAX(id) FROM PlanProject) WHERE id = $ID"},
-         {"PlanProject 4294967295: its id 4294967295 lies outside 1 to 2147483647"}, Plan::Opens, true},
-        {"an activity of 1000 percent progress", FirstActivity, {"UPDATE PlanProjectActivity SET progress = 1000 WHERE id = $ID"},
+         {"PlanProject 4294967295: its id 4294967295 lies outside 1 to 2147483647"},
+         Plan::Opens,
+         true},
+        {"an activity of 1000 percent progress",
+         FirstActivity,
+         {"UPDATE PlanProjectActivity SET progress = 1000 WHERE id = $ID"},
          {"PlanProjectActivity $ID: its progress 1000 lies outside 0 to 100"}},
         // Odd texts.
-        {"texts with quotes, per cents and other alphabets", FirstProject,
-         {"UPDATE PlanProject SET title = 'O''Neil % _ \"Ærø\" 東京 ''; DROP TABLE Plan; --' WHERE id = $ID"}, {}},
-        {"a number as text", PlainDuty, {"UPDATE PlanDuty SET resource = 'seven' WHERE id = $ID"},
-         {"PlanDuty $ID: its employee row 0 has no row"}, Plan::Opens, true},
+        {"texts with quotes, per cents and other alphabets",
+         FirstProject,
+         {"UPDATE PlanProject SET title = 'O''Neil % _ \"Ærø\" 東京 ''; DROP TABLE Plan; --' WHERE id = $ID"},
+         {}},
+        {"a number as text",
+         PlainDuty,
+         {"UPDATE PlanDuty SET resource = 'seven' WHERE id = $ID"},
+         {"PlanDuty $ID: its employee row 0 has no row"},
+         Plan::Opens,
+         true},
         // A missing table, a missing column, another program's table.
         {"a missing table", "", {"DROP TABLE PlanDecisionPointNotes"}, {}},
-        {"another program's table", "", {"CREATE TABLE OtherProgram (id INTEGER, note TEXT)", "INSERT INTO OtherProgram VALUES (1, 'kept')"}, {}},
-        {"a missing column", "", {"ALTER TABLE PlanProjectActivity DROP COLUMN progressDate"},
-         {"cannot be opened: the database could not be read"}, Plan::Refused},
+        {"another program's table",
+         "",
+         {"CREATE TABLE OtherProgram (id INTEGER, note TEXT)", "INSERT INTO OtherProgram VALUES (1, 'kept')"},
+         {}},
+        {"a missing column",
+         "",
+         {"ALTER TABLE PlanProjectActivity DROP COLUMN progressDate"},
+         {"cannot be opened: the database could not be read"},
+         Plan::Refused},
         // A broken id sequence: the open adds a duty of a profile, which takes the next id.
-        {"an id sequence at 4294967295", FreeProfileDuty,
+        {"an id sequence at 4294967295",
+         FreeProfileDuty,
          {"DELETE FROM PlanDutyResourceApplication WHERE vagt = $ID", "DELETE FROM PlanDuty WHERE id = $ID",
           "UPDATE SequenceNo SET nr = 4294967295"},
-         {}, Plan::Opens, true, RegeneratedDuty},
-        {"an id sequence of -1", FreeProfileDuty,
+         {},
+         Plan::Opens,
+         true,
+         RegeneratedDuty},
+        {"an id sequence of -1",
+         FreeProfileDuty,
          {"DELETE FROM PlanDutyResourceApplication WHERE vagt = $ID", "DELETE FROM PlanDuty WHERE id = $ID",
           "UPDATE SequenceNo SET nr = -1"},
-         {}, Plan::Opens, false, RegeneratedDuty},
-        {"an id sequence of two rows", "", {"$UNINDEX SequenceNo", "INSERT INTO SequenceNo VALUES (1, 5)", "INSERT INTO SequenceNo VALUES (7, 99)"}, {}},
+         {},
+         Plan::Opens,
+         false,
+         RegeneratedDuty},
+        {"an id sequence of two rows",
+         "",
+         {"$UNINDEX SequenceNo", "INSERT INTO SequenceNo VALUES (1, 5)",
+          "INSERT INTO SequenceNo VALUES (7, 99)"},
+         {}},
     };
     return cases;
 }
@@ -311,10 +416,11 @@ namespace
 // example on it as on its own, and reads it back bounded.
 TEST_F(BadDatabaseTest, AHandEditedProfileOfHugeNegativeAndGarbageNumbers)
 {
-    const char* const keys[] = {"colHeaderWidth", "colHeaderHeight", "taskRowHeaderHeight", "vagtRowHeaderHeight",
-                                "rowHeaderWidth", "dutyRowHeaderWidth", "UndoLevel", "TimeSlice", "resolution",
-                                "WeekProfile", "ProjectListPosX", "ProjectListPosY", "ProjectListPosCX",
-                                "ProjectListPosCY", "ProjectDialogPosX", "ProjectDialogPosCY"};
+    const char* const keys[] = {
+        "colHeaderWidth",   "colHeaderHeight",    "taskRowHeaderHeight", "vagtRowHeaderHeight",
+        "rowHeaderWidth",   "dutyRowHeaderWidth", "UndoLevel",           "TimeSlice",
+        "resolution",       "WeekProfile",        "ProjectListPosX",     "ProjectListPosY",
+        "ProjectListPosCX", "ProjectListPosCY",   "ProjectDialogPosX",   "ProjectDialogPosCY"};
     const char* const values[] = {"2147483647", "-2147483648", "garbage", "99999999999999999999"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
@@ -323,10 +429,11 @@ TEST_F(BadDatabaseTest, AHandEditedProfileOfHugeNegativeAndGarbageNumbers)
         WriteProfileString("Options", "planColor", value);
         WriteProfileString("Server", "Port", value);
         WriteProfileString("Placement", "FirstSplitter", value);
-        WriteProfileString("WindowPlacement", "MainWindow",
-                           (std::string("0 1 ") + value + " " + value + " 0 0 " + value + " 0 " + value + " 10").c_str());
+        WriteProfileString(
+            "WindowPlacement", "MainWindow",
+            (std::string("0 1 ") + value + " " + value + " 0 0 " + value + " 0 " + value + " 10").c_str());
         LoadOptions(GetOptions());
-        EXPECT_LE(GetOptions().GetColHeaderWidth(), LargestGridSize);
+        EXPECT_LE(GetOptions().GetColHeaderWidth(), 1000);
         EXPECT_GE(GetOptions().GetColHeaderHeight(), 1);
         const std::vector<std::string> before = Content();
         GoThroughTheProgram();
@@ -344,12 +451,14 @@ namespace
 // since a write by that id would reach both. The open said so.
 TEST_F(BadDatabaseTest, ARenameOfARowWhoseIdTwoRowsHoldWritesNeither)
 {
-    const std::string activity = First(FirstActivity);
+    // An activity with plan items, which the plan shows as it is.
+    const std::string activity = First("SELECT MIN(info) FROM PlanActivity WHERE info <> 0");
     const std::string header = First("SELECT MIN(id) FROM TemplatePlan");
     for (const char* table : {"PlanProjectActivity", "TemplatePlan"})
         for (const std::string& index : TextRows(EngineSql::IndexesOf(table)))
             ASSERT_TRUE(Try("DROP INDEX " + index));
-    ASSERT_TRUE(Try("INSERT INTO PlanProjectActivity SELECT * FROM PlanProjectActivity WHERE id = " + activity));
+    ASSERT_TRUE(
+        Try("INSERT INTO PlanProjectActivity SELECT * FROM PlanProjectActivity WHERE id = " + activity));
     ASSERT_TRUE(Try("INSERT INTO TemplatePlan SELECT * FROM TemplatePlan WHERE id = " + header));
     const std::vector<std::string> before = Content();
     OpenFrame();
@@ -359,7 +468,7 @@ TEST_F(BadDatabaseTest, ARenameOfARowWhoseIdTwoRowsHoldWritesNeither)
     for (Project<Time>* project : plan.GetProjectList())
         for (ProjectActivity<Time>* a : project->GetActivities())
             if (std::to_string(a->GetId()) == activity) shown = a;
-    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown, nullptr) << activity << (messages.empty() ? std::string() : messages.front());
     shown->TitleRef().AssignChars("Renamed");
     shown->SetFlag(1);
     EXPECT_TRUE(SaveOpenPlan());

@@ -133,8 +133,8 @@ TEST_F(ConstraintStorageTest, ASecondConstraintRowOfAnActivityLoadsOneConstraint
     const int left = kept == 900 ? firstId : 900;
     ASSERT_EQ(leftOut.Rows().size(), 1u);
     EXPECT_EQ(leftOut.Rows()[0].Line(), "PlanAbsoluteConstraint " + std::to_string(left) + ": its activity " +
-                                            std::to_string(bId) + " has a later one, row " + std::to_string(kept) +
-                                            ".");
+                                            std::to_string(bId) + " has a later one, row " +
+                                            std::to_string(kept) + ".");
     EXPECT_TRUE(loaded.plan.projects.GetDeletedAbsoluteConstraintIds().empty());
 
     loaded.SaveAll();
