@@ -274,7 +274,7 @@ std::string BadDatabaseTest::First(const std::string& select)
     return FirstValue(select).value;
 }
 
-bool BadDatabaseTest::GoThroughTheProgram()
+bool BadDatabaseTest::GoThroughTheProgram(bool templates)
 {
     ::testing::internal::CaptureStderr();
     OpenFrame();
@@ -303,7 +303,7 @@ bool BadDatabaseTest::GoThroughTheProgram()
         }
     }
     std::vector<std::unique_ptr<ProjectTemplateID>> projectTemplates;
-    LoadProjectTemplateIDs(projectTemplates);
+    if (templates) LoadProjectTemplateIDs(projectTemplates);
     for (const auto& header : projectTemplates) {
         SCOPED_TRACE(std::string("project template ") + header->title.Chars());
         ProjectTemplateFrameWindow* window = OpenProjectTemplateWindow(*header);
@@ -316,7 +316,7 @@ bool BadDatabaseTest::GoThroughTheProgram()
         RunPendingMessages();
     }
     std::vector<std::unique_ptr<DutyTemplateID>> dutyTemplates;
-    LoadDutyTemplateIDs(dutyTemplates);
+    if (templates) LoadDutyTemplateIDs(dutyTemplates);
     for (const auto& header : dutyTemplates) {
         SCOPED_TRACE(std::string("duty template ") + header->title.Chars());
         DutyTemplateFrameWindow* window = OpenDutyTemplateWindow(*header);

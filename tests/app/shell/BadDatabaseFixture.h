@@ -29,7 +29,8 @@ protected:
     // the catalogues and the plan list), the plan opened, shown, marked changed throughout, saved,
     // closed, opened again and closed, each template opened, saved and closed, every catalogue
     // entry written back as its editor does, and the frame ended. Answers whether the plan opened.
-    bool GoThroughTheProgram();
+    // The templates are opened where asked.
+    bool GoThroughTheProgram(bool templates);
 
     // What went to standard error while the program was gone through.
     std::string errors;

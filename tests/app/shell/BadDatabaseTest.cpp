@@ -43,6 +43,8 @@ struct BadCase {
     // Tables the open writes to for the case: the duties its work-hour profiles add anew, and the
     // id sequence; every new row's id must be one of the program's.
     std::vector<const char*> grows = {};
+    // Whether the case changes a template, whose windows are then opened and saved too.
+    bool templates = false;
 };
 
 // The rows a case adds where the open writes anew: the duty the profiles add, its application, its
@@ -77,7 +79,7 @@ constexpr const char* FirstPlan = "SELECT MIN(id) FROM Plan";
 const std::vector<BadCase>& Cases()
 {
     static const std::vector<BadCase> cases = {
-        {"the example as written", "", {}, {}},
+        {"the example as written", "", {}, {}, Plan::Opens, false, {}, true},
         // A NULL where a value is expected.
         {"a duty without an id",
          ProfileDuty,
@@ -177,7 +179,7 @@ const std::vector<BadCase>& Cases()
         {"two project templates with one id",
          "SELECT MIN(id) FROM TemplatePlan",
          {"$UNINDEX TemplatePlan", "INSERT INTO TemplatePlan SELECT * FROM TemplatePlan WHERE id = $ID"},
-         {"TemplatePlan $ID: another row has the same id"}},
+         {"TemplatePlan $ID: another row has the same id"}, Plan::Opens, false, {}, true},
         {"two employees with one id",
          "SELECT MIN(id) FROM ResourceType",
          {"$UNINDEX ResourceType", "INSERT INTO ResourceType SELECT * FROM ResourceType WHERE id = $ID"},
@@ -234,15 +236,15 @@ const std::vector<BadCase>& Cases()
         {"a project template of 2147483647 weeks",
          "SELECT MIN(id) FROM TemplatePlan",
          {"UPDATE TemplatePlan SET weeks = 2147483647 WHERE id = $ID"},
-         {"TemplatePlan $ID: its number of weeks 2147483647 lies outside 1 to 520"}},
+         {"TemplatePlan $ID: its number of weeks 2147483647 lies outside 1 to 520"}, Plan::Opens, false, {}, true},
         {"project and duty templates of the most weeks their dialogs allow",
          "",
          {"UPDATE TemplatePlan SET weeks = 520", "UPDATE DutyTemplatePlan SET weeks = 520"},
-         {}},
+         {}, Plan::Opens, false, {}, true},
         {"a duty template of 100000000 weeks",
          "SELECT MIN(id) FROM DutyTemplatePlan",
          {"UPDATE DutyTemplatePlan SET weeks = 100000000 WHERE id = $ID"},
-         {"DutyTemplatePlan $ID: its number of weeks 100000000 lies outside 1 to 520"}},
+         {"DutyTemplatePlan $ID: its number of weeks 100000000 lies outside 1 to 520"}, Plan::Opens, false, {}, true},
         {"a project of -5 man-days and 2147483647 planned days",
          FirstProject,
          {"UPDATE PlanProject SET manDays = -5, plannedDays = 2147483647 WHERE id = $ID"},
@@ -313,6 +315,13 @@ const std::vector<BadCase>& Cases()
     return cases;
 }
 
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // The differences outside the tables the case lets grow; a row added there needs an id of the
 // program's (the first column of the item tables).
 std::string Differences(const std::vector<std::string>& before, const std::vector<std::string>& after,
@@ -324,12 +333,13 @@ std::string Differences(const std::vector<std::string>& before, const std::vecto
         const std::size_t end = text.find('\n', at);
         const std::string line = text.substr(at, end - at);
         at = end + 1;
-        const std::string table = line.substr(2, line.find('|') - 2);
-        if (std::find(grows.begin(), grows.end(), table) == grows.end()) {
+        // PostgreSQL gives the names as it folded them.
+        const std::string table = Lower(line.substr(2, line.find('|') - 2));
+        if (std::none_of(grows.begin(), grows.end(), [&](const char* name) { return Lower(name) == table; })) {
             kept += line + "\n";
             continue;
         }
-        if (line[0] != '+' || table == "SequenceNo") continue;
+        if (line[0] != '+' || table == "sequenceno") continue;
         const std::string rest = line.substr(line.find('|') + 1);
         const long long id = std::stoll(rest.substr(0, rest.find('|')));
         if (id < 1 || id > 2147483647) kept += line + " (an id outside the program's)\n";
@@ -368,7 +378,7 @@ TEST_P(BadDatabaseCaseTest, GoesThroughTheProgramAndLeavesEveryRowAsItWas)
     }
     const std::vector<std::string> before = Content();
     const auto start = std::chrono::steady_clock::now();
-    const bool opened = GoThroughTheProgram();
+    const bool opened = GoThroughTheProgram(c.templates);
     RecordProperty("milliseconds", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                         std::chrono::steady_clock::now() - start)
                                                         .count()));
@@ -416,6 +426,7 @@ namespace
 // example on it as on its own, and reads it back bounded.
 TEST_F(BadDatabaseTest, AHandEditedProfileOfHugeNegativeAndGarbageNumbers)
 {
+    if (TestsThroughOdbc()) GTEST_SKIP() << "the profile is the same whatever the database";
     const char* const keys[] = {
         "colHeaderWidth",   "colHeaderHeight",    "taskRowHeaderHeight", "vagtRowHeaderHeight",
         "rowHeaderWidth",   "dutyRowHeaderWidth", "UndoLevel",           "TimeSlice",
@@ -436,7 +447,7 @@ TEST_F(BadDatabaseTest, AHandEditedProfileOfHugeNegativeAndGarbageNumbers)
         EXPECT_LE(GetOptions().GetColHeaderWidth(), 1000);
         EXPECT_GE(GetOptions().GetColHeaderHeight(), 1);
         const std::vector<std::string> before = Content();
-        GoThroughTheProgram();
+        GoThroughTheProgram(true);
         EXPECT_EQ(::Differences(before, Content()), "");
         PutExampleInPlace();
     }
