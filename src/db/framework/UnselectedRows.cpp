@@ -12,12 +12,13 @@
 namespace
 {
 
-class UnselectedRowsBroker : public SQLBroker
+class DatedRowsBroker : public SQLBroker
 {
 public:
-    UnselectedRowsBroker(const char* table, const std::string& sql,
-                         const std::function<void(const DatedRow&)>& also)
-        : table_(table), also_(also)
+    DatedRowsBroker(const char* table, const std::string& sql,
+                    const std::function<std::string(const DatedRow&)>& reason,
+                    const std::function<void(const DatedRow&)>& also)
+        : table_(table), reason_(reason), also_(also)
     {
         BindResults(&row_.id, &row_.owner, &row_.fra, &row_.til);
         Select(sql.c_str());
@@ -29,18 +30,25 @@ public:
     }
     void CreateIt() override
     {
-        Range<Time> period;
-        LeftOut(table_, row_.id, ReadStoredPeriod(row_.fra, row_.til, period));
+        LeftOut(table_, row_.id, reason_(row_));
         if (also_) also_(row_);
     }
 
 private:
     const char* table_;
+    const std::function<std::string(const DatedRow&)>& reason_;
     const std::function<void(const DatedRow&)>& also_;
     DatedRow row_;
 };
 
 } // namespace
+
+void LeaveOutDatedRows(const char* table, const std::string& select,
+                       const std::function<std::string(const DatedRow&)>& reason,
+                       const std::function<void(const DatedRow&)>& also)
+{
+    DatedRowsBroker reader(table, select, reason, also);
+}
 
 void ReportUnselectedDatedRows(const char* table, const char* owner, const Range<Time>& period,
                                const std::function<void(const DatedRow&)>& also)
@@ -51,5 +59,11 @@ void ReportUnselectedDatedRows(const char* table, const char* owner, const Range
     FormatSqlDate(sql, period.From()) << " AND fra < ";
     FormatSqlDate(sql, period.To()) << " AND til <= ";
     FormatSqlDate(sql, period.From()) << ")";
-    UnselectedRowsBroker reader(table, sql.str(), also);
+    LeaveOutDatedRows(
+        table, sql.str(),
+        [](const DatedRow& row) {
+            Range<Time> period;
+            return ReadStoredPeriod(row.fra, row.til, period);
+        },
+        also);
 }

@@ -5,6 +5,7 @@
 #include "platform/broker/TimestampStruct.h"
 
 #include <functional>
+#include <string>
 
 // A row of a dated table as such a table's reader sees it.
 struct DatedRow {
@@ -13,6 +14,12 @@ struct DatedRow {
     TIMESTAMP_STRUCT fra{};
     TIMESTAMP_STRUCT til{};
 };
+
+// Leaves out every row that a SELECT of id, owner, start and end gives, for the reason the function
+// gives it; the handler, where given, hears each too.
+void LeaveOutDatedRows(const char* table, const std::string& select,
+                       const std::function<std::string(const DatedRow&)>& reason,
+                       const std::function<void(const DatedRow&)>& also = {});
 
 // The rows of a dated table that the reads of a period do not select, though another program may
 // have meant them for it: those without a start or an end (or with text that is no date), and those

@@ -6,11 +6,11 @@
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/LoadProgress.h"
 #include "db/framework/SimpleBuffer.h"
 #include "db/plan-items/ActivityTables.h"
 #include "db/plan-items/LoadedItemPlacement.h"
-#include "db/framework/LeftOutRows.h"
 #include "db/plan-items/PlanContentNames.h"
 #include "db/projects/DBGetProjectBroker.h"
 #include "db/projects/LoadedActivityRegistry.h"
@@ -99,7 +99,7 @@ template <class TimeT> int GetActivitiesBroker<TimeT>::Error(int code, const cha
 
 template <class TimeT> void GetActivitiesBroker<TimeT>::CreateIt()
 {
-    const loaded_item::ItemColumns columns{itemId_, taskId_, fra_, til_, info_};
+    const loaded_item::ItemColumns columns{{itemId_, taskId_, fra_, til_}, info_};
     // An item whose project activity is gone (removed, its rows with it) is a plain one: the
     // program leaves such items itself. One whose project activity this read left out is left out
     // with it: saved as a plain one, it would lose it.

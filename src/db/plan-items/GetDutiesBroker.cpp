@@ -52,7 +52,7 @@ template <class TimeT> int GetDutiesBroker<TimeT>::Error(int code, const char* t
 
 template <class TimeT> void GetDutiesBroker<TimeT>::CreateIt()
 {
-    const loaded_item::ItemColumns columns{itemId_, resourceId_, fra_, til_, dutyTypeId_};
+    const loaded_item::ItemColumns columns{{itemId_, resourceId_, fra_, til_}, dutyTypeId_};
     if (gaps_ && !IdFault(itemId_).empty()) NoteLeftOutDuty(columns, *resources_, *gaps_);
     auto* entry = items_.Item(columns, *resources_, *schema_,
                               [&](const auto&) { return ReferenceFault("duty type", dutyTypeId_); });

@@ -7,6 +7,7 @@
 #include "core/time/TimeSpan.h"
 #include "db/framework/SharedIds.h"
 #include "db/framework/StoredValues.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/plan-items/PlanContentNames.h"
 #include "platform/broker/TimestampStruct.h"
 
@@ -51,11 +52,7 @@ inline bool SameStamp(const TIMESTAMP_STRUCT& a, const TIMESTAMP_STRUCT& b)
 }
 
 // The item columns of a joined row.
-struct ItemColumns {
-    unsigned id = 0;
-    int owner = 0;
-    TIMESTAMP_STRUCT fra{};
-    TIMESTAMP_STRUCT til{};
+struct ItemColumns : DatedRow {
     unsigned info = 0;
 
     bool SameAs(const ItemColumns& o) const

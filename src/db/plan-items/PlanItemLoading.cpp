@@ -13,32 +13,6 @@
 
 namespace
 {
-// The items of the period that no requirement row joins, which the loaders therefore never see:
-// left out, and for duties noted in the gaps.
-class ItemsWithoutRequirementsBroker : public SQLBroker
-{
-public:
-    ItemsWithoutRequirementsBroker(const char* table, const std::string& sql, const ResourceLookup* resources,
-                                   PlanLoadGaps* gaps)
-        : table_(table), resources_(resources), gaps_(gaps)
-    {
-        BindResults(&columns_.id, &columns_.owner, &columns_.fra, &columns_.til);
-        Select(sql.c_str());
-    }
-    void CreateIt() override
-    {
-        LeftOut(table_, columns_.id,
-                columns_.id == 0 ? "it has no id and no requirement" : "it has no requirement");
-        if (gaps_ && resources_) NoteLeftOutDuty(columns_, *resources_, *gaps_);
-    }
-
-private:
-    const char* table_;
-    const ResourceLookup* resources_;
-    PlanLoadGaps* gaps_;
-    loaded_item::ItemColumns columns_;
-};
-
 void ReportItemsWithoutRequirements(const char* item, const char* requirement, const char* owner,
                                     const Range<Time>& period, const ResourceLookup* resources,
                                     PlanLoadGaps* gaps)
@@ -49,7 +23,16 @@ void ReportItemsWithoutRequirements(const char* item, const char* requirement, c
     FormatSqlDate(sql, period.From()) << " AND i.fra < ";
     FormatSqlDate(sql, period.To()) << " AND NOT EXISTS (SELECT * FROM " << requirement << " r WHERE r."
                                     << owner << " = i.id)";
-    ItemsWithoutRequirementsBroker reader(item, sql.str(), resources, gaps);
+    // The items of the period that no requirement row joins, which the loaders therefore never see:
+    // left out, and for duties noted in the gaps.
+    LeaveOutDatedRows(
+        item, sql.str(),
+        [](const DatedRow& row) {
+            return row.id == 0 ? "it has no id and no requirement" : "it has no requirement";
+        },
+        [&](const DatedRow& row) {
+            if (gaps && resources) NoteLeftOutDuty(loaded_item::ItemColumns{row, 0}, *resources, *gaps);
+        });
 }
 } // namespace
 
@@ -107,9 +90,7 @@ void LoadPlanDuties(PlanSchema<Resource, Task, Time>& schema, const ResourceLook
     ReportItemsWithoutRequirements("PlanDuty", "PlanDutyResourceApplication", "vagt", period, &resources,
                                    gaps);
     ReportUnselectedDatedRows("PlanDuty", "resource", period, [&](const DatedRow& row) {
-        if (gaps)
-            NoteLeftOutDuty(loaded_item::ItemColumns{row.id, row.owner, row.fra, row.til, 0}, resources,
-                            *gaps);
+        if (gaps) NoteLeftOutDuty(loaded_item::ItemColumns{row, 0}, resources, *gaps);
     });
 }
 

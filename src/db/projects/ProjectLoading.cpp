@@ -6,8 +6,6 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
-#include "db/framework/SQLBroker.h"
-#include "db/framework/SimpleBuffer.h"
 #include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
 #include "db/framework/UnselectedRows.h"
@@ -60,26 +58,6 @@ template <class TimeT> void MatchLoaded(PlanSchema<Task, Resource, TimeT>& schem
     registry.clear();
 }
 
-// The activities of the period whose project row is missing, which the joined read does not see:
-// left out, and so are their plan items, which a save would otherwise write without them.
-class OrphanActivitiesBroker : public SQLBroker
-{
-public:
-    explicit OrphanActivitiesBroker(const std::string& sql)
-    {
-        BindResults(&id_, &project_);
-        Select(sql.c_str());
-    }
-    void CreateIt() override
-    {
-        LeftOut("PlanProjectActivity", id_, "its project " + std::to_string(project_) + " does not exist");
-    }
-
-private:
-    unsigned id_ = 0;
-    unsigned project_ = 0;
-};
-
 void AppendProjectColumns(std::ostringstream& sql)
 {
     sql << "select p.id, p.shortTitle,p.title, p.site, p.color, p.manDays, p.plannedDays, p.startAt "
@@ -121,14 +99,16 @@ void LoadPlanProjects(PlanSchema<Task, Resource, Time>& schema, ProjectList<Time
         broker.Select(sql.str().c_str());
     }
     ReportUnselectedDatedRows("PlanProjectActivity", "project", period);
-    {
-        std::ostringstream orphans;
-        orphans << "select pa.id, pa.project from PlanProjectActivity pa where pa.fra < ";
-        FormatSqlDate(orphans, period.To()) << " and pa.til > ";
-        FormatSqlDate(orphans, period.From())
-            << " and not exists (select * from PlanProject p where p.id = pa.project)";
-        OrphanActivitiesBroker reader(orphans.str());
-    }
+    // The activities of the period whose project row is missing, which the joined read does not
+    // see: left out, and so are their plan items, which a save would otherwise write without them.
+    std::ostringstream orphans;
+    orphans << "select pa.id, pa.project, pa.fra, pa.til from PlanProjectActivity pa where pa.fra < ";
+    FormatSqlDate(orphans, period.To()) << " and pa.til > ";
+    FormatSqlDate(orphans, period.From())
+        << " and not exists (select * from PlanProject p where p.id = pa.project)";
+    LeaveOutDatedRows("PlanProjectActivity", orphans.str(), [](const DatedRow& row) {
+        return "its project " + std::to_string(row.owner) + " does not exist";
+    });
     std::ostringstream empty;
     AppendProjectColumns(empty);
     empty << "where not exists (select * from PlanProjectActivity pa where pa.project = p.id) order by p.id";
