@@ -31,6 +31,10 @@ void QualificationBroker::OnRow(DBQualification* row)
         LeftOut("Qualification", row->id, SecondRowOfId());
         return;
     }
+    if (LeftOut(
+            "Qualification", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}, {row->initials, NameCharacters}})))
+        return;
     Row<Qualification> key(row->sequence, row->id);
     // A competence already loaded keeps its identity: requirements hold references to it.
     if (QualificationList->Find(key)) return;

@@ -34,6 +34,9 @@ void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
         LeftOut("TaskResourceRequirement", row->id, SecondRowOfId());
         return;
     }
+    if (LeftOut("TaskResourceRequirement", row->id,
+                LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}})))
+        return;
     TaskType* team = TaskTypeList->Find(Row<TaskType>(static_cast<int>(row->taskType), 0));
     if (!team) {
         LeftOut("TaskResourceRequirement", row->id,

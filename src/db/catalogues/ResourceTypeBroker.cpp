@@ -42,6 +42,10 @@ void ResourceTypeBroker::OnRow(DBResourceType* row)
         PersonList->LeftOutIds().insert(row->id);
         return;
     }
+    if (LeftOut(
+            "ResourceType", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->navn, NameCharacters}, {row->kortnavn, NameCharacters}})))
+        return;
     auto* person = new Person(row->id, row->navn, row->kortnavn, row->hidden);
     // The full load empties the list first, so each key is filled once.
     std::unique_ptr<Person> displaced = PersonList->Insert(Row<Person>(row->id, 1), person);

@@ -30,6 +30,10 @@ void TaskTypeBroker::OnRow(DBTaskType* row)
         LeftOut("TaskType", row->id, SecondRowOfId());
         return;
     }
+    if (LeftOut(
+            "TaskType", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}, {row->initials, NameCharacters}})))
+        return;
     Row<TaskType> key(row->id, 0);
     // A work team already loaded keeps its identity: tasks hold references to it.
     if (TaskTypeList->Find(key)) return;

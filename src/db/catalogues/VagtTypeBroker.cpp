@@ -41,6 +41,7 @@ void VagtTypeBroker::OnRow(DBVagtType* row)
     if (fault.empty())
         fault = NumberFault("working time in minutes", row->worktime, -LargestMinutes, LargestMinutes);
     if (LeftOut("DutyType", row->id, fault)) return;
+    if (LeftOut("DutyType", row->id, LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}}))) return;
     Range<TimeSpan> period(MinutesToTimeSpan(row->fra), MinutesToTimeSpan(row->til));
     // The full load empties the list first, so each key is filled once.
     VagtTypeList->Insert(Row<VagtType>(row->sequence, row->id),

@@ -72,6 +72,8 @@ void WorkHourProfileBroker::OnRow(DBWorkHourProfile* row)
             fault = NumberFault("breaks of a day in minutes", day.breaks, -LargestMinutes, LargestMinutes);
         if (LeftOut("WorkHourProfile", row->id, fault)) return;
     }
+    if (LeftOut("WorkHourProfile", row->id, LongTextFault(AnyTextWasCut(), {{row->title, NameCharacters}})))
+        return;
     Row<WorkHourProfile> key(row->sequence, row->id);
     // A profile already loaded keeps its identity: employees hold references to it.
     if (WorkHourProfileList->Find(key)) return;

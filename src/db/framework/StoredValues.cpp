@@ -157,6 +157,17 @@ std::string NumberFault(const char* what, std::int64_t value, std::int64_t low, 
            Number(high);
 }
 
+std::string LongTextFault(bool cut, std::initializer_list<std::pair<const char*, std::size_t>> texts)
+{
+    for (const auto& [text, characters] : texts) {
+        std::size_t count = 0;
+        for (const char* p = text; p && *p; ++p)
+            count += (static_cast<unsigned char>(*p) & 0xC0) != 0x80 ? 1 : 0;
+        cut = cut || count > characters;
+    }
+    return cut ? "one of its texts is longer than the program keeps" : std::string();
+}
+
 bool LeftOut(const char* table, std::int64_t id, const std::string& reason)
 {
     if (reason.empty()) return false;

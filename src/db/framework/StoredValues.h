@@ -5,8 +5,11 @@
 #include "core/time/TimeSpan.h"
 #include "platform/broker/TimestampStruct.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 // The bounds within which the program takes what it reads, also from rows that another program
 // wrote, and the words that tell the user why a value is outside them. Each check answers an
@@ -58,6 +61,10 @@ inline constexpr std::int64_t LargestConstraintGap = 100000;
 inline constexpr std::int64_t LargestTemplateWeeks = 520;
 // The most man-days or planned days of a project, as its property page allows.
 inline constexpr std::int64_t LargestManDays = 1000000;
+
+// Why a row whose texts are longer than the program's fields for them is left out, saved they would
+// be cut: one the read cut already, or one of more characters than its field holds.
+std::string LongTextFault(bool cut, std::initializer_list<std::pair<const char*, std::size_t>> texts = {});
 
 // Reports the row as left out when the reason is not empty, and answers whether it did. A row
 // without an id is named by its table alone.

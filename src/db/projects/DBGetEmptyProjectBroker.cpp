@@ -26,6 +26,11 @@ void DBGetEmptyProjectBroker::CreateIt()
     for (const Project<Time>* project : *list_)
         if (project->GetId() == id) return;
     if (LeftOut("PlanProject", projectId_, ProjectHeaderFault(manDays_, plannedDays_))) return;
+    if (LeftOut("PlanProject", projectId_,
+                LongTextFault(AnyTextWasCut(), {{shortTitle_, ProjectTextCharacters},
+                                                {title_, ProjectTextCharacters},
+                                                {site_, ProjectTextCharacters}})))
+        return;
     list_->Append(new Project<Time>(plan_, list_, id, shortTitle_, title_, site_, static_cast<int>(color_),
                                     manDays_, plannedDays_, startAt_));
 }

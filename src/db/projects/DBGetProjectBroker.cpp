@@ -69,6 +69,12 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
             projectIds_.First(projectId_);
             known->second = ProjectHeaderFault(manDays_, plannedDays_);
         }
+        // The short title, the title and the site.
+        if (known->second.empty())
+            known->second = LongTextFault(TextWasCut(1) || TextWasCut(2) || TextWasCut(3),
+                                          {{shortTitle_, ProjectTextCharacters},
+                                           {title_, ProjectTextCharacters},
+                                           {site_, ProjectTextCharacters}});
         LeftOut(projects, projectId_, known->second);
     }
     if (LeftOut(activities, activityId_, IdFault(activityId_)) || !activityIds_.First(activityId_) ||
@@ -79,7 +85,10 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
         return;
     }
     Range<TimeT> period;
-    std::string fault = ReadStoredPeriod(fra_, til_, period, true);
+    std::string fault =
+        LongTextFault(TextWasCut(9) || TextWasCut(10),
+                      {{activityTitle_, ProjectTextCharacters}, {activitySite_, ProjectTextCharacters}});
+    if (fault.empty()) fault = ReadStoredPeriod(fra_, til_, period, true);
     if (fault.empty()) fault = NumberFault("number of working days", sz_, 0, LargestDayCount);
     if (fault.empty()) fault = NumberFault("progress", progress_, 0, 100);
     if (fault.empty()) fault = NumberFault("fixed flag", fixed_, 0, 1);

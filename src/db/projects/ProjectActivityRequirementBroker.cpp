@@ -47,6 +47,11 @@ template <class TimeT> void ProjectActivityRequirementBroker<TimeT>::CreateIt()
     if (owner->second != activity_) return;
     // One row per accepted competence; the same one twice comes from rows of an id that more rows hold.
     if (!rows_.insert({requirement_, priority_, qualification_}).second) return;
+    // Its text, saved cut, would be written over.
+    if (LeftOut(table, requirement_, LongTextFault(TextWasCut(2), {{text_, NameCharacters}}))) {
+        leftOut_.insert(requirement_);
+        return;
+    }
     ProjectActivity<TimeT>* activity = nullptr;
     for (Project<TimeT>* project : *list_) {
         for (ProjectActivity<TimeT>* candidate : project->GetActivities())

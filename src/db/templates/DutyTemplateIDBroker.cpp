@@ -40,6 +40,9 @@ void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
     std::string fault = NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks);
     if (fault.empty()) fault = ReadStoredDays(row->fra, row->til, period, true);
     if (LeftOut("DutyTemplatePlan", row->id, fault)) return;
+    if (LeftOut("DutyTemplatePlan", row->id,
+                LongTextFault(AnyTextWasCut(), {{row->title, TemplateTextCharacters}})))
+        return;
     auto header = std::make_unique<DutyTemplateID>();
     header->id = row->id;
     header->title.AssignChars(row->title);

@@ -36,6 +36,10 @@ void ProjectTemplateIDBroker::OnRow(DBProjectTemplateID* row)
     }
     if (LeftOut("TemplatePlan", row->id, NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks)))
         return;
+    if (LeftOut("TemplatePlan", row->id,
+                LongTextFault(AnyTextWasCut(),
+                              {{row->title, TemplateTextCharacters}, {row->site, TemplateTextCharacters}})))
+        return;
     auto header = std::make_unique<ProjectTemplateID>();
     header->id = row->id;
     header->title.AssignChars(row->title);

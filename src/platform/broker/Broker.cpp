@@ -82,6 +82,16 @@ int Broker::SpareHook(int)
     return 0;
 }
 
+bool Broker::TextWasCut(std::size_t binding) const
+{
+    return statements_->TextWasCut(binding);
+}
+
+bool Broker::AnyTextWasCut() const
+{
+    return statements_->AnyTextWasCut();
+}
+
 const char* Broker::TableName() const
 {
     return statements_->Table();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     virtual ~Broker();
 
     const char* TableName() const;
+    // Whether a text of the row fetched last, of the binding made as the given one (counted from 0)
+    // or of any, was longer than its binding holds: what the record got of it is cut.
+    bool TextWasCut(std::size_t binding) const;
+    bool AnyTextWasCut() const;
 
 private:
     friend class BrokerStack;

@@ -139,6 +139,19 @@ void BrokerStatements::Attach(BufferBase* binding)
     fetchSlots_.push_back(slot);
     paramSlots_.push_back(slot);
     fetched_.push_back(false);
+    cut_.push_back(false);
+}
+
+bool BrokerStatements::TextWasCut(std::size_t binding) const
+{
+    return binding < cut_.size() && cut_[binding];
+}
+
+bool BrokerStatements::AnyTextWasCut() const
+{
+    for (bool cut : cut_)
+        if (cut) return true;
+    return false;
 }
 
 int BrokerStatements::Fail(const SourceError& failure)
@@ -235,6 +248,7 @@ void BrokerStatements::ReadSlot(size_t i)
     unsigned size = binding->Size();
     void* area = binding->current_buffer;
     std::memset(area, 0, size);
+    cut_[i] = false;
     if (!fetched_[i] || slot.indicator == SlotNull) return;
     switch (binding->Type()) {
     case BrokerTypeInt: {
@@ -266,6 +280,7 @@ void BrokerStatements::ReadSlot(size_t i)
         text[length] = '\0';
         bool cut = slot.indicator == SlotNoTotal || slot.indicator >= static_cast<std::int64_t>(size - 1);
         if (cut) TrimPartialCharacter(text, length);
+        cut_[i] = slot.indicator == SlotNoTotal || slot.indicator > static_cast<std::int64_t>(size - 1);
         break;
     }
     }

@@ -33,6 +33,10 @@ public:
     int Insert(void* record);
     int Update(void* record);
     int Delete(void* record);
+    // Whether the text of a binding (in the order of binding) in the row fetched last was longer than
+    // the binding holds, and whether any was.
+    bool TextWasCut(std::size_t binding) const;
+    bool AnyTextWasCut() const;
     // Update and delete reach every row of their key, also where another program wrote several.
     void ReachEveryRowOfKey() { everyRowOfKey_ = true; }
 
@@ -73,6 +77,7 @@ private:
     std::vector<ValueSlot> fetchSlots_;
     std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
+    std::vector<bool> cut_;
     Prepared insert_, update_, delete_;
     bool everyRowOfKey_ = false;
     StatementCache kept_;

@@ -179,7 +179,11 @@ const std::vector<BadCase>& Cases()
         {"two project templates with one id",
          "SELECT MIN(id) FROM TemplatePlan",
          {"$UNINDEX TemplatePlan", "INSERT INTO TemplatePlan SELECT * FROM TemplatePlan WHERE id = $ID"},
-         {"TemplatePlan $ID: another row has the same id"}, Plan::Opens, false, {}, true},
+         {"TemplatePlan $ID: another row has the same id"},
+         Plan::Opens,
+         false,
+         {},
+         true},
         {"two employees with one id",
          "SELECT MIN(id) FROM ResourceType",
          {"$UNINDEX ResourceType", "INSERT INTO ResourceType SELECT * FROM ResourceType WHERE id = $ID"},
@@ -236,15 +240,27 @@ const std::vector<BadCase>& Cases()
         {"a project template of 2147483647 weeks",
          "SELECT MIN(id) FROM TemplatePlan",
          {"UPDATE TemplatePlan SET weeks = 2147483647 WHERE id = $ID"},
-         {"TemplatePlan $ID: its number of weeks 2147483647 lies outside 1 to 520"}, Plan::Opens, false, {}, true},
+         {"TemplatePlan $ID: its number of weeks 2147483647 lies outside 1 to 520"},
+         Plan::Opens,
+         false,
+         {},
+         true},
         {"project and duty templates of the most weeks their dialogs allow",
          "",
          {"UPDATE TemplatePlan SET weeks = 520", "UPDATE DutyTemplatePlan SET weeks = 520"},
-         {}, Plan::Opens, false, {}, true},
+         {},
+         Plan::Opens,
+         false,
+         {},
+         true},
         {"a duty template of 100000000 weeks",
          "SELECT MIN(id) FROM DutyTemplatePlan",
          {"UPDATE DutyTemplatePlan SET weeks = 100000000 WHERE id = $ID"},
-         {"DutyTemplatePlan $ID: its number of weeks 100000000 lies outside 1 to 520"}, Plan::Opens, false, {}, true},
+         {"DutyTemplatePlan $ID: its number of weeks 100000000 lies outside 1 to 520"},
+         Plan::Opens,
+         false,
+         {},
+         true},
         {"a project of -5 man-days and 2147483647 planned days",
          FirstProject,
          {"UPDATE PlanProject SET manDays = -5, plannedDays = 2147483647 WHERE id = $ID"},
@@ -272,6 +288,13 @@ const std::vector<BadCase>& Cases()
          FirstProject,
          {"UPDATE PlanProject SET title = 'O''Neil % _ \"Ærø\" 東京 ''; DROP TABLE Plan; --' WHERE id = $ID"},
          {}},
+        {"a project title longer than its field",
+         FirstProject,
+         {"UPDATE PlanProject SET title = 'Long' || substr(replace(hex(zeroblob(200)), '0', 'ab'), 1, 380) "
+          "WHERE id = $ID"},
+         {"PlanProject $ID"},
+         Plan::Opens,
+         true},
         {"a number as text",
          PlainDuty,
          {"UPDATE PlanDuty SET resource = 'seven' WHERE id = $ID"},
@@ -335,7 +358,8 @@ std::string Differences(const std::vector<std::string>& before, const std::vecto
         at = end + 1;
         // PostgreSQL gives the names as it folded them.
         const std::string table = Lower(line.substr(2, line.find('|') - 2));
-        if (std::none_of(grows.begin(), grows.end(), [&](const char* name) { return Lower(name) == table; })) {
+        if (std::none_of(grows.begin(), grows.end(),
+                         [&](const char* name) { return Lower(name) == table; })) {
             kept += line + "\n";
             continue;
         }
