@@ -28,11 +28,6 @@ LeftOutRowsScope::~LeftOutRowsScope()
     innermost = outer_;
 }
 
-bool LeftOutRowsScope::Holds(const std::string& table, const std::string& key) const
-{
-    return keys_.count({table, key}) != 0;
-}
-
 bool LeftOutRowsScope::IsLeftOut(const std::string& table, const std::string& key) const
 {
     return leftOut_.count({table, key}) != 0;

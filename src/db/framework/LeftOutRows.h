@@ -16,7 +16,7 @@ struct LeftOutRow {
     // Shown all the same, only none of its changes is saved (a row of an id that others share).
     bool shown = false;
 
-    // "PlanDuty 812: its employee row 5 is not in the plan."
+    // "PlanDuty 812: its employee row 5 has no row in the plan on 2025-03-04."
     std::string Line() const;
 };
 
@@ -31,8 +31,6 @@ public:
     ~LeftOutRowsScope();
 
     const std::vector<LeftOutRow>& Rows() const { return rows_; }
-    // Whether a row of the table with this key was left out.
-    bool Holds(const std::string& table, const std::string& key) const;
     // Whether a row of the table with this key was left out, not only shown unsaved.
     bool IsLeftOut(const std::string& table, const std::string& key) const;
     void Record(const LeftOutRow& row);
