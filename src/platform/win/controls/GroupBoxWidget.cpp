@@ -7,19 +7,6 @@
 
 #include <QPainter>
 
-namespace
-{
-QString WithoutMnemonics(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-} // namespace
-
 GroupBoxWidget::GroupBoxWidget(HWND window, const QString& text, QWidget* parent)
     : QWidget(parent), window_(window), text_(text)
 {

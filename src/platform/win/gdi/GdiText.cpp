@@ -103,17 +103,6 @@ BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QStrin
     });
     return TRUE;
 }
-// The text as GDI shows it: "&&" as one "&", and a single "&" not at all (it marks a mnemonic).
-QString WithoutPrefixes(const QString& text)
-{
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 // The lines of a text that is not drawn on one line: broken at its line breaks and, with word
 // breaking, between words wherever the next word would pass the box's width (a word wider than the
 // box keeps a line of its own).
@@ -121,7 +110,7 @@ std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics
                                 bool prefix)
 {
     const auto measure = [&](const QString& line) {
-        return metrics.horizontalAdvance(prefix ? WithoutPrefixes(line) : line);
+        return metrics.horizontalAdvance(prefix ? WithoutMnemonics(line) : line);
     };
     std::vector<QString> lines;
     QString normalised = text;
@@ -218,7 +207,7 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(
-                widest, metrics.horizontalAdvance((format & DT_NOPREFIX) ? line : WithoutPrefixes(line)));
+                widest, metrics.horizontalAdvance((format & DT_NOPREFIX) ? line : WithoutMnemonics(line)));
         const int height = lineHeight * static_cast<int>(lines.size());
         if (format & DT_CALCRECT) {
             rect->right = rect->left + widest;

@@ -2,6 +2,7 @@
 
 #include "platform/win/controls/CheckBoxWidget.h"
 #include "platform/win/controls/GroupBoxWidget.h"
+#include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowGeometry.h"
@@ -28,22 +29,12 @@ QWidget* WidgetOf(HWND window)
     return record && record->widget ? WindowGeometry::Outer(*record) : nullptr;
 }
 
-QString Plain(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-
 // The room a text of the widget needs beyond what its control gives it, or nothing.
 std::string TextOverflow(QWidget* widget)
 {
     const QFontMetrics metrics(widget->font());
     const auto tooWide = [&](const QString& text, int room) -> std::string {
-        const int width = metrics.horizontalAdvance(Plain(text));
+        const int width = metrics.horizontalAdvance(WithoutMnemonics(text));
         if (text.isEmpty() || width <= room) return {};
         return "its text is " + std::to_string(width) + " pixels wide in " + std::to_string(room);
     };
@@ -58,7 +49,7 @@ std::string TextOverflow(QWidget* widget)
                std::to_string(room.height());
     };
     const auto widestWord = [&](const QString& text, int room) -> std::string {
-        for (const QString& word : Plain(text).split(' ', Qt::SkipEmptyParts))
+        for (const QString& word : WithoutMnemonics(text).split(' ', Qt::SkipEmptyParts))
             if (metrics.horizontalAdvance(word) > room)
                 return "its word \"" + word.toStdString() + "\" is wider than " + std::to_string(room);
         return {};
@@ -92,7 +83,7 @@ std::string TextOverflow(QWidget* widget)
     if (auto* tabs = widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
         for (int i = 0; i < tabs->count(); ++i) {
             const QFontMetrics tabMetrics(tabs->font());
-            const int width = tabMetrics.horizontalAdvance(Plain(tabs->tabText(i)));
+            const int width = tabMetrics.horizontalAdvance(WithoutMnemonics(tabs->tabText(i)));
             if (width + 8 > tabs->tabRect(i).width())
                 return "its tab \"" + tabs->tabText(i).toStdString() + "\" is cut";
         }

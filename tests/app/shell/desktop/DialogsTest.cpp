@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -400,20 +401,17 @@ TEST_F(DialogWalk, EveryDialogOfTheMenus)
     Visit("Worksheet editing", Menu("Functions", "Worksheet editing..."));
     Visit("Options", Menu("Functions", "Customize..."),
           Within([&](Holder sheet) { Pages("Options", sheet); }));
-    Visit("Work teams", Menu("Catalogs", "Work Teams..."),
-          Within(
-              [&](Holder catalogue) {
-                  Visit("New work team", Button(catalogue, "New"),
-                        Within([&](Holder editor) { Pages("New work team", editor); }, Place::OwnPlace));
-              },
-              Place::OwnPlace));
-    Visit("Employees", Menu("Catalogs", "Employees..."),
-          Within(
-              [&](Holder catalogue) {
-                  Visit("New employee", Button(catalogue, "New"),
-                        Within([&](Holder editor) { Pages("New employee", editor); }, Place::OwnPlace));
-              },
-              Place::OwnPlace));
+    // The catalogues with an editor of pages, opened by New.
+    for (const auto& [name, item, editorName] :
+         {std::tuple<std::string, std::string, std::string>{"Work teams", "Work Teams...", "New work team"},
+          {"Employees", "Employees...", "New employee"}})
+        Visit(name, Menu("Catalogs", item),
+              Within(
+                  [&, editorName = editorName](Holder catalogue) {
+                      Visit(editorName, Button(catalogue, "New"),
+                            Within([&](Holder editor) { Pages(editorName, editor); }, Place::OwnPlace));
+                  },
+                  Place::OwnPlace));
     Visit("Competences", Menu("Catalogs", "Competences..."), Placed(Place::OwnPlace));
     Visit("Duty schedules", Menu("Catalogs", "Duty Schedules..."), Placed(Place::OwnPlace));
     Visit("Duty types", Menu("Catalogs", "Duty Types..."), Placed(Place::OwnPlace));
