@@ -152,11 +152,13 @@ private:
             const TimeT start = item->GetPeriod().From();
             if (row_->Find(start) != item) continue;
             static_cast<void>(row_->Remove(start).release());
+            item->MarkHeld();
             taken.push_back(item);
         }
         const bool fits = row_->CanPlace(DaysSpan(range));
+        // The starts were the items' own a moment ago and nothing came between.
         for (auto* item : taken)
-            static_cast<void>(row_->PutBack(item->GetPeriod().From(), item));
+            if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
         return fits;
     }
 

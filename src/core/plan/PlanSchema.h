@@ -4,6 +4,7 @@
 #include "core/framework/IdList.h"
 #include "core/framework/ModelForward.h"
 #include "core/framework/PtrList.h"
+#include "core/plan/PlanItemLedger.h"
 #include "core/plan/Structure.h"
 #include "core/plan/StructureSubscriber.h"
 #include "core/time/Range.h"
@@ -42,6 +43,9 @@ public:
     IdList* GetDeletedAssignmentIds() const { return deletedAssignmentIds_; }
     IdList* GetDeletedRequirementIds() const { return deletedRequirementIds_; }
     IdList* GetDeletedPlanItemIds() const { return deletedPlanItemIds_; }
+    // The side's live plan items and who holds those off the rows.
+    PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() { return itemLedger_; }
+    const PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() const { return itemLedger_; }
 
     // Null until the editing commands installed their factory.
     Command* CreateSyncCommand() override;
@@ -53,6 +57,8 @@ private:
     static SyncCommandFactory& SyncFactory();
     static MergeCommandFactory& MergeFactory();
 
+    // Declared first, so that it outlives everything that reports to it.
+    PlanItemLedger<PlanItem<Row, Other, TimeT>> itemLedger_;
     IdList* deletedAssignmentIds_;
     IdList* deletedRequirementIds_;
     IdList* deletedPlanItemIds_;
