@@ -1,3 +1,4 @@
+#include "../../core/plan/PlanInvariants.h"
 #include "PlanPanesFixture.h"
 
 #include "app/ProjectSelectedEvent.h"
@@ -1104,5 +1105,38 @@ TEST_F(ProjectDragOnPlanTest, FFiveDuringAProjectDragFeedsThePeekFromTheCanvas)
     EXPECT_EQ(peek.base, 4);
     EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12})) << "Escape drops nothing";
     peek = PeekInfo{};
+}
+// Deck on Tuesday 5 to Thursday 7 and Rail on Friday 8 and Monday 11, Rail right after Deck on one
+// row. The project dragged two days later by Deck lands Deck on Rail's present days: Rail moves
+// first, so that no bar of Deck takes a place Rail still holds. A save and a reopen keep all five
+// bars.
+TEST_F(ProjectDragOnPlanTest, AProjectDraggedOntoALinkedNeighboursDaysKeepsEveryBarThroughASave)
+{
+    ProjectActivity<Time>* deck = DrawActivity(5, 7);
+    ProjectActivity<Time>* rail = DrawActivity(8, 11);
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(rail, nullptr);
+    ASSERT_EQ(DaysOf(*deck), (std::vector<int>{5, 6, 7}));
+    ASSERT_EQ(DaysOf(*rail), (std::vector<int>{8, 11}));
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, deck, rail, 0, 0));
+    const std::size_t steps = Steps();
+    Drag(At(5), At(7), false);
+    ASSERT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(DaysOf(*deck), (std::vector<int>{7, 8, 11}));
+    EXPECT_EQ(DaysOf(*rail), (std::vector<int>{12, 13}));
+    EXPECT_TRUE(InRow(*deck));
+    EXPECT_TRUE(InRow(*rail));
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+
+    ASSERT_TRUE(SaveOpenPlan());
+    ClosePlan();
+    OpenTestPlan();
+    Project<Time>* reopened = ProjectTitled("Harbour");
+    ASSERT_NE(reopened, nullptr);
+    std::vector<std::vector<int>> days;
+    for (ProjectActivity<Time>* activity : reopened->GetActivities())
+        days.push_back(DaysOf(*activity));
+    std::sort(days.begin(), days.end());
+    EXPECT_EQ(days, (std::vector<std::vector<int>>{{7, 8, 11}, {12, 13}}));
 }
 } // namespace
