@@ -1139,4 +1139,40 @@ TEST_F(ProjectDragOnPlanTest, AProjectDraggedOntoALinkedNeighboursDaysKeepsEvery
     std::sort(days.begin(), days.end());
     EXPECT_EQ(days, (std::vector<std::vector<int>>{{7, 8, 11}, {12, 13}}));
 }
+
+// An activity of one day forced with CTRL onto Thursday 14 of an activity on Wednesday 13 to
+// Friday 15: making room would push the target's second part past the plan's last day. The drop
+// changes nothing and says why.
+TEST_F(ProjectDragOnPlanTest, AForcedDropAndSplitThatCannotFitSaysWhy)
+{
+    ProjectActivity<Time>* dragged = DrawActivity(6, 6);
+    ProjectActivity<Time>* target = DrawActivity(13, 15);
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(target, nullptr);
+    target->TitleRef().AssignChars("Deck");
+    const std::size_t steps = Steps();
+    messages.clear();
+    // TAB drags the activity alone; CTRL, down while it is over the other bar, forces the drop.
+    RecordKeyState(VK_TAB, true);
+    const POINT from = At(6);
+    const POINT to = At(14);
+    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, from);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{from.x + 3, from.y});
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+    SimulateKey(PaneWindow(), VK_CONTROL, true);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x + 1, to.y}, false, true);
+    SimulateMouse(PaneWindow(), WM_LBUTTONUP, POINT{to.x + 1, to.y}, false, true);
+    RunPendingMessages();
+    SimulateKey(PaneWindow(), VK_CONTROL, false);
+    RunPendingMessages();
+    ResetKeyStates();
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(DaysOf(*dragged), (std::vector<int>{6}));
+    EXPECT_EQ(DaysOf(*target), (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(project->GetActivities().Count(), 2u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Deck"), std::string::npos) << messages[0];
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
 } // namespace
