@@ -9,10 +9,13 @@ class RequestSplitTemplateProjectActivityEvent;
 class TemplateAddConstraintEvent;
 class TemplateAddDecisionPointEvent;
 class TemplateAddProjectActivityEvent;
+class TemplateAddTaskEvent;
+class TemplateMoveActivityEvent;
 class TemplateDropAssignmentEvent;
 class TemplateEditConstraintEvent;
 class TemplatePlan;
 class TemplateRemoveConstraintEvent;
+class TemplateRemoveTaskEvent;
 class TemplateRemoveDecisionPointEvent;
 class TemplateRemoveProjectActivityEvent;
 
@@ -38,6 +41,10 @@ public:
     TemplatePlan* GetPlan() const { return plan_; }
 
     void OnTemplateDropAssignment(TemplateDropAssignmentEvent* event);
+    void OnTemplateAddTask(TemplateAddTaskEvent* event);
+    // A moved or resized item gets its bar again, with the pieces it now has.
+    void OnTemplateMoveActivity(TemplateMoveActivityEvent* event);
+    void OnTemplateRemoveTask(TemplateRemoveTaskEvent* event);
     void OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event);
     void OnTemplateRemoveProjectActivity(TemplateRemoveProjectActivityEvent* event);
     void OnCreateTemplateConstraintPictureRequest(CreateTemplateConstraintPictureRequest* event);

@@ -1,5 +1,6 @@
 #include "../../core/plan/PlanInvariants.h"
 #include "PlanPanesFixture.h"
+#include "random/ViewInvariants.h"
 
 #include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
@@ -9,6 +10,8 @@
 #include "app/shell/CommandIds.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/composite/CompositeCommand.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
+#include "commands/plan-items/ResizePlanItemExCommand.h"
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
@@ -36,6 +39,7 @@
 #include "dragdrop/PlanViewDropTarget.h"
 #include "graphics/Decorator.h"
 #include "graphics/Visitor.h"
+#include "graphics/bars/PlanActivityGraphic.h"
 #include "graphics/gestures/DutyModeManager.h"
 #include "graphics/pictures/PlanActivityPicture.h"
 #include "graphics/pictures/PlanViewPicture.h"
@@ -58,7 +62,9 @@
 #include "platform/win/windows/Window.h"
 #include "views/drawing/DCSetup.h"
 #include "views/drawing/MappedWindowDC.h"
+#include "views/planview/PlanProjectModeManager.h"
 #include "views/planview/TogglePertModeEvent.h"
+#include "views/planview/ToggleProjectModeEvent.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
 #include "views/templates/ProjectTemplateWindow.h"
 #include "views/templates/TemplateFrameWindowClasses.h"
@@ -271,12 +277,33 @@ protected:
         frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
         RunPendingMessages();
     }
+    void Redo()
+    {
+        frame->SendMessage(WM_COMMAND, ID_EDIT_REDO, 0);
+        RunPendingMessages();
+    }
     // Every plan item of the activity is filed in its row under its start.
     static bool InRow(ProjectActivity<Time>& activity)
     {
         for (const auto& entry : activity.PlanItemsRef())
             if (activity.GetRow()->Find(entry.second->GetPeriod().From()) != entry.second) return false;
         return true;
+    }
+    // The pane holds a bar of the item.
+    bool ShowsBarOf(const PlanItem<Task, Resource, Time>* item)
+    {
+        struct Find : Visitor {
+            const PlanItem<Task, Resource, Time>* item;
+            bool found = false;
+            int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override
+            {
+                found = found || bar->GetItem() == item;
+                return 0;
+            }
+        } find;
+        find.item = item;
+        Pane().GetPicture()->AcceptAll(&find);
+        return find.found;
     }
     // A point of the view's client area in the feedback window's coordinates.
     POINT InCells(POINT client)
@@ -1174,5 +1201,61 @@ TEST_F(ProjectDragOnPlanTest, AForcedDropAndSplitThatCannotFitSaysWhy)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Deck"), std::string::npos) << messages[0];
     EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+// Every item of a drawn activity has its bar in the activity pane (hidden in project mode behind the
+// project bar); one deleted alone (a band's Delete, a bar's Remove) loses it at once, and its Undo
+// shows it again, with project mode off and on: a bar left behind is one a press, a menu entry or
+// a drop would act on after its item went.
+TEST_F(ProjectDragOnPlanTest, ABarDeletedAloneLeavesThePaneAndItsUndoShowsItAgain)
+{
+    ProjectActivity<Time>* activity = DrawActivity(5, 7);
+    ASSERT_NE(activity, nullptr);
+    ASSERT_EQ(DaysOf(*activity), (std::vector<int>{5, 6, 7}));
+    for (const bool projectMode : {false, true}) {
+        SCOPED_TRACE(projectMode);
+        if ((GetPlanProjectModeManager().IsProjectMode() != 0) != projectMode)
+            PublishEvent(new ToggleProjectModeEvent);
+        RunPendingMessages();
+        PlanItem<Task, Resource, Time>* middle = std::next(activity->PlanItemsRef().begin())->second;
+        EXPECT_TRUE(ShowsBarOf(middle)) << "drawn with its activity";
+        DoCommand(new DeletePlanItemCommand<Task, Resource, Time>(middle, 0));
+        RunPendingMessages();
+        EXPECT_EQ(DaysOf(*activity), (std::vector<int>{5, 7}));
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        EXPECT_FALSE(ShowsBarOf(middle));
+        Undo();
+        EXPECT_EQ(DaysOf(*activity), (std::vector<int>{5, 6, 7}));
+        EXPECT_TRUE(ShowsBarOf(middle)) << "the bar is back";
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+    }
+}
+// A resized item of an activity is drawn with the pieces it has after the resize, and again with
+// its old ones after the Undo and its new ones after the Redo: a piece bar left from before is one
+// a press acts on and a paint reads after the resize's command let the piece go.
+TEST_F(ProjectDragOnPlanTest, AResizedItemIsDrawnWithThePiecesItNowHas)
+{
+    ProjectActivity<Time>* activity = DrawActivity(5, 7);
+    ASSERT_NE(activity, nullptr);
+    for (const bool projectMode : {false, true}) {
+        SCOPED_TRACE(projectMode);
+        if ((GetPlanProjectModeManager().IsProjectMode() != 0) != projectMode)
+            PublishEvent(new ToggleProjectModeEvent);
+        RunPendingMessages();
+        PlanItem<Task, Resource, Time>* last = std::prev(activity->PlanItemsRef().end())->second;
+        ASSERT_FALSE(last->GetRequirements().IsEmpty()) << "the task's items have requirements";
+        const Range<Time> period = last->GetPeriod();
+        const Time shorter = Time::FromMinutes(period.To().ToMinutes() - 120);
+        DoCommand(
+            new ResizePlanItemExCommand<Task, Resource, Time>(last, Range<Time>(period.From(), shorter)));
+        RunPendingMessages();
+        ASSERT_EQ(last->GetPeriod().To(), shorter);
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Undo();
+        EXPECT_EQ(last->GetPeriod(), period);
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Redo();
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Undo();
+    }
 }
 } // namespace
