@@ -1,5 +1,11 @@
 #include "views/behaviours/TemplateActivityViewBehaviour.h"
 
+#include "commands/activities/AddTemplateProjectActivityAbeEvent.h"
+#include "commands/activities/RemoveTemplateProjectActivityAbeEvent.h"
+#include "commands/activity-dates/MoveTemplateProjectActivityAbeEvent.h"
+#include "views/behaviours/AddProjectAbeVisitor.h"
+#include "views/behaviours/RemoveProjectAbeVisitor.h"
+
 #include "app/TemplateWindowRegistry.h"
 #include "app/settings/Options.h"
 #include "commands/activities/TemplateAddProjectActivityEvent.h"
@@ -38,6 +44,12 @@ TemplateActivityViewBehaviour::TemplateActivityViewBehaviour(IPlanView* view, Te
     AddEntry(new TypedOnEventEntry<Self, TemplateAddTaskEvent>(this, &Self::OnTemplateAddTask));
     AddEntry(new TypedOnEventEntry<Self, TemplateMoveActivityEvent>(this, &Self::OnTemplateMoveActivity));
     AddEntry(new TypedOnEventEntry<Self, TemplateRemoveTaskEvent>(this, &Self::OnTemplateRemoveTask));
+    AddEntry(new TypedOnEventEntry<Self, AddTemplateProjectActivityAbeEvent>(
+        this, &Self::OnAddTemplateProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, RemoveTemplateProjectActivityAbeEvent>(
+        this, &Self::OnRemoveTemplateProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, MoveTemplateProjectActivityAbeEvent>(
+        this, &Self::OnMoveTemplateProjectActivityAbe));
     AddEntry(new TypedOnEventEntry<Self, TemplateAddProjectActivityEvent>(
         this, &Self::OnTemplateAddProjectActivity));
     AddEntry(new TypedOnEventEntry<Self, TemplateRemoveProjectActivityEvent>(
@@ -123,6 +135,25 @@ void TemplateActivityViewBehaviour::OnTemplateMoveActivity(TemplateMoveActivityE
 void TemplateActivityViewBehaviour::OnTemplateRemoveTask(TemplateRemoveTaskEvent* event)
 {
     DropItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnAddTemplateProjectActivityAbe(AddTemplateProjectActivityAbeEvent* event)
+{
+    AddProjectAbeVisitor add(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), add, false);
+}
+
+void TemplateActivityViewBehaviour::OnRemoveTemplateProjectActivityAbe(
+    RemoveTemplateProjectActivityAbeEvent* event)
+{
+    RemoveProjectAbeVisitor remove(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), remove, true);
+}
+
+void TemplateActivityViewBehaviour::OnMoveTemplateProjectActivityAbe(
+    MoveTemplateProjectActivityAbeEvent* event)
+{
+    RedrawTaskRow(event->GetTask());
 }
 
 void TemplateActivityViewBehaviour::OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event)

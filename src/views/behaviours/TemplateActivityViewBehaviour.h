@@ -5,6 +5,9 @@
 class CreateTemplateConstraintPictureRequest;
 class ProjectActivityTextEvent;
 class RemoveTemplateConstraintPictureRequest;
+class AddTemplateProjectActivityAbeEvent;
+class MoveTemplateProjectActivityAbeEvent;
+class RemoveTemplateProjectActivityAbeEvent;
 class RequestSplitTemplateProjectActivityEvent;
 class TemplateAddConstraintEvent;
 class TemplateAddDecisionPointEvent;
@@ -47,6 +50,10 @@ public:
     void OnTemplateRemoveTask(TemplateRemoveTaskEvent* event);
     void OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event);
     void OnTemplateRemoveProjectActivity(TemplateRemoveProjectActivityEvent* event);
+    // An Abe drawn, deleted, undone or moved gets or loses its bar at once, as on the plan.
+    void OnAddTemplateProjectActivityAbe(AddTemplateProjectActivityAbeEvent* event);
+    void OnRemoveTemplateProjectActivityAbe(RemoveTemplateProjectActivityAbeEvent* event);
+    void OnMoveTemplateProjectActivityAbe(MoveTemplateProjectActivityAbeEvent* event);
     void OnCreateTemplateConstraintPictureRequest(CreateTemplateConstraintPictureRequest* event);
     void OnRemoveTemplateConstraintPictureRequest(RemoveTemplateConstraintPictureRequest* event);
     void OnTemplateAddConstraint(TemplateAddConstraintEvent* event);

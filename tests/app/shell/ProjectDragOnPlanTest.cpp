@@ -8,6 +8,7 @@
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
+#include "commands/activities/AddProjectActivityAbeCommand.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/composite/CompositeCommand.h"
 #include "commands/plan-items/DeletePlanItemCommand.h"
@@ -1257,5 +1258,46 @@ TEST_F(ProjectDragOnPlanTest, AResizedItemIsDrawnWithThePiecesItNowHas)
         EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
         Undo();
     }
+}
+// An Abe drawn in a template window gets its bar at once, loses it on Undo and gets it back on Redo,
+// also after the window was rebuilt: a bar left behind is painted after a later command let the
+// undone Abe go.
+TEST_F(ProjectDragOnPlanTest, AnAbeDrawnInATemplateWindowComesAndGoesWithItsCommand)
+{
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreJetty());
+    ASSERT_NE(opened, nullptr);
+    TemplatePlan& plan = opened->GetPlan();
+    auto* templateRow = plan.GetActivitySchema().Front();
+    ASSERT_NE(templateRow, nullptr);
+    auto bars = [opened](const ProjectActivityAbe<TimeSpan>* abe) {
+        struct Count : Visitor {
+            const ProjectActivityAbe<TimeSpan>* abe = nullptr;
+            int found = 0;
+            int VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar) override
+            {
+                found += bar->GetAbe() == abe ? 1 : 0;
+                return 0;
+            }
+        } count;
+        count.abe = abe;
+        opened->GetView()->GetPicture()->AcceptAll(&count);
+        return count.found;
+    };
+    auto* command = new AddProjectActivityAbeCommand<TimeSpan>(
+        templateRow, plan.GetProject(),
+        Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(7, 0, 0, 0)), Day<TimeSpan>(TimeSpan(9, 0, 0, 0))), 2);
+    ProjectActivityAbe<TimeSpan>* abe = command->GetAbe();
+    DoCommand(command);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "drawn";
+    opened->GetView()->Refresh();
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "rebuilt";
+    GetUndoRegistry().Undo(&plan);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 0) << "undone";
+    GetUndoRegistry().Redo(&plan);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "redone";
 }
 } // namespace
