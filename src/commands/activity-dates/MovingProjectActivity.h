@@ -175,9 +175,16 @@ public:
     }
 
     // Whether this node's new plan items would land on days that the other's present items hold.
-    bool LandsOn(const MovingProjectActivity& other) const
+    bool LandsOn(const MovingProjectActivity& other) const { return fits_ && Overlaps(other); }
+    bool Overlaps(const MovingProjectActivity& other) const
     {
-        return kind_ && fits_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
+        return kind_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
+    }
+    // The node's new days are taken on its row, as a failed placement test finds them.
+    void Collide()
+    {
+        noFit_ = 1;
+        fits_ = complete_ && !kind_;
     }
 
 private:

@@ -1300,4 +1300,50 @@ TEST_F(ProjectDragOnPlanTest, AnAbeDrawnInATemplateWindowComesAndGoesWithItsComm
     RunPendingMessages();
     EXPECT_EQ(bars(abe), 1) << "redone";
 }
+// An activity dragged alone with TAB in a template window keeps clear of its linked neighbour's
+// bars, which stay where they are: one column on, A moves onto the free days; two columns on it
+// would take B's first day, so nothing moves. Before, the drag lifted the neighbour's bars too
+// and took their days for free, and the drop laid A's bar onto B's.
+TEST_F(ProjectDragOnPlanTest, AnActivityDraggedAloneInATemplateKeepsClearOfItsNeighbour)
+{
+    const struct {
+        int columns;
+        std::vector<int> a;
+    } cases[] = {{1, {1, 2}}, {2, {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+        ASSERT_NE(opened, nullptr);
+        ProjectTemplateWindow* view = opened->GetView();
+        auto days = [](ProjectActivity<TimeSpan>* activity) {
+            std::vector<int> found;
+            for (const auto& entry : activity->PlanItemsRef())
+                found.push_back(static_cast<int>(entry.second->GetPeriod().From().Days()));
+            return found;
+        };
+        ProjectActivity<TimeSpan>* a = opened->GetPlan().GetProject()->GetActivities().Front();
+        ProjectActivity<TimeSpan>* b = opened->GetPlan().GetProject()->GetActivities().Back();
+        ASSERT_EQ(days(a), (std::vector<int>{0, 1}));
+        ASSERT_EQ(days(b), (std::vector<int>{3, 4}));
+        FindTemplateBar find(0);
+        view->GetPicture()->AcceptAll(&find);
+        ASSERT_NE(find.found, nullptr);
+        const RECT bar = find.found->GetBarRect();
+        const POINT press{bar.left + (bar.right - bar.left) / 4, bar.top + 3};
+        const POINT to{press.x + c.columns * view->GetColumnWidth(), press.y};
+        RecordKeyState(VK_TAB, true);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 3, press.y + 1});
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, to);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONUP, to);
+        RunPendingMessages();
+        ResetKeyStates();
+        EXPECT_EQ(days(a), c.a);
+        EXPECT_EQ(days(b), (std::vector<int>{3, 4}));
+        EXPECT_TRUE(PlanInvariants(opened->GetPlan()));
+        opened->GetPlan().SetFlag(0);
+        ::DestroyWindow(opened->m_hWnd);
+        RunPendingMessages();
+    }
+}
 } // namespace
