@@ -1,5 +1,6 @@
 #include "../../core/plan/PlanInvariants.h"
 #include "PlanPanesFixture.h"
+#include "TwoActivityTemplate.h"
 #include "random/ViewInvariants.h"
 
 #include "app/ProjectSelectedEvent.h"
@@ -348,49 +349,9 @@ protected:
     // Answers the header; A's id goes to the first id.
     ProjectTemplateID StoreTemplate(const char* title, bool abe, int& firstId)
     {
-        ProjectTemplateID header;
-        header.title.AssignChars(title);
-        header.site.AssignChars("South");
-        header.weeks = 2;
-        EXPECT_EQ(InsertProjectTemplateID(header), 0);
-        TemplatePlan plan(header);
-        plan.Load();
-        auto& tasks = plan.GetActivitySchema().GetStructure();
-        tasks.Append(new Task(&tasks, tasks, teams[0]));
-        tasks.SetFlag(1);
-        plan.GetActivitySchema().CreateRows();
-        auto* templateRow = plan.GetActivitySchema().Front();
-        Project<TimeSpan>* templateProject = plan.GetProject();
-        std::vector<ProjectActivity<TimeSpan>*> made;
-        for (int first : {0, 3}) {
-            // Of the row's team, as an activity drawn on the row is.
-            auto* activity =
-                new ProjectActivity<TimeSpan>(templateProject, templateRow->GetItem()->GetTypeEntries());
-            templateProject->AddActivity(activity);
-            made.push_back(activity);
-            if (first == 3 && abe) {
-                activity->TitleRef().AssignChars("B");
-                auto* wrapper = new ProjectActivityAbe<TimeSpan>(activity, templateRow);
-                wrapper->TakeOver();
-                wrapper->SetRange(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)),
-                                                       Day<TimeSpan>(TimeSpan(5, 0, 0, 0))));
-                wrapper->WorkingDays() = 2;
-                made.back() = wrapper;
-                continue;
-            }
-            for (int day = first; day < first + 2; ++day) {
-                auto* item = new PlanItem<Task, Resource, TimeSpan>(
-                    templateRow, Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0)),
-                    activity->RequirementsRef());
-                templateRow->Insert(item->GetPeriod().From(), item).reset();
-                item->SetProjectActivity(activity);
-            }
-        }
-        templateProject->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, made[0], made[1], 1, 1));
-        templateRow->SetFlag(1);
-        plan.SetFlag(1);
-        EXPECT_TRUE(plan.Save());
-        firstId = made[0]->GetId();
+        bool saved = false;
+        ProjectTemplateID header = StoreTwoActivityTemplate(title, teams[0], abe, &firstId, &saved);
+        EXPECT_TRUE(saved) << title;
         return header;
     }
     // "Quay": B on bars, A with one material.

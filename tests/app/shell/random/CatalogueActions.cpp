@@ -2,6 +2,7 @@
 
 #include "PaneTargets.h"
 #include "RunReport.h"
+#include "WindowText.h"
 
 #include "app/shell/CommandIds.h"
 #include "platform/mfc/CWnd.h"
@@ -21,17 +22,11 @@
 #include <strings.h>
 #include <vector>
 
+using random_run::ClassOf;
 using random_run::Trace;
 
 namespace
 {
-std::string ClassOf(HWND window)
-{
-    char name[64] = "";
-    GetClassName(window, name, sizeof name);
-    return name;
-}
-
 // The catalogue and list windows open now: the modeless top-level dialogs.
 std::vector<HWND> OpenCatalogues()
 {

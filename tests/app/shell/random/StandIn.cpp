@@ -2,6 +2,7 @@
 
 #include "MenuClick.h"
 #include "RunReport.h"
+#include "WindowText.h"
 
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/Dialog.h"
@@ -21,24 +22,12 @@
 #include <cstring>
 #include <strings.h>
 
+using random_run::ClassOf;
+using random_run::TitleOf;
 using random_run::Trace;
 
 namespace
 {
-std::string ClassOf(HWND window)
-{
-    char name[64] = "";
-    GetClassName(window, name, sizeof name);
-    return name;
-}
-
-std::string TitleOf(HWND window)
-{
-    char title[128] = "";
-    GetWindowText(window, title, sizeof title);
-    return title;
-}
-
 bool Is(const std::string& name, const char* kind)
 {
     return strcasecmp(name.c_str(), kind) == 0;

@@ -1,5 +1,7 @@
 #include "TemplateActions.h"
 
+#include "../TwoActivityTemplate.h"
+
 #include "PaneTargets.h"
 #include "RunReport.h"
 
@@ -36,53 +38,6 @@ using random_run::Trace;
 
 namespace
 {
-// A stored template of two weeks on one task of the team: A on its first two days and B on its
-// fourth and fifth, as bars or as an Abe of those two working days, B one working day after A.
-ProjectTemplateID Store(const char* title, TaskType* team, bool abe)
-{
-    ProjectTemplateID header;
-    header.title.AssignChars(title);
-    header.site.AssignChars("South");
-    header.weeks = 2;
-    if (InsertProjectTemplateID(header) != 0) return header;
-    TemplatePlan plan(header);
-    plan.Load();
-    auto& tasks = plan.GetActivitySchema().GetStructure();
-    tasks.Append(new Task(&tasks, tasks, team));
-    tasks.SetFlag(1);
-    plan.GetActivitySchema().CreateRows();
-    auto* row = plan.GetActivitySchema().Front();
-    Project<TimeSpan>* project = plan.GetProject();
-    std::vector<ProjectActivity<TimeSpan>*> made;
-    for (int first : {0, 3}) {
-        auto* activity = new ProjectActivity<TimeSpan>(project, row->GetItem()->GetTypeEntries());
-        activity->TitleRef().AssignChars(first == 0 ? "A" : "B");
-        project->AddActivity(activity);
-        made.push_back(activity);
-        if (first == 3 && abe) {
-            auto* wrapper = new ProjectActivityAbe<TimeSpan>(activity, row);
-            wrapper->TakeOver();
-            wrapper->SetRange(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)),
-                                                   Day<TimeSpan>(TimeSpan(5, 0, 0, 0))));
-            wrapper->WorkingDays() = 2;
-            made.back() = wrapper;
-            continue;
-        }
-        for (int day = first; day < first + 2; ++day) {
-            auto* item = new PlanItem<Task, Resource, TimeSpan>(
-                row, Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0)),
-                activity->RequirementsRef());
-            row->Insert(item->GetPeriod().From(), item);
-            item->SetProjectActivity(activity);
-        }
-    }
-    project->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, made[0], made[1], 1, 1));
-    row->SetFlag(1);
-    plan.SetFlag(1);
-    plan.Save();
-    return header;
-}
-
 // The windows open now, found by their class among the top-level windows.
 std::vector<ProjectTemplateFrameWindow*> OpenWindows()
 {
@@ -99,8 +54,8 @@ TemplateActions::TemplateActions(std::mt19937& random, TaskType* team) : random_
     // As the program's start-up registers them.
     RegisterProjectTemplateWindowClass();
     RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
-    stored_.push_back(Store("Quay", team, false));
-    stored_.push_back(Store("Jetty", team, true));
+    stored_.push_back(StoreTwoActivityTemplate("Quay", team, false));
+    stored_.push_back(StoreTwoActivityTemplate("Jetty", team, true));
 }
 
 TemplateActions::~TemplateActions()
