@@ -10,7 +10,10 @@
 #include "core/time/Range.h"
 #include "core/time/Time.h"
 
+#include <memory>
+
 class Command;
+class DutyTypeUse;
 
 // One side of a plan: the structure of its row objects and one row per leaf task or resource.
 template <class Row, class Other, class TimeT>
@@ -46,6 +49,8 @@ public:
     // The side's live plan items and who holds those off the rows.
     PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() { return itemLedger_; }
     const PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() const { return itemLedger_; }
+    // The duty types of the duties made on this side, on its rows or held by its commands.
+    const std::shared_ptr<DutyTypeUse>& GetDutyTypeUse() const { return dutyTypeUse_; }
 
     // Null until the editing commands installed their factory.
     Command* CreateSyncCommand() override;
@@ -64,6 +69,7 @@ private:
     IdList* deletedPlanItemIds_;
     PlanT* plan_;
     Structure<Row> structure_;
+    std::shared_ptr<DutyTypeUse> dutyTypeUse_;
 };
 
 extern template class PlanSchema<Task, Resource, Time>;
