@@ -170,7 +170,11 @@ BOOL DestroyWindow(HWND window)
     record->destroying = true;
     InputState& in = InputState::Instance();
     if (in.capture == window) ReleaseCapture();
-    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->hide();
+    if (QWidget* outer = WindowGeometry::Outer(*record)) {
+        const bool wasActive = outer->isVisible() && outer->isActiveWindow();
+        outer->hide();
+        if (wasActive && !(record->style & WS_CHILD)) ActivateOwner(record->parent);
+    }
     SendMessage(window, WM_DESTROY, 0, 0);
     for (HWND child : table.Children(window))
         DestroyWindow(child);
@@ -332,7 +336,12 @@ BOOL ShowWindow(HWND window, int command)
         record->style |= WS_VISIBLE;
     else
         record->style &= ~WS_VISIBLE;
-    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->setVisible(show);
+    if (QWidget* outer = WindowGeometry::Outer(*record)) {
+        const bool wasActive = outer->isActiveWindow();
+        outer->setVisible(show);
+        if (show && !(record->style & WS_CHILD)) AfterTopLevelShown(outer, command, record->exStyle);
+        if (!show && wasActive && !(record->style & WS_CHILD)) ActivateOwner(record->parent);
+    }
     return wasVisible;
 }
 

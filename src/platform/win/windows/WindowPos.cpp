@@ -7,6 +7,7 @@
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowGeometry.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ void Reorder(HWND window, HWND insertAfter)
     long order = 0;
     for (HWND sibling : siblings)
         table.Find(sibling)->siblingOrder = ++order;
-    if (record->widget && insertAfter == HWND_TOP) WindowGeometry::Outer(*record)->raise();
+    if (record->widget && insertAfter == HWND_TOP) {
+        WindowGeometry::Outer(*record)->raise();
+        if (!(record->style & WS_CHILD) && !WindowManagerRuns()) RaiseTopmostWindows();
+    }
 }
 } // namespace
 
@@ -49,7 +53,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) || (flags & SWP_FRAMECHANGED))
         MoveWindow(window, newX, newY, newWidth, newHeight, !(flags & SWP_NOREDRAW));
     if (!IsWindow(window)) return TRUE;
-    if (flags & SWP_SHOWWINDOW) ShowWindow(window, SW_SHOW);
+    if (flags & SWP_SHOWWINDOW) ShowWindow(window, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
     return TRUE;
 }
