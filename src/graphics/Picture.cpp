@@ -13,13 +13,23 @@ namespace
 // the painted stretch are drawn all the same.
 constexpr LONG reachPixels = 64;
 
-// The stretch of the row, in logical units, that the painting can change; empty when the context
-// does not tell.
-bool PaintedStretch(CDC& dc, LONG& from, LONG& to)
+// What a paint through the context can change of a row.
+enum class Painted {
+    // The clip is empty: nothing drawn shows.
+    Nothing,
+    // The context does not tell: all of it.
+    All,
+    // The stretch given.
+    Stretch,
+};
+
+// The stretch of the row, in logical units, that the painting can change.
+Painted PaintedStretch(CDC& dc, LONG& from, LONG& to)
 {
     RECT clip{};
     const int kind = dc.GetClipBox(&clip);
-    if (kind != SIMPLEREGION && kind != COMPLEXREGION) return false;
+    if (kind == NULLREGION) return Painted::Nothing;
+    if (kind != SIMPLEREGION && kind != COMPLEXREGION) return Painted::All;
     RECT device = clip;
     dc.LPtoDP(&device);
     const LONG left = std::min(device.left, device.right);
@@ -29,7 +39,7 @@ bool PaintedStretch(CDC& dc, LONG& from, LONG& to)
     dc.DPtoLP(&device);
     from = std::min(device.left, device.right);
     to = std::max(device.left, device.right);
-    return from < to;
+    return from < to ? Painted::Stretch : Painted::All;
 }
 } // namespace
 
@@ -45,12 +55,17 @@ bool VisibleStretch(CDC& dc, RECT& visible)
 }
 
 // A row holds a year of bars and a paint shows a few weeks of them, a scroll only a strip: the
-// bars that lie wholly outside what is painted are left out. Each other child is handed on.
-template <class Each> void ForChildrenInStretch(CDC& dc, Graphic& picture, Each each)
+// bars that lie wholly outside what is painted are left out. Through an empty clip (the grid hands
+// on the rows that only touch the update region, as those between the rows a change repaints) a
+// drawing shows nothing and leaves out all of them; a layout for a hit test still takes them all.
+// Each other child is handed on.
+template <class Each> void ForChildrenInStretch(CDC& dc, Graphic& picture, bool drawing, Each each)
 {
     LONG from = 0;
     LONG to = 0;
-    const bool culled = PaintedStretch(dc, from, to);
+    const Painted painted = PaintedStretch(dc, from, to);
+    if (painted == Painted::Nothing && drawing) return;
+    const bool culled = painted == Painted::Stretch;
     for (Graphic* child : picture.GetChildren()) {
         if (culled) {
             const RECT r = child->GetRect();
@@ -68,7 +83,7 @@ void DrawRowPicture(CDC& dc, Graphic& picture)
     RECT visible{};
     if (!VisibleStretch(dc, visible)) return;
     picture.DrawSelf(dc);
-    ForChildrenInStretch(dc, picture, [&dc](Graphic& child) { child.Draw(dc); });
+    ForChildrenInStretch(dc, picture, true, [&dc](Graphic& child) { child.Draw(dc); });
     FlushBarLabels(dc, visible);
 }
 
@@ -77,7 +92,7 @@ void LocateRowPicture(CDC& dc, Graphic& picture)
     RECT visible{};
     if (!VisibleStretch(dc, visible)) return;
     picture.LocateSelf(dc);
-    ForChildrenInStretch(dc, picture, [&dc](Graphic& child) { child.Locate(dc); });
+    ForChildrenInStretch(dc, picture, false, [&dc](Graphic& child) { child.Locate(dc); });
 }
 
 RECT RowDeviceRect(CDC& dc, int from, int to)

@@ -24,24 +24,39 @@ Time DateOf(const Time& t)
 // items in start order from the first that starts in the column and ends at the first item whose
 // period does not overlap the column (an item without requirements has none): an item that
 // starts before the column is not counted, even where it reaches into it. Items the skip test
-// names are passed over without ending the walk. The columns are sorted and touch one another, so
-// each walk begins where the last one's items began.
+// names are passed over without ending the walk.
+// A row keys its items by the starts of their periods, and an item's requirements tile its period
+// from there: an item that starts in the column overlaps it unless it has no requirements, and
+// one that starts after the column does not overlap it. So each column's walk ends within the
+// items that start in it, or at the first one after them, and one walk of each row in start order
+// counts every column, reading only the row's keys, the skip test and the requirement count: a
+// year of duties is too many to ask each for its period after every change. The columns are
+// sorted and touch one another.
 template <class Schema, class Skip, class Add>
 void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& columns, Skip skip, Add add)
 {
     if (columns.empty()) return;
+    const Time& last = columns.back().To();
     for (auto* row : schema) {
-        auto first = row->LowerBound(columns.front().From());
-        for (std::size_t at = 0; at < columns.size(); ++at) {
-            const Range<Time>& window = columns[at];
-            while (first != row->end() && first->first < window.From())
-                ++first;
-            for (auto it = first; it != row->end(); ++it) {
-                const auto& item = *it->second;
-                if (skip(item)) continue;
-                if (!item.GetPeriod().Overlaps(window)) break;
-                add(at, static_cast<int>(item.GetRequirements().Count()));
+        std::size_t at = 0;
+        // The walk of the column at has ended.
+        bool ended = false;
+        for (auto it = row->LowerBound(columns.front().From()); it != row->end(); ++it) {
+            const Time& start = it->first;
+            if (!(start < last)) break;
+            while (!(start < columns[at].To())) {
+                ++at;
+                ended = false;
             }
+            if (ended) continue;
+            const auto& item = *it->second;
+            if (skip(item)) continue;
+            const auto& requirements = item.GetRequirements();
+            if (requirements.IsEmpty()) {
+                ended = true;
+                continue;
+            }
+            add(at, static_cast<int>(requirements.Count()));
         }
     }
 }
