@@ -67,11 +67,19 @@ int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
     SetTimer(window, 1, 100, nullptr);
     current_ = nullptr;
     PlanGridAddItemTarget* ticked = nullptr;
+    bool escaped = false;
     // The host lives as long as its window; Abandon has run when the window went away.
     auto alive = [&] { return IsWindow(window) && host_ == &host; };
     MSG msg;
     while (alive() && host.IsDragging() && (GetAsyncKeyState(primary) & 0x8000)) {
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) || !alive()) continue;
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE) {
+            // Escape cancels the drag wherever the keyboard focus is; it is not passed on, so it closes
+            // no dialog (the catalogue the item came from).
+            SendMessage(window, WM_CANCELMODE, 0, 0);
+            escaped = true;
+            continue;
+        }
         if (msg.message == WM_TIMER && current_) {
             ticked = current_;
             if (const int delay = current_->AutoScrollStep())
@@ -102,6 +110,10 @@ int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
     const bool cancelled = !host.IsDragging();
     KillTimer(window, 1);
     host.EndDrag();
+    // The release of the button held through an Escape is no click.
+    if (escaped)
+        while (GetAsyncKeyState(primary) & 0x8000)
+            if (PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) break;
     ReleaseCapture();
     host_ = outerHost;
     record_ = outerRecord;

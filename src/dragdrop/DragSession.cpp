@@ -103,6 +103,8 @@ int DragSession::RunDragLoop()
             if (IsEscape(msg)) return Cancelled();
             DispatchMessage(&msg);
             if (cancelled_) return Cancelled();
+            // Another window took the mouse (a message box, the window system): the drag ends as a cancel.
+            if (GetCapture() != source) return Cancelled();
             if (IsMove(msg)) break;
         }
         Look();

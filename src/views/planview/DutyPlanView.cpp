@@ -90,7 +90,10 @@ void DutyPlanView::AfterFirstRowChanged(int line)
 
 void DutyPlanView::OnAddResource(AddResourceEvent* event)
 {
-    if (!IsDetached()) RunAddItemDrag<DragResourceBehaviour>(*this, 2, event->GetPerson());
+    if (!IsDetached()) RunAddItemDrag<DragResourceBehaviour>(
+            *this, 2, event->GetPerson(),
+            "Drop the employee on the row headers of the duty plan (the names at the left), below the last "
+            "row. ESC: cancel operation");
 }
 
 LRESULT DutyPlanView::OnCanAddItem(int kind)

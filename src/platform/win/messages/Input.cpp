@@ -48,6 +48,7 @@ BOOL ReleaseCapture()
     InputState& in = InputState::Instance();
     const HWND previous = in.capture;
     in.capture = nullptr;
+    if (previous) in.ApplyCursor();
     if (previous && IsWindow(previous)) SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
@@ -55,7 +56,10 @@ BOOL ReleaseCapture()
 HWND GetCapture()
 {
     InputState& in = InputState::Instance();
-    if (in.capture && !IsWindow(in.capture)) in.capture = nullptr;
+    if (in.capture && !IsWindow(in.capture)) {
+        in.capture = nullptr;
+        in.ApplyCursor();
+    }
     return in.capture;
 }
 

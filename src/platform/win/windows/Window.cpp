@@ -14,6 +14,7 @@
 #include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowLayer.h"
 #include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowStack.h"
 #include "platform/win/windows/WindowTable.h"
 #include "platform/win/windows/WindowWidget.h"
 
@@ -332,6 +333,8 @@ BOOL ShowWindow(HWND window, int command)
         record->style |= WS_VISIBLE;
     else
         record->style &= ~WS_VISIBLE;
+    // A window shown goes on top of the others, as the window system stacks it.
+    if (show && !(record->style & WS_CHILD)) record->zOrder = WindowTable::Instance().NextZOrder();
     if (QWidget* outer = WindowGeometry::Outer(*record)) outer->setVisible(show);
     return wasVisible;
 }
@@ -408,21 +411,16 @@ HWND WindowFromPoint(POINT screenPoint)
 {
     WindowTable& table = WindowTable::Instance();
     const QPoint p = ToQPoint(screenPoint);
-    WindowRecord* top = nullptr;
-    for (HWND handle : table.All()) {
-        WindowRecord* record = table.Find(handle);
-        const QWidget* outer = WindowGeometry::Outer(*record);
-        if (!outer || !outer->isWindow() || !outer->isVisible()) continue;
-        const QRect area(outer->mapToGlobal(QPoint(0, 0)), outer->size());
-        if (area.contains(p) && (!top || record->zOrder > top->zOrder)) top = record;
-    }
-    if (!top) return nullptr;
-    QWidget* outer = WindowGeometry::Outer(*top);
+    // The topmost of all the program's shown windows there: a window of another kind (a menu of Qt's
+    // own) over it hides what lies below.
+    QWidget* outer = WindowStack::TopLevelAt(p);
+    if (!outer) return nullptr;
     for (QWidget* w = outer->childAt(outer->mapFromGlobal(p)); w && w != outer; w = w->parentWidget()) {
         if (WindowRecord* record = table.FromWidget(w)) return record->handle;
         if (HWND framed = NonClientFrame::Owner(w)) return framed;
     }
-    return top->handle;
+    if (WindowRecord* record = table.FromWidget(outer)) return record->handle;
+    return NonClientFrame::Owner(outer);
 }
 
 HINSTANCE GetModuleHandle(LPCSTR)

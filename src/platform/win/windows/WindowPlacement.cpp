@@ -92,6 +92,7 @@ BOOL SetForegroundWindow(HWND window)
     if (!widget || !widget->isVisible()) return FALSE;
     widget->raise();
     widget->activateWindow();
+    if (WindowRecord* record = WindowTable::Instance().Find(window)) record->zOrder = WindowTable::Instance().NextZOrder();
     return TRUE;
 }
 

@@ -32,7 +32,10 @@ void Reorder(HWND window, HWND insertAfter)
     long order = 0;
     for (HWND sibling : siblings)
         table.Find(sibling)->siblingOrder = ++order;
-    if (record->widget && insertAfter == HWND_TOP) WindowGeometry::Outer(*record)->raise();
+    if (record->widget && insertAfter == HWND_TOP) {
+        WindowGeometry::Outer(*record)->raise();
+        if (!(record->style & WS_CHILD)) record->zOrder = table.NextZOrder();
+    }
 }
 } // namespace
 
