@@ -19,13 +19,6 @@ namespace
 // What GetClipCursor answers while the cursor is free: handed back, it frees the cursor again.
 constexpr LONG Unclipped = 1L << 30;
 
-// Some window systems (Wayland) do not let a program move the pointer: the position is then only
-// reported.
-bool PointerMayMove()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           !QGuiApplication::platformName().startsWith("wayland");
-}
 } // namespace
 
 HWND SetCapture(HWND window)
@@ -71,7 +64,12 @@ BOOL ClipCursor(const RECT* rect)
         in.clip.reset();
     else
         in.clip = ToQRect(*rect);
-    if (in.clip && in.cursorKnown) in.cursor = in.Clamp(in.cursor);
+    if (in.clip && in.cursorKnown) {
+        const QPoint clamped = in.Clamp(in.cursor);
+        // The pointer itself is held in the rectangle, as the system holds it.
+        if (clamped != in.cursor && InputState::PointerMayMove()) QCursor::setPos(clamped);
+        in.cursor = clamped;
+    }
     return TRUE;
 }
 
@@ -104,7 +102,7 @@ BOOL SetCursorPos(int x, int y)
     InputState& in = InputState::Instance();
     in.cursor = in.Clamp(QPoint(x, y));
     in.cursorKnown = true;
-    if (PointerMayMove()) QCursor::setPos(in.cursor);
+    if (InputState::PointerMayMove()) QCursor::setPos(in.cursor);
     // As with the system, the window under the cursor (or the capture) hears a mouse move there, even
     // when the cursor stays where it was: that lets it set its cursor again.
     RawInput move;

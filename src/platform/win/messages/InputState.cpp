@@ -23,6 +23,12 @@ QPoint InputState::Clamp(QPoint p) const
                   std::clamp(p.y(), clip->top(), std::max(clip->top(), clip->bottom())));
 }
 
+bool InputState::PointerMayMove()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           !QGuiApplication::platformName().startsWith("wayland");
+}
+
 int InputState::ButtonKey(int logicalButton) const
 {
     if (logicalButton == 2) return VK_MBUTTON;

@@ -14,6 +14,9 @@ public:
     static InputState& Instance();
 
     QPoint Clamp(QPoint screenPoint) const;
+    // Some window systems (Wayland) do not let a program move the pointer: the position is then only
+    // reported.
+    static bool PointerMayMove();
     // The virtual key of a logical button (0 left, 1 right, 2 middle) as a physical button.
     int ButtonKey(int logicalButton) const;
     // Shows the current cursor shape over the window that has the mouse; while a window holds the
