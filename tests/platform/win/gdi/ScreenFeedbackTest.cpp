@@ -189,7 +189,6 @@ TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
     ASSERT_EQ(ImageList_Add(list, strip.bitmap, nullptr), 0);
     const QRgb image = qRgb(0, 0, 255);
     const QRgb green = qRgb(0, 160, 40);
-    const QRgb grey = qRgb(200, 200, 200);
     const QImage before = Pixels();
 
     EXPECT_FALSE(ImageList_DragEnter(nullptr, 0, 0)) << "no drag begun";
@@ -208,12 +207,12 @@ TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
     EXPECT_TRUE(ImageList_DragShowNolock(FALSE));
     EXPECT_EQ(ScreenPixel(x + 29, y + 19), green);
     EXPECT_TRUE(ImageList_DragMove(50, 20));
-    EXPECT_EQ(ScreenPixel(x + 49, y + 19), grey) << "hidden, it moves unseen";
+    EXPECT_EQ(ScreenPixel(x + 49, y + 19), green) << "hidden, it moves unseen";
     EXPECT_TRUE(ImageList_DragShowNolock(TRUE));
     EXPECT_EQ(ScreenPixel(x + 49, y + 19), image);
 
     ImageList_EndDrag();
-    EXPECT_EQ(ScreenPixel(x + 49, y + 19), grey);
+    EXPECT_EQ(ScreenPixel(x + 49, y + 19), green);
     EXPECT_EQ(Pixels(), before) << "the window is as it was before the drag";
     EXPECT_FALSE(ImageList_DragMove(10, 10));
     ImageList_Destroy(list);
