@@ -114,7 +114,16 @@ xdotool key Escape
 release
 xdotool mousemove --sync "$bar_x" "$bar_y"
 settle
-same_screen "$before" "$(shot template-escaped)" "a template's drag ended with Escape"
+after=$(shot template-escaped)
+if [ "$(differing "$before" "$after")" != "0" ]; then
+  # A tooltip of the bar under the pointer may come and go: looked at once more after it went.
+  xdotool mousemove --sync "$bar_x" $((bar_y + 40))
+  xdotool sleep 1
+  xdotool mousemove --sync "$bar_x" "$bar_y"
+  settle
+  after=$(shot template-escaped-again)
+fi
+same_screen "$before" "$after" "a template's drag ended with Escape"
 echo "step 4: a template's drag shows its frames on the plan; Escape leaves the screen as it was"
 # Let go on the plan's first task row, CTRL held so that the rules do not refuse the place.
 press "$bar_x" "$bar_y"
