@@ -103,8 +103,10 @@ int DragSession::RunDragLoop()
             if (IsEscape(msg)) return Cancelled();
             DispatchMessage(&msg);
             if (cancelled_) return Cancelled();
-            // Another window took the mouse (a message box, the window system): the drag ends as a cancel.
-            if (GetCapture() != source) return Cancelled();
+            // Another window took the mouse while the button is held (a message box, the window system):
+            // the drag ends as a cancel. The source letting the capture go on the release (a list box
+            // does) is the release itself.
+            if (GetCapture() != source) return PrimaryDown() ? Cancelled() : Released();
             if (IsMove(msg)) break;
         }
         Look();

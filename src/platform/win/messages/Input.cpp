@@ -144,8 +144,14 @@ HWND SetFocus(HWND window)
     if (previous && IsWindow(previous))
         SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window) {
-        if (WindowRecord* record = WindowTable::Instance().Find(window); record && record->widget)
+        if (WindowRecord* record = WindowTable::Instance().Find(window); record && record->widget) {
+            // The focus given to a window in another of the program's top-level windows (a month calendar
+            // popped up from a dialog) activates that top-level window, as the system does: the window
+            // system sends the keys to the active window only.
+            QWidget* top = record->widget->window();
+            if (top->isVisible() && top->isEnabled() && QApplication::activeWindow() != top) top->activateWindow();
             record->widget->setFocus(Qt::OtherFocusReason);
+        }
         SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     }
     return previous;
