@@ -391,6 +391,25 @@ struct CapturedMove {
 };
 } // namespace
 
+// While a work team is dragged the status bar says where it goes, and once the drag ends it says
+// "Ready" again.
+TEST_F(PlanPanesTest, TheStatusBarSaysWhereAWorkTeamIsDropped)
+{
+    StoreAndReopenPlan();
+    ActivityPlanView& activities = *Activities();
+    FloatingTeamList list(teams[1]);
+    std::string during;
+    {
+        CapturedMove watch(activities.m_hWnd, 1, [&] { during = frame->m_wndStatusBar.GetWindowText(); });
+        list.StartDrag();
+        SimulateMouse(activities.m_hWnd, WM_MOUSEMOVE, POINT{500, 300});
+        SimulateMouse(activities.m_hWnd, WM_LBUTTONUP, POINT{500, 300});
+        RunPendingMessages();
+    }
+    EXPECT_EQ(during, "Drop the work team on the row names at the left of the activity plan. ESC: cancel operation");
+    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), "Ready");
+}
+
 // The main window and the stored project template "Tower" of two weeks with one Carpenters task.
 class TemplateDropTest : public PlanPanesTest
 {
