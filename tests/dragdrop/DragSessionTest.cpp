@@ -220,6 +220,28 @@ TEST_F(DragSessionTest, ReleaseDropsOnlyWhereTheAnswerOrForceAcceptSaysYes)
     }
 }
 
+// CTRL held while the button is let go forces the drop, even when it is let go just after and both
+// wait in the queue when the loop looks (a busy program).
+TEST_F(DragSessionTest, TheKeysHeldAtTheReleaseDecideNotThoseLetGoAfter)
+{
+    struct Forced : RecordingTarget {
+        int ForceAccept() override { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) ? 1 : 0; }
+    } forced;
+    forced.enterAnswer = forced.overAnswer = 0;
+    forced.Register(&a);
+    Press();
+    MoveTo(a, POINT{10, 10});
+    SimulateKey(source, VK_CONTROL, true);
+    POINT up{10, 10};
+    ClientToScreen(a, &up);
+    ScreenToClient(source, &up);
+    SimulateMouse(source, WM_LBUTTONUP, up, false, true);
+    SimulateKey(source, VK_CONTROL, false);
+    EXPECT_EQ(Run(), 7);
+    EXPECT_EQ(forced.log, (Log{"started", "enter(10,10)", "drop(10,10)", "ended"}));
+    forced.Unregister();
+}
+
 // A cursor that stays still over a target asks nothing more: the last answer stands.
 TEST_F(DragSessionTest, NoDragOverWhileTheCursorStaysStill)
 {
