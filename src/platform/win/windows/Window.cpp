@@ -18,6 +18,7 @@
 #include "platform/win/windows/WindowTable.h"
 #include "platform/win/windows/WindowWidget.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,6 +46,16 @@ QWidget* MakeWidget(WindowRecord& record, const CREATESTRUCT& create, QWidget* p
     if (!parentWidget && (create.style & WS_POPUP)) flags |= Qt::FramelessWindowHint;
     if (!parentWidget && (create.dwExStyle & WS_EX_TOPMOST)) flags |= Qt::WindowStaysOnTopHint;
     return new WindowWidget(record.handle, parentWidget, flags);
+}
+
+// The active top-level window going away hands the activation to its owner, as the system does: the keys
+// go on to the window the user came from (the dialog under the month calendar it popped up).
+void PassActivationToOwner(const WindowRecord& record, QWidget* outer)
+{
+    if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
+    const WindowRecord* owner = WindowTable::Instance().Find(record.parent);
+    QWidget* top = owner && owner->widget ? owner->widget->window() : nullptr;
+    if (top && top != outer && top->isVisible() && top->isEnabled()) top->activateWindow();
 }
 } // namespace
 
@@ -171,7 +182,10 @@ BOOL DestroyWindow(HWND window)
     record->destroying = true;
     InputState& in = InputState::Instance();
     if (in.capture == window) ReleaseCapture();
-    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->hide();
+    if (QWidget* outer = WindowGeometry::Outer(*record)) {
+        PassActivationToOwner(*record, outer);
+        outer->hide();
+    }
     SendMessage(window, WM_DESTROY, 0, 0);
     for (HWND child : table.Children(window))
         DestroyWindow(child);
@@ -335,7 +349,15 @@ BOOL ShowWindow(HWND window, int command)
         record->style &= ~WS_VISIBLE;
     // A window shown goes on top of the others, as the window system stacks it.
     if (show && !(record->style & WS_CHILD)) record->zOrder = WindowTable::Instance().NextZOrder();
-    if (QWidget* outer = WindowGeometry::Outer(*record)) outer->setVisible(show);
+    QWidget* outer = WindowGeometry::Outer(*record);
+    if (!show) PassActivationToOwner(*record, outer);
+    if (outer) outer->setVisible(show);
+    // Shown with a command that activates, a top-level window (a dialog, a catalogue) becomes the active
+    // window, as the system makes it: the keys go to it, with or without a window manager.
+    const bool activates = command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE && command != SW_SHOWNA &&
+                           command != SW_MINIMIZE;
+    if (show && activates && outer && outer->isWindow() && !(record->style & WS_CHILD) && outer->isEnabled())
+        outer->activateWindow();
     return wasVisible;
 }
 

@@ -52,7 +52,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) || (flags & SWP_FRAMECHANGED))
         MoveWindow(window, newX, newY, newWidth, newHeight, !(flags & SWP_NOREDRAW));
     if (!IsWindow(window)) return TRUE;
-    if (flags & SWP_SHOWWINDOW) ShowWindow(window, SW_SHOW);
+    if (flags & SWP_SHOWWINDOW) ShowWindow(window, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
     return TRUE;
 }
