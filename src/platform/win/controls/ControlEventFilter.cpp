@@ -80,6 +80,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     const HWND window = record->handle;
     WidgetEventGuard guard(widget);
     if (event->type() == QEvent::FocusIn) {
+        const WidgetEventGuard::FocusMove moving;
         InputState& in = InputState::Instance();
         if (in.focus != window) {
             const HWND previous = in.focus;

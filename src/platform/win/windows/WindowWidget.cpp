@@ -41,6 +41,7 @@ bool WindowWidget::event(QEvent* event)
         if (QueueKey(event)) return true;
         break;
     case QEvent::FocusIn: {
+        const WidgetEventGuard::FocusMove moving;
         InputState& in = InputState::Instance();
         if (in.focus != window_) {
             const HWND previous = in.focus;
@@ -50,11 +51,13 @@ bool WindowWidget::event(QEvent* event)
         }
         return true;
     }
-    case QEvent::WindowActivate:
+    case QEvent::WindowActivate: {
+        const WidgetEventGuard::FocusMove moving;
         if (WindowRecord* record = WindowTable::Instance().Find(window_))
             record->zOrder = WindowTable::Instance().NextZOrder();
         if (isWindow()) TakeFocusOnActivation(this, window_);
         break;
+    }
     default: break;
     }
     return QWidget::event(event);
