@@ -48,14 +48,33 @@ QWidget* MakeWidget(WindowRecord& record, const CREATESTRUCT& create, QWidget* p
     return new WindowWidget(record.handle, parentWidget, flags);
 }
 
-// The active top-level window going away hands the activation to its owner, as the system does: the keys
-// go on to the window the user came from (the dialog under the month calendar it popped up).
-void PassActivationToOwner(const WindowRecord& record, QWidget* outer)
+bool MayTakeActivation(const QWidget* top, const QWidget* leaving)
+{
+    if (!top || top == leaving || !top->isVisible() || !top->isEnabled()) return false;
+    const WindowRecord* record = WindowTable::Instance().FromWidget(top);
+    if (!record)
+        if (HWND framed = NonClientFrame::Owner(top)) record = WindowTable::Instance().Find(framed);
+    // Only the program's own windows, and not those that stay on top without taking the keys (tooltips).
+    return record && !(record->exStyle & WS_EX_TOPMOST) && !(top->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+// The active top-level window going away hands the activation to its owner, or without one to the
+// topmost of the program's other windows, as the system does: the keys go on to the window the user came
+// from (the dialog under the month calendar it popped up, the main window under the project list).
+void PassActivation(const WindowRecord& record, QWidget* outer)
 {
     if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
     const WindowRecord* owner = WindowTable::Instance().Find(record.parent);
-    QWidget* top = owner && owner->widget ? owner->widget->window() : nullptr;
-    if (top && top != outer && top->isVisible() && top->isEnabled()) top->activateWindow();
+    QWidget* next = owner && owner->widget ? owner->widget->window() : nullptr;
+    if (!MayTakeActivation(next, outer)) {
+        next = nullptr;
+        for (QWidget* top : WindowStack::TopLevels())
+            if (MayTakeActivation(top, outer)) {
+                next = top;
+                break;
+            }
+    }
+    if (next) next->activateWindow();
 }
 } // namespace
 
@@ -183,7 +202,7 @@ BOOL DestroyWindow(HWND window)
     InputState& in = InputState::Instance();
     if (in.capture == window) ReleaseCapture();
     if (QWidget* outer = WindowGeometry::Outer(*record)) {
-        PassActivationToOwner(*record, outer);
+        PassActivation(*record, outer);
         outer->hide();
     }
     SendMessage(window, WM_DESTROY, 0, 0);
@@ -350,7 +369,7 @@ BOOL ShowWindow(HWND window, int command)
     // A window shown goes on top of the others, as the window system stacks it.
     if (show && !(record->style & WS_CHILD)) record->zOrder = WindowTable::Instance().NextZOrder();
     QWidget* outer = WindowGeometry::Outer(*record);
-    if (!show) PassActivationToOwner(*record, outer);
+    if (!show) PassActivation(*record, outer);
     if (outer) outer->setVisible(show);
     // Shown with a command that activates, a top-level window (a dialog, a catalogue) becomes the active
     // window, as the system makes it: the keys go to it, with or without a window manager.
