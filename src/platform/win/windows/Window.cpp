@@ -19,6 +19,8 @@
 #include "platform/win/windows/WindowWidget.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -61,20 +63,26 @@ bool MayTakeActivation(const QWidget* top, const QWidget* leaving)
 // The active top-level window going away hands the activation to its owner, or without one to the
 // topmost of the program's other windows, as the system does: the keys go on to the window the user came
 // from (the dialog under the month calendar it popped up, the main window under the project list).
+// Chosen once the program is back in its loop, when a modal dialog that ended has enabled its owner again.
 void PassActivation(const WindowRecord& record, QWidget* outer)
 {
     if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
-    const WindowRecord* owner = WindowTable::Instance().Find(record.parent);
-    QWidget* next = owner && owner->widget ? owner->widget->window() : nullptr;
-    if (!MayTakeActivation(next, outer)) {
-        next = nullptr;
-        for (QWidget* top : WindowStack::TopLevels())
-            if (MayTakeActivation(top, outer)) {
-                next = top;
-                break;
-            }
-    }
-    if (next) next->activateWindow();
+    const HWND ownerHandle = record.parent;
+    QTimer::singleShot(0, qApp, [ownerHandle, leaving = QPointer<QWidget>(outer)] {
+        // Another window took the activation meanwhile.
+        if (QWidget* active = QApplication::activeWindow(); active && active != leaving) return;
+        const WindowRecord* owner = WindowTable::Instance().Find(ownerHandle);
+        QWidget* next = owner && owner->widget ? owner->widget->window() : nullptr;
+        if (!MayTakeActivation(next, leaving)) {
+            next = nullptr;
+            for (QWidget* top : WindowStack::TopLevels())
+                if (MayTakeActivation(top, leaving)) {
+                    next = top;
+                    break;
+                }
+        }
+        if (next) next->activateWindow();
+    });
 }
 } // namespace
 
