@@ -8,6 +8,7 @@
 #include "app/shell/CommandIds.h"
 #include "controls/CPlanGridWnd.h"
 #include "controls/PlanGridMessages.h"
+#include "core/framework/StatusProgress.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
 #include "core/events/AddTaskEvent.h"
@@ -391,13 +392,14 @@ struct CapturedMove {
 };
 } // namespace
 
-// While a work team is dragged the status bar says where it goes, and once the drag ends it says
-// "Ready" again.
+// While a work team is dragged the status bar says where it goes, and once the drag ends it shows what
+// it showed before.
 TEST_F(PlanPanesTest, TheStatusBarSaysWhereAWorkTeamIsDropped)
 {
     StoreAndReopenPlan();
     ActivityPlanView& activities = *Activities();
     FloatingTeamList list(teams[1]);
+    PublishStatusBarFeedback("Opens the Work Team Catalogue.");
     std::string during;
     {
         CapturedMove watch(activities.m_hWnd, 1, [&] { during = frame->m_wndStatusBar.GetWindowText(); });
@@ -407,7 +409,7 @@ TEST_F(PlanPanesTest, TheStatusBarSaysWhereAWorkTeamIsDropped)
         RunPendingMessages();
     }
     EXPECT_EQ(during, "Drop the work team on the row names at the left of the activity plan. ESC: cancel operation");
-    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), "Ready");
+    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), "Opens the Work Team Catalogue.");
 }
 
 // The main window and the stored project template "Tower" of two weeks with one Carpenters task.

@@ -6,6 +6,7 @@
 #include "platform/win/messages/MessageQueue.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -149,7 +150,7 @@ HWND SetFocus(HWND window)
             // popped up from a dialog) activates that top-level window, as the system does: the window
             // system sends the keys to the active window only.
             QWidget* top = record->widget->window();
-            if (top->isVisible() && top->isEnabled() && QApplication::activeWindow() != top) top->activateWindow();
+            if (top->isVisible() && top->isEnabled() && QApplication::activeWindow() != top) RequestActivation(top);
             record->widget->setFocus(Qt::OtherFocusReason);
         }
         SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);

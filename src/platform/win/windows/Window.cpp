@@ -5,6 +5,7 @@
 #include "platform/win/messages/InputState.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Resources.h"
@@ -68,9 +69,11 @@ void PassActivation(const WindowRecord& record, QWidget* outer)
 {
     if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
     const HWND ownerHandle = record.parent;
-    QTimer::singleShot(0, qApp, [ownerHandle, leaving = QPointer<QWidget>(outer)] {
-        // Another window took the activation meanwhile.
-        if (QWidget* active = QApplication::activeWindow(); active && active != leaving) return;
+    const int asked = ActivationRequests();
+    QTimer::singleShot(0, qApp, [ownerHandle, asked, leaving = QPointer<QWidget>(outer)] {
+        // Another window took the activation meanwhile, or was asked to.
+        if (QWidget* active = QApplication::activeWindow(); (active && active != leaving) || asked != ActivationRequests())
+            return;
         const WindowRecord* owner = WindowTable::Instance().Find(ownerHandle);
         QWidget* next = owner && owner->widget ? owner->widget->window() : nullptr;
         if (!MayTakeActivation(next, leaving)) {
@@ -81,7 +84,7 @@ void PassActivation(const WindowRecord& record, QWidget* outer)
                     break;
                 }
         }
-        if (next) next->activateWindow();
+        if (next) RequestActivation(next);
     });
 }
 } // namespace
@@ -378,13 +381,18 @@ BOOL ShowWindow(HWND window, int command)
     if (show && !(record->style & WS_CHILD)) record->zOrder = WindowTable::Instance().NextZOrder();
     QWidget* outer = WindowGeometry::Outer(*record);
     if (!show) PassActivation(*record, outer);
-    if (outer) outer->setVisible(show);
     // Shown with a command that activates, a top-level window (a dialog, a catalogue) becomes the active
-    // window, as the system makes it: the keys go to it, with or without a window manager.
+    // window, as the system makes it: the keys go to it, with or without a window manager. Shown without
+    // (a tooltip), it is one a window manager does not give the keys to either.
     const bool activates = command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE && command != SW_SHOWNA &&
                            command != SW_MINIMIZE;
+    if (show && outer && outer->isWindow() && !(record->style & WS_CHILD)) {
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+        outer->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !activates);
+    }
+    if (outer) outer->setVisible(show);
     if (show && activates && outer && outer->isWindow() && !(record->style & WS_CHILD) && outer->isEnabled())
-        outer->activateWindow();
+        RequestActivation(outer);
     return wasVisible;
 }
 
