@@ -61,7 +61,8 @@ bool SortByServer(std::vector<QWidget*>& widgets)
     if (!top) return false;
     std::map<xcb_window_t, int> rank;
     const xcb_window_t* children = xcb_query_tree_children(top.get());
-    for (int i = 0, n = xcb_query_tree_children_length(top.get()); i < n; ++i) rank[children[i]] = i;
+    for (int i = 0, n = xcb_query_tree_children_length(top.get()); i < n; ++i)
+        rank[children[i]] = i;
     std::map<const QWidget*, int> place;
     for (QWidget* widget : widgets) {
         xcb_window_t window = static_cast<xcb_window_t>(widget->windowHandle()->winId());
@@ -81,6 +82,29 @@ bool SortByServer(std::vector<QWidget*>& widgets)
                      [&](const QWidget* a, const QWidget* b) { return place[a] > place[b]; });
     return true;
 }
+
+// Where a window manager has placed a window (one the program moved just before it showed, one moved
+// by another client), Qt may hear nothing of it and keep the window where it was before. The window is
+// put where the X server has it, as every screen point of the program is mapped through it.
+void FollowServer(const std::vector<QWidget*>& widgets)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    for (QWidget* widget : widgets) {
+        QWindow* native = widget->windowHandle();
+        const QPoint known = native->geometry().topLeft();
+        using Reply = std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply>;
+        const Reply origin(xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, static_cast<xcb_window_t>(native->winId()), root, 0, 0),
+            nullptr));
+        if (!origin) continue;
+        const QPoint placed(origin->dst_x, origin->dst_y);
+        if (placed != known) native->setPosition(placed);
+    }
+}
 #endif
 } // namespace
 
@@ -91,6 +115,7 @@ std::vector<QWidget*> WindowStack::TopLevels()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && !widget->isMinimized() && widget->windowHandle()) shown.push_back(widget);
 #if ORIBAST_HAVE_XCB
+    FollowServer(shown);
     if (SortByServer(shown)) return shown;
 #endif
     std::stable_sort(shown.begin(), shown.end(),
@@ -101,6 +126,7 @@ std::vector<QWidget*> WindowStack::TopLevels()
 QWidget* WindowStack::TopLevelAt(QPoint screen)
 {
     for (QWidget* top : TopLevels())
-        if (TakesInput(top) && QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).contains(screen)) return top;
+        if (TakesInput(top) && QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).contains(screen))
+            return top;
     return nullptr;
 }

@@ -34,41 +34,65 @@ rest() {
   settle
 }
 
+# near X Y: the rectangle (as WxH+X+Y) of 240 pixels around a point, within the screen.
+near() {
+  local width height left=$(($1 - 120)) top=$(($2 - 120))
+  read -r width height < <(xdotool getdisplaygeometry)
+  [ "$left" -lt 0 ] && left=0
+  [ "$top" -lt 0 ] && top=0
+  [ $((left + 240)) -gt "$width" ] && left=$((width - 240))
+  [ $((top + 240)) -gt "$height" ] && top=$((height - 240))
+  echo "240x240+$left+$top"
+}
+
 # escaped_drag [--unselected] NAME FROM_X FROM_Y TO_X TO_Y [X Y]...: a drag from a point over the
 # given points to the last one, ended with Escape. The press point is clicked first, as the press of
 # the drag selects the item there (a list's row, a duty), unless the drag itself clears the selection
 # (a project activity's). During the drag the screen must show what the drag draws and no black layer;
-# after Escape and the release it must be as before, to the pixel.
+# after Escape and the release the main window and what lies around the drag's way must be as before,
+# to the pixel.
 escaped_drag() {
-  local select=1 name from_x from_y before during after
+  local select=1 name from_x from_y before area shown since
   [ "$1" = --unselected ] && { select=0; shift; }
   name=$1
   from_x=$2
   from_y=$3
   shift 3
+  area=$(region "$from_x" "$from_y" "$@")
+  shown=$(windows | sort)
   [ "$select" = 1 ] && click "$from_x" "$from_y"
   rest
+  # A tooltip the click brought up goes once the pointer has left.
+  since=$SECONDS
+  while [ -n "$(windows | sort | comm -13 <(echo "$shown") -)" ]; do
+    waiting "$since" "$name: a window the click showed stayed after the pointer left: $(windows | sort | comm -13 <(echo "$shown") - | xargs -I{} xdotool getwindowname {})"
+  done
+  settle
   before=$(shot "$name-before")
   press "$from_x" "$from_y"
   while [ $# -ge 2 ]; do
     carry "$1" "$2"
     shift 2
   done
-  during=$(shot "$name-during")
-  no_black_layer "$before" "$during" "dragging $name"
-  [ "$(differing "$before" "$during")" != "0" ] || fail "dragging $name showed nothing"
+  await_change "$before" "$name-during" "$area" "dragging $name"
+  no_black_layer "$before" "$folder/$name-during.png" "dragging $name"
   xdotool key Escape
   release
-  rest
-  after=$(shot "$name-escaped")
-  same_screen "$before" "$after" "$name: a drag ended with Escape"
+  xdotool mousemove --sync "$rest_x" "$rest_y"
+  await_same "$before" "$name-escaped" "$area" "$name: a drag ended with Escape"
 }
 
-# dropped_drag FROM_X FROM_Y TO_X TO_Y: a drag from a point to another, let go there.
+# dropped_drag NAME FROM_X FROM_Y TO_X TO_Y: a drag from a point to another, let go there; waits
+# until the screen around the drop point shows what the drop changed.
 dropped_drag() {
-  press "$1" "$2"
-  carry "$3" "$4"
+  local name=$1 before
+  rest
+  before=$(shot "$name-before-drop")
+  press "$2" "$3"
+  carry "$4" "$5"
   release
+  xdotool mousemove --sync "$rest_x" "$rest_y"
+  await_change "$before" "$name-dropped" "$(near "$4" "$5")" "$name dropped"
 }
 
 # save: Plan > Save (Ctrl+S) in the main window.
@@ -86,8 +110,10 @@ click $((X + 60)) $((Y + 35))
 xdotool key alt+o
 await_window 'Oribast - Work plan' >/dev/null
 projects=$(await_window '^Projects \(number of 8\)$')
+await_focus "$projects"
 xdotool key Escape
 await_gone '^Projects'
+await_focus "$main"
 echo "step 1: the example's \"Work plan\" is open with its 8 projects"
 
 # Step 2: Plan > Open Plan..., New: a title and the period from four months to seven months from now,
@@ -125,9 +151,10 @@ await_sql "SELECT substr(fra, 1, 7) || ' ' || (julianday(til) - julianday(fra) >
 click $((px + 60)) $((py + 49))
 xdotool key alt+o
 await_window 'Oribast - First plan' >/dev/null
-await_window '^Projects \(number of 0\)$' >/dev/null
+await_focus "$(await_window '^Projects \(number of 0\)$')"
 xdotool key Escape
 await_gone '^Projects'
+await_focus "$main"
 echo "step 2: \"First plan\" made from $first over three months and opened"
 tasks_before=$(sql "SELECT COUNT(*) FROM Task WHERE taskType = 6")
 
@@ -142,10 +169,7 @@ between_x=$((mx + 90))
 between_y=$((my + 297))
 escaped_drag work-team "$team_x" "$team_y" $((mx + 400)) $((my + 400)) "$between_x" "$between_y"
 [ -n "$(xdotool search --onlyvisible --name '^Work Team Catalogue$')" ] || fail "Escape closed the work team catalogue"
-headers=$(shot headers-before)
-dropped_drag "$team_x" "$team_y" "$between_x" "$between_y"
-rest
-[ "$(differing "$headers" "$(shot headers-after)")" != "0" ] || fail "the dropped work team shows no row"
+dropped_drag work-team "$team_x" "$team_y" "$between_x" "$between_y"
 xdotool key Escape
 await_gone '^Work Team Catalogue$'
 
@@ -173,12 +197,12 @@ place "$competences" 11 243
 competence_x=$((X + 71))
 competence_y=$((Y + 52))
 escaped_drag competence "$competence_x" "$competence_y" $((dx + 139)) $((dy + 216))
-dropped_drag "$competence_x" "$competence_y" $((dx + 139)) $((dy + 216))
+dropped_drag competence "$competence_x" "$competence_y" $((dx + 139)) $((dy + 216))
 click $((dx + 157)) $((dy + 78))
 click $((dx + 314)) $((dy + 110))
 schedules=$(await_window '^Schedule Catalogue$')
 place "$schedules" 701 243
-dropped_drag $((X + 65)) $((Y + 38)) $((dx + 191)) $((dy + 216))
+dropped_drag schedule $((X + 65)) $((Y + 38)) $((dx + 191)) $((dy + 216))
 click $((dx + 158)) $((dy + 449))
 await_gone '^Employee (NN|Nina Novak)$'
 await_sql "SELECT COUNT(*) FROM ResourceType r JOIN ResourceQualification q ON q.ResourceType = r.id
@@ -195,8 +219,7 @@ employee_x=$((cx + 120))
 employee_y=$((cy + 361))
 escaped_drag employee "$employee_x" "$employee_y" $((mx + 500)) $((my + 520)) $((mx + 90)) $((my + 509))
 [ -n "$(xdotool search --onlyvisible --name '^Employee Catalogue$')" ] || fail "Escape closed the employee catalogue"
-dropped_drag "$employee_x" "$employee_y" $((mx + 90)) $((my + 509))
-rest
+dropped_drag employee "$employee_x" "$employee_y" $((mx + 90)) $((my + 509))
 xdotool windowfocus --sync "$employees"
 xdotool key Escape
 await_gone '^Employee Catalogue$'
@@ -220,10 +243,7 @@ ox=$X
 oy=$Y
 escaped_drag --unselected template-bar $((ox + 266)) $((oy + 146)) $((ox + 330)) $((oy + 146))
 escaped_drag --unselected template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
-plan_before=$(shot plan-before)
-dropped_drag $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
-rest
-[ "$(differing "$plan_before" "$(shot plan-after)")" != "0" ] || fail "the dropped template shows nothing"
+dropped_drag template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
 save
 await_sql "SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
            JOIN Task t ON t.id = a.task
@@ -237,16 +257,11 @@ echo "step 4: \"Office fit-out\" dropped as a project with its 8 activities on r
 duties=$(sql "SELECT COUNT(*) FROM PlanDuty")
 xdotool windowfocus --sync "$main"
 menu f g
-await_window '^Use templates$' >/dev/null
+await_focus "$(await_window '^Use templates$')"
 xdotool key Return
 await_gone '^Use templates$'
 save
-for _ in $(seq 200); do
-  [ "$(sql "SELECT COUNT(*) FROM PlanDuty")" -gt $((duties + 100)) ] && break
-  xdotool sleep 0.1
-done
-generated=$(sql "SELECT COUNT(*) FROM PlanDuty")
-[ "$generated" -gt $((duties + 100)) ] || fail "Generate dutyplan made $((generated - duties)) duties"
+generated=$(await_sql_above "SELECT COUNT(*) FROM PlanDuty" $((duties + 100)) "Generate dutyplan")
 # Catalogs > Duty Types..., "Day" stamped on the new employee's second Saturday (her schedule has no
 # weekend), then drawn with the Pen over her third weekend, SHIFT held to count the weekend.
 menu c t
@@ -277,24 +292,14 @@ duty_y=$((my + 506))
 activity_x=$((mx + 676))
 activity_y=$((my + 260))
 escaped_drag duty "$duty_x" "$duty_y" "$activity_x" "$activity_y"
-dropped_drag "$duty_x" "$duty_y" "$activity_x" "$activity_y"
+dropped_drag duty "$duty_x" "$duty_y" "$activity_x" "$activity_y"
 save
-for _ in $(seq 200); do
-  [ "$(sql "SELECT COUNT(*) FROM PlanAssignment")" -gt "$links" ] && break
-  xdotool sleep 0.1
-done
-dragged=$(sql "SELECT COUNT(*) FROM PlanAssignment")
-[ "$dragged" -gt "$links" ] || fail "the duty dragged onto the activity assigned nobody"
+dragged=$(await_sql_above "SELECT COUNT(*) FROM PlanAssignment" "$links" "the duty dragged onto the activity")
 xdotool windowfocus --sync "$main"
 xdotool key F5
 rest
 save
-for _ in $(seq 300); do
-  [ "$(sql "SELECT COUNT(*) FROM PlanAssignment")" -gt "$dragged" ] && break
-  xdotool sleep 0.1
-done
-allocated=$(sql "SELECT COUNT(*) FROM PlanAssignment")
-[ "$allocated" -gt "$dragged" ] || fail "the automatic allocation assigned nobody"
+allocated=$(await_sql_above "SELECT COUNT(*) FROM PlanAssignment" "$dragged" "the automatic allocation")
 echo "step 6: a duty dragged onto an activity and $((allocated - dragged)) assignments allocated, saved"
 
 # Step 7: Plan > Save once more changes nothing, and Plan > Exit ends the program; the template
