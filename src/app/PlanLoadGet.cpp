@@ -1,5 +1,6 @@
 #include "app/PlanLoadGet.h"
 
+#include "app/LoadGapsReport.h"
 #include "core/framework/StatusProgress.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/PlanSchemaRow.h"
@@ -9,7 +10,9 @@
 #include "db/constraints/AbsoluteConstraintStorage.h"
 #include "db/constraints/DecisionPointStorage.h"
 #include "db/constraints/RelativeConstraintStorage.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/LoadProgress.h"
+#include "db/framework/StorageFailure.h"
 #include "db/plan-items/AssignmentPairs.h"
 #include "db/plan-items/AssignmentStorage.h"
 #include "db/plan-items/LoadedAssignmentAttach.h"
@@ -24,7 +27,9 @@
 #include "db/projects/ProjectLoading.h"
 #include "db/projects/ProjectRequirementStorage.h"
 
-void PlanLoadGet(ActualPlan& plan)
+namespace
+{
+void LoadContent(ActualPlan& plan)
 {
     const Range<Time> period = plan.GetPeriod();
     BeginLoadProgress("Get plan", period.From(), WholeDaysBetween(period.To(), period.From()));
@@ -56,7 +61,7 @@ void PlanLoadGet(ActualPlan& plan)
     ResourceLookup resources;
     IndexLoadedResources(duties.GetStructure(), resources);
     RequirementsById<Resource, Task, Time> applications;
-    LoadPlanDuties(duties, resources, applications, period);
+    LoadPlanDuties(duties, resources, applications, period, &plan.LoadGaps());
     LoadedAssignments<Resource, Task, Time> dutyAssignments;
     LoadPlanDutyAssignments(applications, dutyAssignments, period);
     LoadPlanAssignmentRelations(activityAssignments, dutyAssignments, period);
@@ -64,4 +69,16 @@ void PlanLoadGet(ActualPlan& plan)
     AttachLoadedDutyAssignments(duties, dutyAssignments);
     ApplyWorkSheetProgress(plan, projects, period);
     EndStatusProgress();
+}
+} // namespace
+
+void PlanLoadGet(ActualPlan& plan)
+{
+    LeftOutRowsScope leftOut;
+    StorageFailureScope failures;
+    LoadContent(plan);
+    PlanLoadGaps& gaps = plan.LoadGaps();
+    gaps.rows = LeftOutLines(leftOut.Rows());
+    // A load that could not read everything leaves nothing that a save could write back.
+    if (failures.Failed()) gaps.failure = "the database could not be read (" + failures.Text() + ")";
 }

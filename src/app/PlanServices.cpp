@@ -1,5 +1,6 @@
 #include "app/PlanServices.h"
 
+#include "app/LoadGapsReport.h"
 #include "app/PlanLoadGet.h"
 #include "app/PlanLoadSave.h"
 #include "app/SaveFailure.h"
@@ -19,6 +20,7 @@
 #include "core/projects/ProgressManager.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/SaveResult.h"
 #include "db/plan/PlanRegister.h"
 #include "db/plan/WorkSheetProgress.h"
@@ -93,6 +95,8 @@ void InstallPlanServices()
         return LoadPlanProjectById(plan.GetActivitySchema(), plan.GetProjectList(), id) != 0;
     };
     hooks.publishPlanChanged = [](PlanInstance* plan) { PublishEvent(new PlanChangedEvent(plan)); };
+    hooks.tellLoadGaps = &TellLoadGaps;
+    SetLeftOutRowsTeller(&TellLeftOutRows);
     ProjectListLookup<Time>() = &PlanProjects;
     ProjectListLookup<TimeSpan>() = &TemplateProjects;
     SetLoadedActivityWrapper(LoadedActivityWrapper<Time>(&WrapLoadedActivity<Time>));

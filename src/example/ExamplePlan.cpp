@@ -60,7 +60,8 @@ Range<Time> OpenFrom(const Time& start)
 // The template activity's first day counted in working days from the template's start.
 int WorkingOffset(const TemplateActivity& activity)
 {
-    return CountWorkingDays(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan::Zero()), activity.GetDayRange().From()));
+    return CountWorkingDays(
+        Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan::Zero()), activity.GetDayRange().From()));
 }
 
 // How long the template runs in calendar days.
@@ -171,8 +172,9 @@ private:
         return found;
     }
 
-    // What the planner then enters: the job's number and colour, a note here and there, the
-    // progress reported on the first jobs and a handover deadline on every other job.
+    // What the planner then enters: the job's number and colour, the week it was to start in and
+    // the man-days it was sold with (some jobs planned short of them, some over), a note here and
+    // there, the progress reported on the first jobs and a handover deadline on every other job.
     void Describe(Project<Time>& project, int number, int kind, int kinds)
     {
         project.ShortTitleRef().AssignChars(("J" + std::to_string(101 + number)).c_str());
@@ -180,6 +182,8 @@ private:
         project.TitleRef().AssignChars(client.title.c_str());
         project.SiteRef().AssignChars(client.site.c_str());
         project.ColorRef() = projectColours[number % static_cast<int>(std::size(projectColours))];
+        project.StartAtRef() = FirstDay(project).AsTime().GetWeekNumber();
+        project.ManDaysRef() = std::max(1, project.GetPlannedDays() + (number % 5) * 2 - 3);
         DirtyHandler(project).Mark();
         for (PlanActivity* activity : project.GetActivities()) {
             if (!random_.Chance(30)) continue;
@@ -190,6 +194,15 @@ private:
             ReportProgress(*project.GetActivities().Front(), 60 - 30 * number);
         if (number % 2 == 0 && !project.GetActivities().IsEmpty())
             AddDeadline(*project.GetActivities().Back());
+    }
+
+    // The day the project's first activity starts.
+    static PlanDay FirstDay(const Project<Time>& project)
+    {
+        PlanDay first = project.GetActivities().Front()->GetDayRange().From();
+        for (const PlanActivity* activity : project.GetActivities())
+            first = std::min(first, activity->GetDayRange().From());
+        return first;
     }
 
     void ReportProgress(PlanActivity& activity, int percent)

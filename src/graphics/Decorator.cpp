@@ -42,6 +42,11 @@ void Decorator::Draw(CDC& dc)
     if (inner_) inner_->Draw(dc);
 }
 
+void Decorator::Locate(CDC& dc)
+{
+    if (inner_) inner_->Locate(dc);
+}
+
 void Decorator::AddChild(Graphic* child)
 {
     if (inner_) inner_->AddChild(child);

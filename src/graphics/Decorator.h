@@ -18,6 +18,7 @@ public:
     RECT GetRect() override;
     ColourValue GetColour() override;
     void Draw(CDC& dc) override;
+    void Locate(CDC& dc) override;
     void AddChild(Graphic* child) override;
     void AddChildFront(Graphic* child) override;
     Graphic* RemoveFromParent(Graphic* graphic) override;

@@ -36,6 +36,13 @@ void Graphic::Draw(CDC& dc)
         child->Draw(dc);
 }
 
+void Graphic::Locate(CDC& dc)
+{
+    LocateSelf(dc);
+    for (Graphic* child : GetChildren())
+        child->Locate(dc);
+}
+
 void Graphic::AddChild(Graphic* child)
 {
     if (!child) return;
@@ -96,6 +103,7 @@ int Graphic::GetCursorId(POINT)
     return 0;
 }
 void Graphic::DrawSelf(CDC&) {}
+void Graphic::LocateSelf(CDC&) {}
 Scenario* Graphic::OnButtonDown(UINT, POINT, IPlanView*, ScenarioActivated*)
 {
     return nullptr;

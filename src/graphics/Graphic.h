@@ -38,6 +38,11 @@ public:
     virtual ColourValue GetColour();
     // DrawSelf, then every child in list order.
     virtual void Draw(CDC& dc);
+    // What Draw records of where the graphic and its children lie on the context (the device
+    // rectangles and shapes its hit zones come from), recorded again without drawing: LocateSelf,
+    // then every child in list order. A press, a cursor or a tooltip then answers from where the
+    // graphic is shown now, whatever part of the pane the last paint covered.
+    virtual void Locate(CDC& dc);
     virtual void AddChild(Graphic* child);
     virtual void AddChildFront(Graphic* child);
     // The given graphic's parent takes it out of its list and hands it back; null for null.
@@ -56,6 +61,8 @@ public:
     virtual int GetItemKey() = 0;
     virtual int GetCursorId(POINT point);
     virtual void DrawSelf(CDC& dc);
+    // The part of DrawSelf that records the graphic's place; nothing here.
+    virtual void LocateSelf(CDC& dc);
     // The gesture a left press starts here; the press object goes to the scenario made, if any.
     virtual Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press);
     // The old child leaves the list (not deleted, parent kept); the new one is appended.

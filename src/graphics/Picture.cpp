@@ -33,28 +33,51 @@ bool PaintedStretch(CDC& dc, LONG& from, LONG& to)
 }
 } // namespace
 
-void DrawRowPicture(CDC& dc, Graphic& picture)
+namespace
+{
+// The logical stretch visible through the context's window; false when it has no area.
+bool VisibleStretch(CDC& dc, RECT& visible)
 {
     const POINT origin = dc.GetWindowOrg();
     const SIZE extent = dc.GetWindowExt();
-    const RECT visible{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
-    if (!HasArea(visible)) return;
-    // A row holds a year of bars and a paint shows a few weeks of them, a scroll only a strip: the
-    // bars that lie wholly outside what is painted are not drawn into the clipped context at all.
+    visible = RECT{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
+    return HasArea(visible);
+}
+
+// A row holds a year of bars and a paint shows a few weeks of them, a scroll only a strip: the
+// bars that lie wholly outside what is painted are left out. Each other child is handed on.
+template <class Each> void ForChildrenInStretch(CDC& dc, Graphic& picture, Each each)
+{
     LONG from = 0;
     LONG to = 0;
-    if (!PaintedStretch(dc, from, to)) {
-        picture.Graphic::Draw(dc);
-    } else {
-        picture.DrawSelf(dc);
-        for (Graphic* child : picture.GetChildren()) {
+    const bool culled = PaintedStretch(dc, from, to);
+    for (Graphic* child : picture.GetChildren()) {
+        if (culled) {
             const RECT r = child->GetRect();
             const bool apart =
                 HasArea(r) && (std::max(r.left, r.right) < from || std::min(r.left, r.right) > to);
-            if (!apart) child->Draw(dc);
+            if (apart) continue;
         }
+        each(*child);
     }
+}
+} // namespace
+
+void DrawRowPicture(CDC& dc, Graphic& picture)
+{
+    RECT visible{};
+    if (!VisibleStretch(dc, visible)) return;
+    picture.DrawSelf(dc);
+    ForChildrenInStretch(dc, picture, [&dc](Graphic& child) { child.Draw(dc); });
     FlushBarLabels(dc, visible);
+}
+
+void LocateRowPicture(CDC& dc, Graphic& picture)
+{
+    RECT visible{};
+    if (!VisibleStretch(dc, visible)) return;
+    picture.LocateSelf(dc);
+    ForChildrenInStretch(dc, picture, [&dc](Graphic& child) { child.Locate(dc); });
 }
 
 RECT RowDeviceRect(CDC& dc, int from, int to)

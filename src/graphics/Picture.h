@@ -18,5 +18,8 @@ public:
 // Draws a row picture when the visible part of the context is not empty: its graphics, then the
 // labels they queued.
 void DrawRowPicture(CDC& dc, Graphic& picture);
+// Records what DrawRowPicture would of the places of the picture and of the graphics it would
+// draw through the context's clipping, drawing nothing.
+void LocateRowPicture(CDC& dc, Graphic& picture);
 // The device rectangle of the row's logical stretch [from, to) by 0..100.
 RECT RowDeviceRect(CDC& dc, int from, int to);

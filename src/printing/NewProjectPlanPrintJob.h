@@ -27,6 +27,8 @@ public:
     void BeginPrinting(CDC* dc, CPrintInfo* info) override;
     void PrintPage(CDC* dc, CPrintInfo* info) override;
     void EndPrinting(CDC* dc, CPrintInfo* info) override;
+    // The pages keep the view's column headers.
+    bool Records(const IPlanView* view) const override { return view == view_; }
 
     IPlanView* GetView() const { return view_; }
     const PlanPrintSettings& GetHeader() const { return settings_; }

@@ -4,6 +4,7 @@
 
 class CDC;
 class CPrintInfo;
+class IPlanView;
 
 // One run of printing or print preview of one printout, driven by the activity plan view: the whole
 // printout is recorded in BeginPrinting, then pages are replayed as the framework asks for them, in
@@ -21,6 +22,9 @@ public:
     virtual void BeginPrinting(CDC* dc, CPrintInfo* info) = 0;
     virtual void PrintPage(CDC* dc, CPrintInfo* info) = 0;
     virtual void EndPrinting(CDC* dc, CPrintInfo* info) = 0;
+    // Whether the recorded printout keeps parts of the view (its column headers), so that its
+    // run must end before the view lets them go.
+    virtual bool Records(const IPlanView*) const { return false; }
 
 protected:
     // The print dialog's device mode with its orientation replaced by the job's setting, whatever the

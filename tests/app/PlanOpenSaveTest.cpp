@@ -633,3 +633,36 @@ TEST_F(PlanOpenSaveTest, ADividedActivityIsStoredAsItsNewActivityAndThePartBefor
     EXPECT_EQ(kept->GetDays(), 1);
     EXPECT_EQ(kept->GetDayRange(), railDays);
 }
+
+// A moment outside the program's days is written neither as no value nor as another year: the
+// save fails with a message naming it, and the database stays as it was.
+TEST_F(PlanOpenSaveTest, ADateThatCannotBeStoredFailsTheSaveWithAMessage)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    ActualPlan& loaded = Reopen();
+    const std::vector<std::string> before = DatabaseContent();
+    struct Case {
+        Range<Time> period;
+        const char* named;
+    };
+    const Case cases[] = {
+        {Range<Time>(Date(1979, 12, 31, 8), Date(2024, 3, 6, 16)), "The date 1979-12-31 cannot be stored"},
+        {Range<Time>(Date(2024, 3, 6, 8), Date(10000, 1, 1)), "The date 10000-01-01 cannot be stored"},
+    };
+    auto* dutyRow = loaded.GetDutySchema().Front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        messages.clear();
+        auto* duty = new PlanItem<Resource, Task, Time>(dutyRow, c.period, anna->GetRequirements());
+        dutyRow->Insert(c.period.From(), duty);
+        MarkEverything(loaded);
+        EXPECT_FALSE(SaveOpenPlan());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
+        EXPECT_EQ(DatabaseContent(), before);
+        dutyRow->Remove(c.period.From()).reset();
+    }
+    EXPECT_TRUE(SaveOpenPlan());
+}

@@ -27,9 +27,12 @@ Range<Time> JuneHours(int day, int from, int to)
 } // namespace
 
 // Each place that puts a map entry back finds its key taken only when the model's bookkeeping has
-// gone wrong; a debug build stops there instead of letting one item push the other out.
+// gone wrong; a build with assertions stops there instead of letting one item push the other out.
 TEST(PutBackDeathTest, EveryPutBackStopsAtATakenKey)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a build without assertions refuses the put-back instead of stopping";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         const char* name;

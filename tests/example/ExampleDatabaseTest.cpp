@@ -24,6 +24,7 @@
 #include "platform/broker/DataFolder.h"
 #include "platform/broker/StatementFault.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,6 +43,9 @@ struct Counts {
     int projectTemplates = 0, dutyTemplates = 0, templateDecisionPoints = 0, templateConstraints = 0;
     int projects = 0, activities = 0, constraints = 0, deadlines = 0, notes = 0, progress = 0;
     int decisionPoints = 0, duties = 0, requirements = 0, pairs = 0;
+    // Projects whose start week is the week their first activity starts in; projects planned
+    // short of their man-days and over them.
+    int startWeeksOfFirstActivity = 0, plannedShort = 0, plannedOver = 0;
 };
 
 class ExampleDatabaseTest : public PlanDatabaseTest
@@ -136,6 +140,13 @@ protected:
         EXPECT_FALSE(IsPlanModified());
         for (Project<Time>* project : plan->GetProjectList()) {
             ++c.projects;
+            Time first = plan->GetPeriod().To();
+            for (ProjectActivity<Time>* activity : project->GetActivities())
+                first = std::min(first, activity->GetDayRange().From().AsTime());
+            c.startWeeksOfFirstActivity += project->GetStartAt() == first.GetWeekNumber() ? 1 : 0;
+            const int rest = project->GetManDays() - project->GetPlannedDays();
+            c.plannedShort += project->GetManDays() > 0 && rest > 0 ? 1 : 0;
+            c.plannedOver += project->GetManDays() > 0 && rest < 0 ? 1 : 0;
             c.constraints += static_cast<int>(project->GetRelativeConstraints().Count());
             for (ProjectActivity<Time>* activity : project->GetActivities()) {
                 ++c.activities;
@@ -185,6 +196,10 @@ TEST_F(ExampleDatabaseTest, TheSmallFirmOpensWholeThroughTheProgramsOwnLoading)
     EXPECT_EQ(c.dutyTemplates, 2);
     // Eight projects of the plan with their content, their duties and the allocation.
     EXPECT_EQ(c.projects, 8);
+    // The project list shows each one's start week and the man-days left.
+    EXPECT_EQ(c.startWeeksOfFirstActivity, c.projects);
+    EXPECT_GE(c.plannedShort, 2);
+    EXPECT_GE(c.plannedOver, 2);
     EXPECT_GE(c.activities, 40);
     EXPECT_GE(c.constraints, 40);
     EXPECT_GE(c.deadlines, 3);

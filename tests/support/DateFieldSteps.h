@@ -4,6 +4,10 @@
 #include "DialogScript.h"
 
 #include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/windows/Window.h"
 
 #include "core/time/Time.h"
 #include "dialogs/CYMDSelector.h"
@@ -33,5 +37,19 @@ inline void Pick(std::vector<DialogScript::Step>& steps, const std::string& capt
                          else
                              ADD_FAILURE() << "no month calendar opened";
                      }});
+}
+
+// Whether the control is drawn as a date field: owner-drawn, the part beside its arrow filled with
+// the window colour, as the date selector paints it.
+inline bool DrawnAsDateField(HWND field)
+{
+    if ((static_cast<DWORD>(GetWindowLongPtr(field, GWL_STYLE)) & BS_TYPEMASK) != BS_OWNERDRAW) return false;
+    UpdateWindow(field);
+    RECT client{};
+    GetClientRect(field, &client);
+    HDC dc = GetDC(field);
+    const COLORREF beside = GetPixel(dc, 2, static_cast<int>(client.bottom / 2));
+    ReleaseDC(field, dc);
+    return beside == GetSysColor(COLOR_WINDOW);
 }
 } // namespace date_steps

@@ -53,6 +53,14 @@ std::string TablesOfIndexes(const std::string& namePattern)
            "' ORDER BY 1";
 }
 
+std::string IndexesOf(const std::string& table)
+{
+    if (TestsOnPostgreSql())
+        return std::string("SELECT indexname FROM pg_indexes WHERE ") + InSchema +
+               " AND tablename = " + Folded(table);
+    return "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '" + table + "'";
+}
+
 std::string ValueText(const std::string& column)
 {
     const std::string name = TestsOnPostgreSql() ? "\"" + column + "\"" : column;

@@ -22,6 +22,9 @@ std::string IndexCount(const std::string& index);
 // SELECT of the table of each index whose name is like the pattern, in lower case on both engines.
 std::string TablesOfIndexes(const std::string& namePattern);
 
+// SELECT of the names of a table's indexes.
+std::string IndexesOf(const std::string& table);
+
 // A column's value as text, 'NULL' for none.
 std::string ValueText(const std::string& column);
 

@@ -121,7 +121,31 @@ PostgreSqlServer::PostgreSqlServer() : database_("oribast_test_" + std::to_strin
 PostgreSqlServer::~PostgreSqlServer()
 {
     AdminConnection admin("postgres");
-    if (admin.Connected()) admin.Run("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)");
+    if (!admin.Connected()) return;
+    admin.Run("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)");
+    if (!kept_.empty()) admin.Run("DROP DATABASE IF EXISTS " + kept_ + " WITH (FORCE)");
+}
+
+void PostgreSqlServer::Keep()
+{
+    kept_ = database_ + "_kept";
+    AdminConnection admin("postgres");
+    if (!admin.Connected() || !admin.Run("DROP DATABASE IF EXISTS " + kept_ + " WITH (FORCE)") ||
+        !admin.Run("CREATE DATABASE " + kept_ + " TEMPLATE " + database_)) {
+        std::fprintf(stderr, "The test database could not be kept: %s\n", admin.Failure().c_str());
+        std::abort();
+    }
+}
+
+void PostgreSqlServer::Restore() const
+{
+    AdminConnection admin("postgres");
+    if (kept_.empty() || !admin.Connected() ||
+        !admin.Run("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)") ||
+        !admin.Run("CREATE DATABASE " + database_ + " TEMPLATE " + kept_)) {
+        std::fprintf(stderr, "The test database could not be restored: %s\n", admin.Failure().c_str());
+        std::abort();
+    }
 }
 
 std::string PostgreSqlServer::DataSourceEntry() const

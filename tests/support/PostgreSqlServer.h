@@ -20,11 +20,17 @@ public:
     std::string DataSourceEntry() const;
     // Drops every table of the program's database.
     void Empty() const;
+    // Keeps a copy of the program's database as it is now, for Restore; no connection to it may be
+    // open. The copy is dropped with the program's database.
+    void Keep();
+    // Puts the kept copy in the place of the program's database; no connection to it may be open.
+    void Restore() const;
 
 private:
     PostgreSqlServer();
 
     std::string database_;
+    std::string kept_;
 };
 
 // The exit code with which CTest counts a test program as skipped.

@@ -30,9 +30,9 @@ const DialogTemplate editPlan{
     {{-1, "STATIC", "Title", label, 7, 9, 30, 8},
      {EditPlanDialog::TitleId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 40, 7, 179, 14},
      {-1, "STATIC", "From", label, 7, 31, 30, 8},
-     {EditPlanDialog::FromId, "BUTTON", "", tab | BS_PUSHBUTTON, 40, 28, 70, 14},
+     {EditPlanDialog::FromId, "BUTTON", "", tab | BS_OWNERDRAW, 40, 28, 70, 14},
      {-1, "STATIC", "to", label, 120, 31, 15, 8},
-     {EditPlanDialog::ToId, "BUTTON", "", tab | BS_PUSHBUTTON, 140, 28, 70, 14},
+     {EditPlanDialog::ToId, "BUTTON", "", tab | BS_OWNERDRAW, 140, 28, 70, 14},
      {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 61, 57, 50, 14},
      {IDCANCEL, "BUTTON", "Cancel", tab, 115, 57, 50, 14},
      {EditPlanDialog::HelpId, "BUTTON", "Help", tab, 169, 57, 50, 14}}};

@@ -40,7 +40,7 @@ const DialogTemplate specialDays{
      {Ids::YearId, "EDIT", "", Number | WS_GROUP, 40, 7, 40, 12},
      {Ids::SpinId, UPDOWN_CLASS, "", WS_VISIBLE | UDS_ARROWKEYS | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, 80, 7, 10,
       12},
-     {Ids::DateId, "BUTTON", "", Push, 7, 25, 90, 14},
+     {Ids::DateId, "BUTTON", "", Picker, 7, 25, 90, 14},
      {Ids::ListId, "LISTBOX", "",
       Tab | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 7, 43, 90, 90},
      {Ids::NewId, "BUTTON", "&New", Push, 130, 70, 50, 14},

@@ -15,18 +15,31 @@ constexpr ProfileSection server(ServerSection);
 constexpr int AddressSize = 128;
 
 // Values that would hang or break the program are brought to the nearest sound value; the
-// normalised value is what the profile then holds.
+// normalised value is what the profile then holds. The bounds are those of the options pages where
+// they have one, and otherwise what a screen can show.
 int SoundTimeSlice(int minutes)
 {
     return std::clamp(minutes, 1, 24 * 60);
 }
 int SoundSize(int pixels)
 {
-    return std::max(pixels, 1);
+    return std::clamp(pixels, 1, LargestGridSize);
 }
 int SoundUndoLevel(int level)
 {
-    return std::max(level, 0);
+    return std::clamp(level, 0, 100000);
+}
+int SoundPort(int port)
+{
+    return port >= 1 && port <= 65535 ? port : 8081;
+}
+long SoundCoordinate(long value)
+{
+    return std::clamp(value, -LargestScreenCoordinate, LargestScreenCoordinate);
+}
+long SoundExtent(long value)
+{
+    return std::clamp(value, 0L, LargestScreenCoordinate);
 }
 int SoundWeekProfile(int mask)
 {
@@ -45,13 +58,20 @@ constexpr PositionKeys ProjectListKeys{"ProjectListPosX", "ProjectListPosY", "Pr
 constexpr PositionKeys ProjectDialogKeys{"ProjectDialogPosX", "ProjectDialogPosY", "ProjectDialogPosCX",
                                          "ProjectDialogPosCY"};
 
+long ReadBounded(const char* key, long (*sound)(long))
+{
+    RegistryValue<long> setting(OptionsSection, key, 0);
+    setting.Value() = sound(setting.Value());
+    return setting.Value();
+}
+
 RECT ReadPosition(const PositionKeys& keys)
 {
     RECT r;
-    r.left = ReadSetting<long>(OptionsSection, keys.x, 0);
-    r.top = ReadSetting<long>(OptionsSection, keys.y, 0);
-    long width = ReadSetting<long>(OptionsSection, keys.cx, 0);
-    long height = ReadSetting<long>(OptionsSection, keys.cy, 0);
+    r.left = ReadBounded(keys.x, SoundCoordinate);
+    r.top = ReadBounded(keys.y, SoundCoordinate);
+    long width = ReadBounded(keys.cx, SoundExtent);
+    long height = ReadBounded(keys.cy, SoundExtent);
     r.right = r.left + width;
     r.bottom = r.top + height;
     return r;
@@ -104,7 +124,7 @@ void LoadOptions(Options& o)
         ProfileString address(ServerSection, "Address", "127.0.0.1", AddressSize);
         o.serverAddress_ = address.Text();
     }
-    o.serverPort_ = server.ReadInt("Port", 8081);
+    o.serverPort_ = server.ReadInt("Port", 8081, SoundPort);
     o.serverRunning_ = server.ReadInt("Running", 0);
 }
 
@@ -241,7 +261,7 @@ void Options::SetServerAddress(const char* address)
 
 void Options::SetServerPort(int v)
 {
-    server.StoreInt("Port", serverPort_, v);
+    server.StoreInt("Port", serverPort_, SoundPort(v));
 }
 void Options::SetServerRunning(int v)
 {

@@ -119,6 +119,11 @@ private:
     int serverRunning_ = 0;
 };
 
+// The largest width or height of a grid's columns, rows and headers, in pixels, and the largest
+// coordinate of a window: what a screen can show.
+inline constexpr int LargestGridSize = 1000;
+inline constexpr long LargestScreenCoordinate = 32767;
+
 // Reads every key of both sections into the record, writing each back in normalised form.
 void LoadOptions(Options& options);
 

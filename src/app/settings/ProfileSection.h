@@ -20,9 +20,12 @@ public:
         return setting.Value();
     }
 
+    // A colour is 0x00BBGGRR: bits above are not a colour's.
     COLORREF ReadColor(const char* key, COLORREF defaultValue) const
     {
-        return ReadSetting<unsigned long>(name_, key, defaultValue);
+        RegistryValue<unsigned long> setting(name_, key, defaultValue);
+        if (setting.Value() > 0xFFFFFFUL) setting.Value() = defaultValue;
+        return setting.Value();
     }
 
     template <class Field> void StoreInt(const char* key, Field& field, int value) const

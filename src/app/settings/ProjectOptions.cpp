@@ -3,8 +3,15 @@
 #include "app/settings/LoadedRecord.h"
 #include "app/settings/ProfileSection.h"
 
+#include <algorithm>
+
 namespace
 {
+// A percentage, as the capacity matching page allows.
+int SoundThreshold(int percent)
+{
+    return std::clamp(percent, 0, 100);
+}
 constexpr ProfileSection section("ProjectOptions");
 } // namespace
 
@@ -16,7 +23,7 @@ void ReadProjectOptions(ProjectOptions& o)
     o.absoluteConstraintIndicator_ = section.ReadInt("absoluteConstraintIndicator", 1);
     o.relativeConstraintWarning_ = section.ReadInt("relativeConstraintWarning", 1);
     o.showAssignments_ = section.ReadInt("showAssignments", 0);
-    o.threshold_ = section.ReadInt("threshold", 100);
+    o.threshold_ = section.ReadInt("threshold", 100, SoundThreshold);
     o.assignmentsColor_ = section.ReadColor("assignmentsColor", RGB(255, 0, 0));
     o.defaultColor_ = section.ReadColor("defaultColor", RGB(0, 0, 0));
 }
@@ -52,7 +59,7 @@ void ProjectOptions::SetShowAssignments(int v)
 }
 void ProjectOptions::SetMatchingThreshold(int v)
 {
-    section.StoreInt("threshold", threshold_, v);
+    section.StoreInt("threshold", threshold_, SoundThreshold(v));
 }
 void ProjectOptions::SetAssignmentsColor(COLORREF v)
 {

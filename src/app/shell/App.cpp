@@ -80,6 +80,14 @@ bool App::OpenDataSource(const char* name)
     return connection_->Open("", "", name) != 0;
 }
 
+std::string App::WithReason(const char* failed, const char* consequence) const
+{
+    // The reason the broker knows (a file that is no sound database, which was not written to)
+    // goes between the two lines.
+    const std::string reason = connection_->OpenFailure();
+    return std::string(failed) + (reason.empty() ? "" : reason + "\n") + consequence;
+}
+
 void App::RegisterWindowClasses()
 {
     RegisterTimeEditClass(m_hInstance);
@@ -127,8 +135,8 @@ BOOL App::InitInstance()
     GetProjectGraphicNotifierServer();
     connection_ = GetODBCConnection();
     if (!OpenDataSource(WorkingDataSourceName)) {
-        MessageBox(nullptr, "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(nullptr, WithReason("Can not open database.\n", "Program aborted.").c_str(),
+                   m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (!SequenceTableExists()) CreateSequenceTable();
@@ -147,15 +155,16 @@ BOOL App::InitInstance()
         KeepSplashResponsive();
         demoOpen_ = OpenDataSource(DemoDataSourceName);
         if (!demoOpen_) {
-            MessageBox(SplashWindow(), "Can not open example database.\nOpens working database.",
+            MessageBox(SplashWindow(),
+                       WithReason("Can not open example database.\n", "Opens working database.").c_str(),
                        m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
             GetOptions().SetRunningDemo(0);
             // Without the working database there is nothing to run on. Its lock row is out of reach
             // now and stays: the next start asks about it.
             if (!OpenDataSource(WorkingDataSourceName)) {
                 lockTaken_ = false;
-                MessageBox(SplashWindow(), "Can not open database.\nProgram aborted.", m_strAppName.c_str(),
-                           MB_OK | MB_ICONEXCLAMATION);
+                MessageBox(SplashWindow(), WithReason("Can not open database.\n", "Program aborted.").c_str(),
+                           m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
                 return FALSE;
             }
         }

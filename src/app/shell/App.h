@@ -4,6 +4,7 @@
 #include "platform/mfc/CWinApp.h"
 
 #include <memory>
+#include <string>
 
 class Connection;
 class SingleInstance;
@@ -29,6 +30,8 @@ public:
     // False when another copy runs; that copy has been asked to come to the front.
     bool CheckSingleInstance();
     bool OpenDataSource(const char* name);
+    // The message of a failed open: the failure, the reason where known, the consequence.
+    std::string WithReason(const char* failed, const char* consequence) const;
     void InstallExtensions();
     void ShowOwnershipNotice();
 

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -133,6 +134,9 @@ BOOL MainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
     {
         RegistryValue<int> first("Placement", "FirstSplitter", 400);
         RegistryValue<int> second("Placement", "SecondSplitter", 300);
+        // A hand-edited height beyond what a screen shows is cut to it.
+        first.Value() = std::clamp(first.Value(), 0, static_cast<int>(LargestScreenCoordinate));
+        second.Value() = std::clamp(second.Value(), 0, static_cast<int>(LargestScreenCoordinate));
         m_wndSplitter.SetRowInfo(0, first.Value(), 0);
         m_wndSplitter.SetRowInfo(1, second.Value(), 0);
     }
@@ -278,7 +282,12 @@ void MainFrame::RestoreWindowPlacement(int& command)
                                    &n[4], &n[5], &n[6], &n[7]);
     WINDOWPLACEMENT placement{sizeof(WINDOWPLACEMENT),     flags, show, POINT{n[0], n[1]}, POINT{n[2], n[3]},
                               RECT{n[4], n[5], n[6], n[7]}};
-    if (fields == 10) {
+    // A placement beyond any screen, or of no size (a hand-edited one), is as none stored.
+    const bool onScreen =
+        std::all_of(std::begin(n), std::end(n),
+                    [](int v) { return v >= -LargestScreenCoordinate && v <= LargestScreenCoordinate; }) &&
+        n[4] < n[6] && n[5] < n[7];
+    if (fields == 10 && onScreen) {
         if (command != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(command);
         SetWindowPlacement(&placement);
         ShowWindow(static_cast<int>(placement.showCmd));

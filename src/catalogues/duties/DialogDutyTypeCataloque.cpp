@@ -13,6 +13,7 @@
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
 #include "core/plan/DutyTemplatePlan.h"
+#include "core/plan/DutyTypeUse.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchema.h"
 #include "core/plan/PlanSchemaRow.h"
@@ -124,15 +125,14 @@ struct DutyTypeValues {
         dutyType.SetId(id);
     }
 };
-template <class TimeT> bool HasDutyOfType(PlanSchema<Resource, Task, TimeT>& duties, int dutyTypeId)
+
+template <class TimeT> bool HasDutyOfType(const PlanSchema<Resource, Task, TimeT>& duties, int dutyTypeId)
 {
-    for (PlanSchemaRow<Resource, Task, TimeT>* row : duties)
-        for (const auto& entry : *row)
-            if (entry.second->GetDutyTypeId() == dutyTypeId) return true;
-    return false;
+    return duties.GetDutyTypeUse()->Uses(dutyTypeId);
 }
 
-// The duties in memory, saved or not: the open plan's and those of the open duty templates.
+// The duties in memory, saved or not: the open plan's and those of the open duty templates, on
+// their rows or held by their histories, from where an undo or a redo would bring them back.
 bool OpenDutiesUse(const VagtType& dutyType)
 {
     const int id = dutyType.GetId();

@@ -12,6 +12,7 @@ void ClearCatalogueLists()
     TheList<VagtType>::Instance().DeleteAll();
     TheList<TaskType>::Instance().DeleteAll();
     TheList<Person>::Instance().DeleteAll();
+    TheList<Person>::Instance().LeftOutIds().clear();
     TheList<Qualification>::Instance().DeleteAll();
     TheList<Turnus>::Instance().DeleteAll();
     TheList<WorkHourProfile>::Instance().DeleteAll();

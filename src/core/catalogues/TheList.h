@@ -5,6 +5,8 @@
 #include "core/framework/PtrMap.h"
 #include "core/framework/Singelton.h"
 
+#include <set>
+
 // The one catalogue list of entries of kind T, in key order; it owns its entries.
 template <class T>
 class TheList : public ptrmap<Row<T>, T>, public Singelton<TheList<T>>, public CleanupClient
@@ -27,7 +29,13 @@ public:
     // The catalogue's entries refer to windows, plans and the database: gone before those are.
     void Cleanup() override { this->DeleteAll(); }
 
+    // The ids of the stored entries that the last read of the catalogue left out: the links that
+    // name them stay when an owner's links are written anew.
+    std::set<int>& LeftOutIds() { return leftOut_; }
+
 private:
     TheList() = default;
     ~TheList() { this->DeleteAll(); }
+
+    std::set<int> leftOut_;
 };

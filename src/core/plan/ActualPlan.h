@@ -3,6 +3,7 @@
 #include "core/events/EventSubscriber.h"
 #include "core/framework/UndoClient.h"
 #include "core/plan/Plan.h"
+#include "core/plan/PlanLoadGaps.h"
 #include "core/projects/ProjectList.h"
 
 class DBAddPlanProjectEvent;
@@ -32,8 +33,11 @@ public:
     ProjectList<Time>& GetProjectList() { return projects_; }
     const ProjectList<Time>& GetProjectList() const { return projects_; }
 
-    // "Get plan", then the progress manager takes the plan.
+    // "Get plan", then the progress manager takes the plan. What the load could not take from the
+    // stored data is in the load gaps.
     void Load();
+    PlanLoadGaps& LoadGaps() { return gaps_; }
+    const PlanLoadGaps& LoadGaps() const { return gaps_; }
     void Unload();
     // Ends undo, writes every change; the removed-id lists are emptied only when the save
     // succeeded, so a failed save leaves everything for the next one. True when saved.
@@ -46,6 +50,7 @@ public:
 private:
     ProjectList<Time> projects_;
     PlanID* row_;
+    PlanLoadGaps gaps_;
 };
 
 // The plan of a plan instance when it is an open-plan kind, else null.

@@ -29,10 +29,20 @@ void AlignToMonday(Range<Time>& q, int direction)
     }
 }
 
+// Not on a day where the load left out a stored duty of the employee: the generation would put a
+// second duty beside the one it could not read.
 void RunWorkWeek(ActualPlan& plan, Person& person, const Range<Time>& period)
 {
     if (!person.GetWorkHourProfile()) return;
-    if (auto& generate = GetPlanServiceHooks().generateWorkWeek) generate(plan, person, period);
+    auto& generate = GetPlanServiceHooks().generateWorkWeek;
+    if (!generate) return;
+    for (const Range<Time>& days : plan.LoadGaps().FreeDaysOf(person.GetId(), period))
+        generate(plan, person, days);
+}
+
+void Tell(const PlanID& row, const PlanLoadGaps& gaps)
+{
+    if (auto& tell = GetPlanServiceHooks().tellLoadGaps) tell(row, gaps);
 }
 
 // A plan that the generation modified is announced and saved, so the undo history starts empty.
@@ -56,10 +66,21 @@ ActualPlanPtr::~ActualPlanPtr() = default;
 void ActualPlanPtr::Open(PlanID& row)
 {
     Close();
+    PlanLoadGaps refused;
+    refused.failure = row.PeriodFault();
+    if (!refused.failure.empty()) return Tell(row, refused);
     plan_ = std::make_unique<ActualPlan>(&row);
     plan_->Load();
+    if (!plan_->LoadGaps().failure.empty()) {
+        // Half a plan would be saved over the rows it could not read.
+        refused = plan_->LoadGaps();
+        plan_->Unload();
+        plan_.reset();
+        return Tell(row, refused);
+    }
     PublishEvent(new OpenPlanEvent);
     if (plan_) ApplyWorkHourProfiles(*plan_, row.period);
+    if (plan_ && !plan_->LoadGaps().rows.empty()) Tell(row, plan_->LoadGaps());
 }
 
 void ActualPlanPtr::Close()
@@ -96,6 +117,14 @@ void ActualPlanPtr::ChangePeriod(const Range<Time>& period)
 {
     if (!plan_) return;
     PlanID& row = *plan_->GetPlanID();
+    PlanLoadGaps refused;
+    refused.failure = PlanID::PeriodFault(period);
+    // The plan stays as it is, over the period it has.
+    if (!refused.failure.empty()) {
+        PlanID moved = row;
+        moved.period = period;
+        return Tell(moved, refused);
+    }
     Close();
     const Range<Time> old = row.period;
     row.period = period;

@@ -1,5 +1,7 @@
 #include "core/plan/PlanID.h"
 
+#include <cstdio>
+
 PlanID::PlanID()
 {
     Time today;
@@ -21,4 +23,38 @@ Range<Time> PlanID::UnchangedPeriod()
     Time to;
     EndOfTime(to);
     return Range<Time>(from, to);
+}
+
+namespace
+{
+std::string DateText(const Time& t)
+{
+    if (t == Time()) return "none";
+    int day = 0, month = 0, year = 0;
+    t.GetDate(day, month, year);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+} // namespace
+
+std::string PlanID::PeriodFault() const
+{
+    std::string fault = PeriodFault(period);
+    const std::string shown = "its period " + DateText(period.From()) + " to " + DateText(period.To());
+    if (!fault.empty() && period == readPeriod && !readDates.empty() && fault.rfind(shown, 0) == 0)
+        fault = "its period " + readDates + fault.substr(shown.size());
+    return fault;
+}
+
+std::string PlanID::PeriodFault(const Range<Time>& period)
+{
+    const std::string stored = "its period " + DateText(period.From()) + " to " + DateText(period.To());
+    if (period.From() == Time() || period.To() == Time()) return stored + " is not a period";
+    const Range<Time> bounds = UnchangedPeriod();
+    if (period.From() < bounds.From() || bounds.To() < period.To())
+        return stored + " lies outside 1980-01-01 to 2100-01-01";
+    if (period.To() < period.From()) return stored + " ends before it begins";
+    if (period.From() == period.To()) return stored + " is empty";
+    return {};
 }

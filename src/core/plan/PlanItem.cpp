@@ -2,6 +2,7 @@
 
 #include "core/catalogues/Person.h"
 #include "core/catalogues/Vacance.h"
+#include "core/plan/DutyTypeUse.h"
 #include "core/plan/PlanSchema.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/plan/Requirement.h"
@@ -56,6 +57,7 @@ PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period,
 
 template <class Row, class Other, class TimeT> PlanItem<Row, Other, TimeT>::~PlanItem()
 {
+    if (dutyTypeUse_) dutyTypeUse_->Add(dutyTypeId_, -1);
     requirements_.DeleteAll();
     if (id_ != 0 && deletedPlanItemIds_) deletedPlanItemIds_->push_back(id_);
 }
@@ -64,6 +66,18 @@ template <class Row, class Other, class TimeT> void PlanItem<Row, Other, TimeT>:
 {
     SchemaT* schema = GetSchema();
     deletedPlanItemIds_ = schema ? schema->GetDeletedPlanItemIds() : nullptr;
+    if constexpr (std::is_same_v<Row, Resource>)
+        if (schema) dutyTypeUse_ = schema->GetDutyTypeUse();
+}
+
+template <class Row, class Other, class TimeT>
+void PlanItem<Row, Other, TimeT>::SetDutyTypeId(int id) requires std::is_same_v<Row, Resource>
+{
+    if (dutyTypeUse_) {
+        dutyTypeUse_->Add(dutyTypeId_, -1);
+        dutyTypeUse_->Add(id, 1);
+    }
+    dutyTypeId_ = id;
 }
 
 template <class Row, class Other, class TimeT>

@@ -7,9 +7,11 @@
 #include "core/framework/PtrList.h"
 #include "core/time/Range.h"
 
+#include <memory>
 #include <type_traits>
 
 template <class Row, class Other, class TimeT> class Requirement;
+class DutyTypeUse;
 
 // One bar on a schema row: an activity on a task row or a duty on a resource row. It owns one
 // requirement per catalogue requirement; its period is that of its first requirement.
@@ -69,7 +71,7 @@ public:
     // The id of the duty type a duty was made of (stamped, drawn or generated from one); 0 for a
     // duty made otherwise, or stored before duties kept their type.
     int GetDutyTypeId() const requires std::is_same_v<Row, Resource> { return dutyTypeId_; }
-    void SetDutyTypeId(int id) requires std::is_same_v<Row, Resource> { dutyTypeId_ = id; }
+    void SetDutyTypeId(int id) requires std::is_same_v<Row, Resource>;
     // The truncated percentage of staffed requirements (0 without requirements); true when all are.
     bool GetStaffing(unsigned& percentage) const requires std::is_same_v<Row, Task>;
     bool IsFullyStaffed() const requires(std::is_same_v<Row, Resource>&& std::is_same_v<TimeT, Time>);
@@ -82,6 +84,8 @@ private:
     ActivityT* previousActivity_ = nullptr;
     int vacancyConflict_ = 0;
     int dutyTypeId_ = 0;
+    // The use count of the side the duty was made on, which it shares.
+    std::shared_ptr<DutyTypeUse> dutyTypeUse_;
     RequirementList requirements_;
     int id_;
     IdList* deletedPlanItemIds_ = nullptr;

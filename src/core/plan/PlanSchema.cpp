@@ -1,5 +1,6 @@
 #include "core/plan/PlanSchema.h"
 
+#include "core/plan/DutyTypeUse.h"
 #include "core/plan/Plan.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
@@ -15,7 +16,7 @@ PlanSchema<Row, Other, TimeT>::PlanSchema(PlanT* plan, const Range<Time>* dateWi
                                           IdList* deletedPlanItemIds)
     : Dirty(PlanInstanceOf(plan)), deletedAssignmentIds_(deletedAssignmentIds),
       deletedRequirementIds_(deletedRequirementIds), deletedPlanItemIds_(deletedPlanItemIds), plan_(plan),
-      structure_(PlanInstanceOf(plan), this, dateWindow)
+      structure_(PlanInstanceOf(plan), this, dateWindow), dutyTypeUse_(std::make_shared<DutyTypeUse>())
 {
 }
 

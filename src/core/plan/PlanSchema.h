@@ -9,7 +9,10 @@
 #include "core/time/Range.h"
 #include "core/time/Time.h"
 
+#include <memory>
+
 class Command;
+class DutyTypeUse;
 
 // One side of a plan: the structure of its row objects and one row per leaf task or resource.
 template <class Row, class Other, class TimeT>
@@ -42,6 +45,8 @@ public:
     IdList* GetDeletedAssignmentIds() const { return deletedAssignmentIds_; }
     IdList* GetDeletedRequirementIds() const { return deletedRequirementIds_; }
     IdList* GetDeletedPlanItemIds() const { return deletedPlanItemIds_; }
+    // The duty types of the duties made on this side, on its rows or held by its commands.
+    const std::shared_ptr<DutyTypeUse>& GetDutyTypeUse() const { return dutyTypeUse_; }
 
     // Null until the editing commands installed their factory.
     Command* CreateSyncCommand() override;
@@ -58,6 +63,7 @@ private:
     IdList* deletedPlanItemIds_;
     PlanT* plan_;
     Structure<Row> structure_;
+    std::shared_ptr<DutyTypeUse> dutyTypeUse_;
 };
 
 extern template class PlanSchema<Task, Resource, Time>;

@@ -11,6 +11,7 @@ class Person;
 class PlanID;
 class PlanInstance;
 class TemplatePlan;
+struct PlanLoadGaps;
 
 // What the plans need of the layers above the model: the loaders and savers of their content,
 // the plan register, the project loader and the work-week generation. The application installs
@@ -33,6 +34,9 @@ struct PlanServiceHooks {
     std::function<void(ActualPlan&, Person&, const Range<Time>&)> generateWorkWeek;
     // Publishes the event that much of the plan changed.
     std::function<void(PlanInstance*)> publishPlanChanged;
+    // Tells the user once what an open could not take from the stored data: why the plan of the row
+    // was not opened (the failure of the gaps), or, once the plan is shown, the rows it left out.
+    std::function<void(const PlanID&, const PlanLoadGaps&)> tellLoadGaps;
 };
 
 PlanServiceHooks& GetPlanServiceHooks();

@@ -2,7 +2,9 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/MemberBuffer.h"
+#include <string>
 
 namespace
 {
@@ -44,7 +46,17 @@ void AcceptedQualificationBroker::OnRow(DBAcceptedQualification* row)
 {
     ResourceRequirement* requirement = FindTeamRequirement(row->requirement);
     Qualification* competence = QualificationList->FindById(row->qualification);
-    if (!requirement || !competence) return;
+    const std::string key = std::to_string(row->requirement) + "/" + std::to_string(row->qualification);
+    if (!requirement) {
+        ReportLeftOutRow("AcceptedQualification", key,
+                         "its requirement " + std::to_string(row->requirement) + " was not read");
+        return;
+    }
+    if (!competence) {
+        ReportLeftOutRow("AcceptedQualification", key,
+                         "its competence " + std::to_string(row->qualification) + " was not read");
+        return;
+    }
     if (requirement->Accepts(competence)) return;
     requirement->GetAccepted().push_back(competence);
     competence->AddReference();

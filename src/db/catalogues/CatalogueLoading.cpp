@@ -11,6 +11,7 @@
 #include "db/catalogues/VacanceBroker.h"
 #include "db/catalogues/VagtTypeBroker.h"
 #include "db/catalogues/WorkHourProfileBroker.h"
+#include "db/framework/LeftOutRows.h"
 
 namespace
 {
@@ -31,24 +32,28 @@ template <class B> void ReadRanked()
 
 void LoadCatalogues()
 {
-    ClearCatalogueLists();
-    // Every owner and competence is loaded before the rows that refer to it.
-    ReadWhole<VagtTypeBroker>();
-    ReadWhole<TaskTypeBroker>();
-    ReadWhole<WorkHourProfileBroker>();
-    ReadWhole<ResourceTypeBroker>();
-    ReadWhole<VacanceBroker>();
-    ReadWhole<QualificationBroker>();
-    ReadWhole<ResourceRequirementBroker>();
-    ReadRanked<AcceptedQualificationBroker>();
-    ReadWhole<TeamBroker>();
-    ReadRanked<PersonQualificationsBroker>();
+    ReadAndTell("the catalogues", [] {
+        ClearCatalogueLists();
+        // Every owner and competence is loaded before the rows that refer to it.
+        ReadWhole<VagtTypeBroker>();
+        ReadWhole<TaskTypeBroker>();
+        ReadWhole<WorkHourProfileBroker>();
+        ReadWhole<ResourceTypeBroker>();
+        ReadWhole<VacanceBroker>();
+        ReadWhole<QualificationBroker>();
+        ReadWhole<ResourceRequirementBroker>();
+        ReadRanked<AcceptedQualificationBroker>();
+        ReadWhole<TeamBroker>();
+        ReadRanked<PersonQualificationsBroker>();
+    });
 }
 
 void RefreshTaskTypeCatalogues()
 {
-    ReadWhole<QualificationBroker>();
-    ReadWhole<TaskTypeBroker>();
-    ReadWhole<ResourceRequirementBroker>();
-    ReadRanked<AcceptedQualificationBroker>();
+    ReadAndTell("the catalogues", [] {
+        ReadWhole<QualificationBroker>();
+        ReadWhole<TaskTypeBroker>();
+        ReadWhole<ResourceRequirementBroker>();
+        ReadRanked<AcceptedQualificationBroker>();
+    });
 }

@@ -2,7 +2,9 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/MemberBuffer.h"
+#include <string>
 
 PersonQualificationsBroker::PersonQualificationsBroker()
     : ObjectBroker<DBPersonQualifications>("ResourceQualification")
@@ -31,7 +33,18 @@ void PersonQualificationsBroker::OnRow(DBPersonQualifications* row)
 {
     Person* person = PersonList->Find(Row<Person>(row->ResourceType, 1));
     Qualification* competence = QualificationList->FindById(row->Qualification);
-    if (!person || !competence || person->GetRequirements().empty()) return;
+    const std::string key = std::to_string(row->ResourceType) + "/" + std::to_string(row->Qualification);
+    if (!person) {
+        ReportLeftOutRow("ResourceQualification", key,
+                         "its employee " + std::to_string(row->ResourceType) + " was not read");
+        return;
+    }
+    if (!competence) {
+        ReportLeftOutRow("ResourceQualification", key,
+                         "its competence " + std::to_string(row->Qualification) + " was not read");
+        return;
+    }
+    if (person->GetRequirements().empty()) return;
     person->GetRequirements().front()->GetAccepted().push_back(competence);
     competence->AddReference();
 }

@@ -21,7 +21,7 @@ int UpdatePerson(const Person& person)
     ScopedTransaction transaction;
     if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Update(person);
-    if (!code) code = DeletePersonQualifications(person);
+    if (!code) code = DeletePersonQualifications(person, OwnerRows::OfHeldEntries);
     if (!code) code = InsertPersonQualifications(person);
     return Finish(transaction, code);
 }
@@ -32,6 +32,6 @@ int DeletePerson(const Person& person)
     ScopedTransaction transaction;
     if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Delete(person);
-    if (!code) code = DeletePersonQualifications(person);
+    if (!code) code = DeletePersonQualifications(person, OwnerRows::Every);
     return Finish(transaction, code);
 }

@@ -3,7 +3,9 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TableHelpers.h"
+#include <string>
 
 QualificationBroker::QualificationBroker() : ObjectBroker<DBQualification>("Qualification")
 {
@@ -24,6 +26,15 @@ int QualificationBroker::Error(int code, const char* text)
 
 void QualificationBroker::OnRow(DBQualification* row)
 {
+    if (LeftOut("Qualification", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("Qualification", row->id, SecondRowOfId());
+        return;
+    }
+    if (LeftOut(
+            "Qualification", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}, {row->initials, NameCharacters}})))
+        return;
     Row<Qualification> key(row->sequence, row->id);
     // A competence already loaded keeps its identity: requirements hold references to it.
     if (QualificationList->Find(key)) return;

@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBQualification.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table Qualification: the competences. Reading files every new row in the competence list.
 class QualificationBroker : public ObjectBroker<DBQualification>
@@ -20,4 +21,6 @@ public:
 
     DBQualification record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

@@ -5,7 +5,9 @@
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/TableHelpers.h"
 
+#include "db/framework/StoredValues.h"
 #include <memory>
+#include <string>
 
 ResourceRequirementBroker::ResourceRequirementBroker()
     : ObjectBroker<DBResourceRequirement>("TaskResourceRequirement")
@@ -27,8 +29,20 @@ int ResourceRequirementBroker::Error(int code, const char* text)
 
 void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
 {
+    if (LeftOut("TaskResourceRequirement", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("TaskResourceRequirement", row->id, SecondRowOfId());
+        return;
+    }
+    if (LeftOut("TaskResourceRequirement", row->id,
+                LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}})))
+        return;
     TaskType* team = TaskTypeList->Find(Row<TaskType>(static_cast<int>(row->taskType), 0));
-    if (!team) return;
+    if (!team) {
+        LeftOut("TaskResourceRequirement", row->id,
+                "its work team " + std::to_string(row->taskType) + " was not read");
+        return;
+    }
     for (const auto& requirement : team->GetRequirements())
         if (requirement->GetId() == row->id) return;
     team->GetRequirements().push_back(std::make_unique<ResourceRequirement>(row->id, row->tekst));

@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBResourceRequirement.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table TaskResourceRequirement: the competence requirements of the work teams. Reading appends
 // every new row to its work team's requirements.
@@ -21,4 +22,6 @@ public:
 
     DBResourceRequirement record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

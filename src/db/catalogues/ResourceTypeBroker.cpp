@@ -5,7 +5,9 @@
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/TableHelpers.h"
 
+#include "db/framework/StoredValues.h"
 #include <memory>
+#include <string>
 
 ResourceTypeBroker::ResourceTypeBroker() : ObjectBroker<DBResourceType>("ResourceType")
 {
@@ -28,6 +30,22 @@ int ResourceTypeBroker::Error(int code, const char* text)
 
 void ResourceTypeBroker::OnRow(DBResourceType* row)
 {
+    if (LeftOut("ResourceType", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("ResourceType", row->id, SecondRowOfId());
+        return;
+    }
+    // Saved without its profile, the employee would lose it.
+    if (row->workHourProfile != 0 && !WorkHourProfileList->FindById(row->workHourProfile)) {
+        LeftOut("ResourceType", row->id,
+                "its work-hour profile " + std::to_string(row->workHourProfile) + " does not exist");
+        PersonList->LeftOutIds().insert(row->id);
+        return;
+    }
+    if (LeftOut(
+            "ResourceType", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->navn, NameCharacters}, {row->kortnavn, NameCharacters}})))
+        return;
     auto* person = new Person(row->id, row->navn, row->kortnavn, row->hidden);
     // The full load empties the list first, so each key is filled once.
     std::unique_ptr<Person> displaced = PersonList->Insert(Row<Person>(row->id, 1), person);

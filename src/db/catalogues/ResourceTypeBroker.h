@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBResourceType.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table ResourceType: the employees. Reading files every row in the employee list, with its
 // work-hour profile.
@@ -21,4 +22,6 @@ public:
 
     DBResourceType record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

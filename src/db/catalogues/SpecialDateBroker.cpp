@@ -1,12 +1,17 @@
 #include "db/catalogues/SpecialDateBroker.h"
 
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
+#include <string>
 
 SpecialDateBroker::SpecialDateBroker() : ObjectBroker<DBSpecialDate>("SpecialDate")
 {
     BindMember("dato", &DBSpecialDate::dato, 1);
+    // A date is a special day once, however many rows hold it: deleting it removes them all.
+    ReachEveryRowOfKey();
     RunCreationStatements(
         *this, creating,
         {"CREATE TABLE SpecialDate (dato DATETIME)", "CREATE INDEX SpecialDateIndex ON SpecialDate (dato)"});
@@ -19,7 +24,13 @@ int SpecialDateBroker::Error(int code, const char* text)
 
 void SpecialDateBroker::OnRow(DBSpecialDate* row)
 {
-    if (target) target->push_back(TimestampToTime(row->dato));
+    Time day;
+    const std::string fault = ReadStoredMoment("date", row->dato, day);
+    if (!fault.empty()) {
+        ReportLeftOutRow("SpecialDate", StampText(row->dato), fault);
+        return;
+    }
+    if (target) target->push_back(day);
 }
 
 void LoadSpecialDates(std::vector<Time>& dates)

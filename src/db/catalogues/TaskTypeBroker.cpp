@@ -3,6 +3,8 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
+#include <string>
 
 TaskTypeBroker::TaskTypeBroker() : ObjectBroker<DBTaskType>("TaskType")
 {
@@ -23,6 +25,15 @@ int TaskTypeBroker::Error(int code, const char* text)
 
 void TaskTypeBroker::OnRow(DBTaskType* row)
 {
+    if (LeftOut("TaskType", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("TaskType", row->id, SecondRowOfId());
+        return;
+    }
+    if (LeftOut(
+            "TaskType", row->id,
+            LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}, {row->initials, NameCharacters}})))
+        return;
     Row<TaskType> key(row->id, 0);
     // A work team already loaded keeps its identity: tasks hold references to it.
     if (TaskTypeList->Find(key)) return;

@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBTaskType.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table TaskType: the work teams. Reading files every new row in the work-team list.
 class TaskTypeBroker : public ObjectBroker<DBTaskType>
@@ -19,4 +20,6 @@ public:
 
     DBTaskType record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

@@ -18,13 +18,14 @@ int WriteRequirements(TaskType& team, Inserted& inserted)
 {
     ResourceRequirementBroker broker;
     for (const auto& removed : team.GetRemovedRequirements()) {
-        if (int code = DeleteRequirementQualifications(*removed)) return code;
+        if (int code = DeleteRequirementQualifications(*removed, OwnerRows::Every)) return code;
         if (int code = broker.Delete(*removed)) return code;
     }
     for (const auto& requirement : team.GetRequirements()) {
         if (requirement->GetId() != 0) {
             if (int code = broker.Update(*requirement, team)) return code;
-            if (int code = DeleteRequirementQualifications(*requirement)) return code;
+            if (int code = DeleteRequirementQualifications(*requirement, OwnerRows::OfHeldEntries))
+                return code;
         } else {
             inserted.push_back(requirement.get());
             if (int code = broker.Insert(*requirement, team)) return code;
@@ -78,7 +79,7 @@ int UpdateTaskType(TaskType& team)
     if (!transaction.IsOpen()) return TransactionFailed;
     int code = broker.Update(team);
     if (!code) code = WriteRequirements(team, inserted);
-    if (!code) code = DeleteTeamRows(team);
+    if (!code) code = DeleteTeamRows(team, OwnerRows::OfHeldEntries);
     if (!code) code = InsertTeamRows(team);
     return Settle(team, inserted, Finish(transaction, code));
 }
@@ -89,11 +90,11 @@ int DeleteTaskType(const TaskType& team)
     ResourceRequirementBroker requirements;
     ScopedTransaction transaction;
     if (!transaction.IsOpen()) return TransactionFailed;
-    int code = DeleteTeamRows(team);
+    int code = DeleteTeamRows(team, OwnerRows::Every);
     for (const auto& requirement : team.GetRequirements()) {
         if (code || requirement->GetId() == 0) continue;
         code = requirements.Delete(*requirement);
-        if (!code) code = DeleteRequirementQualifications(*requirement);
+        if (!code) code = DeleteRequirementQualifications(*requirement, OwnerRows::Every);
     }
     if (!code) code = broker.Delete(team);
     return Finish(transaction, code);

@@ -2,7 +2,9 @@
 
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/MemberBuffer.h"
+#include <string>
 
 TeamBroker::TeamBroker() : ObjectBroker<DBTeam>("Team")
 {
@@ -23,5 +25,11 @@ void TeamBroker::OnRow(DBTeam* row)
 {
     TaskType* team = TaskTypeList->Find(Row<TaskType>(row->task, 0));
     Person* person = PersonList->Find(Row<Person>(row->person, 1));
-    if (team && person) team->GetMembers().push_back(person);
+    const std::string key = std::to_string(row->task) + "/" + std::to_string(row->person);
+    if (!team)
+        ReportLeftOutRow("Team", key, "its work team " + std::to_string(row->task) + " was not read");
+    else if (!person)
+        ReportLeftOutRow("Team", key, "its employee " + std::to_string(row->person) + " was not read");
+    else
+        team->GetMembers().push_back(person);
 }

@@ -3,7 +3,9 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TableHelpers.h"
+#include <string>
 
 VacanceBroker::VacanceBroker() : ObjectBroker<DBVacance>("Vacancy")
 {
@@ -24,14 +26,20 @@ int VacanceBroker::Error(int code, const char* text)
 
 void VacanceBroker::OnRow(DBVacance* row)
 {
+    if (LeftOut("Vacancy", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("Vacancy", row->id, SecondRowOfId());
+        return;
+    }
     Person* person = PersonList->Find(Row<Person>(row->person, 1));
-    if (!person) return;
-    Time from = TimestampToTime(row->fra);
-    Time to = TimestampToTime(row->til);
-    // Vacancies are whole days.
-    from.SetToDateOf(from);
-    to.SetToDateOf(to);
-    person->GetVacancies().Insert(row->id, new Vacance(row->id, Range<Time>(from, to)));
+    if (!person) {
+        LeftOut("Vacancy", row->id, "its employee " + std::to_string(row->person) + " was not read");
+        return;
+    }
+    // Vacancies are whole days; one day runs from its date to the same date.
+    Range<Time> days;
+    if (LeftOut("Vacancy", row->id, ReadStoredDays(row->fra, row->til, days, true))) return;
+    person->GetVacancies().Insert(row->id, new Vacance(row->id, days));
 }
 
 int VacanceBroker::Insert(const Person& person, Vacance& vacancy)

@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBVacance.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table Vacancy: the employees' absence periods. Reading puts every row under its employee.
 class VacanceBroker : public ObjectBroker<DBVacance>
@@ -20,4 +21,6 @@ public:
 
     DBVacance record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

@@ -4,7 +4,9 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/MinutesToTimeSpan.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TableHelpers.h"
+#include <string>
 
 VagtTypeBroker::VagtTypeBroker() : ObjectBroker<DBVagtType>("DutyType")
 {
@@ -29,6 +31,17 @@ int VagtTypeBroker::Error(int code, const char* text)
 
 void VagtTypeBroker::OnRow(DBVagtType* row)
 {
+    if (LeftOut("DutyType", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("DutyType", row->id, SecondRowOfId());
+        return;
+    }
+    std::string fault = NumberFault("start in minutes", row->fra, -LargestMinutes, LargestMinutes);
+    if (fault.empty()) fault = NumberFault("end in minutes", row->til, -LargestMinutes, LargestMinutes);
+    if (fault.empty())
+        fault = NumberFault("working time in minutes", row->worktime, -LargestMinutes, LargestMinutes);
+    if (LeftOut("DutyType", row->id, fault)) return;
+    if (LeftOut("DutyType", row->id, LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}}))) return;
     Range<TimeSpan> period(MinutesToTimeSpan(row->fra), MinutesToTimeSpan(row->til));
     // The full load empties the list first, so each key is filled once.
     VagtTypeList->Insert(Row<VagtType>(row->sequence, row->id),

@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBVagtType.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table DutyType: the duty types. Reading files every row in the duty-type list.
 class VagtTypeBroker : public ObjectBroker<DBVagtType>
@@ -20,4 +21,6 @@ public:
 
     DBVagtType record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

@@ -6,6 +6,7 @@
 #include "db/framework/MinutesToTimeSpan.h"
 #include "db/framework/TableHelpers.h"
 
+#include "db/framework/StoredValues.h"
 #include <cstddef>
 #include <string>
 
@@ -56,6 +57,23 @@ int WorkHourProfileBroker::Error(int code, const char* text)
 
 void WorkHourProfileBroker::OnRow(DBWorkHourProfile* row)
 {
+    if (LeftOut("WorkHourProfile", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("WorkHourProfile", row->id, SecondRowOfId());
+        return;
+    }
+    for (int d = 0; d < WorkHourProfile::DaysPerWeek; ++d) {
+        const auto& day = row->days[d];
+        std::string fault =
+            NumberFault("start of a day in minutes", day.from, -LargestMinutes, LargestMinutes);
+        if (fault.empty())
+            fault = NumberFault("end of a day in minutes", day.to, -LargestMinutes, LargestMinutes);
+        if (fault.empty())
+            fault = NumberFault("breaks of a day in minutes", day.breaks, -LargestMinutes, LargestMinutes);
+        if (LeftOut("WorkHourProfile", row->id, fault)) return;
+    }
+    if (LeftOut("WorkHourProfile", row->id, LongTextFault(AnyTextWasCut(), {{row->title, NameCharacters}})))
+        return;
     Row<WorkHourProfile> key(row->sequence, row->id);
     // A profile already loaded keeps its identity: employees hold references to it.
     if (WorkHourProfileList->Find(key)) return;

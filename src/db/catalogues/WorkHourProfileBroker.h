@@ -2,6 +2,7 @@
 
 #include "db/catalogues/DBWorkHourProfile.h"
 #include "db/framework/ObjectBroker.h"
+#include <set>
 
 // Table WorkHourProfile: the work-hour profiles. Reading files every new row in the profile list.
 class WorkHourProfileBroker : public ObjectBroker<DBWorkHourProfile>
@@ -20,4 +21,6 @@ public:
 
     DBWorkHourProfile record;
     int creating = 0;
+    // The ids read, so that a second row of one id is seen.
+    std::set<long long> read_;
 };

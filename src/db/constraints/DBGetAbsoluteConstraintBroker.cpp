@@ -8,13 +8,15 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/PlanTimeConversion.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 
-#include <cstdio>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 template <class TimeT>
 DBGetAbsoluteConstraintBroker<TimeT>::DBGetAbsoluteConstraintBroker(ProjectList<TimeT>* list, const char* sql)
-    : list_(list)
+    : list_(list), ids_(std::is_same_v<TimeT, Time> ? "PlanAbsoluteConstraint" : "TemplateAbsoluteConstraint")
 {
     RunCreation(*this, creating_, CreateAbsoluteConstraintTable<TimeT>);
     BindResults(&id_, &activity_, &earliest_, &latest_);
@@ -28,6 +30,11 @@ template <class TimeT> int DBGetAbsoluteConstraintBroker<TimeT>::Error(int code,
 
 template <class TimeT> void DBGetAbsoluteConstraintBroker<TimeT>::CreateIt()
 {
+    const char* table = std::is_same_v<TimeT, Time> ? "PlanAbsoluteConstraint" : "TemplateAbsoluteConstraint";
+    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_)) return;
+    std::string fault = OptionalMomentFault("earliest date", earliest_);
+    if (fault.empty()) fault = OptionalMomentFault("latest date", latest_);
+    if (LeftOut(table, id_, fault)) return;
     for (Project<TimeT>* project : *list_)
         for (ProjectActivity<TimeT>* activity : project->GetActivities()) {
             if (activity->GetId() != static_cast<int>(activity_)) continue;
@@ -40,15 +47,15 @@ template <class TimeT> void DBGetAbsoluteConstraintBroker<TimeT>::CreateIt()
             // An activity holds at most one constraint: the later row takes the place. The one it
             // replaces goes from the model, which deletes it, but keeps its row.
             if (AbsoluteConstraint<TimeT>* previous = activity->GetAbsoluteConstraint()) {
-                std::fprintf(stderr,
-                             "Oribast: activity %d has a second absolute constraint; row %d is used, "
-                             "row %d is left out\n",
-                             activity->GetId(), static_cast<int>(id_), previous->GetId());
+                LeftOut(table, previous->GetId(),
+                        "its activity " + std::to_string(activity->GetId()) + " has a later one, row " +
+                            std::to_string(id_));
                 previous->IdRef() = 0;
             }
             activity->SetAbsoluteConstraint(constraint.release());
             return;
         }
+    LeftOut(table, id_, "its activity " + std::to_string(activity_) + " was not read");
 }
 
 template class DBGetAbsoluteConstraintBroker<Time>;

@@ -2,6 +2,7 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
 #include "platform/broker/TimestampStruct.h"
 
 // Reads absolute constraint rows and hands each to the loaded activities it names.
@@ -19,6 +20,7 @@ private:
     unsigned activity_ = 0;
     TIMESTAMP_STRUCT earliest_{};
     TIMESTAMP_STRUCT latest_{};
+    SharedIds ids_;
 };
 
 extern template class DBGetAbsoluteConstraintBroker<Time>;

@@ -2,6 +2,9 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
+
+#include <set>
 
 // Reads decision point rows and appends each to the loaded activity it names.
 template <class TimeT> class DBGetDecisionPointBroker : public SQLBroker
@@ -18,6 +21,8 @@ private:
     int earliest_ = 0;
     int latest_ = 0;
     int creating_ = 0;
+    SharedIds ids_;
+    std::set<unsigned> read_;
 };
 
 extern template class DBGetDecisionPointBroker<Time>;

@@ -16,6 +16,7 @@ DBGetDecisionPointNotesBroker<TimeT>::DBGetDecisionPointNotesBroker(ProjectList<
     creating_ = 0;
     BindResult(&decision_);
     BindResult(&tekst_);
+    BindResult(&seq_);
     Select(sql);
 }
 
@@ -26,6 +27,9 @@ template <class TimeT> int DBGetDecisionPointNotesBroker<TimeT>::Error(int code,
 
 template <class TimeT> void DBGetDecisionPointNotesBroker<TimeT>::CreateIt()
 {
+    // A piece comes once per row of its decision point and activity: another row of an id that
+    // more rows hold (reported with them) gives it again.
+    if (!pieces_.insert({decision_, seq_}).second) return;
     for (Project<TimeT>* project : *list_)
         for (ProjectActivity<TimeT>* activity : project->GetActivities())
             for (DecisionPoint<TimeT>* point : activity->DecisionPointsRef())

@@ -4,6 +4,9 @@
 #include "db/framework/SQLBroker.h"
 #include "db/framework/TextPieces.h"
 
+#include <set>
+#include <utility>
+
 // Reads note pieces in order and appends each to the text of its loaded decision point.
 template <class TimeT> class DBGetDecisionPointNotesBroker : public SQLBroker
 {
@@ -16,6 +19,8 @@ private:
     ProjectList<TimeT>* list_;
     unsigned decision_ = 0;
     char tekst_[PieceBufferSize] = {};
+    int seq_ = 0;
+    std::set<std::pair<unsigned, int>> pieces_;
     int creating_ = 0;
 };
 

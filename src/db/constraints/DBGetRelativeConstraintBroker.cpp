@@ -6,6 +6,10 @@
 #include "core/projects/RelativeConstraint.h"
 #include "db/constraints/ConstraintTables.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
+
+#include <string>
+#include <type_traits>
 
 namespace
 {
@@ -19,7 +23,7 @@ template <class TimeT> ProjectActivity<TimeT>* FindActivity(Project<TimeT>& proj
 
 template <class TimeT>
 DBGetRelativeConstraintBroker<TimeT>::DBGetRelativeConstraintBroker(ProjectList<TimeT>* list, const char* sql)
-    : list_(list)
+    : list_(list), ids_(std::is_same_v<TimeT, Time> ? "PlanRelativeConstraint" : "TemplateRelativeConstraint")
 {
     creating_ = 1;
     CreateRelativeConstraintTable<TimeT>(*this);
@@ -40,19 +44,32 @@ template <class TimeT> int DBGetRelativeConstraintBroker<TimeT>::Error(int code,
 
 template <class TimeT> void DBGetRelativeConstraintBroker<TimeT>::CreateIt()
 {
+    const char* table = std::is_same_v<TimeT, Time> ? "PlanRelativeConstraint" : "TemplateRelativeConstraint";
+    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || !read_.insert(id_).second) return;
+    std::string fault =
+        NumberFault("earliest gap in days", earliest_, -LargestConstraintGap, LargestConstraintGap);
+    if (fault.empty())
+        fault = NumberFault("latest gap in days", latest_, -LargestConstraintGap, LargestConstraintGap);
+    if (LeftOut(table, id_, fault)) return;
     Project<TimeT>* project = nullptr;
     for (Project<TimeT>* candidate : *list_)
         if (candidate->GetId() == static_cast<int>(project_)) {
             project = candidate;
             break;
         }
-    if (!project) return;
+    if (!project) {
+        LeftOut(table, id_, "its project " + std::to_string(project_) + " was not read");
+        return;
+    }
     ProjectActivity<TimeT>* lhs = FindActivity(*project, static_cast<int>(lhs_));
     ProjectActivity<TimeT>* rhs = FindActivity(*project, static_cast<int>(rhs_));
-    if (!lhs || !rhs) return;
-    // The gaps are signed; they arrive as the bits of an unsigned column.
-    project->AddRelativeConstraint(new RelativeConstraint<TimeT>(
-        static_cast<int>(id_), lhs, rhs, static_cast<int>(earliest_), static_cast<int>(latest_)));
+    if (!lhs || !rhs) {
+        LeftOut(table, id_,
+                "its activity " + std::to_string(lhs ? rhs_ : lhs_) + " was not read with its project");
+        return;
+    }
+    project->AddRelativeConstraint(
+        new RelativeConstraint<TimeT>(static_cast<int>(id_), lhs, rhs, earliest_, latest_));
 }
 
 template class DBGetRelativeConstraintBroker<Time>;

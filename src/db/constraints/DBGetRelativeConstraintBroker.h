@@ -2,7 +2,10 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
+
 #include "platform/broker/TimestampStruct.h"
+#include <set>
 
 // Reads relative constraint rows and hands each to the loaded activities it names.
 template <class TimeT> class DBGetRelativeConstraintBroker : public SQLBroker
@@ -19,8 +22,11 @@ private:
     unsigned project_ = 0;
     unsigned lhs_ = 0;
     unsigned rhs_ = 0;
-    unsigned earliest_ = 0;
-    unsigned latest_ = 0;
+    // The gaps are signed: read as such, a number too wide for them is seen.
+    int earliest_ = 0;
+    int latest_ = 0;
+    SharedIds ids_;
+    std::set<unsigned> read_;
 };
 
 extern template class DBGetRelativeConstraintBroker<Time>;

@@ -83,7 +83,7 @@ void LoadPlanDecisionPoints(ProjectList<Time>& list, const Range<Time>& period)
            << "where "
            << "    d.activity = pa.id " << DatedWhere("and pa.fra < ", period, " and pa.til > ") << " ";
     std::ostringstream notes;
-    notes << "select n.decision, n.tekst "
+    notes << "select n.decision, n.tekst, n.seq "
           << "from "
           << "   PlanDecisionPointNotes n, PlanDecisionPoint p, PlanProjectActivity pa "
           << "where "
@@ -103,7 +103,7 @@ void LoadTemplateDecisionPoints(ProjectList<TimeSpan>& list, int projectId)
            << "    d.activity = pa.id "
            << "and pa.project = " << projectId;
     std::ostringstream notes;
-    notes << "select n.decision, n.tekst "
+    notes << "select n.decision, n.tekst, n.seq "
           << "from "
           << "   TemplateDecisionPointNotes n, TemplateDecisionPoint d, TemplateProjectActivity pa "
           << "where "

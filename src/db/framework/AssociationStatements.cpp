@@ -1,14 +1,35 @@
 #include "db/framework/AssociationStatements.h"
 
+#include "core/catalogues/CatalogueLists.h"
 #include "core/catalogues/Person.h"
 #include "core/catalogues/Qualification.h"
 #include "core/catalogues/TaskType.h"
 #include "db/framework/SQLBroker.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace
 {
+
+// The rows of an owner that name an entry another program left in the catalogue's table, or one the
+// catalogue's read left out, are not the owner's as read: a rewrite leaves them as they are.
+std::string Held(OwnerRows rows, const char* column, const char* table, const std::set<int>& leftOut)
+{
+    if (rows == OwnerRows::Every) return {};
+    std::string clause = std::string(" AND ") + column + " IN (SELECT id FROM " + table + ")";
+    if (leftOut.empty()) return clause;
+    std::string ids;
+    for (int id : leftOut)
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    return clause + " AND " + column + " NOT IN (" + ids + ")";
+}
+
+std::string HeldCompetences(OwnerRows rows, const char* column)
+{
+    return Held(rows, column, "Qualification", QualificationList->LeftOutIds());
+}
 
 int Run(const char* statement)
 {
@@ -29,12 +50,12 @@ int InsertRanked(const char* head, long long owner, const ResourceRequirement::Q
 
 } // namespace
 
-int DeleteRequirementQualifications(const ResourceRequirement& requirement)
+int DeleteRequirementQualifications(const ResourceRequirement& requirement, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM AcceptedQualification WHERE  requirement = %u",
-                  requirement.GetId());
-    return Run(sql);
+    const std::string sql =
+        "DELETE FROM AcceptedQualification WHERE  requirement = " + std::to_string(requirement.GetId()) +
+        HeldCompetences(rows, "qualification");
+    return Run(sql.c_str());
 }
 
 int InsertRequirementQualifications(const ResourceRequirement& requirement)
@@ -43,11 +64,11 @@ int InsertRequirementQualifications(const ResourceRequirement& requirement)
                         requirement.GetId(), requirement.GetAccepted());
 }
 
-int DeleteTeamRows(const TaskType& team)
+int DeleteTeamRows(const TaskType& team, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM Team WHERE  task = %d", team.GetId());
-    return Run(sql);
+    const std::string sql = "DELETE FROM Team WHERE  task = " + std::to_string(team.GetId()) +
+                            Held(rows, "person", "ResourceType", PersonList->LeftOutIds());
+    return Run(sql.c_str());
 }
 
 int InsertTeamRows(const TaskType& team)
@@ -61,12 +82,12 @@ int InsertTeamRows(const TaskType& team)
     return 0;
 }
 
-int DeletePersonQualifications(const Person& person)
+int DeletePersonQualifications(const Person& person, OwnerRows rows)
 {
-    char sql[1024];
-    std::snprintf(sql, sizeof sql, "DELETE FROM ResourceQualification WHERE  ResourceType = %d",
-                  person.GetId());
-    return Run(sql);
+    const std::string sql =
+        "DELETE FROM ResourceQualification WHERE  ResourceType = " + std::to_string(person.GetId()) +
+        HeldCompetences(rows, "Qualification");
+    return Run(sql.c_str());
 }
 
 int InsertPersonQualifications(const Person& person)

@@ -4,6 +4,8 @@
 #include "db/framework/LbNrBroker.h"
 #include "db/framework/MaxIdOverAllTables.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/StorageFailure.h"
+#include "db/framework/StoredValues.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -84,10 +86,13 @@ public:
     int Error(int, const char*) override { return 0; }
 };
 
+// The stored counter raised to the largest id of the item tables. A counter beyond the ids (another
+// program's, or broken) says nothing: the ids stored say what is taken.
 unsigned ReadStoredStart()
 {
     LbNrBroker reader;
-    return MaxIdOverAllTables(SequenceRecord().nr);
+    const unsigned stored = SequenceRecord().nr;
+    return MaxIdOverAllTables(stored <= LargestStoredId ? stored : 0);
 }
 
 } // namespace
@@ -171,6 +176,11 @@ void SequenceSave::End()
     ended_ = true;
     if (outer_) {
         if (counter_ > outer_->counter_) outer_->counter_ = counter_;
+        return;
+    }
+    // Beyond the last id the rows would get ids that wrap to the model's mark for "not stored".
+    if (counter_ > LargestStoredId) {
+        ReportStorageFailure(-1, "The ids of the database are used up: no new row can be stored.");
         return;
     }
     LbNrBroker writer(counter_);

@@ -11,7 +11,10 @@ LbNr& SequenceRecord()
 LbNrBroker::LbNrBroker() : ObjectBroker<LbNr>("SequenceNo")
 {
     Bind();
-    AutoSelect(nullptr, nullptr, 0);
+    // The row of id 1 only: a row of another id, another program's, must not become the one
+    // written.
+    AutoSelect("id = 1", nullptr, 0);
+    SequenceRecord().id = 1;
 }
 
 LbNrBroker::LbNrBroker(unsigned int n) : ObjectBroker<LbNr>("SequenceNo")

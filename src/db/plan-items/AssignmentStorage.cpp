@@ -6,6 +6,7 @@
 #include "core/plan/PlanSchemaRow.h"
 #include "core/plan/Requirement.h"
 #include "db/framework/PlanTimeConversion.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/plan-items/AssignmentBroker.h"
 #include "db/plan-items/GetAssignmentsBroker.h"
 
@@ -77,7 +78,10 @@ void LoadPlanActivityAssignments(const RequirementsById<Task, Resource, Time>& r
     const std::string sql =
         PeriodQuery("SELECT paa.id, paa.requirement, paa.fra, paa.til, paa.autoAllocated ",
                     "FROM  PlanActivityAssignment paa ", "paa", period, "ORDER BY paa.fra");
-    GetAssignmentsBroker<Task, Resource, Time> broker(&requirements, &assignments, sql.c_str());
+    {
+        GetAssignmentsBroker<Task, Resource, Time> broker(&requirements, &assignments, sql.c_str());
+    }
+    ReportUnselectedDatedRows("PlanActivityAssignment", "requirement", period);
 }
 
 void LoadPlanDutyAssignments(const RequirementsById<Resource, Task, Time>& requirements,
@@ -86,7 +90,10 @@ void LoadPlanDutyAssignments(const RequirementsById<Resource, Task, Time>& requi
     const std::string sql =
         PeriodQuery("SELECT pva.id, pva.requirement, pva.fra, pva.til, pva.autoAllocated ",
                     "FROM  PlanDutyAssignment pva ", "pva", period, "");
-    GetAssignmentsBroker<Resource, Task, Time> broker(&requirements, &assignments, sql.c_str());
+    {
+        GetAssignmentsBroker<Resource, Task, Time> broker(&requirements, &assignments, sql.c_str());
+    }
+    ReportUnselectedDatedRows("PlanDutyAssignment", "requirement", period);
 }
 
 void LoadTemplateActivityAssignments(const RequirementsById<Task, Resource, TimeSpan>& requirements,

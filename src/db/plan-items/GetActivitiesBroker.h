@@ -2,6 +2,7 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/plan-items/LoadedItemPlacement.h"
 #include "db/plan-items/PlanItemLookups.h"
 #include "platform/broker/TimestampStruct.h"
 
@@ -22,6 +23,8 @@ public:
     void CreateIt() override;
 
 private:
+    void DropActivitiesMissingItems();
+
     PlanSchema<Task, Resource, TimeT>* schema_;
     const TaskLookup* tasks_;
     RequirementsById<Task, Resource, TimeT>* requirements_;
@@ -34,8 +37,7 @@ private:
     unsigned info_ = 0;
     unsigned requirementId_ = 0;
     unsigned entryId_ = 0;
-    // The items this load created; those a row refused are remembered as null.
-    std::map<unsigned, ItemT*> items_;
+    loaded_item::LoadedItems<Task, Resource, TimeT> items_;
 };
 
 extern template class GetActivitiesBroker<Time>;

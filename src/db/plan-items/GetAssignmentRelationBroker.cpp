@@ -1,8 +1,10 @@
 #include "db/plan-items/GetAssignmentRelationBroker.h"
 
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/SimpleBuffer.h"
 
 #include <set>
+#include <string>
 #include <utility>
 
 GetAssignmentRelationBroker::GetAssignmentRelationBroker(
@@ -30,9 +32,26 @@ int GetAssignmentRelationBroker::Error(int code, const char* text)
     return creating_ ? 0 : SQLBroker::Error(code, text);
 }
 
+namespace
+{
+std::string PairKey(unsigned activity, unsigned duty)
+{
+    return std::to_string(activity) + "/" + std::to_string(duty);
+}
+
+void LeaveOutPair(unsigned activity, unsigned duty, const std::string& reason)
+{
+    ReportLeftOutRow("PlanAssignment", PairKey(activity, duty), reason);
+}
+} // namespace
+
 void GetAssignmentRelationBroker::CreateIt()
 {
-    pairs_[activityAssignment_] = vagtAssignment_;
+    // The first row of an activity assignment is kept; the same pair twice is one pair.
+    auto [it, added] = pairs_.try_emplace(activityAssignment_, vagtAssignment_);
+    if (!added && it->second != vagtAssignment_)
+        LeaveOutPair(activityAssignment_, vagtAssignment_,
+                     "another pair row names its activity assignment " + std::to_string(activityAssignment_));
 }
 
 void GetAssignmentRelationBroker::LinkAssignmentPairs()
@@ -45,12 +64,29 @@ void GetAssignmentRelationBroker::LinkAssignmentPairs()
     for (const auto& [activityId, dutyId] : pairs_) {
         Assignment<Task, Resource, Time>* activity = activityAssignments_->Find(activityId);
         Assignment<Resource, Task, Time>* duty = dutyAssignments_->Find(dutyId);
-        if (!activity || !duty || !(activity->GetRange() == duty->GetRange())) continue;
-        if (activity->GetPartner() || duty->GetPartner()) continue;
+        if (!activity) {
+            LeaveOutPair(activityId, dutyId,
+                         "its activity assignment " + std::to_string(activityId) + " was not read");
+            continue;
+        }
+        if (!duty) {
+            LeaveOutPair(activityId, dutyId,
+                         "its duty assignment " + std::to_string(dutyId) + " was not read");
+            continue;
+        }
+        if (!(activity->GetRange() == duty->GetRange())) {
+            LeaveOutPair(activityId, dutyId, "its two assignments have different periods");
+            continue;
+        }
         const auto activityKey =
             std::make_pair(static_cast<const void*>(activity->GetRequirement()), activity->From());
         const auto dutyKey = std::make_pair(static_cast<const void*>(duty->GetRequirement()), duty->From());
-        if (activityStarts.count(activityKey) || dutyStarts.count(dutyKey)) continue;
+        if (activity->GetPartner() || duty->GetPartner() || activityStarts.count(activityKey) ||
+            dutyStarts.count(dutyKey)) {
+            LeaveOutPair(activityId, dutyId,
+                         "one of its assignments is in another pair, or starts where one does");
+            continue;
+        }
         activityStarts.insert(activityKey);
         dutyStarts.insert(dutyKey);
         activity->SetPartner(duty);

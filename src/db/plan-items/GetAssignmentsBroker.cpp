@@ -4,7 +4,9 @@
 #include "db/framework/LoadProgress.h"
 #include "db/framework/PlanTimeConversion.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 
+#include <string>
 #include <type_traits>
 
 namespace
@@ -45,7 +47,7 @@ template <class Row, class Other, class TimeT>
 GetAssignmentsBroker<Row, Other, TimeT>::GetAssignmentsBroker(
     const RequirementsById<Row, Other, TimeT>* requirements,
     LoadedAssignments<Row, Other, TimeT>* assignments, const char* sql)
-    : requirements_(requirements), assignments_(assignments)
+    : requirements_(requirements), assignments_(assignments), ids_(AssignmentTable<Row, TimeT>())
 {
     creating_ = 1;
     CreateAssignmentTable<Row, TimeT>(*this);
@@ -66,15 +68,22 @@ int GetAssignmentsBroker<Row, Other, TimeT>::Error(int code, const char* text)
 
 template <class Row, class Other, class TimeT> void GetAssignmentsBroker<Row, Other, TimeT>::CreateIt()
 {
-    const Range<TimeT> period(FromTimestamp<TimeT>(fra_), FromTimestamp<TimeT>(til_));
-    if (period.To() < period.From() || period.IsEmpty()) return;
-    if constexpr (std::is_same_v<TimeT, Time>)
-        if (period.To().DayNumber() <= 0) return;
+    const char* table = AssignmentTable<Row, TimeT>();
+    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || assignments_->Find(id_)) return;
+    Range<TimeT> period;
+    if (LeftOut(table, id_, ReadStoredPeriod(fra_, til_, period))) return;
+    if (LeftOut(table, id_, NumberFault("automatic flag", autoAllocated_, 0, 1))) return;
     auto found = requirements_->find(requirement_);
-    if (found == requirements_->end()) return;
+    if (found == requirements_->end()) {
+        LeftOut(table, id_, "its requirement " + std::to_string(requirement_) + " was not read");
+        return;
+    }
     Requirement<Row, Other, TimeT>* requirement = found->second;
     const Range<TimeT> whole = requirement->GetPeriod();
-    if (!(whole.From() <= period.From() && period.To() <= whole.To())) return;
+    if (!(whole.From() <= period.From() && period.To() <= whole.To())) {
+        LeftOut(table, id_, "it lies outside the period of its requirement " + std::to_string(requirement_));
+        return;
+    }
     assignments_->Put(id_, std::make_unique<Assignment<Row, Other, TimeT>>(
                                requirement, period, autoAllocated_, static_cast<int>(id_)));
     AdvanceRowLoadProgress(period.From());

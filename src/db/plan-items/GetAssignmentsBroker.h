@@ -2,9 +2,12 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/plan-items/LoadedAssignments.h"
 #include "db/plan-items/PlanItemLookups.h"
 #include "platform/broker/TimestampStruct.h"
+
+#include <type_traits>
 
 // Reads assignment rows and creates each, without counterpart, for its loaded requirement when
 // it lies inside that requirement's period.
@@ -25,7 +28,16 @@ private:
     TIMESTAMP_STRUCT til_{};
     int autoAllocated_ = 0;
     int creating_ = 0;
+    SharedIds ids_;
 };
+
+template <class Row, class TimeT> constexpr const char* AssignmentTable()
+{
+    if constexpr (std::is_same_v<TimeT, TimeSpan>)
+        return "TemplateActivityAssignment";
+    else
+        return std::is_same_v<Row, Task> ? "PlanActivityAssignment" : "PlanDutyAssignment";
+}
 
 extern template class GetAssignmentsBroker<Task, Resource, Time>;
 extern template class GetAssignmentsBroker<Resource, Task, Time>;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/framework/ModelForward.h"
+#include "core/plan/PlanLoadGaps.h"
 #include "db/framework/SQLBroker.h"
+#include "db/plan-items/LoadedItemPlacement.h"
 #include "db/plan-items/PlanItemLookups.h"
 #include "platform/broker/TimestampStruct.h"
 
@@ -15,8 +17,10 @@ template <class TimeT> class GetDutiesBroker : public SQLBroker
 public:
     using ItemT = PlanItem<Resource, Task, TimeT>;
 
+    // The duties left out are noted in the gaps, where there are any, by employee and day.
     GetDutiesBroker(PlanSchema<Resource, Task, TimeT>* schema, const ResourceLookup* resources,
-                    RequirementsById<Resource, Task, TimeT>* applications, const char* sql);
+                    RequirementsById<Resource, Task, TimeT>* applications, const char* sql,
+                    PlanLoadGaps* gaps = nullptr);
     int Error(int code, const char* text) override;
     void CreateIt() override;
 
@@ -33,9 +37,14 @@ private:
     unsigned dutyTypeId_ = 0;
     unsigned applicationId_ = 0;
     unsigned entryId_ = 0;
-    // The items this load created; those a row refused are remembered as null.
-    std::map<unsigned, ItemT*> items_;
+    PlanLoadGaps* gaps_;
+    loaded_item::LoadedItems<Resource, Task, TimeT> items_;
 };
+
+// Notes a stored duty of the plan that the load left out in the gaps: its days under its employee,
+// or its employee alone where its days cannot be read.
+void NoteLeftOutDuty(const loaded_item::ItemColumns& columns, const ResourceLookup& resources,
+                     PlanLoadGaps& gaps);
 
 extern template class GetDutiesBroker<Time>;
 extern template class GetDutiesBroker<TimeSpan>;

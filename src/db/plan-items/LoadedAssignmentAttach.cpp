@@ -3,8 +3,11 @@
 #include "core/plan/Requirement.h"
 #include "core/plan/Resource.h"
 #include "core/plan/Task.h"
+#include "db/framework/LeftOutRows.h"
 
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 template <class Row, class Other>
@@ -56,6 +59,8 @@ void UnlinkClashingPairs(LoadedAssignments<Task, Resource, Time>& activityAssign
         if (!assignment || !IsMutual(*assignment)) continue;
         auto* duty = assignment->GetPartner();
         if (activities.Clashes(*assignment) || duties.Clashes(*duty)) {
+            ReportLeftOutRow("PlanAssignment", std::to_string(id) + "/" + std::to_string(duty->GetId()),
+                             "its assignments overlap those of another pair");
             duty->SetPartner(nullptr);
             assignment->SetPartner(nullptr);
             continue;
@@ -63,6 +68,11 @@ void UnlinkClashingPairs(LoadedAssignments<Task, Resource, Time>& activityAssign
         activities.Add(*assignment);
         duties.Add(*duty);
     }
+}
+
+template <class Row> constexpr const char* StoredAssignmentTable()
+{
+    return std::is_same_v<Row, Task> ? "PlanActivityAssignment" : "PlanDutyAssignment";
 }
 
 template <class Row, class Other> void Attach(LoadedAssignments<Row, Other, Time>& assignments)
@@ -78,6 +88,9 @@ template <class Row, class Other> void Attach(LoadedAssignments<Row, Other, Time
             continue;
         }
         // Not shown; its row stays untouched, so it must not report its id.
+        ReportLeftOutRow(StoredAssignmentTable<Row>(), std::to_string(id),
+                         std::is_same_v<Row, Task> ? "it has no pair with a duty that could be read"
+                                                   : "it has no pair with an activity that could be read");
         assignment->SetPartner(nullptr);
         assignment->SetId(0);
     }

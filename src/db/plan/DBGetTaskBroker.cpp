@@ -3,10 +3,13 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "db/framework/DatedWhere.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/plan/TaskTables.h"
 
+#include <string>
+
 DBGetTaskBroker::DBGetTaskBroker(std::vector<LoadedTaskRow>& rows, const Range<Time>& period)
-    : ObjectBroker<DBTask>("Task"), rows_(rows)
+    : ObjectBroker<DBTask>("Task"), rows_(rows), ids_("Task")
 {
     CreateTaskTable(*this, creating_);
     BindMember("id", &DBTask::id, 1);
@@ -24,9 +27,14 @@ int DBGetTaskBroker::Error(int code, const char* text)
 
 void DBGetTaskBroker::OnRow(DBTask* row)
 {
+    if (LeftOut("Task", row->id, IdFault(row->id)) || !ids_.First(row->id) || !read_.insert(row->id).second)
+        return;
     TaskType* team = TaskTypeList->FindById(row->taskType);
-    if (!team) return;
-    const Range<Time> period = StoredDays(row->fra, row->til);
-    if (!period.IsValid() || period.IsEmpty()) return;
+    if (!team) {
+        LeftOut("Task", row->id, "its work team " + std::to_string(row->taskType) + " does not exist");
+        return;
+    }
+    Range<Time> period;
+    if (LeftOut("Task", row->id, ReadStoredDays(row->fra, row->til, period))) return;
     rows_.push_back(LoadedTaskRow{row->id, team, row->seq, period, {}});
 }

@@ -3,9 +3,11 @@
 #include "core/time/Range.h"
 #include "core/time/Time.h"
 #include "db/framework/ObjectBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/plan/DBTask.h"
 #include "db/plan/LoadedTaskRow.h"
 
+#include <set>
 #include <vector>
 
 // Reads the Task rows overlapping the period, in "seq,fra" order, into the list.
@@ -21,4 +23,6 @@ private:
     std::vector<LoadedTaskRow>& rows_;
     DBTask record_;
     int creating_ = 0;
+    SharedIds ids_;
+    std::set<int> read_;
 };

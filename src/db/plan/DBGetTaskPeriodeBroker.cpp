@@ -2,10 +2,13 @@
 
 #include "db/framework/DatedWhere.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/plan/TaskTables.h"
 
+#include <string>
+
 DBGetTaskPeriodeBroker::DBGetTaskPeriodeBroker(std::vector<LoadedTaskRow>& rows, const Range<Time>& period)
-    : ObjectBroker<DBPlanPeriode>("TaskNotDisp"), rows_(rows)
+    : ObjectBroker<DBPlanPeriode>("TaskNotDisp"), rows_(rows), ids_("TaskNotDisp")
 {
     CreateTaskNotDispTable(*this, creating_);
     BindMember("id", &DBPlanPeriode::id, 1);
@@ -22,11 +25,15 @@ int DBGetTaskPeriodeBroker::Error(int code, const char* text)
 
 void DBGetTaskPeriodeBroker::OnRow(DBPlanPeriode* row)
 {
+    if (LeftOut("TaskNotDisp", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+        !read_.insert(row->id).second)
+        return;
+    Range<Time> period;
+    if (LeftOut("TaskNotDisp", row->id, ReadStoredDays(row->fra, row->til, period))) return;
     for (LoadedTaskRow& task : rows_) {
         if (task.id != row->task) continue;
-        const Range<Time> period = StoredDays(row->fra, row->til);
-        if (!period.IsValid() || period.IsEmpty()) return;
         task.periods.push_back(LoadedTaskPeriode{period, row->id});
         return;
     }
+    LeftOut("TaskNotDisp", row->id, "its task " + std::to_string(row->task) + " was not read");
 }

@@ -3,9 +3,11 @@
 #include "core/time/Range.h"
 #include "core/time/Time.h"
 #include "db/framework/ObjectBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/plan/DBPlanPeriode.h"
 #include "db/plan/LoadedTaskRow.h"
 
+#include <set>
 #include <vector>
 
 // Reads the TaskNotDisp rows overlapping the period and files each under its loaded task.
@@ -21,4 +23,6 @@ private:
     std::vector<LoadedTaskRow>& rows_;
     DBPlanPeriode record_;
     int creating_ = 0;
+    SharedIds ids_;
+    std::set<int> read_;
 };

@@ -2,11 +2,12 @@
 
 #include "db/framework/DatedWhere.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/plan/TaskTables.h"
 
 DBGetTaskStructureBroker::DBGetTaskStructureBroker(const Range<Time>& period,
                                                    std::vector<TaskStructureRow>& links)
-    : ObjectBroker<DBTaskStructure>("TaskStructure"), links_(links)
+    : ObjectBroker<DBTaskStructure>("TaskStructure"), links_(links), ids_("TaskStructure")
 {
     CreateTaskStructureTable(*this, creating_);
     BindMember("id", &DBTaskStructure::id, 1);
@@ -24,7 +25,11 @@ int DBGetTaskStructureBroker::Error(int code, const char* text)
 
 void DBGetTaskStructureBroker::OnRow(DBTaskStructure* row)
 {
-    const Range<Time> period = StoredDays(row->fra, row->til);
-    if (!period.IsValid()) return;
+    // A row without an id of its own would be written again as a new one by every save.
+    if (LeftOut("TaskStructure", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+        !read_.insert(row->id).second)
+        return;
+    Range<Time> period;
+    if (LeftOut("TaskStructure", row->id, ReadStoredDays(row->fra, row->til, period, true))) return;
     links_.push_back(TaskStructureRow{period, row->parent, row->child, row->id});
 }

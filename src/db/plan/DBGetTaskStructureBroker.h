@@ -3,9 +3,11 @@
 #include "core/time/Range.h"
 #include "core/time/Time.h"
 #include "db/framework/ObjectBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/plan/DBTaskStructure.h"
 #include "db/plan/TaskStructureRow.h"
 
+#include <set>
 #include <vector>
 
 // Reads the TaskStructure links overlapping the period; links with an empty period come too.
@@ -21,4 +23,6 @@ private:
     std::vector<TaskStructureRow>& links_;
     DBTaskStructure record_;
     int creating_ = 0;
+    SharedIds ids_;
+    std::set<int> read_;
 };

@@ -5,8 +5,12 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/DatedWhere.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/SharedIds.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TableHelpers.h"
 #include "db/framework/TimestampConversion.h"
+
+#include <string>
 
 DBResourceBroker::DBResourceBroker() : ObjectBroker<DBResource>("Resource")
 {
@@ -31,18 +35,27 @@ void DBResourceBroker::Select(Structure<Resource>& structure, const Range<Time>&
 {
     structure_ = &structure;
     loaded_ = &loaded;
+    SharedIds shared("Resource");
+    shared_ = &shared;
     AutoSelect(DatedWhere(" fra < ", period, " and til > ").c_str(), "seq,fra", 0);
     structure_ = nullptr;
     loaded_ = nullptr;
+    shared_ = nullptr;
 }
 
 void DBResourceBroker::OnRow(DBResource* row)
 {
     if (!structure_) return;
+    if (LeftOut("Resource", row->id, IdFault(row->id)) || !shared_->First(row->id) || loaded_->count(row->id))
+        return;
     Person* person = PersonList->FindById(row->resourceType);
-    if (!person) return;
-    (*loaded_)[row->id] =
-        std::make_unique<Resource>(structure_, row->id, row->seq, person, StoredDays(row->fra, row->til));
+    if (!person) {
+        LeftOut("Resource", row->id, "its employee " + std::to_string(row->resourceType) + " does not exist");
+        return;
+    }
+    Range<Time> period;
+    if (LeftOut("Resource", row->id, ReadStoredDays(row->fra, row->til, period))) return;
+    (*loaded_)[row->id] = std::make_unique<Resource>(structure_, row->id, row->seq, person, period);
 }
 
 void DBResourceBroker::Fill(const Resource& resource)

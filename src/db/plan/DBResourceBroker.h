@@ -10,6 +10,7 @@
 #include <memory>
 
 class Resource;
+class SharedIds;
 
 // Table Resource: reads the employee rows of a period and writes single rows.
 class DBResourceBroker : public ObjectBroker<DBResource>
@@ -34,6 +35,7 @@ private:
 
     Structure<Resource>* structure_ = nullptr;
     Loaded* loaded_ = nullptr;
+    SharedIds* shared_ = nullptr;
     DBResource record_;
     int creating_ = 0;
 };

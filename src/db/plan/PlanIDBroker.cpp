@@ -4,6 +4,7 @@
 #include "core/plan/PlanIDMap.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
 
 #include <memory>
@@ -36,11 +37,21 @@ int PlanIDBroker::Error(int code, const char* text)
 
 void PlanIDBroker::OnRow(DBPlanID* row)
 {
+    if (LeftOut("Plan", row->id, IdFault(row->id))) return;
+    if (LeftOut("Plan", row->id, LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}}))) return;
+    // A plan whose period is not one is listed as stored; it is not opened, and says why then.
+    if (GetPlanIDMap().Find(row->id)) {
+        LeftOut("Plan", row->id, SecondRowOfId());
+        return;
+    }
     const Range<Time> period(TimestampToDate(row->fra), TimestampToDate(row->til));
     const Range<Time> changedPeriod =
         row->changed != 0 ? Range<Time>(TimestampToDate(row->changed_from), TimestampToDate(row->changed_to))
                           : PlanID::UnchangedPeriod();
-    GetPlanIDMap().Insert(std::make_unique<PlanID>(row->id, row->tekst, period, row->changed, changedPeriod));
+    auto plan = std::make_unique<PlanID>(row->id, row->tekst, period, row->changed, changedPeriod);
+    plan->readPeriod = period;
+    plan->readDates = StampText(row->fra) + " to " + StampText(row->til);
+    GetPlanIDMap().Insert(std::move(plan));
 }
 
 void PlanIDBroker::Fill(const PlanID& plan)

@@ -2,6 +2,7 @@
 
 #include "core/plan/PlanID.h"
 #include "core/plan/PlanIDMap.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/TableHelpers.h"
 #include "db/plan/PlanIDBroker.h"
 
@@ -10,8 +11,10 @@
 void LoadPlanIDs()
 {
     GetPlanIDMap().DeleteAll();
-    PlanIDBroker reader;
-    reader.AutoSelect(nullptr, nullptr, 0);
+    ReadAndTell("the plans", [] {
+        PlanIDBroker reader;
+        reader.AutoSelect(nullptr, nullptr, 0);
+    });
 }
 
 int InsertPlanRecord(PlanID& plan)

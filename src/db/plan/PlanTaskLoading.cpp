@@ -1,6 +1,8 @@
 #include "db/plan/PlanTaskLoading.h"
 
 #include "core/plan/Task.h"
+#include "db/framework/StoredValues.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/plan/ConfigureTaskPlanPerioder.h"
 #include "db/plan/DBGetTaskBroker.h"
 #include "db/plan/DBGetTaskPeriodeBroker.h"
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace
 {
@@ -134,6 +138,34 @@ private:
     TaskDayRanges ranges_;
 };
 
+// The rows that found no place in the tree, and the links that placed nothing, left out. Their rows
+// stay: the save rewrites only what the tree holds, and the links of tasks it does not hold.
+void ReportUnplaced(Structure<Task>& structure, const std::vector<LoadedTaskRow>& rows,
+                    const std::vector<TaskStructureRow>& links)
+{
+    const Range<Time> window = *structure.GetDateWindow();
+    std::vector<Task*> tree;
+    FlattenTaskTree(structure, tree);
+    std::set<int> placed;
+    for (const Task* task : tree)
+        placed.insert(task->GetId());
+    std::set<int> read;
+    for (const LoadedTaskRow& w : rows) {
+        read.insert(w.id);
+        if (w.period.Overlaps(window) && !placed.count(w.id))
+            LeftOut("Task", w.id,
+                    "it has no place in the task tree: its parent was not read, or its links form a loop");
+    }
+    for (const TaskStructureRow& e : links) {
+        if (!e.period.Overlaps(window)) continue;
+        if (!read.count(e.child))
+            LeftOut("TaskStructure", e.id, "its child task " + std::to_string(e.child) + " was not read");
+        else if (!placed.count(e.parent))
+            LeftOut("TaskStructure", e.id,
+                    "its parent task " + std::to_string(e.parent) + " is not in the task tree");
+    }
+}
+
 } // namespace
 
 void LoadPlanTasks(Structure<Task>& structure)
@@ -150,9 +182,13 @@ void LoadPlanTasks(Structure<Task>& structure)
     {
         DBGetTaskStructureBroker reader(window, read);
     }
+    ReportUnselectedDatedRows("Task", "taskType", window);
+    ReportUnselectedDatedRows("TaskNotDisp", "task", window);
+    ReportUnselectedDatedRows("TaskStructure", "child", window);
     const std::vector<TaskStructureRow> links = OrderStructureRows(std::move(read));
     TreeBuilder builder(structure, rows, links);
     builder.CreateRootTasks();
     builder.LoadTaskTree();
+    ReportUnplaced(structure, rows, links);
     SetTaskSequences(structure);
 }

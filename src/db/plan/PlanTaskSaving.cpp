@@ -63,8 +63,18 @@ void DropRetiredTasks(Structure<Task>& structure)
 
 void SavePlanTasks(Structure<Task>& structure)
 {
+    // The tasks the links may be reconciled for: the tree's, the removed ones and the retired ones.
+    std::set<int> known;
+    std::vector<Task*> tree;
+    FlattenTaskTree(structure, tree);
+    for (const Task* task : tree)
+        known.insert(task->GetId());
+    for (int id : structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr)))
+        known.insert(id);
+    for (const Task* retired : structure.GetRetiredToRewrite())
+        known.insert(retired->GetId());
     SaveTaskRows(structure);
     SaveTaskPeriods(structure);
-    SaveTaskStructure(structure);
+    SaveTaskStructure(structure, known);
     structure.SetFlag(0);
 }

@@ -1,6 +1,7 @@
 #include "db/plan/ResourceStorage.h"
 
 #include "core/plan/Resource.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/plan/DBResourceBroker.h"
 #include "db/plan/TaskTreeOrder.h"
 
@@ -14,6 +15,7 @@ void LoadResources(Structure<Resource>& structure)
         DBResourceBroker reader;
         reader.Select(structure, *structure.GetDateWindow(), loaded);
     }
+    ReportUnselectedDatedRows("Resource", "resourceType", *structure.GetDateWindow());
     std::vector<std::unique_ptr<Resource>> ordered;
     for (auto& entry : loaded)
         ordered.push_back(std::move(entry.second));

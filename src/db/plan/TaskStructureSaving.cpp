@@ -37,7 +37,7 @@ void CollectPairs(const ptrlist<Task>& tasks, PairMap& pairs)
 
 } // namespace
 
-void SaveTaskStructure(Structure<Task>& structure)
+void SaveTaskStructure(Structure<Task>& structure, const std::set<int>& known)
 {
     const Range<Time> window = *structure.GetDateWindow();
     Time before = window.From();
@@ -60,7 +60,7 @@ void SaveTaskStructure(Structure<Task>& structure)
             link.period =
                 Range<Time>(std::max(link.period.From(), p.From()), std::min(link.period.To(), p.To()));
             if (link.period.Overlaps(window)) found->second.stored = true;
-        } else if (link.period.Overlaps(window)) {
+        } else if (link.period.Overlaps(window) && known.count(link.parent) && known.count(link.child)) {
             link.period.ToRef() = window.From();
         }
     }

@@ -7,7 +7,10 @@
 #include "core/projects/ProjectActivityDecorator.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
+
+#include <string>
 
 WorkSheetBroker::WorkSheetBroker() : ObjectBroker<DBWorkSheet>("WorkSheet")
 {
@@ -68,16 +71,27 @@ void WorkSheetBroker::LoadInto(const Plan<Time>& plan, const ProjectList<Time>& 
 void WorkSheetBroker::OnRow(DBWorkSheet* row)
 {
     if (!row || !target_) return;
+    // A sheet without an id of its own would be stored again as a new one.
+    if (LeftOut("WorkSheet", row->id, IdFault(row->id)) || !read_.insert(row->id).second) return;
+    Range<Time> period;
+    std::string fault = ReadStoredPeriod(row->fra, row->til, period, true);
+    if (fault.empty()) fault = NumberFault("duration in minutes", row->duration, 0, LargestDayCount * 1440);
+    if (LeftOut("WorkSheet", row->id, fault)) return;
     // Activity 0 stands for hours not spent on an activity.
     ProjectActivity<Time>* activity = nullptr;
     if (row->activity != 0) {
         auto found = activities_.find(row->activity);
-        if (found == activities_.end()) return;
+        if (found == activities_.end()) {
+            LeftOut("WorkSheet", row->id, "its activity " + std::to_string(row->activity) + " was not read");
+            return;
+        }
         activity = found->second;
     }
     auto resource = resources_.find(row->resource);
-    if (resource == resources_.end()) return;
-    target_->push_back(std::make_unique<WorkSheet>(activity, resource->second, row->id,
-                                                   TimestampToTime(row->fra), TimestampToTime(row->til),
-                                                   TimeSpan(0, 0, row->duration, 0)));
+    if (resource == resources_.end()) {
+        LeftOut("WorkSheet", row->id, "its employee row " + std::to_string(row->resource) + " was not read");
+        return;
+    }
+    target_->push_back(std::make_unique<WorkSheet>(activity, resource->second, row->id, period.From(),
+                                                   period.To(), TimeSpan(0, 0, row->duration, 0)));
 }

@@ -6,6 +6,7 @@
 #include "db/plan/DBWorkSheet.h"
 
 #include <map>
+#include <set>
 
 // Reads work sheets into a list, resolving their ids against the open plan, and writes them.
 class WorkSheetBroker : public ObjectBroker<DBWorkSheet>
@@ -30,4 +31,5 @@ private:
     std::map<int, ProjectActivity<Time>*> activities_;
     std::map<int, Resource*> resources_;
     int creating_ = 0;
+    std::set<int> read_;
 };

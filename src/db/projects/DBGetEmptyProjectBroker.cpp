@@ -3,9 +3,11 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
+#include "db/projects/DBGetProjectBroker.h"
 
 DBGetEmptyProjectBroker::DBGetEmptyProjectBroker(Plan<Time>* plan, ProjectList<Time>* list)
-    : plan_(plan), list_(list)
+    : plan_(plan), list_(list), ids_("PlanProject")
 {
     BindResult(&projectId_);
     BindResult(&shortTitle_);
@@ -20,8 +22,15 @@ DBGetEmptyProjectBroker::DBGetEmptyProjectBroker(Plan<Time>* plan, ProjectList<T
 void DBGetEmptyProjectBroker::CreateIt()
 {
     const int id = static_cast<int>(projectId_);
+    if (LeftOut("PlanProject", projectId_, IdFault(projectId_)) || !ids_.First(projectId_)) return;
     for (const Project<Time>* project : *list_)
         if (project->GetId() == id) return;
+    if (LeftOut("PlanProject", projectId_, ProjectHeaderFault(manDays_, plannedDays_))) return;
+    if (LeftOut("PlanProject", projectId_,
+                LongTextFault(AnyTextWasCut(), {{shortTitle_, ProjectTextCharacters},
+                                                {title_, ProjectTextCharacters},
+                                                {site_, ProjectTextCharacters}})))
+        return;
     list_->Append(new Project<Time>(plan_, list_, id, shortTitle_, title_, site_, static_cast<int>(color_),
                                     manDays_, plannedDays_, startAt_));
 }

@@ -2,6 +2,7 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/projects/DBProject.h"
 
 // Reads plan project rows alone and appends those the list does not hold yet.
@@ -22,4 +23,5 @@ private:
     int manDays_ = 0;
     int plannedDays_ = 0;
     int startAt_ = 0;
+    SharedIds ids_;
 };

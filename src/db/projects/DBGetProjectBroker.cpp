@@ -7,11 +7,13 @@
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/PlanTimeConversion.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/projects/LoadedActivityRegistry.h"
 #include "db/projects/ProjectTables.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 namespace
@@ -32,10 +34,17 @@ template <class TimeT> Project<TimeT>* FindProject(ProjectList<TimeT>& list, int
 
 } // namespace
 
+std::string ProjectHeaderFault(int manDays, int plannedDays)
+{
+    std::string fault = NumberFault("man-days", manDays, 0, LargestManDays);
+    return fault.empty() ? NumberFault("planned days", plannedDays, 0, LargestManDays) : fault;
+}
+
 template <class TimeT>
 DBGetProjectBroker<TimeT>::DBGetProjectBroker(PlanSchema<Task, Resource, TimeT>* schema,
                                               ProjectList<TimeT>* list)
-    : schema_(schema), list_(list)
+    : schema_(schema), list_(list), projectIds_(ProjectTable<TimeT>()),
+      activityIds_(ProjectActivityTable<TimeT>())
 {
     RunCreationFor<TimeT>(*this, creating_, CreatePlanProjectTables, CreateTemplateProjectTables);
     BindResults(&projectId_, &shortTitle_, &title_, &site_, &color_, &manDays_, &plannedDays_, &startAt_,
@@ -50,15 +59,52 @@ template <class TimeT> int DBGetProjectBroker<TimeT>::Error(int code, const char
 
 template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
 {
+    const char* projects = ProjectTable<TimeT>();
+    const char* activities = ProjectActivityTable<TimeT>();
     const int id = static_cast<int>(projectId_);
+    auto [known, first] = projectFaults_.try_emplace(projectId_);
+    if (first) {
+        known->second = IdFault(projectId_);
+        if (known->second.empty()) {
+            projectIds_.First(projectId_);
+            known->second = ProjectHeaderFault(manDays_, plannedDays_);
+        }
+        // The short title, the title and the site.
+        if (known->second.empty())
+            known->second = LongTextFault(TextWasCut(1) || TextWasCut(2) || TextWasCut(3),
+                                          {{shortTitle_, ProjectTextCharacters},
+                                           {title_, ProjectTextCharacters},
+                                           {site_, ProjectTextCharacters}});
+        LeftOut(projects, projectId_, known->second);
+    }
+    if (LeftOut(activities, activityId_, IdFault(activityId_)) || !activityIds_.First(activityId_) ||
+        !read_.insert(activityId_).second)
+        return;
+    if (!known->second.empty()) {
+        LeftOut(activities, activityId_, "its project " + std::to_string(projectId_) + " was left out");
+        return;
+    }
+    Range<TimeT> period;
+    std::string fault =
+        LongTextFault(TextWasCut(9) || TextWasCut(10),
+                      {{activityTitle_, ProjectTextCharacters}, {activitySite_, ProjectTextCharacters}});
+    if (fault.empty()) fault = ReadStoredPeriod(fra_, til_, period, true);
+    if (fault.empty()) fault = NumberFault("number of working days", sz_, 0, LargestDayCount);
+    if (fault.empty()) fault = NumberFault("progress", progress_, 0, 100);
+    if (fault.empty()) fault = NumberFault("fixed flag", fixed_, 0, 1);
+    if (fault.empty()) fault = ReferenceFault("task", task_);
+    if (fault.empty()) fault = OptionalMomentFault("progress start", progressFrom_);
+    if (fault.empty()) fault = OptionalMomentFault("progress end", progressTo_);
+    if (fault.empty()) fault = OptionalMomentFault("progress date", progressDate_);
+    if (LeftOut(activities, activityId_, fault)) return;
     Project<TimeT>* project = FindProject(*list_, id);
     if (!project) {
         project = new Project<TimeT>(schema_->GetPlan(), list_, id, shortTitle_, title_, site_,
                                      static_cast<int>(color_), manDays_, plannedDays_, startAt_);
         list_->Append(project);
     }
-    const TimeT fra = FromTimestamp<TimeT>(fra_);
-    const TimeT til = FromTimestamp<TimeT>(til_);
+    const TimeT fra = period.From();
+    const TimeT til = period.To();
     // Progress from and to are template offsets in template rows; the model keeps them as Time.
     const Time progressFrom = TimestampToTime(progressFrom_);
     const Time progressTo = TimestampToTime(progressTo_);
@@ -67,8 +113,8 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
         new ProjectActivity<TimeT>(project, static_cast<int>(activityId_), StoredActivityText(activityTitle_),
                                    StoredActivityText(activitySite_), progressFrom, progressTo,
                                    static_cast<int>(progress_), progressDate, static_cast<int>(fixed_));
-    Range<TimeT>& period = project->PeriodRef();
-    period = Range<TimeT>(std::min(period.From(), fra), std::max(period.To(), til));
+    Range<TimeT>& whole = project->PeriodRef();
+    whole = Range<TimeT>(std::min(whole.From(), fra), std::max(whole.To(), til));
     activity->PeriodRef() = Range<Day<TimeT>>(Day<TimeT>(fra), Day<TimeT>(til));
     project->AddActivity(activity);
     LoadedActivityRegistry<TimeT>()[activity->GetId()] = LoadedActivityEntry<TimeT>{

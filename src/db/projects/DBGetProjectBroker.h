@@ -2,8 +2,14 @@
 
 #include "core/framework/ModelForward.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
 #include "db/projects/DBProject.h"
 #include "platform/broker/TimestampStruct.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
 
 // Reads projects joined with their activities and builds both into the project list; every
 // activity is also entered in the loaded-activity registry of its time type.
@@ -38,7 +44,24 @@ private:
     unsigned progress_ = 0;
     TIMESTAMP_STRUCT progressDate_{};
     unsigned fixed_ = 0;
+    SharedIds projectIds_;
+    SharedIds activityIds_;
+    // Why each project read was left out, empty for those taken.
+    std::map<unsigned, std::string> projectFaults_;
+    std::set<unsigned> read_;
 };
+
+// Why a project's own columns cannot be taken, or empty.
+std::string ProjectHeaderFault(int manDays, int plannedDays);
+
+template <class TimeT> constexpr const char* ProjectTable()
+{
+    return std::is_same_v<TimeT, Time> ? "PlanProject" : "TemplateProject";
+}
+template <class TimeT> constexpr const char* ProjectActivityTable()
+{
+    return std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity";
+}
 
 extern template class DBGetProjectBroker<Time>;
 extern template class DBGetProjectBroker<TimeSpan>;

@@ -16,6 +16,7 @@ GetProjectActivityNotesBroker::GetProjectActivityNotesBroker(ProjectList<Time>* 
     creating_ = 0;
     BindResult(&activity_);
     BindResult(&tekst_);
+    BindResult(&seq_);
     Select(sql);
 }
 
@@ -26,6 +27,9 @@ int GetProjectActivityNotesBroker::Error(int code, const char* text)
 
 void GetProjectActivityNotesBroker::CreateIt()
 {
+    // A piece comes once per row of its activity: another row of an id that more rows hold
+    // (reported with them) gives it again.
+    if (!pieces_.insert({activity_, seq_}).second) return;
     for (Project<Time>* project : *list_)
         for (ProjectActivity<Time>* activity : project->GetActivities())
             if (activity->GetId() == static_cast<int>(activity_)) {

@@ -2,7 +2,9 @@
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/CreationProtocol.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
 #include "db/projects/GetPlanProjectActivityMaterialsBroker.h"
 #include "db/projects/GetPlanProjectMaterialsBroker.h"
@@ -10,6 +12,7 @@
 #include "db/projects/MaterialTables.h"
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -41,6 +44,14 @@ int GetPlanProjectMaterialsBroker::Error(int code, const char* text)
 
 void GetPlanProjectMaterialsBroker::CreateIt()
 {
+    std::string fault = NumberFault("state", state_, 0, 2);
+    if (fault.empty()) fault = NumberFault("offset in days", offset_, -LargestDayCount, LargestDayCount);
+    if (fault.empty()) fault = NumberFault("lead time in days", leadTime_, -LargestDayCount, LargestDayCount);
+    if (fault.empty()) fault = OptionalMomentFault("delivery date", delivery_);
+    if (!fault.empty()) {
+        ReportLeftOutRow("PlanProjectActivityMaterial", "of activity " + std::to_string(activity_), fault);
+        return;
+    }
     for (Project<Time>* project : *list_) {
         if (project->GetId() != static_cast<int>(project_)) continue;
         for (ProjectActivity<Time>* activity : project->GetActivities())

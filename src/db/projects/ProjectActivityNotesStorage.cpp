@@ -15,7 +15,7 @@
 void LoadPlanActivityNotes(ProjectList<Time>& list, const Range<Time>& period)
 {
     std::ostringstream sql;
-    sql << "select n.activity, n.tekst "
+    sql << "select n.activity, n.tekst, n.seq "
         << "from "
         << "   ProjectActivityNotes n, PlanProjectActivity pa "
         << "where "

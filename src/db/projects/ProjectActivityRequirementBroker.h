@@ -3,6 +3,11 @@
 #include "core/framework/ModelForward.h"
 #include "db/framework/ColumnText.h"
 #include "db/framework/SQLBroker.h"
+#include "db/framework/SharedIds.h"
+
+#include <map>
+#include <set>
+#include <tuple>
 
 // Reads project-activity requirements with their accepted competences into the loaded activities.
 template <class TimeT> class ProjectActivityRequirementBroker : public SQLBroker
@@ -20,6 +25,11 @@ private:
     unsigned priority_ = 0;
     unsigned qualification_ = 0;
     int creating_ = 0;
+    SharedIds ids_;
+    // The activity of each requirement read, the rows taken and the requirements left out.
+    std::map<unsigned, unsigned> owners_;
+    std::set<std::tuple<unsigned, unsigned, unsigned>> rows_;
+    std::set<unsigned> leftOut_;
 };
 
 extern template class ProjectActivityRequirementBroker<Time>;

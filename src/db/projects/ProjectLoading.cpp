@@ -6,13 +6,16 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
+#include "db/framework/UnselectedRows.h"
 #include "db/projects/DBGetEmptyProjectBroker.h"
 #include "db/projects/DBGetProjectBroker.h"
 #include "db/projects/LoadedActivityRegistry.h"
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -46,6 +49,9 @@ template <class TimeT> void MatchLoaded(PlanSchema<Task, Resource, TimeT>& schem
         if (row) continue;
         // Its task is gone or is no leaf any more: the activity leaves the model but its rows
         // stay, so its id must not reach the removal list.
+        LeftOut(std::is_same_v<TimeT, Time> ? "PlanProjectActivity" : "TemplateProjectActivity", id,
+                "it has no plan items, and its task " + std::to_string(entry.task) +
+                    " has no row to show it on");
         std::unique_ptr<ProjectActivity<TimeT>> dropped = entry.project->RemoveActivity(activity);
         if (dropped) dropped->IdRef() = 0;
     }
@@ -92,6 +98,17 @@ void LoadPlanProjects(PlanSchema<Task, Resource, Time>& schema, ProjectList<Time
         DBGetProjectBroker<Time> broker(&schema, &list);
         broker.Select(sql.str().c_str());
     }
+    ReportUnselectedDatedRows("PlanProjectActivity", "project", period);
+    // The activities of the period whose project row is missing, which the joined read does not
+    // see: left out, and so are their plan items, which a save would otherwise write without them.
+    std::ostringstream orphans;
+    orphans << "select pa.id, pa.project, pa.fra, pa.til from PlanProjectActivity pa where pa.fra < ";
+    FormatSqlDate(orphans, period.To()) << " and pa.til > ";
+    FormatSqlDate(orphans, period.From())
+        << " and not exists (select * from PlanProject p where p.id = pa.project)";
+    LeaveOutDatedRows("PlanProjectActivity", orphans.str(), [](const DatedRow& row) {
+        return "its project " + std::to_string(row.owner) + " does not exist";
+    });
     std::ostringstream empty;
     AppendProjectColumns(empty);
     empty << "where not exists (select * from PlanProjectActivity pa where pa.project = p.id) order by p.id";

@@ -3,9 +3,12 @@
 #include "core/catalogues/CatalogueLists.h"
 #include "core/plan/Task.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/plan/TaskTables.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 DBGetTemplateTaskBroker::DBGetTemplateTaskBroker(int templateId, Structure<Task>& structure)
     : ObjectBroker<DBTemplateTask>("TemplateTaskStructure"), structure_(structure)
@@ -38,41 +41,62 @@ DBTemplateTask* DBGetTemplateTaskBroker::RowRecord()
 
 void DBGetTemplateTaskBroker::OnRow(DBTemplateTask* row)
 {
-    byId_[row->id] = row;
-    bySeq_[row->seq] = row;
+    if (LeftOut("TemplateTaskStructure", row->id, IdFault(row->id))) return;
+    if (!byId_.try_emplace(row->id, row).second) {
+        LeftOut("TemplateTaskStructure", row->id, SecondRowOfId());
+        return;
+    }
+    // Tasks of equal positions keep the order in which they were read.
+    bySeq_.emplace(std::make_pair(row->seq, order_++), row);
 }
 
 namespace
 {
-
-bool IsWithin(const Task* task, const Task* ancestor)
-{
-    for (; task; task = task->GetParent())
-        if (task == ancestor) return true;
-    return false;
-}
-
+enum class Place { Unknown, Visiting, Taken, LeftOut };
 } // namespace
 
 void DBGetTemplateTaskBroker::BuildTree()
 {
-    std::vector<DBTemplateTask*> pending;
-    for (auto& [seq, record] : bySeq_) {
-        TaskType* team = TaskTypeList->FindById(record->taskType);
-        if (!team) continue;
-        record->task = new Task(&structure_, structure_, record->id, team);
-        record->task->SetSequence(record->seq);
-        pending.push_back(record);
-    }
-    // A task whose parent got no task (or would close a loop) stays at the top, so nothing is lost.
-    for (DBTemplateTask* record : pending) {
-        Task* parent = nullptr;
-        if (record->parent != 0) {
-            auto found = byId_.find(record->parent);
-            if (found != byId_.end()) parent = found->second->task;
+    // Whether each row can take its place, decided before any task is made: a task that were made
+    // and then dropped would report its row for deletion. A task goes under its parent or, without
+    // one, to the top; one whose work team or parent is missing, or whose parents form a loop, is
+    // left out, and so are the tasks under it. Put at the top, it would be saved there.
+    std::map<int, Place> places;
+    std::function<bool(DBTemplateTask*)> decide = [&](DBTemplateTask* record) {
+        Place& place = places[record->id];
+        if (place == Place::Taken) return true;
+        if (place == Place::LeftOut) return false;
+        if (place == Place::Visiting) {
+            place = Place::LeftOut;
+            LeftOut("TemplateTaskStructure", record->id, "its parents form a loop");
+            return false;
         }
-        if (parent && !IsWithin(parent, record->task))
-            parent->AddChild(record->task);
+        place = Place::Visiting;
+        std::string fault;
+        if (!TaskTypeList->FindById(record->taskType))
+            fault = "its work team " + std::to_string(record->taskType) + " does not exist";
+        if (fault.empty() && record->parent != 0) {
+            auto parent = byId_.find(record->parent);
+            if (parent == byId_.end())
+                fault = "its parent " + std::to_string(record->parent) + " is not in the template";
+            else if (!decide(parent->second))
+                fault = "its parent " + std::to_string(record->parent) + " was left out";
+        }
+        Place& decided = places[record->id];
+        if (decided == Place::LeftOut) return false;
+        decided = LeftOut("TemplateTaskStructure", record->id, fault) ? Place::LeftOut : Place::Taken;
+        return decided == Place::Taken;
+    };
+    for (auto& [key, record] : bySeq_)
+        if (decide(record)) {
+            record->task =
+                new Task(&structure_, structure_, record->id, TaskTypeList->FindById(record->taskType));
+            record->task->SetSequence(record->seq);
+        }
+    for (auto& [key, record] : bySeq_) {
+        if (!record->task) continue;
+        if (record->parent != 0)
+            byId_.at(record->parent)->task->AddChild(record->task);
         else
             structure_.Append(record->task);
     }

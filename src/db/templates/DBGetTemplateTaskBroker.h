@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Task;
@@ -30,6 +31,8 @@ private:
     Structure<Task>& structure_;
     std::vector<std::unique_ptr<DBTemplateTask>> records_;
     std::map<int, DBTemplateTask*> byId_;
-    std::map<int, DBTemplateTask*> bySeq_;
+    // By position, then in the order read.
+    std::map<std::pair<int, int>, DBTemplateTask*> bySeq_;
+    int order_ = 0;
     int creating_ = 0;
 };

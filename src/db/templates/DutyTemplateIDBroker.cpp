@@ -3,7 +3,10 @@
 #include "core/plan/DutyTemplateID.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
+
+#include <string>
 
 DutyTemplateIDBroker::DutyTemplateIDBroker(List* target)
     : ObjectBroker<DBDutyTemplateID>("DutyTemplatePlan"), target_(target)
@@ -28,11 +31,23 @@ int DutyTemplateIDBroker::Error(int code, const char* text)
 void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
 {
     if (!target_) return;
+    if (LeftOut("DutyTemplatePlan", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("DutyTemplatePlan", row->id, SecondRowOfId());
+        return;
+    }
+    Range<Time> period;
+    std::string fault = NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks);
+    if (fault.empty()) fault = ReadStoredDays(row->fra, row->til, period, true);
+    if (LeftOut("DutyTemplatePlan", row->id, fault)) return;
+    if (LeftOut("DutyTemplatePlan", row->id,
+                LongTextFault(AnyTextWasCut(), {{row->title, TemplateTextCharacters}})))
+        return;
     auto header = std::make_unique<DutyTemplateID>();
     header->id = row->id;
     header->title.AssignChars(row->title);
     header->weeks = row->weeks;
-    header->period = Range<Time>(TimestampToDate(row->fra), TimestampToDate(row->til));
+    header->period = period;
     target_->push_back(std::move(header));
 }
 

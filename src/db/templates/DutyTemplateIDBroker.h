@@ -4,6 +4,7 @@
 #include "db/templates/DBDutyTemplateID.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 struct DutyTemplateID;
@@ -26,4 +27,5 @@ public:
 private:
     List* target_;
     int creating_ = 0;
+    std::set<int> read_;
 };

@@ -11,7 +11,7 @@ using Register = HeaderRegister<DutyTemplateIDBroker, DutyTemplateID>;
 
 void LoadDutyTemplateIDs(std::vector<std::unique_ptr<DutyTemplateID>>& list)
 {
-    Register::Load(list);
+    Register::Load(list, "the duty templates");
 }
 
 int InsertDutyTemplateID(DutyTemplateID& header)

@@ -8,6 +8,7 @@
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/IdSequence.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/LoadProgress.h"
 #include "db/framework/SQLBroker.h"
 #include "db/framework/ScopedTransaction.h"
@@ -23,7 +24,9 @@
 #include <sstream>
 #include <string>
 
-void LoadDutyTemplate(DutyTemplatePlan& plan)
+namespace
+{
+void LoadDutyTemplateContent(DutyTemplatePlan& plan)
 {
     ResourceLookup resources;
     RequirementsById<Resource, Task, TimeSpan> applications;
@@ -36,6 +39,13 @@ void LoadDutyTemplate(DutyTemplatePlan& plan)
     LoadTemplateDuties(schema, resources, applications, plan.GetTemplateId());
     RestartTemplateLoadProgressDay(span);
     EndStatusProgress();
+}
+} // namespace
+
+void LoadDutyTemplate(DutyTemplatePlan& plan)
+{
+    ReadAndTell(std::string("the duty template \"") + plan.GetTitle() + "\"",
+                [&plan] { LoadDutyTemplateContent(plan); });
 }
 
 SaveResult SaveDutyTemplate(DutyTemplatePlan& plan)

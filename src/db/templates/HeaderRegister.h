@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/TableHelpers.h"
 
 #include <memory>
@@ -8,10 +9,12 @@
 // The register of a kind of template header, kept by its broker: the broker reads the rows into a
 // list given to it, and Fill puts one header into its record for a write.
 template <class Broker, class Header> struct HeaderRegister {
-    static void Load(std::vector<std::unique_ptr<Header>>& list)
+    static void Load(std::vector<std::unique_ptr<Header>>& list, const char* what)
     {
-        Broker reader(&list);
-        reader.AutoSelect(nullptr, nullptr, 0);
+        ReadAndTell(what, [&list] {
+            Broker reader(&list);
+            reader.AutoSelect(nullptr, nullptr, 0);
+        });
     }
 
     // The header takes the next id of the table first.

@@ -3,6 +3,9 @@
 #include "core/plan/ProjectTemplateID.h"
 #include "db/framework/CreationProtocol.h"
 #include "db/framework/MemberBuffer.h"
+#include "db/framework/StoredValues.h"
+
+#include <string>
 
 ProjectTemplateIDBroker::ProjectTemplateIDBroker(List* target)
     : ObjectBroker<DBProjectTemplateID>("TemplatePlan"), target_(target)
@@ -26,6 +29,17 @@ int ProjectTemplateIDBroker::Error(int code, const char* text)
 void ProjectTemplateIDBroker::OnRow(DBProjectTemplateID* row)
 {
     if (!target_) return;
+    if (LeftOut("TemplatePlan", row->id, IdFault(row->id))) return;
+    if (!read_.insert(row->id).second) {
+        LeftOut("TemplatePlan", row->id, SecondRowOfId());
+        return;
+    }
+    if (LeftOut("TemplatePlan", row->id, NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks)))
+        return;
+    if (LeftOut("TemplatePlan", row->id,
+                LongTextFault(AnyTextWasCut(),
+                              {{row->title, TemplateTextCharacters}, {row->site, TemplateTextCharacters}})))
+        return;
     auto header = std::make_unique<ProjectTemplateID>();
     header->id = row->id;
     header->title.AssignChars(row->title);

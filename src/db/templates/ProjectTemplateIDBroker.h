@@ -4,6 +4,7 @@
 #include "db/templates/DBProjectTemplateID.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 struct ProjectTemplateID;
@@ -26,4 +27,5 @@ public:
 private:
     List* target_;
     int creating_ = 0;
+    std::set<int> read_;
 };

@@ -11,7 +11,7 @@ using Register = HeaderRegister<ProjectTemplateIDBroker, ProjectTemplateID>;
 
 void LoadProjectTemplateIDs(std::vector<std::unique_ptr<ProjectTemplateID>>& list)
 {
-    Register::Load(list);
+    Register::Load(list, "the project templates");
 }
 
 int InsertProjectTemplateID(ProjectTemplateID& header)

@@ -7,6 +7,7 @@
 #include "db/constraints/DecisionPointStorage.h"
 #include "db/constraints/RelativeConstraintStorage.h"
 #include "db/framework/IdSequence.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/LoadProgress.h"
 #include "db/framework/ScopedTransaction.h"
 #include "db/framework/StorageFailure.h"
@@ -23,7 +24,11 @@
 #include "db/templates/TemplateSaveFrame.h"
 #include "db/templates/TemplateTaskStorage.h"
 
-void LoadProjectTemplate(TemplatePlan& plan)
+#include <string>
+
+namespace
+{
+void LoadProjectTemplateContent(TemplatePlan& plan)
 {
     TaskLookup tasks;
     RequirementsById<Task, Resource, TimeSpan> requirements;
@@ -50,6 +55,13 @@ void LoadProjectTemplate(TemplatePlan& plan)
         LoadTemplateProjectMaterials(*project);
     RestartTemplateLoadProgressDay(span);
     EndStatusProgress();
+}
+} // namespace
+
+void LoadProjectTemplate(TemplatePlan& plan)
+{
+    ReadAndTell(std::string("the project template \"") + plan.GetTitle() + "\"",
+                [&plan] { LoadProjectTemplateContent(plan); });
 }
 
 namespace

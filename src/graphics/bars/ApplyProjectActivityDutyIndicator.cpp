@@ -4,6 +4,7 @@
 #include "core/plan/PlanItem.h"
 #include "core/plan/Requirement.h"
 #include "graphics/bars/PlanVagtAssignmentGraphic.h"
+#include "graphics/bars/PlanVagtCollapsedGraphic.h"
 #include "graphics/bars/ProjectActivityDutyIndicator.h"
 
 ApplyProjectActivityDutyIndicator::ApplyProjectActivityDutyIndicator(Graphic* picture,
@@ -20,12 +21,33 @@ ApplyProjectActivityDutyIndicator::~ApplyProjectActivityDutyIndicator()
         new ProjectActivityDutyIndicator(bar, activity_);
 }
 
-int ApplyProjectActivityDutyIndicator::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
+namespace
 {
-    const auto* assignment = bar->GetAssignment();
+// The duty piece is paired with a piece of an item of the activity.
+bool WorksFor(const Assignment<Resource, Task, Time>* assignment, const ProjectActivity<Time>* activity)
+{
     const auto* partner = assignment ? assignment->GetPartner() : nullptr;
     const auto* requirement = partner ? partner->GetRequirement() : nullptr;
     const auto* item = requirement ? requirement->GetPlanItem() : nullptr;
-    if (item && item->GetProjectActivity() == activity_) bars_.push_back(bar);
+    return item && item->GetProjectActivity() == activity;
+}
+} // namespace
+
+int ApplyProjectActivityDutyIndicator::VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar)
+{
+    if (WorksFor(bar->GetAssignment(), activity_)) bars_.push_back(bar);
+    return 0;
+}
+
+int ApplyProjectActivityDutyIndicator::VisitPlanVagtCollapsedGraphic(PlanVagtCollapsedGraphic* bar)
+{
+    const auto* duty = bar->GetItem();
+    if (!duty) return 0;
+    for (const auto* requirement : duty->GetRequirements())
+        for (const auto& piece : requirement->GetAssignments())
+            if (WorksFor(piece.second.get(), activity_)) {
+                bars_.push_back(bar);
+                return 0;
+            }
     return 0;
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Walks a duty row picture at once for the assigned duty pieces whose activity-side partner works
-// for the activity; when it goes, each of them is covered by an indicator.
+// for the activity, and in a collapsed row for the summary bars of the duties that hold such a
+// piece; when it goes, each of them is covered by an indicator.
 class ApplyProjectActivityDutyIndicator : public Visitor
 {
 public:
@@ -14,6 +15,7 @@ public:
     ~ApplyProjectActivityDutyIndicator() override;
 
     int VisitPlanVagtAssignmentGraphic(PlanVagtAssignmentGraphic* bar) override;
+    int VisitPlanVagtCollapsedGraphic(PlanVagtCollapsedGraphic* bar) override;
 
 private:
     ProjectActivity<Time>* activity_; // not owned

@@ -32,16 +32,9 @@ template <class TimeT> int ConstraintDecorator<TimeT>::AcceptAll(Visitor* visito
 template <class TimeT> void ConstraintDecorator<TimeT>::Draw(CDC& dc)
 {
     Decorator::Draw(dc);
-    RECT bar = GetRect();
-    dc.LPtoDP(&bar);
-    const LONG right = bar.right - Inset;
-    const LONG side = std::min(bar.bottom - bar.top - 2 * Inset, LargestSide);
-    if (side <= 0) {
-        // Too low a bar has no handle, so no press starts a constraint there.
-        handle_ = RECT{};
-        return;
-    }
-    handle_ = RECT{right - side, bar.top + Inset, right, bar.top + Inset + side};
+    // Too low a bar has no handle, so no press starts a constraint there.
+    if (!LayOutHandle(dc)) return;
+    const LONG side = handle_.right - handle_.left;
     const POINT centre{handle_.left + side / 2, handle_.top + side / 2};
     RECT spot{centre.x - Spot, centre.y - Spot, centre.x + Spot, centre.y + Spot};
     dc.DPtoLP(&spot);
@@ -49,6 +42,26 @@ template <class TimeT> void ConstraintDecorator<TimeT>::Draw(CDC& dc)
     RECT edge = handle_;
     dc.DPtoLP(&edge);
     dc.DrawEdge(&edge, EDGE_SUNKEN, BF_RECT);
+}
+
+template <class TimeT> void ConstraintDecorator<TimeT>::Locate(CDC& dc)
+{
+    Decorator::Locate(dc);
+    LayOutHandle(dc);
+}
+
+template <class TimeT> bool ConstraintDecorator<TimeT>::LayOutHandle(CDC& dc)
+{
+    RECT bar = GetRect();
+    dc.LPtoDP(&bar);
+    const LONG right = bar.right - Inset;
+    const LONG side = std::min(bar.bottom - bar.top - 2 * Inset, LargestSide);
+    if (side <= 0) {
+        handle_ = RECT{};
+        return false;
+    }
+    handle_ = RECT{right - side, bar.top + Inset, right, bar.top + Inset + side};
+    return true;
 }
 
 template <class TimeT> Graphic* ConstraintDecorator<TimeT>::FindAt(POINT point)

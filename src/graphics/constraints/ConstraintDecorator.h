@@ -16,6 +16,8 @@ public:
     // its children once.
     int AcceptAll(Visitor* visitor) override;
     void Draw(CDC& dc) override;
+    // The bar's places, then the handle's.
+    void Locate(CDC& dc) override;
     // The decorator stands for its bar, so the bar itself is never the one found.
     Graphic* FindAt(POINT point) override;
     // Points in client coordinates, as the handle is kept.
@@ -28,6 +30,8 @@ public:
 
 private:
     bool InHandle(POINT point) const;
+    // The handle at the bar's right end in device units; false, with no handle, on too low a bar.
+    bool LayOutHandle(CDC& dc);
 
     ProjectActivity<TimeT>* activity_; // not owned
     RECT handle_{};

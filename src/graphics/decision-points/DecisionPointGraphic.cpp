@@ -30,7 +30,7 @@ template <class TimeT> int DecisionPointGraphic<TimeT>::GetItemKey()
     return ParentItemKey(*this);
 }
 
-template <class TimeT> void DecisionPointGraphic<TimeT>::DrawSelf(CDC& dc)
+template <class TimeT> void DecisionPointGraphic<TimeT>::LayOut(CDC& dc)
 {
     const LONG x0 = RowMinutes(point_->DecisionPeriod().From()) + Noon;
     RECT place{x0, MarkerTop, x0, MarkerBottom};
@@ -43,7 +43,18 @@ template <class TimeT> void DecisionPointGraphic<TimeT>::DrawSelf(CDC& dc)
     triangle_[3] = triangle_[0];
     dc.DPtoLP(triangle_, 4);
     bounds_ = RECT{triangle_[0].x + 1, triangle_[1].y + 2, triangle_[2].x - 1, triangle_[2].y - 2};
+}
 
+// A marker that was never drawn stays where nothing hits it.
+template <class TimeT> void DecisionPointGraphic<TimeT>::LocateSelf(CDC& dc)
+{
+    if (drawn_) LayOut(dc);
+}
+
+template <class TimeT> void DecisionPointGraphic<TimeT>::DrawSelf(CDC& dc)
+{
+    LayOut(dc);
+    drawn_ = true;
     PolygonTools tools(dc, MarkerColour(), true);
     dc.Polygon(triangle_, 4);
 }

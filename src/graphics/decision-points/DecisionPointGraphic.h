@@ -23,6 +23,8 @@ public:
     // The row of the bar that holds the marker.
     int GetItemKey() override;
     void DrawSelf(CDC& dc) override;
+    // Lays the triangle out again for the context, once the marker has been drawn.
+    void LocateSelf(CDC& dc) override;
     // A left press starts moving the decision point.
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
@@ -39,9 +41,12 @@ protected:
     virtual COLORREF MarkerColour() = 0;
 
 private:
+    void LayOut(CDC& dc);
+
     DecisionPoint<TimeT>* point_; // not owned
     POINT triangle_[4]{};
     RECT bounds_{};
+    bool drawn_ = false;
 };
 
 extern template class DecisionPointGraphic<Time>;

@@ -34,11 +34,16 @@ bool WarningFlagGraphic::IntersectsRect(const RECT& rect)
 
 void WarningFlagGraphic::DrawSelf(CDC& dc)
 {
+    LocateSelf(dc);
+    Paint(dc);
+}
+
+void WarningFlagGraphic::LocateSelf(CDC& dc)
+{
     RECT area{};
     GetProviderRect(area);
     const LONG h = area.bottom - area.top;
     LayOut(dc, Place{area.right - GetOffset(), area.top, h});
-    Paint(dc);
 }
 
 RECT WarningFlagGraphic::BodyRect(const Place& place)

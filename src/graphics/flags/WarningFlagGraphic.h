@@ -23,6 +23,8 @@ public:
     bool ContainsPoint(POINT point) override;
     bool IntersectsRect(const RECT& rect) override;
     void DrawSelf(CDC& dc) override;
+    // Lays the shape out at its place on the provider's flag row.
+    void LocateSelf(CDC& dc) override;
 
 protected:
     // The flag's place in device units: its left edge, the bar's top edge and the place's size.

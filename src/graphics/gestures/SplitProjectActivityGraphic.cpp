@@ -24,10 +24,15 @@ template <class TimeT> int SplitProjectActivityGraphic<TimeT>::GetItemKey()
     return ParentItemKey(*this);
 }
 
-template <class TimeT> void SplitProjectActivityGraphic<TimeT>::DrawSelf(CDC& dc)
+template <class TimeT> void SplitProjectActivityGraphic<TimeT>::LocateSelf(CDC& dc)
 {
     SetupSplitActivityCursor<TimeT> setup(dc, bounds_, points_);
     activity_->Accept(setup);
+}
+
+template <class TimeT> void SplitProjectActivityGraphic<TimeT>::DrawSelf(CDC& dc)
+{
+    LocateSelf(dc);
     PolygonTools tools(dc, RGB(0, 0, 0), true, WHITE_PEN);
     dc.Polygon(points_, 4);
 }

@@ -19,6 +19,8 @@ public:
     // None of its own: the bar under it answers.
     int GetCursorId(POINT) override { return 0; }
     void DrawSelf(CDC& dc) override;
+    // Lays the marker out for the context.
+    void LocateSelf(CDC& dc) override;
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
 
     ProjectActivity<TimeT>* GetActivity() const { return activity_; }

@@ -28,9 +28,7 @@ ColourValue PlanNotDisposibleGraphic::GetColour()
 // not painted but still answers hit tests.
 void PlanNotDisposibleGraphic::DrawSelf(CDC& dc)
 {
-    RECT rect = GetRect();
-    rect.left += 5;
-    rect.right -= 5;
+    const RECT rect = UpdateDeviceRect(dc);
     if (rect.left >= rect.right || rect.top >= rect.bottom) return;
     const ColourValue colour = GetColour();
     const COLORREF background = dc.GetBkColor();

@@ -24,7 +24,9 @@ public:
     const RECT& GetDeviceRect() const { return deviceRect_; }
 
     void Draw(CDC& dc) override { DrawRowPicture(dc, *this); }
-    void DrawSelf(CDC& dc) override
+    void Locate(CDC& dc) override { LocateRowPicture(dc, *this); }
+    void DrawSelf(CDC& dc) override { LocateSelf(dc); }
+    void LocateSelf(CDC& dc) override
     {
         if (!row_) return;
         const auto& period = row_->GetPeriod();

@@ -16,6 +16,7 @@
 #include "graphics/selection/Selection.h"
 #include "graphics/selection/SelectionGraphic.h"
 #include "graphics/selection/SelectionHandler.h"
+#include "platform/mfc/CClientDC.h"
 #include "platform/mfc/CDC.h"
 #include "platform/mfc/CWnd.h"
 #include "views/drawing/DCSetup.h"
@@ -71,10 +72,19 @@ Graphic* PlanViewPicture::FindGraphicAt(POINT client)
     const int row = view_->ClientToRow(inRow);
     if (row > 0) {
         auto* rep = reinterpret_cast<PlanItemRep*>(view_->GetRowData(row));
-        if (rep && rep->GetPicture()) {
-            MappedWindowDC dc(view_->CreateItemDCSetup(row), view_->GetWindow());
-            dc->DPtoLP(&inRow);
-            if (Graphic* found = rep->GetPicture()->FindAt(inRow)) return found;
+        POINT origin{0, 0};
+        if (rep && rep->GetPicture() && view_->RowToClient(row, origin)) {
+            // The context the grid paints the row with: its origin on the row's strip, and
+            // clipped around the point, so the graphics a paint there would draw record their
+            // places at the present scroll before they answer.
+            CClientDC window(view_->GetWindow());
+            window.IntersectClipRect(RECT{client.x - 1, client.y - 1, client.x + 1, client.y + 1});
+            window.SetViewportOrg(origin);
+            MappedWindowDC dc(view_->CreateItemDCSetup(row), window);
+            rep->GetPicture()->Locate(dc.GetDC());
+            POINT logical = client;
+            dc->DPtoLP(&logical);
+            if (Graphic* found = rep->GetPicture()->FindAt(logical)) return found;
         }
     }
     return this;

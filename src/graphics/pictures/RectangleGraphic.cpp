@@ -60,6 +60,11 @@ void RectangleGraphic::DrawSelf(CDC& dc)
     if (HasArea(shrunk)) FillBar(dc, shrunk, GetColour());
 }
 
+void RectangleGraphic::LocateSelf(CDC& dc)
+{
+    UpdateDeviceRect(dc);
+}
+
 bool RectangleGraphic::InMoveZone(POINT point) const
 {
     if (deviceRect_.right - deviceRect_.left < 3 * kZoneUnits) return false;

@@ -18,6 +18,8 @@ public:
     int GetItemKey() override;
     // Fills the rectangle less 5 minutes at each end in GetColour; records the device rectangle.
     void DrawSelf(CDC& dc) override;
+    // Records the device rectangle.
+    void LocateSelf(CDC& dc) override;
     // Without Shift the drag cursor; with Shift the move or resize cursor by zone, when allowed.
     int GetCursorId(POINT point) override;
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;

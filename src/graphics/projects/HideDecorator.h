@@ -16,4 +16,5 @@ public:
     bool IntersectsRect(const RECT&) override { return false; }
     Graphic* FindAt(POINT) override { return nullptr; }
     void Draw(CDC&) override {}
+    void Locate(CDC&) override {}
 };

@@ -57,16 +57,13 @@ int ProgressIndicatorGraphic::GetItemKey()
     return ItemKeyOfParent(*this);
 }
 
-void ProgressIndicatorGraphic::DrawSelf(CDC& dc)
+RECT ProgressIndicatorGraphic::LayOutBalloon(CDC& dc, const std::string& text)
 {
-    CFont* oldFont = dc.SelectObject(&font_);
     RECT r = GetRect();
     r.left = RowMinutes(progress_->Date()) + MinutesPerDay;
     dc.LPtoDP(&r);
     const LONG x = r.left;
     const LONG y = r.top;
-    // Any number of digits and a sign fit.
-    const std::string text = std::to_string(progress_->Percent());
     SIZE extent = dc.GetTextExtent(text);
     dc.LPtoDP(&extent);
     RECT box{};
@@ -77,9 +74,31 @@ void ProgressIndicatorGraphic::DrawSelf(CDC& dc)
     const LONG lift = (box.right - box.left) / 2;
     box.top -= lift;
     box.bottom -= lift;
-    RECT device = box;
+    const RECT device = box;
     dc.DPtoLP(&box);
     balloon_ = box;
+    return device;
+}
+
+std::string ProgressIndicatorGraphic::Text() const
+{
+    // Any number of digits and a sign fit.
+    return std::to_string(progress_->Percent());
+}
+
+void ProgressIndicatorGraphic::LocateSelf(CDC& dc)
+{
+    CFont* oldFont = dc.SelectObject(&font_);
+    LayOutBalloon(dc, Text());
+    dc.SelectObject(oldFont);
+}
+
+void ProgressIndicatorGraphic::DrawSelf(CDC& dc)
+{
+    CFont* oldFont = dc.SelectObject(&font_);
+    const std::string text = Text();
+    const RECT device = LayOutBalloon(dc, text);
+    const RECT box = balloon_;
 
     const COLORREF colour = progress_->EnteredProgress().valid ? GetSysColor(COLOR_INFOBK) : RGB(255, 255, 0);
     const LONG half = (box.right - box.left) / 2;

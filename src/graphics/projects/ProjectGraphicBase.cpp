@@ -89,6 +89,11 @@ Scenario* ProjectGraphicBase::OnButtonDown(UINT flags, POINT point, IPlanView* v
     return nullptr;
 }
 
+void ProjectGraphicBase::LocateSelf(CDC& dc)
+{
+    StoreBarRect(dc);
+}
+
 void ProjectGraphicBase::DrawLastActivityMarker(CDC& dc, COLORREF colour) const
 {
     if (!GetProjectOptions().GetLastActivityIndicator()) return;

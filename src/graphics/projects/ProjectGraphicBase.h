@@ -23,6 +23,8 @@ public:
     // Zones in client points, from the last drawing; a bar never drawn has none.
     int GetCursorId(POINT point) override;
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* press) override;
+    // Records the bar's device rectangle, as drawing does.
+    void LocateSelf(CDC& dc) override;
 
     bool InResizeZone(POINT point) const;
     bool InMoveZone(POINT point) const;

@@ -8,6 +8,11 @@ Broker::Broker(const char* table) : statements_(std::make_unique<BrokerStatement
     BrokerStack::Push(this);
 }
 
+void Broker::ReachEveryRowOfKey()
+{
+    statements_->ReachEveryRowOfKey();
+}
+
 Broker::~Broker()
 {
     BrokerStack::Pop(this);
@@ -75,6 +80,16 @@ void* Broker::ResetCurrent(int)
 int Broker::SpareHook(int)
 {
     return 0;
+}
+
+bool Broker::TextWasCut(std::size_t binding) const
+{
+    return statements_->TextWasCut(binding);
+}
+
+bool Broker::AnyTextWasCut() const
+{
+    return statements_->AnyTextWasCut();
 }
 
 const char* Broker::TableName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ class Broker
 {
 protected:
     explicit Broker(const char* table);
+    // Update and delete reach every row of the key columns' values; without this they reach a row
+    // only while no other row has the same values there.
+    void ReachEveryRowOfKey();
 
 public:
     Broker(const Broker&) = delete;
@@ -44,6 +48,10 @@ public:
     virtual ~Broker();
 
     const char* TableName() const;
+    // Whether a text of the row fetched last, of the binding made as the given one (counted from 0)
+    // or of any, was longer than its binding holds: what the record got of it is cut.
+    bool TextWasCut(std::size_t binding) const;
+    bool AnyTextWasCut() const;
 
 private:
     friend class BrokerStack;

@@ -40,12 +40,27 @@ const char* ReadField(const char* p, int digits, int& value)
     return p;
 }
 
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// A day of the calendar at a time of day, in the years a timestamp of four digits holds.
+bool IsCalendarTime(int year, int month, int day, int hour, int minute, int second)
+{
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    const int last = days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return day <= last && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
 // Parses "yyyy-mm-dd[ hh:mm:ss[.fff]]", the form timestamps travel in; the fraction is dropped.
+// Text that is no time of the calendar in that form (another program's) gives no value.
 void ParseTimestamp(const char* text, TIMESTAMP_STRUCT& ts)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const char* p = ReadField(text, 4, year);
-    if (p == text || *p != '-') return;
+    if (p - text != 4 || *p != '-') return;
     p = ReadField(p + 1, 2, month);
     if (*p != '-') return;
     p = ReadField(p + 1, 2, day);
@@ -54,6 +69,7 @@ void ParseTimestamp(const char* text, TIMESTAMP_STRUCT& ts)
         if (*p == ':') p = ReadField(p + 1, 2, minute);
         if (*p == ':') p = ReadField(p + 1, 2, second);
     }
+    if (!IsCalendarTime(year, month, day, hour, minute, second)) return;
     ts.year = static_cast<short>(year);
     ts.month = static_cast<unsigned short>(month);
     ts.day = static_cast<unsigned short>(day);
@@ -73,9 +89,10 @@ char* WriteField(char* p, unsigned value, int digits)
 }
 
 // The one stored form of a timestamp, "yyyy-mm-dd hh:mm:ss", so that text comparisons are exact.
+// Only a time of the calendar has it (IsCalendarTime).
 void FormatTimestamp(const TIMESTAMP_STRUCT& ts, char* out)
 {
-    char* p = WriteField(out, static_cast<unsigned>(ts.year < 0 ? 0 : ts.year), 4);
+    char* p = WriteField(out, static_cast<unsigned>(ts.year), 4);
     *p++ = '-';
     p = WriteField(p, ts.month, 2);
     *p++ = '-';
@@ -122,6 +139,19 @@ void BrokerStatements::Attach(BufferBase* binding)
     fetchSlots_.push_back(slot);
     paramSlots_.push_back(slot);
     fetched_.push_back(false);
+    cut_.push_back(false);
+}
+
+bool BrokerStatements::TextWasCut(std::size_t binding) const
+{
+    return binding < cut_.size() && cut_[binding];
+}
+
+bool BrokerStatements::AnyTextWasCut() const
+{
+    for (bool cut : cut_)
+        if (cut) return true;
+    return false;
 }
 
 int BrokerStatements::Fail(const SourceError& failure)
@@ -218,18 +248,21 @@ void BrokerStatements::ReadSlot(size_t i)
     unsigned size = binding->Size();
     void* area = binding->current_buffer;
     std::memset(area, 0, size);
+    cut_[i] = false;
     if (!fetched_[i] || slot.indicator == SlotNull) return;
     switch (binding->Type()) {
-    case BrokerTypeInt:
-        std::memcpy(area, &slot.signedValue, std::min<size_t>(size, sizeof(int)));
+    case BrokerTypeInt: {
+        int value = FetchedSigned(slot.fetchedValue);
+        std::memcpy(area, &value, std::min<size_t>(size, sizeof value));
         break;
+    }
     case BrokerTypeUInt: {
-        unsigned int value = slot.unsignedValue;
+        unsigned int value = FetchedUnsigned(slot.fetchedValue);
         std::memcpy(area, &value, std::min<size_t>(size, sizeof value));
         break;
     }
     case BrokerTypeULong: {
-        unsigned long value = slot.unsignedValue;
+        unsigned long value = FetchedUnsigned(slot.fetchedValue);
         std::memcpy(area, &value, std::min<size_t>(size, sizeof value));
         break;
     }
@@ -247,6 +280,7 @@ void BrokerStatements::ReadSlot(size_t i)
         text[length] = '\0';
         bool cut = slot.indicator == SlotNoTotal || slot.indicator >= static_cast<std::int64_t>(size - 1);
         if (cut) TrimPartialCharacter(text, length);
+        cut_[i] = slot.indicator == SlotNoTotal || slot.indicator > static_cast<std::int64_t>(size - 1);
         break;
     }
     }
@@ -314,7 +348,7 @@ int BrokerStatements::RunQuery(const std::string& sql, bool byName, bool autoSel
     return result;
 }
 
-void BrokerStatements::WriteSlot(size_t i, void* record)
+bool BrokerStatements::WriteSlot(size_t i, void* record)
 {
     BufferBase* binding = bindings_[i];
     ValueSlot& slot = paramSlots_[i];
@@ -348,6 +382,11 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
         if (IsZero(ts)) {
             slot.indicator = SlotNull;
             slot.text[0] = '\0';
+        } else if (!IsCalendarTime(ts.year, ts.month, ts.day, ts.hour, ts.minute, ts.second)) {
+            // Neither a NULL nor a wrapped year in its place: the row is not written.
+            slot.indicator = SlotNull;
+            slot.text[0] = '\0';
+            return false;
         } else {
             FormatTimestamp(ts, slot.text.data());
             slot.indicator = SlotZeroEnded;
@@ -362,6 +401,7 @@ void BrokerStatements::WriteSlot(size_t i, void* record)
         break;
     }
     }
+    return true;
 }
 
 std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& order) const
@@ -369,11 +409,22 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
     std::vector<size_t> keys, values;
     for (size_t i = 0; i < bindings_.size(); ++i)
         (bindings_[i]->IsKey() ? keys : values).push_back(i);
-    auto where = [&] {
-        std::string clause = " WHERE ";
+    auto match = [&](const std::string& prefix) {
+        std::string clause;
         for (size_t k = 0; k < keys.size(); ++k)
-            clause += (k ? " AND " : "") + bindings_[keys[k]]->Name() + " = ?";
+            clause += (k ? " AND " : "") + prefix + bindings_[keys[k]]->Name() + " = ?";
         return clause;
+    };
+    // A key that another program gave to more than one row names none of them: writing by it would
+    // change or remove rows that were never read as that row.
+    auto where = [&] {
+        std::string clause = " WHERE " + match("");
+        if (everyRowOfKey_) return clause;
+        return clause + " AND (SELECT COUNT(*) FROM " + table_ + " AS other WHERE " + match("other.") +
+               ") = 1";
+    };
+    auto keysAgain = [&] {
+        if (!everyRowOfKey_) order.insert(order.end(), keys.begin(), keys.end());
     };
     std::string sql;
     switch (kind) {
@@ -395,10 +446,12 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
         sql += where();
         order = values;
         order.insert(order.end(), keys.begin(), keys.end());
+        keysAgain();
         break;
     case RowKind::Delete:
         sql = "DELETE FROM " + table_ + where();
         order = keys;
+        keysAgain();
         break;
     }
     return sql;
@@ -472,7 +525,8 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
     if (StatementFaultDue(kind == RowKind::Insert ? "INSERT" : kind == RowKind::Update ? "UPDATE" : "DELETE"))
         return Faulted();
     for (size_t i : prepared.order)
-        WriteSlot(i, record);
+        if (!WriteSlot(i, record))
+            return owner_.Error(-1, "A date outside the years 1 to 9999 cannot be stored.");
     Record(prepared.text, prepared.order);
     int result = 0;
     if (!prepared.statement->Execute()) result = Fail(prepared.statement->Failure());

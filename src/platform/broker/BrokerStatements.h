@@ -33,6 +33,12 @@ public:
     int Insert(void* record);
     int Update(void* record);
     int Delete(void* record);
+    // Whether the text of a binding (in the order of binding) in the row fetched last was longer than
+    // the binding holds, and whether any was.
+    bool TextWasCut(std::size_t binding) const;
+    bool AnyTextWasCut() const;
+    // Update and delete reach every row of their key, also where another program wrote several.
+    void ReachEveryRowOfKey() { everyRowOfKey_ = true; }
 
 private:
     struct Prepared {
@@ -55,7 +61,8 @@ private:
                  const std::vector<std::string>& texts = {});
     SlotKind KindOf(size_t binding) const;
     void ReadSlot(size_t binding);
-    void WriteSlot(size_t binding, void* record);
+    // False, with no value in the slot, for a value the data source cannot hold.
+    bool WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
     bool Prepare(Prepared& prepared, RowKind kind);
     std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
@@ -70,6 +77,8 @@ private:
     std::vector<ValueSlot> fetchSlots_;
     std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
+    std::vector<bool> cut_;
     Prepared insert_, update_, delete_;
+    bool everyRowOfKey_ = false;
     StatementCache kept_;
 };

@@ -36,6 +36,7 @@ int Connection::Open(const char* user, const char* password, const char* name)
 {
     ConnectionGate::Lock lock(state_->gate);
     Close();
+    state_->openFailure.clear();
     if (!name || !*name) return 0;
 
     if (OdbcLink::Defined(name)) {
@@ -57,7 +58,10 @@ int Connection::OpenFile(const std::string& file)
     if (file.empty()) return 0;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    return Attach(SqliteLink::Open(file), file);
+    std::string failure;
+    std::unique_ptr<SqliteLink> link = SqliteLink::Open(file, failure);
+    state_->openFailure = failure;
+    return Attach(std::move(link), file);
 }
 
 int Connection::Attach(std::unique_ptr<SourceLink> link, const std::string& location)
@@ -138,6 +142,12 @@ std::string Connection::Location() const
 {
     ConnectionGate::Lock lock(state_->gate);
     return state_->location;
+}
+
+std::string Connection::OpenFailure() const
+{
+    ConnectionGate::Lock lock(state_->gate);
+    return state_->openFailure;
 }
 
 std::string EmbeddedDataSourceFile(const char* name)

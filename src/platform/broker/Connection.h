@@ -34,6 +34,9 @@ public:
 
     // Where the open data source lives: the file of the embedded data source or the ODBC name.
     std::string Location() const;
+    // Why the last open failed, where the reason is known (an embedded file that is no sound
+    // database); empty otherwise.
+    std::string OpenFailure() const;
 
     ConnectionState& State() const { return *state_; }
 

@@ -14,6 +14,8 @@ public:
     std::unique_ptr<SourceLink> link;
     ConnectionGate gate;
     std::string location;
+    // Why the last open failed, where known.
+    std::string openFailure;
     // Bumped at every open and close, so brokers drop statements prepared on an earlier connection.
     unsigned generation = 0;
 };

@@ -6,6 +6,7 @@
 // The driver writes the slots' fields by address.
 static_assert(std::is_same_v<decltype(ValueSlot::signedValue), SQLINTEGER>);
 static_assert(std::is_same_v<decltype(ValueSlot::unsignedValue), SQLUINTEGER>);
+static_assert(std::is_same_v<decltype(ValueSlot::fetchedValue), SQLBIGINT>);
 static_assert(sizeof(ValueSlot::indicator) == sizeof(SQLLEN));
 static_assert(SlotNull == SQL_NULL_DATA && SlotZeroEnded == SQL_NTS && SlotNoTotal == SQL_NO_TOTAL);
 
@@ -99,10 +100,9 @@ void OdbcStatement::BindColumn(unsigned column, SlotKind kind, ValueSlot& slot)
     const auto number = static_cast<SQLUSMALLINT>(column);
     switch (kind) {
     case SlotKind::Signed:
-        SQLBindCol(stmt_, number, SQL_C_SLONG, &slot.signedValue, 0, Indicator(slot));
-        break;
     case SlotKind::Unsigned:
-        SQLBindCol(stmt_, number, SQL_C_SLONG, BitsOf(slot), 0, Indicator(slot));
+        // Fetched whole, so that a number too wide for its binding is seen as such.
+        SQLBindCol(stmt_, number, SQL_C_SBIGINT, &slot.fetchedValue, 0, Indicator(slot));
         break;
     case SlotKind::Text:
     case SlotKind::Timestamp:

@@ -13,8 +13,11 @@ struct sqlite3;
 class SqliteLink : public SourceLink
 {
 public:
-    // Opens or creates the file, with write-ahead logging; null where that fails.
-    static std::unique_ptr<SqliteLink> Open(const std::string& file);
+    // Opens or creates the file, with write-ahead logging; null where that fails, with the reason
+    // where the file is the cause.
+    // A file that is there already must be a sound SQLite database, or it is neither opened nor
+    // written to: one another program left or a restore cut short is not taken for an empty one.
+    static std::unique_ptr<SqliteLink> Open(const std::string& file, std::string& failure);
 
     explicit SqliteLink(sqlite3* db);
     ~SqliteLink() override;

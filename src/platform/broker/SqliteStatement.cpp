@@ -93,11 +93,8 @@ void SqliteStatement::CopyRow()
         switch (bound.kind) {
         case SlotKind::Signed:
         case SlotKind::Unsigned: {
-            // Integers keep their low 32 bits: a negative number fetched unsigned gives its bits.
-            const sqlite3_int64 value = null ? 0 : sqlite3_column_int64(stmt_, index);
-            slot.signedValue = static_cast<std::int32_t>(value);
-            slot.unsignedValue = static_cast<std::uint32_t>(value);
-            slot.indicator = null ? SlotNull : static_cast<std::int64_t>(sizeof(std::int32_t));
+            slot.fetchedValue = null ? 0 : sqlite3_column_int64(stmt_, index);
+            slot.indicator = null ? SlotNull : static_cast<std::int64_t>(sizeof(std::int64_t));
             break;
         }
         case SlotKind::Text:

@@ -19,6 +19,8 @@ inline constexpr std::int64_t SlotNoTotal = -4;
 struct ValueSlot {
     std::int32_t signedValue = 0;
     std::uint32_t unsignedValue = 0;
+    // A fetched integer, whatever its width in the data source.
+    std::int64_t fetchedValue = 0;
     std::vector<char> text;
     std::int64_t indicator = 0;
 };
@@ -28,6 +30,19 @@ struct ValueSlot {
 inline std::int64_t StoredInteger(SlotKind kind, const ValueSlot& slot)
 {
     return kind == SlotKind::Unsigned ? static_cast<std::int32_t>(slot.unsignedValue) : slot.signedValue;
+}
+
+// The 32 bits a fetched integer gives a binding of the kind. A number that does not fit them (one
+// written wider by another program) gives the one value that no id, count or day may have: the
+// smallest signed or the largest unsigned number. A negative number fetched unsigned gives its bits.
+inline std::int32_t FetchedSigned(std::int64_t value)
+{
+    return value < INT32_MIN || value > INT32_MAX ? INT32_MIN : static_cast<std::int32_t>(value);
+}
+inline std::uint32_t FetchedUnsigned(std::int64_t value)
+{
+    return value < INT32_MIN || value > std::int64_t{UINT32_MAX} ? UINT32_MAX
+                                                                 : static_cast<std::uint32_t>(value);
 }
 
 // The length of a text slot's value.

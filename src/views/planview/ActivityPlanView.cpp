@@ -23,6 +23,7 @@
 #include "views/drawing/PlanPaneOptions.h"
 #include "views/drawing/PrintJobFactory.h"
 #include "views/planview/BuildPlanViews.h"
+#include "views/planview/PlanViewDetachingEvent.h"
 #include "views/planview/ScrollTarget.h"
 #include "views/rows/DragTaskBehaviour.h"
 #include "views/rows/PlanAddTaskBehaviour.h"
@@ -38,6 +39,8 @@ ActivityPlanView::ActivityPlanView()
     AddEntry(
         new TypedOnEventEntry<ActivityPlanView, RequestPrintEvent>(this, &ActivityPlanView::OnRequestPrint));
     AddEntry(new TypedOnEventEntry<ActivityPlanView, AddTaskEvent>(this, &ActivityPlanView::OnAddTask));
+    AddEntry(new TypedOnEventEntry<ActivityPlanView, PlanViewDetachingEvent>(
+        this, &ActivityPlanView::OnPlanViewDetaching));
     GetPrintJobFactory().activityPlanView = this;
 }
 
@@ -232,6 +235,16 @@ void ActivityPlanView::StartRun(std::unique_ptr<PrintJob> job, Run run)
 }
 
 void ActivityPlanView::BeforePlanDetached()
+{
+    EndPreview();
+}
+
+void ActivityPlanView::OnPlanViewDetaching(PlanViewDetachingEvent* event)
+{
+    if (printJob_ && printJob_->Records(event->GetView())) EndPreview();
+}
+
+void ActivityPlanView::EndPreview()
 {
     // As its Close button: the run ends and its job goes.
     if (CPrintPreview* preview = GetPrintPreview()) preview->DestroyWindow();

@@ -9,6 +9,7 @@ class AddTaskEvent;
 class CCmdUI;
 class ClosePlanEvent;
 class OpenPlanEvent;
+class PlanViewDetachingEvent;
 class PrintJob;
 class PrintRequestEvent;
 class RequestPreviewEvent;
@@ -64,6 +65,10 @@ private:
     void OnRequestPreview(RequestPreviewEvent* event);
     void OnRequestPrint(RequestPrintEvent* event);
     void OnAddTask(AddTaskEvent* event);
+    // A template window's view going or rebuilt ends the preview that recorded it, as Close does.
+    void OnPlanViewDetaching(PlanViewDetachingEvent* event);
+    // Ends the open preview as its Close button does.
+    void EndPreview();
 
     enum class Run { Print, PrintDirect, Preview };
     // Keeps the job and starts its run; refused with a message while another job or a preview

@@ -43,6 +43,7 @@
 #include "views/planview/DoRedrawItemEvent.h"
 #include "views/planview/ExpandColHeaderEvent.h"
 #include "views/planview/GridRefreshGroup.h"
+#include "views/planview/PlanViewDetachingEvent.h"
 #include "views/planview/PlanViewOnToolTipTimeOut.h"
 #include "views/planview/RedrawColHeaderEvent.h"
 #include "views/planview/RedrawHeaderEvent.h"
@@ -51,6 +52,7 @@
 #include "views/rows/PlanItemRepBehaviour.h"
 #include "views/rows/VisitStructure.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -140,6 +142,8 @@ template <class G> void PlanView<G>::EndGesture()
 template <class G> void PlanView<G>::DetachPlan()
 {
     BeforePlanDetached();
+    // A preview that recorded this view's column headers ends before they go.
+    if (behaviour_) PublishEvent(new PlanViewDetachingEvent(this));
     // A gesture holds graphics of the view: it ends, as Escape ends it, before they go.
     EndGesture();
     UnregisterTargets();
@@ -497,10 +501,16 @@ template <class G> void PlanView<G>::OnDoRedrawItem(DoRedrawItemEvent* event)
         POINT origin{0, 0};
         // A row that is gone or out of sight has nothing to repaint.
         if (!this->RowToClient(row, origin)) continue;
+        // All the row's lines: its bars lie on each of them.
         const RECT strip{origin.x, origin.y, origin.x + (cells.right - cells.left),
-                         origin.y + this->GetRowHeight()};
+                         origin.y + RowPixels(row)};
         this->InvalidateRect(&strip, FALSE);
     }
+}
+
+template <class G> LONG PlanView<G>::RowPixels(int row)
+{
+    return static_cast<LONG>(this->GetRowHeight()) * std::max(1, this->GetRowLines(row));
 }
 
 template <class G> void PlanView<G>::OnRedrawHeader(RedrawHeaderEvent* event)
@@ -516,7 +526,7 @@ template <class G> void PlanView<G>::OnDoRedrawHeader(DoRedrawHeaderEvent* event
     if (!this->RowToClient(event->GetRowKey(), origin)) return;
     RECT client{};
     this->GetClientRect(&client);
-    const RECT header{client.left, origin.y, origin.x, origin.y + this->GetRowHeight()};
+    const RECT header{client.left, origin.y, origin.x, origin.y + RowPixels(event->GetRowKey())};
     this->InvalidateRect(&header, FALSE);
 }
 
@@ -615,6 +625,10 @@ template <class G> void PlanView<G>::DrawRow(const DRAWITEMSTRUCT& item)
     GetViewportOrgEx(dc, &strip);
     IntersectClipRect(dc, static_cast<int>(cells.left - strip.x), static_cast<int>(cells.top - strip.y),
                       static_cast<int>(cells.right - strip.x), static_cast<int>(cells.bottom - strip.y));
+    // Nor does a row reach into its neighbours (the guide lines start a pixel above it): a row
+    // painted alone shows what a paint of all the rows shows.
+    IntersectClipRect(dc, static_cast<int>(item.rcItem.left), static_cast<int>(item.rcItem.top),
+                      static_cast<int>(item.rcItem.right), static_cast<int>(item.rcItem.bottom));
     const bool coloured = behaviour_ != nullptr;
     COLORREF old = 0;
     if (coloured) old = SetBkColor(dc, behaviour_->GetBackgroundColour());

@@ -202,6 +202,8 @@ private:
     void OnRedrawGraphic(RedrawGraphicEvent* event);
     void OnRedrawItem(RedrawItemEvent* event);
     void OnDoRedrawItem(DoRedrawItemEvent* event);
+    // The height of all the row's lines.
+    LONG RowPixels(int row);
     void OnRedrawHeader(RedrawHeaderEvent* event);
     void OnDoRedrawHeader(DoRedrawHeaderEvent* event);
     void OnRedrawColHeader(RedrawColHeaderEvent* event);

@@ -20,24 +20,28 @@ Time DateOf(const Time& t)
     return date.SetToDateOf(t);
 }
 
-// The requirements of each row's items added to the column in which the item starts: a column
-// counts what starts in it. One walk of each row in start order, reading only the row's keys (the
-// items' starts), the skip test and the requirement count: a year of duties is too many to ask each
-// for its period after every change. The columns are sorted and touch one another.
+// The requirements of the row's items counted for each column. A column's walk takes the row's
+// items in start order from the first that starts in the column and ends at the first item whose
+// period does not overlap the column (an item without requirements has none): an item that
+// starts before the column is not counted, even where it reaches into it. Items the skip test
+// names are passed over without ending the walk. The columns are sorted and touch one another, so
+// each walk begins where the last one's items began.
 template <class Schema, class Skip, class Add>
 void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& columns, Skip skip, Add add)
 {
     if (columns.empty()) return;
-    const Time& last = columns.back().To();
     for (auto* row : schema) {
-        std::size_t at = 0;
-        for (auto it = row->LowerBound(columns.front().From()); it != row->end(); ++it) {
-            const Time& start = it->first;
-            if (!(start < last)) break;
-            while (!(start < columns[at].To()))
-                ++at;
-            const auto& item = *it->second;
-            if (!skip(item)) add(at, static_cast<int>(item.GetRequirements().Count()));
+        auto first = row->LowerBound(columns.front().From());
+        for (std::size_t at = 0; at < columns.size(); ++at) {
+            const Range<Time>& window = columns[at];
+            while (first != row->end() && first->first < window.From())
+                ++first;
+            for (auto it = first; it != row->end(); ++it) {
+                const auto& item = *it->second;
+                if (skip(item)) continue;
+                if (!item.GetPeriod().Overlaps(window)) break;
+                add(at, static_cast<int>(item.GetRequirements().Count()));
+            }
         }
     }
 }

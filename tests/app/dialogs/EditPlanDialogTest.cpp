@@ -1,3 +1,4 @@
+#include "DateFieldSteps.h"
 #include "DatePopupKeys.h"
 #include "PlanDialogsFixture.h"
 
@@ -55,8 +56,12 @@ TEST_F(EditPlanDialogTest, UntouchedOnlyCancelEndsTheDialog)
     PlanID plan(2, "March", Range<Time>(Date(2024, 3, 1), Date(2024, 4, 1)), 0, PlanID::UnchangedPeriod());
     std::string title, from, to;
     bool okEnabled = true;
+    bool drawnAsDateFields = false;
     int focus = 0;
     DialogScript script({OnEdit([&](HWND dialog) {
+                             drawnAsDateFields =
+                                 date_steps::DrawnAsDateField(GetDlgItem(dialog, FromButton)) &&
+                                 date_steps::DrawnAsDateField(GetDlgItem(dialog, ToButton));
                              title = ItemText(dialog, TitleField);
                              from = ItemText(dialog, FromButton);
                              to = ItemText(dialog, ToButton);
@@ -67,6 +72,7 @@ TEST_F(EditPlanDialogTest, UntouchedOnlyCancelEndsTheDialog)
                          Press(IDCANCEL)});
     EXPECT_EQ(ShowEditPlanDialog(plan), 0);
     EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(drawnAsDateFields);
     EXPECT_EQ(title, "March");
     EXPECT_EQ(from, FieldDate(Date(2024, 3, 1)));
     EXPECT_EQ(to, FieldDate(Date(2024, 3, 31)));

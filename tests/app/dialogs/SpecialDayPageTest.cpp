@@ -1,4 +1,5 @@
 #include "../PlanDatabase.h"
+#include "DateFieldSteps.h"
 #include "OptionsSession.h"
 
 #include "app/dialogs/SpecialDayPage.h"
@@ -90,9 +91,11 @@ TEST_F(SpecialDayPageTest, DatesEditedYearByYearAreStoredAndMakeDaysOff)
     std::vector<std::string> shown2024, afterDelete, shown2025, backIn2024;
     std::string fieldAfterDelete, fieldIn2025;
     int fieldEnabledIn2025 = -1, deleteEnabledIn2025 = -1, sortEnabledIn2025 = -1;
+    bool drawnAsDateField = false;
     const INT_PTR result = RunOptionsDialog({
         [&](OptionsDialog& d) {
             ShowPage(d, SpecialDays);
+            drawnAsDateField = date_steps::DrawnAsDateField(GetDlgItem(Page(d), P::DateId));
             Year(d, "2024");
             shown2024 = Rows(d);
             Click(Page(d), P::DeleteId);
@@ -122,6 +125,7 @@ TEST_F(SpecialDayPageTest, DatesEditedYearByYearAreStoredAndMakeDaysOff)
     });
     ASSERT_EQ(result, IDOK);
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(drawnAsDateField);
     EXPECT_EQ(shown2024, std::vector<std::string>{Short(Date(2024, 12, 25))});
     EXPECT_TRUE(afterDelete.empty());
     EXPECT_EQ(fieldAfterDelete, Field(today));

@@ -154,10 +154,10 @@ TEST_F(SettingsTest, SettersWriteThroughAndPositionsStoreWidthAndHeight)
 
 TEST_F(SettingsTest, ProjectAndPrintOptionsHaveTheirDefaultsAndKeys)
 {
-    WriteProfileString("ProjectOptions", "threshold", "150");
+    WriteProfileString("ProjectOptions", "threshold", "50");
     ProjectOptions project;
     ReadProjectOptions(project);
-    EXPECT_EQ(project.GetMatchingThreshold(), 150) << "the range is the options page's business";
+    EXPECT_EQ(project.GetMatchingThreshold(), 50);
     EXPECT_EQ(project.GetDefaultColor(), 0u);
     EXPECT_EQ(project.GetAssignmentsColor(), 255u);
     EXPECT_EQ(project.GetShowAssignments(), 0);
@@ -195,3 +195,65 @@ TEST_F(SettingsTest, ProfileMatchesNamesWithoutCaseAndTrimsValues)
 }
 
 } // namespace
+
+// A hand-edited profile: every number is brought within what the program can show and do, above
+// as below, and a number that is none gives the default.
+TEST_F(SettingsTest, HugeNegativeAndGarbageNumbersAreBoundedAndWrittenBack)
+{
+    struct Bounded {
+        const char* section;
+        const char* key;
+        const char* stored;
+        long expected;
+    };
+    const Bounded cases[] = {
+        {"Options", "colHeaderWidth", "2147483647", 1000},
+        {"Options", "colHeaderHeight", "-2147483648", 1},
+        {"Options", "taskRowHeaderHeight", "99999999999999", 37},
+        {"Options", "vagtRowHeaderHeight", "2147483647", 1000},
+        {"Options", "rowHeaderWidth", "0x7fffffff", 1},
+        {"Options", "dutyRowHeaderWidth", "1e9", 1},
+        {"Options", "UndoLevel", "2147483647", 100000},
+        {"Options", "planColor", "4294967295", 0xFFFFFF},
+        {"Options", "ProjectListPosX", "2147483647", 32767},
+        {"Options", "ProjectListPosCX", "-500", 0},
+        {"Options", "ProjectDialogPosCY", "9999999999", 0},
+        {"Options", "ProjectDialogPosCY", "2147483647", 32767},
+        {"Server", "Port", "99999", 8081},
+        {"Server", "Port", "-1", 8081},
+        {"PrintOptions", "projectRows", "2147483647", 50},
+        {"PrintOptions", "resourceCols", "-3", 1},
+        {"ProjectOptions", "threshold", "1000", 100},
+    };
+    for (const Bounded& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "." + c.key + " = " + c.stored);
+        WriteProfileString(c.section, c.key, c.stored);
+        const std::string section = c.section;
+        Options o;
+        if (section == "Options" || section == "Server") LoadOptions(o);
+        PrintOptions print;
+        if (section == "PrintOptions") ReadPrintOptions(print);
+        ProjectOptions project;
+        if (section == "ProjectOptions") ReadProjectOptions(project);
+        const std::string key = c.key;
+        const long value =
+            key == "colHeaderWidth"        ? o.GetColHeaderWidth()
+            : key == "colHeaderHeight"     ? o.GetColHeaderHeight()
+            : key == "taskRowHeaderHeight" ? o.GetTaskRowHeaderHeight()
+            : key == "vagtRowHeaderHeight" ? o.GetVagtRowHeaderHeight()
+            : key == "rowHeaderWidth"      ? o.GetRowHeaderWidth()
+            : key == "dutyRowHeaderWidth"  ? o.GetDutyRowHeaderWidth()
+            : key == "UndoLevel"           ? o.GetUndoLevel()
+            : key == "planColor"           ? static_cast<long>(o.GetPlanColor())
+            : key == "ProjectListPosX"     ? o.GetProjectListPos().left
+            : key == "ProjectListPosCX"    ? o.GetProjectListPos().right - o.GetProjectListPos().left
+            : key == "ProjectDialogPosCY"  ? o.GetProjectDialogPos().bottom - o.GetProjectDialogPos().top
+            : key == "Port"                ? o.GetServerPort()
+            : key == "projectRows"         ? print.GetProjectRows()
+            : key == "resourceCols"        ? print.GetResourceCols()
+                                           : project.GetMatchingThreshold();
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(GetProfileString(c.section, c.key, ""), std::to_string(c.expected))
+            << "written back bounded";
+    }
+}

@@ -105,6 +105,8 @@ public:
         EXPECT_EQ(duty_->Do(), 1);
     }
     ~ShownDutyTemplate() override { GetDutyTemplateWindowRegistry().Remove(&plan); }
+    // The duty goes from its row; the command holds it for a redo.
+    void TakeBack() { duty_->Undo(); }
     bool SaveIfModified() override { return true; }
     int Close() override { return 1; }
     DutyTemplatePlan plan;
@@ -393,6 +395,12 @@ TEST_F(DutyTypeCatalogueTest, ADutyTypeInUseIsNotDeleted)
     const Case cases[] = {
         {"an unsaved duty of an open duty template",
          [&](D*, VagtType* t) { shown = std::make_unique<ShownDutyTemplate>(week, *t); },
+         [&shown] { shown.reset(); }},
+        {"a duty an open duty template's history holds for a redo",
+         [&](D*, VagtType* t) {
+             shown = std::make_unique<ShownDutyTemplate>(week, *t);
+             shown->TakeBack();
+         },
          [&shown] { shown.reset(); }},
         {"a stored duty of a duty template no window shows",
          [&](D*, VagtType* t) {

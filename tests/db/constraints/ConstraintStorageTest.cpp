@@ -6,6 +6,7 @@
 #include "core/projects/RelativeConstraint.h"
 #include "db/constraints/AbsoluteConstraintStorage.h"
 #include "db/constraints/RelativeConstraintStorage.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/TableHelpers.h"
 
 #include <string>
@@ -103,7 +104,7 @@ TEST_F(ConstraintStorageTest, ConstraintsComeBackWithTheirActivities)
 }
 
 // A second constraint row of one activity, as another program may write it: the load keeps one
-// constraint, the later row's, says so on standard error, and a save leaves both rows in place.
+// constraint, the later row's, names the row it left out, and a save leaves both rows in place.
 TEST_F(ConstraintStorageTest, ASecondConstraintRowOfAnActivityLoadsOneConstraintAndKeepsBothRows)
 {
     int bId = 0;
@@ -121,20 +122,19 @@ TEST_F(ConstraintStorageTest, ASecondConstraintRowOfAnActivityLoadsOneConstraint
                .c_str());
 
     ConstrainedPlan loaded(false);
-    testing::internal::CaptureStderr();
+    LeftOutRowsScope leftOut;
     loaded.LoadAll(Period(Date(2024, 3, 1), Date(2024, 12, 31)));
-    const std::string warning = testing::internal::GetCapturedStderr();
     ProjectActivity<Time>* b = ActivityWithId(*loaded.plan.projects.Front(), bId);
     ASSERT_NE(b, nullptr);
     ASSERT_NE(b->GetAbsoluteConstraint(), nullptr);
-    // The engine decides which row comes later; the warning names the one kept and the one left out.
+    // The engine decides which row comes later; the one left out is named with the one kept.
     const int kept = b->GetAbsoluteConstraint()->GetId();
     ASSERT_TRUE(kept == firstId || kept == 900) << kept;
     const int left = kept == 900 ? firstId : 900;
-    EXPECT_NE(warning.find("activity " + std::to_string(bId) + " has a second absolute constraint; row " +
-                           std::to_string(kept) + " is used, row " + std::to_string(left) + " is left out"),
-              std::string::npos)
-        << warning;
+    ASSERT_EQ(leftOut.Rows().size(), 1u);
+    EXPECT_EQ(leftOut.Rows()[0].Line(), "PlanAbsoluteConstraint " + std::to_string(left) + ": its activity " +
+                                            std::to_string(bId) + " has a later one, row " +
+                                            std::to_string(kept) + ".");
     EXPECT_TRUE(loaded.plan.projects.GetDeletedAbsoluteConstraintIds().empty());
 
     loaded.SaveAll();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 namespace
@@ -298,3 +300,105 @@ TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
 }
 
 } // namespace
+
+// Rows that another program wrote with one id: a write by that id, which would reach them all,
+// reaches none; a key of one row is written as ever.
+TEST_F(BrokerTest, AKeyThatSeveralRowsHoldIsNeitherUpdatedNorDeleted)
+{
+    ItemBroker items;
+    items.Execute("DROP INDEX ItemId");
+    for (const char* row : {"(5, 1, 'first', NULL)", "(5, 2, 'second', NULL)", "(6, 3, 'alone', NULL)"})
+        items.Execute((std::string("INSERT INTO Item (id, count, name, til) VALUES ") + row).c_str());
+    ItemRecord shared = Item(5, 9, "renamed");
+    EXPECT_EQ(items.UpdateThing(&shared), 0);
+    EXPECT_EQ(items.DeleteThing(&shared), 0);
+    ItemRecord alone = Item(6, 9, "renamed");
+    EXPECT_EQ(items.UpdateThing(&alone), 0);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 5 AND name <> 'renamed'"), 2u);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 6 AND name = 'renamed'"), 1u);
+    EXPECT_EQ(items.DeleteThing(&alone), 0);
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 2u);
+    EXPECT_TRUE(items.errors.empty());
+}
+
+// A timestamp that no calendar has is neither a NULL nor a wrapped year: the write fails.
+TEST_F(BrokerTest, ATimestampOutsideTheCalendarIsNotWritten)
+{
+    ItemBroker items;
+    for (TIMESTAMP_STRUCT til : {Stamp(10000, 1, 1), Stamp(2025, 2, 30), Stamp(2025, 13, 1)}) {
+        ItemRecord r = Item(1, 0, "dated", til);
+        EXPECT_NE(items.InsertThing(&r), 0) << til.year << "-" << til.month << "-" << til.day;
+    }
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 0u);
+    EXPECT_EQ(items.errors.size(), 3u);
+    // Stored by another program, such text reads as no value; PostgreSQL's typed column takes none.
+    if (TestsOnPostgreSql()) return;
+    items.Execute("INSERT INTO Item (id, count, name, til) VALUES (2, 0, 'odd', '2025-02-30 00:00:00')");
+    items.AutoSelect(nullptr, nullptr, 0);
+    ASSERT_EQ(items.rows.size(), 1u);
+    EXPECT_EQ(items.rows[0].til.year, 0);
+}
+
+namespace
+{
+std::string Bytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Put(const std::string& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+} // namespace
+
+// A file of the data source's name that is no sound SQLite database (another program's, or a copy
+// or restore cut short or damaged) is refused with the file's name, and not written to; a sound
+// one with another program's tables beside the program's opens.
+TEST(ConnectionTest, AFileThatIsNoSoundDatabaseIsRefusedAndLeftAsItIs)
+{
+    ScopedUserFolders folders;
+    Connection* connection = GetODBCConnection();
+    const std::string sound = folders.Root() + "/sound.db";
+    ASSERT_EQ(connection->OpenFile(sound), 1);
+    {
+        ItemBroker items;
+        for (unsigned id = 1; id <= 300; ++id) {
+            ItemRecord r = Item(id, static_cast<int>(id), std::string(45, 'x').c_str());
+            items.InsertThing(&r);
+        }
+        items.Execute("CREATE TABLE OtherProgram (note TEXT)");
+    }
+    connection->Close();
+    const std::string whole = Bytes(sound);
+    ASSERT_GT(whole.size(), 16384u);
+    std::string damaged = whole;
+    for (std::size_t at = 2 * 4096 + 8; at < 2 * 4096 + 600; ++at)
+        damaged[at] = '\xFF';
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text", "This is a list of names, not a database.\n"},
+        {"a few bytes", "SQLite"},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"a damaged page", damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = folders.Root() + "/broken.db";
+        Put(file, c.bytes);
+        EXPECT_EQ(connection->OpenFile(file), 0);
+        EXPECT_EQ(connection->IsOpen(), 0);
+        EXPECT_NE(connection->OpenFailure().find(file), std::string::npos) << connection->OpenFailure();
+        EXPECT_EQ(Bytes(file), c.bytes) << "the file was written to";
+        EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    }
+    EXPECT_EQ(connection->OpenFile(sound), 1);
+    EXPECT_EQ(connection->OpenFailure(), "");
+    EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 300u);
+    connection->Close();
+}

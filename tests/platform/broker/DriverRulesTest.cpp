@@ -97,7 +97,9 @@ TEST_F(DriverRulesTest, UnsignedValuesKeepTheirBitsAndStoredTimestampsTheirNinet
     items.InsertThing(&empty);
     EXPECT_EQ(TextOf("SELECT typeof(til) FROM Item WHERE id = 2"), "null");
     EXPECT_EQ(CountOf("SELECT MAX(id) FROM Item WHERE id > 100000"), 0u);
-    EXPECT_EQ(CountOf("SELECT 4294967296 + 3"), 3u) << "only the low 32 bits arrive";
+    // A number wider than 32 bits (another program's) arrives as the one no id or count may be,
+    // never as its low bits, which would make it another row's.
+    EXPECT_EQ(CountOf("SELECT 4294967296 + 3"), 4294967295u);
 }
 
 TEST_F(DriverRulesTest, KeptStatementsSurviveNestingAndANewConnection)

@@ -153,7 +153,9 @@ public:
         return 0;
     }
     void OnMouseMove(UINT, int x, int y) override { seen.push_back({x, y}); }
+    void OnButtonUp(UINT, int x, int y) override { released.push_back({x, y}); }
     std::vector<std::pair<int, int>> seen;
+    std::vector<std::pair<int, int>> released;
 
 private:
     int* ended_;
@@ -322,7 +324,8 @@ TEST_F(PlanViewTest, RowMovesFollowTheViewAndTheRow)
     }
 }
 
-// While a stamper is installed the mouse goes to it, in row-relative points, and starts no gesture.
+// While a stamper is installed the mouse goes to it, press, moves and release in row-relative
+// points, and starts no gesture.
 TEST_F(PlanViewTest, StamperTakesTheMouseInRowPoints)
 {
     view.rows = {0};
@@ -344,8 +347,9 @@ TEST_F(PlanViewTest, StamperTakesTheMouseInRowPoints)
     SimulateMouse(view.m_hWnd, WM_MOUSEMOVE, POINT{at.x + 3, at.y});
     SimulateMouse(view.m_hWnd, WM_LBUTTONUP, POINT{at.x + 3, at.y});
     RunPendingMessages();
-    // The press and the move; a stamper acts on the press alone, so the release reaches no one.
+    // The press, the move and the release, each at its point in the row.
     EXPECT_EQ((std::vector<std::pair<int, int>>{{7, 4}, {10, 4}}), stamper->seen);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{10, 4}}), stamper->released);
     EXPECT_EQ(0, gestures);
     view.EndStamper();
     EXPECT_EQ(1, ended);

@@ -71,6 +71,12 @@ protected:
         taskRow->Insert(from, new PlanItem<Task, Resource, Time>(taskRow, Range<Time>(from, to),
                                                                  taskRow->GetItem()->GetTypeEntries()));
     }
+    // An activity whose requirements were all removed: it has no period left.
+    void WithoutRequirements(const Time& from, const Time& to)
+    {
+        auto* taskRow = plan->GetActivitySchema().Front();
+        taskRow->Insert(from, new PlanItem<Task, Resource, Time>(taskRow, Range<Time>(from, to), 0));
+    }
     void Duty(int employee, int day, int vacancy = 0)
     {
         auto* dutyRow = plan->GetDutySchema().At(static_cast<std::size_t>(employee));
@@ -157,6 +163,14 @@ TEST_F(ResourceSituationTest, DayColumnsFollowThePlanPeriod)
     }
     EXPECT_EQ(GetResourceSituation().GetTotalDemand(), 4);
     EXPECT_EQ(GetResourceSituation().GetTotalSupply(), 3);
+
+    // An activity whose requirements were all removed ends its row's count in the column where it
+    // starts: the activity after it on Wednesday 13 counts no more.
+    WithoutRequirements(Date(2024, 3, 13, 6), Date(2024, 3, 13, 7));
+    GetResourceSituation().Clear();
+    GetResourceSituation().Compute();
+    EXPECT_EQ(Figures().at(13), (std::pair<int, int>{0, 1}));
+    EXPECT_EQ(GetResourceSituation().GetTotalDemand(), 2);
 }
 
 // The figures of one column as a walk of every row over that column alone finds them: what starts
@@ -173,11 +187,12 @@ template <class Schema, class Skip> int CountInColumn(Schema& schema, const Rang
     return count;
 }
 
-// Random rows of activities and duties of two hours to three days, overnight ones and duties over
-// vacancies among them, at each resolution: every column as its own walk counts it.
+// Random rows of activities and duties of two hours to three days, overnight ones, duties over
+// vacancies and items whose requirements were all taken away (which have no period) among them, at
+// each resolution: every column as its own walk counts it, and the totals are the columns' sums.
 TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
 {
-    for (int days : {1, 7, 28}) {
+    for (int days : {1, 7, 28, 91}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(std::to_string(days) + " days a column, seed " + std::to_string(seed));
             Use(days);
@@ -189,7 +204,10 @@ TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
             Time at = Date(2024, 3, 1);
             while (at < Date(2024, 4, 2)) {
                 Time end = at.Plus(TimeSpan(0, 2 * hours(36), 0, 0));
-                Activity(at, end);
+                if (hours(5) == 1)
+                    WithoutRequirements(at, end);
+                else
+                    Activity(at, end);
                 at = end.Plus(TimeSpan(0, hours(30), 0, 0));
             }
             for (int employee : {0, 1}) {
@@ -197,9 +215,11 @@ TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
                 for (Time from = Date(2024, 3, 2).Plus(TimeSpan(0, hours(20), 0, 0));
                      from < Date(2024, 4, 2);) {
                     const Time to = from.Plus(TimeSpan(0, 2 * hours(12), 0, 0));
-                    auto* duty = new PlanItem<Resource, Task, Time>(
-                        dutyRow, Range<Time>(from, to),
-                        people[static_cast<std::size_t>(employee)]->GetRequirements());
+                    auto* duty = hours(6) == 1
+                                     ? new PlanItem<Resource, Task, Time>(dutyRow, Range<Time>(from, to), 0)
+                                     : new PlanItem<Resource, Task, Time>(
+                                           dutyRow, Range<Time>(from, to),
+                                           people[static_cast<std::size_t>(employee)]->GetRequirements());
                     duty->SetVacancyConflict(hours(4) == 1 ? 1 : 0);
                     dutyRow->Insert(from, duty);
                     from = to.Plus(TimeSpan(0, hours(40), 0, 0));

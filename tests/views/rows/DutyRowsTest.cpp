@@ -8,6 +8,7 @@
 #include "commands/structure/PersonReleasedEvent.h"
 #include "commands/structure/StructureRemoveResourceCommand.h"
 #include "controls/PlanGridMessages.h"
+#include "core/catalogues/ResourceRequirement.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
 #include "core/plan/Task.h"
@@ -288,6 +289,51 @@ TEST_F(DutyRowsTest, IndicatedActivitiesMarkTheirPiecesUntilAskedAgainOrThePlanC
     item->ReleaseProjectActivity();
 }
 
+// In a collapsed row a duty shows as one bar: "Show assignments" marks the bar of a duty that works
+// for the activity, and asked again unmarks it; each time the row is painted at once.
+TEST_F(DutyRowsTest, InACollapsedRowTheBarOfADutyWorkingForTheActivityIsMarked)
+{
+    auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+    plan.GetProjectList().Append(project);
+    auto* activity = new ProjectActivity<Time>(project);
+    project->AddActivity(activity);
+    auto* item = AddItem(0, Range<Time>(Day(3, 8), Day(3, 16)));
+    item->SetProjectActivity(activity);
+    // Two competences: the duty has two requirements and the closed row shows it as one bar.
+    anna->GetRequirements().push_back(std::make_unique<ResourceRequirement>(2, "Second"));
+    auto* duty = AddDuty(plan, annaPlan, Range<Time>(Day(3, 6), Day(3, 18)));
+    ASSERT_EQ(duty->GetRequirements().Count(), 2u);
+    model_fixture::Pair(*item->GetRequirements().At(0), *duty->GetRequirements().At(1),
+                        Range<Time>(Day(3, 10), Day(3, 12)));
+    view.Refresh();
+    RunPendingMessages();
+    ASSERT_TRUE(view.reps.at(0)->GetCollapsedHandler().IsCollapsed());
+    auto marks = [this] {
+        CountMarks count;
+        view.reps.at(0)->GetPicture()->AcceptAll(&count);
+        return count.count;
+    };
+    auto pixels = [this] {
+        view.UpdateWindow();
+        return WindowTable::Instance().Find(view.m_hWnd)->backing.copy();
+    };
+    auto repainted = [&] {
+        view.Invalidate(FALSE);
+        return pixels();
+    };
+    const QImage plain = pixels();
+    for (const int expected : {1, 0}) {
+        SCOPED_TRACE(expected);
+        PublishEvent(new IndicateProjectActivityEvent(activity));
+        RunPendingMessages();
+        EXPECT_EQ(marks(), expected);
+        const QImage shown = pixels();
+        EXPECT_EQ(shown, repainted());
+        EXPECT_EQ(shown == plain, expected == 0);
+    }
+    item->ReleaseProjectActivity();
+}
+
 // The marks one change of the plan takes off several rows are painted in one go once it is over,
 // and the pane then shows what a full repaint shows; rows without marks are not painted again.
 TEST_F(DutyRowsTest, MarksTakenOffByAChangeArePaintedTogetherAsAFullRepaintPaintsThem)
@@ -383,6 +429,8 @@ TEST_F(DutyRowsTest, ADutyTypeDroppedOnAnEmployeeRowBecomesItsDuty)
     std::unique_ptr<IPlanViewDropTargetImpl> target(view.CreateDropTargetImpl(&session, nullptr));
     ASSERT_NE(target, nullptr);
     const POINT point = view.At(1, 9);
+    // As the drag loop does: the view is entered, then the cursor moves over it.
+    target->Enter(&view, &session, point);
     EXPECT_EQ(target->Over(&view, &session, point), 1);
     EXPECT_EQ(Of(view, 1).CanDropOnHeader(5, reinterpret_cast<LPARAM>(&early), point), 0);
     std::unique_ptr<Command> drop(target->Drop(&view, &session, point));
@@ -390,6 +438,8 @@ TEST_F(DutyRowsTest, ADutyTypeDroppedOnAnEmployeeRowBecomesItsDuty)
     DoCommand(drop.release());
     EXPECT_EQ(plan.GetDutySchema().FindRow(boPlan)->Count(), 1u);
     EXPECT_EQ(target->Over(&view, &session, point), 0);
+    // The drag leaves: its cursor tooltip goes with it.
+    target->Leave(&view);
     EXPECT_EQ(Bars(view, boPlan), 1);
 }
 } // namespace

@@ -187,9 +187,13 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
         penLeft_ = false;
     }
     painter->setTransform(deviceBase);
-    painter->setClipping(false);
     painter->translate(origin);
-    if (clip) painter->setClipRegion(*clip);
+    // The region replaces the painter's clip: a region set after clipping was switched off is not
+    // applied by the raster engine, so that drawing would reach beyond an earlier clip.
+    if (clip)
+        painter->setClipRegion(*clip);
+    else
+        painter->setClipping(false);
     painter->setTransform(mapping, true);
     basePage_ = page;
     baseSet_ = true;

@@ -57,6 +57,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -595,6 +596,33 @@ TEST_F(AppTest, WorkingDatabaseLostAfterTheExampleOneFailedAbortsTheStart)
     // The lock row it could not give back stays for the next start to ask about.
     GetODBCConnection()->Open("", "", WorkingDataSourceName);
     EXPECT_TRUE(IsDatabaseInUse());
+}
+
+// A working database file that another program or a restore cut short left, which is no SQLite
+// database, is not taken for an empty one: the start is aborted with a message naming the file,
+// and the file is left as it was.
+TEST_F(AppTest, AWorkingDatabaseFileThatIsNoDatabaseAbortsTheStartAndIsLeftAsItIs)
+{
+    const std::string file = EmbeddedDataSourceFile(WorkingDataSourceName);
+    GetODBCConnection()->Close();
+    const std::string bytes = "Names, 2025\nAnna;Bo;Mia\n";
+    std::filesystem::remove(file + "-wal");
+    std::filesystem::remove(file + "-shm");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    bool started = true;
+    {
+        App app;
+        started = StartAndStop(app);
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+    }
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages, std::vector<std::string>{"Can not open database.\nThe file " + file +
+                                                 " is not an SQLite database.\nProgram aborted."});
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bytes);
+    EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
+    // The fixture's own database for its end.
+    std::filesystem::remove(file);
 }
 
 TEST(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatus1)

@@ -266,3 +266,58 @@ TEST_F(GdiTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip)
 }
 
 } // namespace
+
+namespace
+{
+// Paints as a grid paints its rows: each band with a clipped, opaque fill of its own rectangle, in a
+// saved state of the context, and a line down the whole client.
+LRESULT PaintBands(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT) return DefWindowProc(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    for (int top = 0; top < 60; top += 20) {
+        const int saved = SaveDC(dc);
+        SetViewportOrgEx(dc, 0, top, nullptr);
+        IntersectClipRect(dc, 0, 0, 100, 20);
+        SetBkColor(dc, RGB(0, 255, 0));
+        const RECT band{0, 0, 100, 20};
+        ExtTextOut(dc, 0, 0, ETO_OPAQUE | ETO_CLIPPED, &band, "", 0, nullptr);
+        RestoreDC(dc, saved);
+    }
+    MoveToEx(dc, 50, 0, nullptr);
+    LineTo(dc, 50, 60);
+    EndPaint(window, &paint);
+    return 0;
+}
+} // namespace
+
+// A paint of two bands leaves the band between them as it was, whatever the painting draws there,
+// also after the paint clipped an earlier step to a rectangle of its own.
+TEST_F(GdiTest, APaintOfSeparateBandsLeavesTheBandBetweenAlone)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = PaintBands;
+    wc.lpszClassName = "TESTPAINTBANDS";
+    RegisterClass(&wc);
+    HWND bands =
+        CreateWindowEx(0, "TESTPAINTBANDS", "", 0, 0, 0, 100, 60, nullptr, nullptr, nullptr, nullptr);
+    UpdateWindow(bands);
+    HDC bandsDC = GetDC(bands);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    const RECT all{0, 0, 100, 60};
+    FillRect(bandsDC, &all, blue);
+    DeleteObject(blue);
+    const RECT top{0, 0, 100, 20};
+    const RECT bottom{0, 40, 100, 60};
+    InvalidateRect(bands, &top, FALSE);
+    InvalidateRect(bands, &bottom, FALSE);
+    UpdateWindow(bands);
+    EXPECT_EQ(GetPixel(bandsDC, 10, 10), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(bandsDC, 10, 50), RGB(0, 255, 0));
+    EXPECT_EQ(GetPixel(bandsDC, 10, 30), RGB(0, 0, 255)) << "the fill of the band between";
+    EXPECT_EQ(GetPixel(bandsDC, 50, 30), RGB(0, 0, 255)) << "the line across the band between";
+    EXPECT_EQ(GetPixel(bandsDC, 50, 10), RGB(0, 0, 0));
+    ReleaseDC(bands, bandsDC);
+    DestroyWindow(bands);
+}
