@@ -95,7 +95,9 @@ void RunPendingMessages(int rounds)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (MessageQueue::Instance().Empty()) return;
+        // Work the program defers to its next turn of the loop (a zero timer, such as the activation a
+        // closing window hands on) runs and is answered before the queue counts as drained.
+        if (i >= 2 && MessageQueue::Instance().Empty()) return;
     }
 }
 
