@@ -35,6 +35,8 @@ GenerateCommand::GenerateCommand(Plan<Time>* plan, const Range<Time>& period,
         BeginStatusProgress(0, static_cast<int>(plan_->GetDutySchema().Count()));
     }
     GenerateDuties(*plan_, period, templates, created_, handlers_, silent_);
+    for (Duty* duty : created_)
+        duty->MarkHeld();
     if (!silent_) EndStatusProgress();
 }
 
@@ -49,12 +51,19 @@ int GenerateCommand::Do()
 {
     if (created_.empty()) return 0;
     CWaitCursor wait;
+    // Generation never gives two duties of a row the same start, and a start already held is
+    // refused there (a programming error, which stops a debug build): such a duty, which nothing
+    // refers to yet, goes, and nothing is displaced.
+    std::vector<Duty*> placed;
     for (Duty* duty : created_) {
-        // Generation never gives two duties of a row the same start, and a start already held
-        // is refused there: nothing is displaced.
-        std::unique_ptr<Duty> displaced = duty->GetRow()->Insert(duty->GetPeriod().From(), duty);
-        static_cast<void>(displaced.release());
+        if (duty->GetRow()->Place(duty->GetPeriod().From(), duty)) {
+            duty->MarkUnheld();
+            placed.push_back(duty);
+        } else {
+            delete duty;
+        }
     }
+    created_.swap(placed);
     applied_ = 1;
     if (!silent_) PublishChanged();
     for (const auto& handler : handlers_)
@@ -66,7 +75,7 @@ void GenerateCommand::Undo()
 {
     CWaitCursor wait;
     for (Duty* duty : created_)
-        static_cast<void>(duty->GetRow()->Remove(duty->GetPeriod().From()).release());
+        if (duty->GetRow()->Take(duty)) duty->MarkHeld();
     applied_ = 0;
     if (!silent_) PublishChanged();
     for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)

@@ -57,7 +57,11 @@ void FillWorkWeek(DutyTemplatePlan& dutyTemplate, Resource* resource)
         // A day whose hours end before they begin gives no duty.
         if (!(period.From() < period.To())) continue;
         auto* duty = new TemplateDuty(row, period, 0);
-        static_cast<void>(row->Insert(period.From(), duty).release());
+        // One duty a weekday, so no start is taken; a row that refused one all the same keeps it out.
+        if (!row->Place(period.From(), duty)) {
+            delete duty;
+            continue;
+        }
         duty->GetRequirements().Append(new TemplateApplication(duty, period, entry, 0));
     }
 }

@@ -201,8 +201,13 @@ private:
             const TimeSpan cursor = day->AsTimeSpan();
             auto* item = new TemplateItem(&row, Range<TimeSpan>(cursor, cursor.Plus(OneDay)),
                                           requirementsOf(*entry->second));
+            // The walk stays in one free gap, so the row takes every item; one it refused all the
+            // same is dropped before the copy lists it.
+            if (!row.Place(cursor, item)) {
+                delete item;
+                continue;
+            }
             item->SetProjectActivity(&copy);
-            row.Insert(cursor, item).reset();
         }
     }
 

@@ -46,7 +46,7 @@ BOOL CatalogueEditorDialog::OnInitDialog()
     CDialog::OnInitDialog();
     exchanging_ = 0;
     if (HasEntry()) LoadEntry();
-    CentreOnMainWindow(*this);
+    CenterWindow();
     sheet_->CreateInPlaceholder();
     UpdateButtons();
     ::SetFocus(GetDlgItem(NameId));

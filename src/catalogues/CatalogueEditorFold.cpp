@@ -13,7 +13,7 @@ CatalogueEditorFold::CatalogueEditorFold(int footerLineId, std::initializer_list
 {
 }
 
-void CatalogueEditorFold::MeasureAndCentre(CWnd& window, int editorLineId)
+void CatalogueEditorFold::Measure(CWnd& window, int editorLineId)
 {
     RECT rect{};
     window.GetWindowRect(&rect);
@@ -22,10 +22,6 @@ void CatalogueEditorFold::MeasureAndCentre(CWnd& window, int editorLineId)
     RECT line{};
     ::GetWindowRect(::GetDlgItem(window.GetSafeHwnd(), editorLineId), &line);
     foldedWidth_ = static_cast<int>(line.left - rect.left);
-    // As the window system would place a centred dialog.
-    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - fullWidth_) / 2);
-    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height_) / 2);
-    window.SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool CatalogueEditorFold::Unfold(CWnd& window)

@@ -13,9 +13,8 @@ class CatalogueEditorFold
 public:
     CatalogueEditorFold(int footerLineId, std::initializer_list<int> footerButtonIds);
 
-    // Measures the window as laid out, unfolded, with the editor right of the line, and centres it
-    // on the screen at that size.
-    void MeasureAndCentre(CWnd& window, int editorLineId);
+    // Measures the window as laid out, unfolded, with the editor right of the line.
+    void Measure(CWnd& window, int editorLineId);
     // True where the window changed.
     bool Unfold(CWnd& window);
     bool Fold(CWnd& window);

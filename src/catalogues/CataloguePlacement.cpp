@@ -1,7 +1,6 @@
 #include "catalogues/CataloguePlacement.h"
 
 #include "app/FloatingDialogRequest.h"
-#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowPos.h"
@@ -14,21 +13,6 @@ void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request)
     const int left =
         request.Side() == 1 ? request.Left() - width - request.Gap() : request.Right() + request.Gap();
     ::SetWindowPos(window.GetSafeHwnd(), nullptr, left, request.Top(), 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CentreOnMainWindow(CWnd& window)
-{
-    CWnd* main = AfxGetMainWnd();
-    if (!main || !main->GetSafeHwnd()) return;
-    RECT owner{};
-    RECT own{};
-    main->GetWindowRect(&owner);
-    window.GetWindowRect(&own);
-    const LONG width = own.right - own.left;
-    const LONG height = own.bottom - own.top;
-    ::SetWindowPos(window.GetSafeHwnd(), nullptr, static_cast<int>((owner.left + owner.right - width) / 2),
-                   static_cast<int>((owner.top + owner.bottom - height) / 2), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

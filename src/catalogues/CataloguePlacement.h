@@ -6,8 +6,5 @@ struct FloatingDialogRequest;
 // Moves the window, at its present size, to the request's side of its anchor at the anchor's top.
 void PlaceBesideAnchor(CWnd& window, const FloatingDialogRequest& request);
 
-// Centres the window, at its present size, on the program's main window, if there is one.
-void CentreOnMainWindow(CWnd& window);
-
 // A request to open beside the window: its screen rectangle with the side and gap.
 FloatingDialogRequest RequestBeside(CWnd& window, int side, int gap);

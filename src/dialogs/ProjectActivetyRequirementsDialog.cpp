@@ -43,7 +43,7 @@ const DialogTemplate requirements{
      {D::CatalogueId, "BUTTON", "&Open competence catalogue...", tab, 7, 92, 120, 14},
      {D::RemoveId, "BUTTON", "&Remove", tab, 134, 7, 50, 14},
      {-1, "STATIC", "Open the Competence Catalogue and drag competences onto the 'Competencies' list.\n\n",
-      WS_VISIBLE | SS_LEFT, 7, 114, 163, 17},
+      WS_VISIBLE | SS_LEFT, 7, 114, 177, 17},
      {-1, "STATIC", "", WS_VISIBLE | SS_ETCHEDHORZ, 7, 136, 177, 1},
      {IDOK, "BUTTON", "OK", tab | BS_DEFPUSHBUTTON, 27, 144, 50, 14},
      {IDCANCEL, "BUTTON", "Cancel", tab, 81, 144, 50, 14},
@@ -126,7 +126,8 @@ ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpenWh
 
 ProjectActivetyRequirementsDialog* ProjectActivetyRequirementsDialog::FindOpen(const void* activity)
 {
-    return FindOpenWhere([activity](RequirementEditorBase& editor) { return editor.GetActivityKey() == activity; });
+    return FindOpenWhere(
+        [activity](RequirementEditorBase& editor) { return editor.GetActivityKey() == activity; });
 }
 
 bool ProjectActivetyRequirementsDialog::AnyHoldsCompetence(const Qualification* competence)

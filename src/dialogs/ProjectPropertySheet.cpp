@@ -4,7 +4,6 @@
 #include "controls/ColourPickerMessages.h"
 #include "controls/DDX_ColourPicker.h"
 #include "core/projects/Project.h"
-#include "dialogs/CentreOverOwner.h"
 #include "dialogs/DDV_TextLength.h"
 #include "dialogs/DDX_String.h"
 #include "platform/mfc/CWinApp.h"
@@ -106,7 +105,7 @@ BOOL ProjectPropertySheet::OnInitDialog()
     --showing_;
     const RECT stored = GetOptions().GetProjectDialogPos();
     if (stored.left == 0 && stored.top == 0 && stored.right == 0 && stored.bottom == 0) {
-        CentreOverOwner(*this);
+        CenterWindow();
     } else {
         SetWindowPos(nullptr, static_cast<int>(stored.left), static_cast<int>(stored.top), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

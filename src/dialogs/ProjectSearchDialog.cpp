@@ -2,7 +2,6 @@
 
 #include "controls/ObjectListBoxColumn.h"
 #include "db/projects/ProjectSearch.h"
-#include "dialogs/CentreOverOwner.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/win/base/WaitCursor.h"
 #include "platform/win/controls/ControlStyles.h"
@@ -77,7 +76,7 @@ BOOL ProjectSearchDialog::OnInitDialog()
     list_.SubclassWindow(GetDlgItem(ListId));
     ::EnableWindow(GetDlgItem(SearchId), FALSE);
     ::EnableWindow(GetDlgItem(IDOK), FALSE);
-    CentreOverOwner(*this);
+    CenterWindow();
     GotoDlgCtrl(GetDlgItem(TextId));
     return FALSE;
 }

@@ -22,6 +22,7 @@
 #include "core/plan/Resource.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
+#include "dragdrop/DropOnBarCommand.h"
 #include "dragdrop/DropTerms.h"
 #include "graphics/bars/PlanActivityAssignmentGraphic.h"
 #include "graphics/bars/PlanActivityCollapsedGraphic.h"
@@ -165,9 +166,9 @@ Command* Make(PlanActivityDrag* drag, PlanProjectGraphic* graphic, const DropCon
         if (drag->range == activity->GetDayRange()) return nullptr;
         return DropActivity(*drag, activity->GetRow(), context);
     }
-    auto* composite = new ProjectCompositeCommand<Time>(activity->GetProject());
-    composite->Add(new DropAndSplitProjectActivityCommand<Time, EmptyCommandAspect>(
-        bar, activity, drop_terms::PlanDropDay(context.dropX), drag->range, drag->ignoreWeekends));
-    return composite;
+    return new DropOnBarCommand(activity->GetProject(),
+                                new DropOnBarCommand::Split(bar, activity,
+                                                            drop_terms::PlanDropDay(context.dropX),
+                                                            drag->range, drag->ignoreWeekends));
 }
 } // namespace drop_rules

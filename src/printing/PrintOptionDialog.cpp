@@ -24,28 +24,28 @@ const DialogTemplate printOptions{
     "Print options",
     0,
     0,
-    246,
+    268,
     150,
     "MS Sans Serif",
     8,
     {{D::ProjectGraphicalId, "BUTTON", "", tab | radio | WS_GROUP, 60, 22, 10, 10},
      {D::ProjectColsId, "EDIT", "", number, 86, 20, 24, 12},
      {D::ProjectRowsId, "EDIT", "", number, 86, 36, 24, 12},
-     {D::ProjectToolTipsId, "BUTTON", "Assignments", check, 60, 52, 60, 10},
-     {D::PgLandscapeId, "BUTTON", "Landscape", check, 60, 64, 60, 10},
+     {D::ProjectToolTipsId, "BUTTON", "Assignments", check, 60, 52, 64, 10},
+     {D::PgLandscapeId, "BUTTON", "Landscape", check, 60, 64, 64, 10},
      {D::ProjectNumericId, "BUTTON", "", radio, 150, 22, 10, 10},
-     {D::PnLandscapeId, "BUTTON", "Landscape", check, 150, 64, 60, 10},
+     {D::PnLandscapeId, "BUTTON", "Landscape", check, 150, 64, 54, 10},
      {D::ResourcesGraphicalId, "BUTTON", "", radio, 60, 84, 10, 10},
      {D::ResourceColsId, "EDIT", "", number, 86, 82, 24, 12},
      {D::ResourceRowsId, "EDIT", "", number, 86, 98, 24, 12},
-     {D::ResourceToolTipsId, "BUTTON", "Assignments", check, 60, 112, 60, 10},
-     {D::RgLandscapeId, "BUTTON", "Landscape", check, 60, 124, 60, 10},
-     {D::RnLandscapeId, "BUTTON", "Landscape", check, 150, 124, 60, 10},
-     {IDOK, "BUTTON", "Print", tab | BS_DEFPUSHBUTTON, 189, 8, 50, 14},
-     {IDCANCEL, "BUTTON", "Cancel", tab, 189, 26, 50, 14},
+     {D::ResourceToolTipsId, "BUTTON", "Assignments", check, 60, 112, 64, 10},
+     {D::RgLandscapeId, "BUTTON", "Landscape", check, 60, 124, 64, 10},
+     {D::RnLandscapeId, "BUTTON", "Landscape", check, 150, 124, 54, 10},
+     {IDOK, "BUTTON", "Print", tab | BS_DEFPUSHBUTTON, 212, 8, 50, 14},
+     {IDCANCEL, "BUTTON", "Cancel", tab, 212, 26, 50, 14},
      {D::ResourcesNumericId, "BUTTON", "", radio, 150, 84, 10, 10},
-     {-1, "BUTTON", "", frame, 54, 12, 130, 66},
-     {-1, "BUTTON", "", frame, 54, 76, 130, 62},
+     {-1, "BUTTON", "", frame, 54, 12, 153, 66},
+     {-1, "BUTTON", "", frame, 54, 76, 153, 62},
      {-1, "STATIC", "Project", text | WS_GROUP, 7, 22, 44, 8},
      {-1, "STATIC", "Resources", text, 7, 84, 44, 8},
      {-1, "STATIC", "Graphical", text, 60, 4, 50, 8},
@@ -54,7 +54,7 @@ const DialogTemplate printOptions{
      {-1, "STATIC", "Height", text, 114, 38, 30, 8},
      {-1, "STATIC", "Width", text, 114, 84, 30, 8},
      {-1, "STATIC", "Height", text, 114, 100, 30, 8},
-     {-1, "STATIC", "Width and Height is the size of the print in terms of pages.", text, 189, 50, 52, 50}}};
+     {-1, "STATIC", "Width and Height is the size of the print in terms of pages.", text, 212, 50, 50, 64}}};
 
 const DialogTemplate* Registered()
 {
@@ -86,7 +86,8 @@ BEGIN_MESSAGE_MAP(PrintOptionDialog, CDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), parent)
+PrintOptionDialog::PrintOptionDialog(CWnd* parent, bool preview)
+    : CDialog(Registered(), parent), preview_(preview)
 {
     const PrintOptions& options = GetPrintOptions();
     print_ = options.GetPrintKind();
@@ -100,6 +101,13 @@ PrintOptionDialog::PrintOptionDialog(CWnd* parent) : CDialog(Registered(), paren
     resourceToolTips_ = options.GetResourceToolTips();
     rgLandscape_ = options.GetRgLandscape();
     rnLandscape_ = options.GetRnLandscape();
+}
+
+BOOL PrintOptionDialog::OnInitDialog()
+{
+    const BOOL result = CDialog::OnInitDialog();
+    if (preview_) ::SetWindowText(GetDlgItem(IDOK), "Preview");
+    return result;
 }
 
 void PrintOptionDialog::DoDataExchange(CDataExchange* exchange)
@@ -143,8 +151,8 @@ void PrintOptionDialog::OnHelp()
     if (CWinApp* app = AfxGetApp()) app->WinHelp(178, HELP_CONTEXTPOPUP);
 }
 
-int RunPrintOptionDialog()
+int RunPrintOptionDialog(bool preview)
 {
-    PrintOptionDialog dialog(AfxGetMainWnd());
+    PrintOptionDialog dialog(AfxGetMainWnd(), preview);
     return dialog.DoModal() == IDOK ? 1 : 0;
 }

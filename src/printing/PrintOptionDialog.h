@@ -4,7 +4,8 @@
 
 // "Print options" (template 287): which printout the print and preview commands make, the page
 // grid of the graphical printouts, whether they show assignments, and each printout's orientation.
-// "Print" stores all of it once every entry was taken; "Cancel" changes nothing.
+// "Print" stores all of it once every entry was taken; "Cancel" changes nothing. Asked for a
+// preview, the button that confirms reads "Preview".
 class PrintOptionDialog : public CDialog
 {
 public:
@@ -27,15 +28,17 @@ public:
     // The most sheets a graphical printout spreads over, across and down alike.
     static constexpr int MaxSheets = 50;
 
-    explicit PrintOptionDialog(CWnd* parent = nullptr);
+    explicit PrintOptionDialog(CWnd* parent = nullptr, bool preview = false);
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
     void OnOK() override;
     void OnHelp();
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool preview_;
     int print_;
     int projectCols_;
     int projectRows_;
@@ -49,5 +52,5 @@ private:
     int rnLandscape_;
 };
 
-// Shows the dialog modally; 1 when it was closed with "Print".
-int RunPrintOptionDialog();
+// Shows the dialog modally, for a preview or a printout; 1 when it was confirmed.
+int RunPrintOptionDialog(bool preview = false);

@@ -209,6 +209,13 @@ TEST_F(SaveProjectAsTemplateTest, TheLengthIsTheLastCopiedDayRoundedUpToWholeWee
     GetOptions().SetHasWeekEnd(0);
     for (const Case c : {Case{4 + 13, 2}, Case{4 + 14, 3}, Case{4, 1}}) {
         SCOPED_TRACE(c.lastDay);
+        // The activities of the case before go with their bars.
+        for (ProjectActivity<Time>* activity : project->GetActivities())
+            for (const auto& entry : std::map(activity->PlanItemsRef())) {
+                auto* row = entry.second->GetRow();
+                entry.second->ReleaseProjectActivity();
+                row->Remove(entry.first).reset();
+            }
         project->GetActivities().DeleteAll();
         Add(0, {4});
         Add(2, {c.lastDay});

@@ -3,6 +3,8 @@
 
 #include "commands/activity-dates/MovingProject.h"
 #include "commands/assignments/AssignmentSnapshot.h"
+#include "commands/plan-items/AddPlanItemCommand.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
 #include "commands/plan-items/MovePlanItemCommand.h"
 #include "commands/structure/RemoveMarkIndisposibleCommand.h"
 #include "core/plan/PlanPeriode.h"
@@ -71,6 +73,21 @@ TEST(PutBackDeathTest, EveryPutBackStopsAtATakenKey)
              second->SetRange(JuneHours(3, 8, 16));
              snapshot.SaveAfter();
              snapshot.RestoreAfter();
+         }},
+        {"a new bar at another bar's start",
+         [](DropPlan& p) {
+             p.Activity(JuneHours(3, 8, 10));
+             AddPlanItemCommand<Task, Resource, Time> add(p.taskRows[0], JuneHours(3, 8, 9),
+                                                          p.team->GetRequirements(), nullptr);
+             add.Do();
+         }},
+        {"a deleted bar put back where another came",
+         [](DropPlan& p) {
+             auto* item = p.Activity(JuneHours(3, 8, 10));
+             DeletePlanItemCommand<Task, Resource, Time> remove(item, 1);
+             remove.Do();
+             p.Activity(JuneHours(3, 8, 9));
+             remove.Undo();
          }},
         {"a dragged activity's bars filed back over another",
          [](DropPlan& p) {

@@ -11,9 +11,12 @@
 #include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,28 @@ TEST_F(CursorToolTipTest, WindowIsSizedOnceForItsLines)
     RECT after = WindowRect(tip);
     EXPECT_EQ(after.right - after.left, r.right - r.left);
     EXPECT_TRUE(IsWindowVisible(tip));
+}
+
+// Every line of an activity's tooltip shows whole: the lines follow each other by the height the
+// window was sized with, so the last one is drawn as the first is, inside the window.
+TEST_F(CursorToolTipTest, TheLastLineShowsWhole)
+{
+    ToolTipWindow tip("W\nW\nW\nW\nW");
+    tip.MoveTo({50, 50}, 0);
+    RunPendingMessages();
+    QWidget* client = WindowTable::Instance().Find(tip.GetSafeHwnd())->widget;
+    const QImage image = client->grab().toImage();
+    const int line = (image.height() - 2) / 5;
+    ASSERT_GT(line, 5);
+    const auto band = [&](int index) { return image.copy(0, 1 + index * line, image.width(), line); };
+    const auto inked = [](const QImage& part) {
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (qGray(part.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(band(0)));
+    EXPECT_EQ(band(4), band(0));
 }
 
 TEST_F(CursorToolTipTest, PlacementPutsTheCornerAroundThePoint)

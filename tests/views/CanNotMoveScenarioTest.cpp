@@ -118,6 +118,7 @@ protected:
 TEST_F(CanNotMoveScenarioTest, TheBoxGivesTheFirstReasonThatHolds)
 {
     ProgressImp::Install();
+    int case_ = 0;
     struct Case {
         bool fixed, progress, material;
         const char* text;
@@ -128,7 +129,9 @@ TEST_F(CanNotMoveScenarioTest, TheBoxGivesTheFirstReasonThatHolds)
              {false, false, true, "Activity cannot be moved because Material on site"},
              {false, false, false, "Activity cannot be moved because it exceeds the current view"},
          }) {
-        auto* activity = NewActivity({2, 3});
+        // Each case's activity on days of its own: a row holds one bar a day.
+        const int monday = 1 + 7 * case_++;
+        auto* activity = NewActivity({monday + 1, monday + 2});
         activity->FixedRef() = c.fixed ? 1 : 0;
         if (c.progress) GiveProgress(*activity);
         if (c.material) PutMaterialOnSite(*activity);

@@ -175,7 +175,7 @@ void ResourceSituationView::OnFilePrintCommand()
 
 void ResourceSituationView::OnFilePrintPreviewCommand()
 {
-    PublishEvent(new RequestPreviewEvent(CreateActivityPlanPrintJob()));
+    PublishEvent(new RequestPreviewEvent(CreateActivityPlanPrintJob(PrintUse::Preview)));
 }
 
 void ResourceSituationView::OnUpdateFilePrint(CCmdUI* state)

@@ -508,7 +508,7 @@ void ProjectListDialog::OnPrint()
 void ProjectListDialog::OnPreview()
 {
     if (Project<Time>* project = GetSelectedProject())
-        PublishEvent(new RequestPreviewEvent(CreateProjectPrintJob(project)));
+        PublishEvent(new RequestPreviewEvent(CreateProjectPrintJob(project, PrintUse::Preview)));
 }
 
 void ProjectListDialog::OnHelp()

@@ -244,10 +244,11 @@ LRESULT App::ProcessWndProcException(const std::exception* e, const MSG* msg)
 void App::WinHelp(DWORD_PTR data, UINT)
 {
     const std::string page = HelpPagePath(static_cast<int>(data));
-    const std::string failure = page.empty()           ? "Can not find the help pages."
-                                : OpenWebAddress(page) ? ""
-                                                       : "Can not show the help page " + page + ".";
-    if (!failure.empty())
-        MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, failure.c_str(), m_strAppName.c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+    if (page.empty()) {
+        MessageBox(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, "Can not find the help pages.",
+                   m_strAppName.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    OpenWebAddress(page,
+                   "No web browser could be started to show the help.\n\nThe page is the file\n" + page);
 }

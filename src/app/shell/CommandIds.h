@@ -3,8 +3,6 @@
 #include "platform/mfc/FrameworkIds.h"
 
 // The main menu's and the main tool bar's commands.
-inline constexpr UINT ID_FILE_PRINT = 0xE107;
-inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 inline constexpr UINT ID_OPEN_PROJECT_TEMPLATE = 3506;
 inline constexpr UINT ID_OPEN_DUTY_TEMPLATES = 3505;
 inline constexpr UINT ID_CLOSE_PLAN = 2055;

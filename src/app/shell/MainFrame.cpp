@@ -293,18 +293,17 @@ void MainFrame::RestoreWindowPlacement(int& command)
         ShowWindow(static_cast<int>(placement.showCmd));
         command = static_cast<int>(placement.showCmd);
     } else {
-        // Nothing stored yet: three quarters of the screen, centred. A maximised first window needs a
-        // window manager that honours it, and one without shows the minimum size instead.
+        // Nothing stored yet: maximised. Restored, it takes three quarters of the screen, centred.
         const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
         const int width = std::max(screenWidth * 3 / 4, minimumWidth);
         const int height = std::max(screenHeight * 3 / 4, minimumHeight);
         const int left = std::max((screenWidth - width) / 2, 0),
                   top = std::max((screenHeight - height) / 2, 0);
         placement.flags = 0;
-        placement.showCmd = SW_SHOWNORMAL;
+        placement.showCmd = SW_SHOWMAXIMIZED;
         placement.rcNormalPosition = RECT{left, top, left + width, top + height};
         SetWindowPlacement(&placement);
-        command = SW_SHOWNORMAL;
+        command = SW_SHOWMAXIMIZED;
     }
 }
 

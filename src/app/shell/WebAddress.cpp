@@ -3,6 +3,8 @@
 #include "app/settings/ProfileString.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/ShellExecute.h"
 #include "platform/win/windows/WinStyles.h"
 
@@ -26,10 +28,16 @@ std::string SupportAddress()
     return Setting("SupportAddress", "https://www.oribast.example/support");
 }
 
-bool OpenWebAddress(const std::string& address)
+void OpenWebAddress(const std::string& address, const std::string& noBrowserText)
 {
-    CWnd* main = AfxGetMainWnd();
-    const HINSTANCE result = ShellExecute(main ? main->GetSafeHwnd() : nullptr, "open", address.c_str(),
-                                          nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<LONG_PTR>(result) > 32;
+    const std::string text =
+        noBrowserText.empty() ? "No web browser could be started to open\n" + address : noBrowserText;
+    const auto tell = [text] {
+        CWnd* main = AfxGetMainWnd();
+        CWinApp* app = AfxGetApp();
+        MessageBox(main ? main->GetSafeHwnd() : nullptr, text.c_str(),
+                   app ? app->m_strAppName.c_str() : nullptr, MB_OK | MB_ICONEXCLAMATION);
+    };
+    const HINSTANCE result = ShellOpen(address.c_str(), SW_SHOWNORMAL, tell);
+    if (reinterpret_cast<LONG_PTR>(result) <= 32) tell();
 }

@@ -121,7 +121,7 @@ BOOL DialogCompetenceCataloque::OnInitDialog()
         list_.AddObject(entry.second.get());
     list_.SetRedrawFlag(1);
     UpdateControls();
-    fold_.MeasureAndCentre(*this, VerticalSeparatorId);
+    fold_.Measure(*this, VerticalSeparatorId);
     Collapse();
     return TRUE;
 }

@@ -190,7 +190,9 @@ BOOL DialogDutyTypeCataloque::OnInitDialog()
     list_.SubclassWindow(GetDlgItem(ListId));
     list_.FillFromCatalogue();
     UpdateControls();
-    fold_.MeasureAndCentre(*this, VerticalSeparatorId);
+    // The framework's centring, at the full size, before the editor half folds away.
+    CenterWindow();
+    fold_.Measure(*this, VerticalSeparatorId);
     Collapse();
     return TRUE;
 }

@@ -182,7 +182,7 @@ BOOL DialogWorkHourCataloque::OnInitDialog()
     for (const auto& entry : *WorkHourProfileList)
         profiles_.AddObject(entry.second.get());
     UpdateControls();
-    fold_.MeasureAndCentre(*this, EditorLineId);
+    fold_.Measure(*this, EditorLineId);
     Collapse();
     return TRUE;
 }

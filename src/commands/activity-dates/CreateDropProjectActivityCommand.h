@@ -13,7 +13,7 @@
 // Chooses what a dropped activity becomes on the target row: day bars again when the new range
 // fits the row's free days around the drop day and holds a counting day for every bar, else an
 // Abe; a dropped Abe becomes an activity again when the drop day is free and the free days hold a
-// counting day of the new range, else it stays an Abe at its new place.
+// counting day of the new range for every one of its days, else it stays an Abe at its new place.
 template <class TimeT, class Aspect>
 class CreateDropProjectActivityCommand : public ProjectActivityVisitor<TimeT>
 {
@@ -43,8 +43,11 @@ public:
     }
     int VisitAbe(ProjectActivityAbe<TimeT>& abe) override
     {
-        // Only free days with a counting day among them take the Abe's bars.
-        if (Free().ContainsTime(dropDay_) && !DropDays(Free(), range_, 1, ignoreWeekends_).empty())
+        // Bars again only where the free days around the drop day hold a counting day for every
+        // day of the Abe; otherwise it keeps all of its days as an Abe at the new place, as a
+        // plain activity dropped there does.
+        if (Free().ContainsTime(dropDay_) && DropProjectActivityAbeCommand<TimeT, Aspect>::Fits(
+                                                 Free(), range_, abe.WorkingDays(), ignoreWeekends_))
             result_ = new DropProjectActivityAbeCommand<TimeT, Aspect>(target_, &abe, dropDay_, range_,
                                                                        ignoreWeekends_);
         else

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Dropping a dragged project activity on the bar of another: the other activity (the target) is
@@ -26,7 +27,8 @@
 // make room, and the dragged activity is dropped on the target's row. A pushed part that no longer
 // fits its row becomes an Abe. Every step runs at once, so that the next sees its effect; the
 // steps are planned in the first Do and replayed afterwards. Where the plan's days cannot hold
-// a pushed or dropped activity's days, the whole drop refuses and changes nothing.
+// a pushed or dropped activity's days, the whole drop refuses, changes nothing and keeps a text
+// that says why.
 template <class TimeT, class Aspect> class DropAndSplitProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -71,6 +73,8 @@ public:
     const Days& GetRange() const { return range_; }
     int GetIgnoreWeekends() const { return ignoreWeekends_; }
     const ChildCommands& GetChildren() const { return children_; }
+    // Why the drop changed nothing, for the user; empty while it did not refuse.
+    const std::string& Refusal() const { return refusal_; }
 
 private:
     // Runs the steps one after the other. A step that cannot place every bar (the plan ends
@@ -114,7 +118,15 @@ private:
             if (!Push(target_, CalendarDaysFromTo(q.To(), n.From()))) return false;
         }
         CreateDropProjectActivityCommand<TimeT, Aspect> factory(dragged_, row_, dropDay_, n, ignoreWeekends_);
-        return Run(std::unique_ptr<Command>(factory.GetResult()));
+        if (Run(std::unique_ptr<Command>(factory.GetResult()))) return true;
+        Refuse(dragged_, " cannot be dropped there: the plan has too few days left for all of its days.");
+        return false;
+    }
+
+    void Refuse(const ProjectActivity<TimeT>* activity, const char* why)
+    {
+        const std::string title = activity->Title() ? activity->Title() : "";
+        refusal_ = (title.empty() ? std::string("The activity") : "\"" + title + "\"") + why;
     }
 
     // Moves the activity by whole days, keeping its count of counting days; one that no longer
@@ -127,11 +139,16 @@ private:
         const Days r = activity->GetDayRange();
         const std::optional<Days> moved = days < 0 ? walk.Backward(MoveDays(r.To(), days), length)
                                                    : walk.Forward(MoveDays(r.From(), days), length);
-        if (!moved) return false;
-        if (FitsWithout(activity, *moved))
-            return Run(std::make_unique<MoveProjectActivityCommand<TimeT, Aspect>>(activity, *moved,
-                                                                                   ignoreWeekends_));
-        return Run(std::make_unique<ProjectActivityToAbeCommand<TimeT, Aspect>>(activity, row_, *moved));
+        const bool pushed =
+            moved &&
+            (FitsWithout(activity, *moved)
+                 ? Run(std::make_unique<MoveProjectActivityCommand<TimeT, Aspect>>(activity, *moved,
+                                                                                   ignoreWeekends_))
+                 : Run(std::make_unique<ProjectActivityToAbeCommand<TimeT, Aspect>>(activity, row_, *moved)));
+        if (!pushed)
+            Refuse(activity, " cannot be pushed aside to make room: the plan has too few days left for all "
+                             "of its days.");
+        return pushed;
     }
 
     // Runs a step at once and keeps it; false when it refused.
@@ -152,11 +169,13 @@ private:
             const TimeT start = item->GetPeriod().From();
             if (row_->Find(start) != item) continue;
             static_cast<void>(row_->Remove(start).release());
+            item->MarkHeld();
             taken.push_back(item);
         }
         const bool fits = row_->CanPlace(DaysSpan(range));
+        // The starts were the items' own a moment ago and nothing came between.
         for (auto* item : taken)
-            static_cast<void>(row_->PutBack(item->GetPeriod().From(), item));
+            if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
         return fits;
     }
 
@@ -169,4 +188,5 @@ private:
     int ignoreWeekends_;
     int planned_ = 0;
     int placed_ = 0;
+    std::string refusal_;
 };

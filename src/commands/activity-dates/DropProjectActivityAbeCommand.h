@@ -16,8 +16,9 @@
 #include <memory>
 #include <vector>
 
-// Turns a dropped Abe back into an ordinary activity with day bars on the target row, as many
-// as its length and the free days around the drop day allow. Owns the Abe while done.
+// Turns a dropped Abe back into an ordinary activity with day bars on the target row, one for
+// each of its days on the counting days of the free days around the drop day; where those are
+// too few it refuses and changes nothing. Owns the Abe while done.
 template <class TimeT, class Aspect> class DropProjectActivityAbeCommand : public Command, public Aspect
 {
 public:
@@ -33,9 +34,11 @@ public:
         ProjectActivity<TimeT>* wrapped = abe->GetDecorated();
         const Days free = WholeDaysOf(target->FreeRangeAt(activity_days::StartOf(dropDay)));
         const std::vector<Day<TimeT>> days = DropDays(free, range, abe->WorkingDays(), ignoreWeekends);
-        // Without a counting day the activity would stand in the project with no bar at all: the
-        // drop refuses and the Abe stays.
-        placed_ = days.empty() ? 0 : 1;
+        // With fewer counting days than its length the activity would lose days without a word,
+        // and without any it would stand in the project with no bar at all: the drop refuses and
+        // the Abe stays.
+        placed_ = Fits(free, range, abe->WorkingDays(), ignoreWeekends) ? 1 : 0;
+        if (!placed_) return;
         for (const Day<TimeT>& day : days)
             children_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, TimeT>>(
                 target, activity_days::WholeDay(day), wrapped->RequirementsRef(), wrapped));
@@ -76,8 +79,14 @@ public:
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return placed_; }
-    // 0 when the free days around the drop day hold no counting day.
+    // 0 when the free days around the drop day hold fewer counting days than the Abe's length.
     int IsPlaced() const { return placed_; }
+
+    // The free days hold a counting day of the range for each of the Abe's days (one at least).
+    static bool Fits(const Days& free, const Days& range, int length, int ignoreWeekends)
+    {
+        return length > 0 && static_cast<int>(DropDays(free, range, length, ignoreWeekends).size()) >= length;
+    }
 
     const ChildCommands& GetChildren() const { return children_; }
 

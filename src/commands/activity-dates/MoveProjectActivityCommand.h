@@ -19,9 +19,10 @@
 
 // Gives an activity new dates on its row: the days it leaves lose their bars and the days it
 // enters get new ones; the days it keeps are untouched. Planned once, at construction. The new
-// bars go on the counting days from where the activity enters on, past the days whose bars it
-// keeps; where the plan ends before every bar has its day, the command refuses and changes
-// nothing rather than give up a bar.
+// bars go only on counting days of the new dates that no kept bar holds, those the activity
+// enters first; where those are too few for the bars that move (the plan ends first, or the kept
+// bars leave too little room), the command refuses and changes nothing rather than give up a bar
+// or lay one past its dates, onto a neighbour's.
 template <class TimeT, class Aspect> class MoveProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -47,11 +48,13 @@ public:
             else
                 keptDays.insert(day);
         }
-        const WorkingDayWalk<Day<TimeT>> walk = PlanWalkOf(*activity, ignoreWeekends);
+        // The counting days of the new dates that no kept bar holds, those the activity enters
+        // first: no bar goes past the dates it was planned for, onto a neighbour's bar.
+        const WorkingDayWalk<Day<TimeT>> walk(Days::Intersect(range, PlanDaysOf(*activity)), ignoreWeekends);
         std::vector<Day<TimeT>> days;
-        for (std::optional<Day<TimeT>> d = walk.Next(entered.From()); d && days.size() < leaving.size();
-             d = walk.Next(MoveDays(*d, 1)))
-            if (!keptDays.count(*d)) days.push_back(*d);
+        for (const bool inEntered : {true, false})
+            for (const Day<TimeT>& d : walk.CountingDays())
+                if (entered.ContainsTime(d) == inEntered && !keptDays.count(d)) days.push_back(d);
         if (days.size() < leaving.size()) return;
         placed_ = 1;
         // All bars leave before the new ones come, so that no new bar meets one still to go.
@@ -91,7 +94,7 @@ public:
     int IsUndoable() override { return 1; }
     int HasEffect() override { return placed_; }
 
-    // 0 when the plan has too few counting days left for the bars; the command then changes nothing.
+    // 0 when the new dates hold too few counting days for the bars; the command then changes nothing.
     int IsPlaced() const { return placed_; }
     const ChildCommands& GetChildren() const { return children_; }
 

@@ -51,6 +51,11 @@ public:
         ResetMarks();
         root_->Change(range, ignoreWeekends);
         root_->VisitedRef() = 1;
+        // Linked activities that stay where they are keep their days, although their bars are off
+        // the rows while the drag lasts: the grabbed one may not land on them.
+        if (!follow_)
+            for (const auto& entry : nodes_)
+                if (entry.second.get() != root_ && root_->Overlaps(*entry.second)) root_->Collide();
         const int linked = follow_ ? root_->Propagate(ignoreWeekends, links) : 1;
         complete_ = 1;
         for (const auto& entry : nodes_)

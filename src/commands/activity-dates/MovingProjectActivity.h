@@ -8,6 +8,7 @@
 #include "commands/activity-dates/ProjectActivityCommandPolicy.h"
 #include "commands/activity-dates/SuccessorProjectActivityMoveCalculator.h"
 #include "commands/composite/CompositeCommand.h"
+#include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/time/ActivityWalk.h"
@@ -139,17 +140,22 @@ public:
         row_ = activity_->GetRow() ? activity_->GetRow() : row_;
         if (row_)
             for (const auto& entry : activity_->PlanItemsRef())
-                (void)row_->Remove(entry.first).release();
+                if (row_->Take(entry.second)) {
+                    entry.second->MarkHeld();
+                    lifted_.push_back(entry.second);
+                }
         ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->Lift(); });
     }
     void PutBack()
     {
         if (visited_) return;
         visited_ = 1;
-        // Nothing entered the row while the items were off it; should something have, both stay.
-        if (row_)
-            for (const auto& entry : activity_->PlanItemsRef())
-                static_cast<void>(row_->PutBack(entry.first, entry.second));
+        // Nothing entered the row while the items were off it (a programming error, which stops a
+        // debug build); an item whose start was taken stays off the row, listed by its activity and
+        // held, rather than push the other out.
+        for (auto* item : lifted_)
+            if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
+        lifted_.clear();
         ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->PutBack(); });
     }
 
@@ -169,9 +175,16 @@ public:
     }
 
     // Whether this node's new plan items would land on days that the other's present items hold.
-    bool LandsOn(const MovingProjectActivity& other) const
+    bool LandsOn(const MovingProjectActivity& other) const { return fits_ && Overlaps(other); }
+    bool Overlaps(const MovingProjectActivity& other) const
     {
-        return kind_ && fits_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
+        return kind_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
+    }
+    // The node's new days are taken on its row, as a failed placement test finds them.
+    void Collide()
+    {
+        noFit_ = 1;
+        fits_ = complete_ && !kind_;
     }
 
 private:
@@ -235,6 +248,8 @@ private:
     Days range_;
     ProjectActivity<TimeT>* activity_;
     RowT* row_;
+    // The activity's items off the row while the drag lasts.
+    std::vector<PlanItem<Task, Resource, TimeT>*> lifted_;
     std::vector<Link*> incoming_;
     std::vector<Link*> outgoing_;
     std::unique_ptr<MovingProjectPivotInitializer<TimeT>> pivotInitializer_;

@@ -64,7 +64,9 @@ public:
             r.FromRef() = MoveDays(r.From(), -1);
             count += walk.Counts(r.From());
         }
-        while (count < length && period.ContainsTime(MoveDays(r.To(), 1))) {
+        // Never on past the latest end the successor's new start allows: a predecessor that
+        // cannot end before its successor refuses the step.
+        while (count < length && period.ContainsTime(MoveDays(r.To(), 1)) && MoveDays(r.To(), 1) <= hi) {
             count += walk.Counts(r.To());
             r.ToRef() = MoveDays(r.To(), 1);
         }

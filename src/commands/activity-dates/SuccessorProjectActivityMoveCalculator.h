@@ -64,7 +64,10 @@ public:
             count += walk.Counts(r.To());
             r.ToRef() = MoveDays(r.To(), 1);
         }
-        while (count < length && period.ContainsTime(MoveDays(r.From(), -1))) {
+        // Never back before the earliest start the predecessor's new end allows: a successor that
+        // cannot start after its predecessor refuses the step.
+        while (count < length && period.ContainsTime(MoveDays(r.From(), -1)) &&
+               MoveDays(r.From(), -1) >= lo) {
             r.FromRef() = MoveDays(r.From(), -1);
             count += walk.Counts(r.From());
         }

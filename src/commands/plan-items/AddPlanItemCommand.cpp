@@ -34,28 +34,39 @@ template <class Row, class Other, class TimeT> AddPlanItemCommand<Row, Other, Ti
     if (!done_) delete item_;
 }
 
-template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Enter()
+template <class Row, class Other, class TimeT> bool AddPlanItemCommand<Row, Other, TimeT>::Enter()
 {
+    // The row refuses a start it already holds before anything changes; the item stays the
+    // command's.
+    if (!row_->Place(period_.From(), item_)) return false;
+    item_->MarkUnheld();
     if constexpr (std::is_same_v<Row, Task>) {
         if (owner_) item_->SetProjectActivity(owner_);
     }
-    static_cast<void>(row_->Insert(period_.From(), item_).release());
+    done_ = 1;
+    return true;
 }
 
 template <class Row, class Other, class TimeT> int AddPlanItemCommand<Row, Other, TimeT>::Do()
 {
     item_ = new ItemT(row_, period_, entries_);
+    item_->MarkHeld();
     if constexpr (std::is_same_v<Row, Resource>) item_->SetDutyTypeId(dutyTypeId_);
-    Enter();
+    if (!Enter()) {
+        delete item_;
+        item_ = nullptr;
+        return 0;
+    }
     PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
     dirty_.Mark();
-    done_ = 1;
     return 1;
 }
 
 template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Undo()
 {
-    static_cast<void>(row_->Remove(item_->GetPeriod().From()).release());
+    // Only the command's own item leaves the row; one it never filed stays where it is.
+    if (!done_ || !row_->Take(item_)) return;
+    item_->MarkHeld();
     PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Remove(row_->GetItem(), item_));
     item_->ReleaseProjectActivity();
     done_ = 0;
@@ -64,8 +75,7 @@ template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Othe
 
 template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Redo()
 {
-    Enter();
-    done_ = 1;
+    if (!item_ || done_ || !Enter()) return;
     dirty_.Mark();
     PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
 }

@@ -16,7 +16,9 @@ class VagtType;
 // activity when it has one; owns the item while undone. It keeps the entries the list held when it
 // was made, not the list itself; the entries must outlive the first Do: the item's requirements
 // refer to them. A duty has no owning activity: its last argument is the duty type it is made of
-// (or none), whose id the duty keeps; the type itself need not outlive the command.
+// (or none), whose id the duty keeps; the type itself need not outlive the command. A row that
+// already holds the start refuses the item (a programming error, which stops a debug build): Do
+// answers 0 and the command changes nothing.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:
@@ -44,7 +46,8 @@ public:
     OwnerT* GetOwner() const { return owner_; }
 
 private:
-    void Enter();
+    // Files the item on its row and with its activity; false when the row refused it.
+    bool Enter();
 
     RowT* row_;
     std::vector<ResourceRequirement*> entries_;

@@ -24,7 +24,10 @@ DeletePlanItemSimpleCommand<Row, Other, TimeT>::~DeletePlanItemSimpleCommand()
 template <class Row, class Other, class TimeT> int DeletePlanItemSimpleCommand<Row, Other, TimeT>::Do()
 {
     auto* row = item_->GetRow();
-    static_cast<void>(row->Remove(item_->GetPeriod().From()).release());
+    // Only an item its row holds leaves it: the command never takes another's item, nor owns
+    // one that is not on the plan.
+    if (done_ || !row->Take(item_)) return 0;
+    item_->MarkHeld();
     item_->ReleaseProjectActivity();
     if (!quiet_) PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Remove(row->GetItem(), item_));
     Mark();
@@ -35,7 +38,9 @@ template <class Row, class Other, class TimeT> int DeletePlanItemSimpleCommand<R
 template <class Row, class Other, class TimeT> void DeletePlanItemSimpleCommand<Row, Other, TimeT>::Undo()
 {
     auto* row = item_->GetRow();
-    static_cast<void>(row->Insert(item_->GetPeriod().From(), item_).release());
+    // A start taken meanwhile keeps the item with the command, deleted with it.
+    if (!done_ || !row->Place(item_->GetPeriod().From(), item_)) return;
+    item_->MarkUnheld();
     if (activity_) item_->SetProjectActivity(activity_);
     Restore();
     done_ = 0;

@@ -7,7 +7,8 @@
 template <class TimeT> class ProjectActivity;
 
 // Takes a plan item out of its row and its project activity. Used only inside
-// DeletePlanItemCommand; owns the item while done.
+// DeletePlanItemCommand; owns the item while done. An item its row does not hold under its start
+// is left alone: Do answers 0 and the command owns nothing.
 template <class Row, class Other, class TimeT>
 class DeletePlanItemSimpleCommand : public Command, public DirtyHandler
 {

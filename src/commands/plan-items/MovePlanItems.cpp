@@ -22,10 +22,17 @@ void MovePlanItems(PlanSchema<Row, Other, TimeT>& source, PlanSchema<Row, Other,
         for (const auto& entry : *row)
             keys.push_back(entry.first);
         for (const TimeT& key : keys) {
-            const TimeT start = row->Find(key)->GetPeriod().From();
+            auto* item = row->Find(key);
+            const TimeT start = item->GetPeriod().From();
             // A start the target already holds keeps the item where it is: nothing is lost.
             if (into->Find(start)) continue;
-            static_cast<void>(into->Insert(start, row->Remove(key).release()));
+            static_cast<void>(row->Remove(key).release());
+            static_cast<void>(into->Place(start, item));
+            // Off the rows of its own side the item is held aside, and back on them no longer.
+            if (item->GetSchema() == &source)
+                item->MarkHeld();
+            else if (item->GetSchema() == &target)
+                item->MarkUnheld();
         }
     }
 }

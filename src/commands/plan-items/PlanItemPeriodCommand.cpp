@@ -8,6 +8,7 @@
 #include "core/plan/Task.h"
 #include "core/projects/ProjectActivity.h"
 
+#include <cassert>
 #include <type_traits>
 
 template <class Row, class Other, class TimeT>
@@ -26,23 +27,27 @@ PlanItemPeriodCommand<Row, Other, TimeT>::~PlanItemPeriodCommand()
 }
 
 template <class Row, class Other, class TimeT>
-std::unique_ptr<typename PlanItemPeriodCommand<Row, Other, TimeT>::ItemT>
-PlanItemPeriodCommand<Row, Other, TimeT>::Unfile()
+bool PlanItemPeriodCommand<Row, Other, TimeT>::CanRefileAt(const TimeT& start) const
+{
+    // The limits keep the item clear of its neighbours, so its start is free; one held by another
+    // item is a programming error, and the step then changes nothing.
+    const bool free = item_->GetRow()->IsFreeFor(start, item_);
+    assert(free && "the key of a value put back is taken");
+    return free;
+}
+
+template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Unfile()
 {
     // An activity keeps its items under their starts too.
     if constexpr (std::is_same_v<Row, Task>)
         if (auto* activity = item_->GetProjectActivity()) activity->RemovePlanItem(item_);
-    return item_->GetRow()->Remove(item_->GetPeriod().From());
+    if (item_->GetRow()->Take(item_)) item_->MarkHeld();
 }
 
-template <class Row, class Other, class TimeT>
-void PlanItemPeriodCommand<Row, Other, TimeT>::Refile(std::unique_ptr<ItemT> item)
+template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Refile()
 {
-    if (!item) return;
-    // The limits keep the item clear of its neighbours, so its start is free. Were it not, the
-    // item found there stays and this one lives on outside the row, held by this command, rather
-    // than either being destroyed.
-    static_cast<void>(item_->GetRow()->PutBack(item_->GetPeriod().From(), item.release()));
+    // CanRefileAt made sure of the start before anything changed.
+    if (item_->GetRow()->Place(item_->GetPeriod().From(), item_)) item_->MarkUnheld();
     if constexpr (std::is_same_v<Row, Task>)
         if (auto* activity = item_->GetProjectActivity()) activity->AddPlanItem(item_);
 }
@@ -54,38 +59,46 @@ template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, O
 
 template <class Row, class Other, class TimeT> int PlanItemPeriodCommand<Row, Other, TimeT>::Do()
 {
+    const Range<TimeT> period = NewPeriod();
+    fromStart_ = item_->GetPeriod().From();
+    toStart_ = period.From();
+    if (!CanRefileAt(toStart_)) return 0;
     for (auto& snapshot : snapshots_)
         snapshot->SaveBefore();
-    const Range<TimeT> period = NewPeriod();
-    std::unique_ptr<ItemT> held = Unfile();
+    Unfile();
     // The dropped open pieces belong to the snapshots' saved state.
     for (auto* requirement : item_->GetRequirements())
         static_cast<void>(requirement->RefillOpenAssignments(period));
-    Refile(std::move(held));
+    Refile();
     for (auto& snapshot : snapshots_)
         snapshot->SaveAfter();
     dirty_->Mark();
+    done_ = 1;
     PublishMove();
     return 1;
 }
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Undo()
 {
-    std::unique_ptr<ItemT> held = Unfile();
+    if (!done_ || !CanRefileAt(fromStart_)) return;
+    Unfile();
     for (auto& snapshot : snapshots_)
         snapshot->RestoreBefore();
-    Refile(std::move(held));
+    Refile();
     dirty_->Restore();
+    done_ = 0;
     PublishMove();
 }
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Redo()
 {
-    std::unique_ptr<ItemT> held = Unfile();
+    if (done_ || !CanRefileAt(toStart_)) return;
+    Unfile();
     for (auto& snapshot : snapshots_)
         snapshot->RestoreAfter();
-    Refile(std::move(held));
+    Refile();
     dirty_->Mark();
+    done_ = 1;
     PublishMove();
 }
 

@@ -12,7 +12,8 @@
 // Gives a whole plan item a new period: its open pieces are rebuilt over the new period around the
 // assigned ones, which keep their times, and the row files the item under its new start. Undo and
 // Redo put back every requirement's pieces as they were, counterparts included. Each step
-// publishes the item's move event.
+// publishes the item's move event. A step whose start another item holds changes nothing (a
+// programming error, which stops a debug build); Do then answers 0.
 template <class Row, class Other, class TimeT> class PlanItemPeriodCommand : public Command
 {
 public:
@@ -33,15 +34,20 @@ protected:
     virtual Range<TimeT> NewPeriod() const = 0;
 
 private:
+    // The start is free for the item on its row.
+    bool CanRefileAt(const TimeT& start) const;
     // Takes the item out of its row (and its activity) under the start it has now.
-    std::unique_ptr<ItemT> Unfile();
+    void Unfile();
     // Files it again under its start as it is now.
-    void Refile(std::unique_ptr<ItemT> item);
+    void Refile();
     void PublishMove();
 
     ItemT* item_; // not owned
     std::vector<std::unique_ptr<AssignmentSnapshot<Row, Other, TimeT>>> snapshots_;
     std::unique_ptr<DirtyHandler> dirty_;
+    TimeT fromStart_{};
+    TimeT toStart_{};
+    int done_ = 0;
 };
 
 extern template class PlanItemPeriodCommand<Task, Resource, Time>;

@@ -9,6 +9,8 @@
 #include "core/plan/Resource.h"
 #include "core/plan/Task.h"
 
+#include <cassert>
+
 template <class Row, class Other, class TimeT>
 SwapPlanItemCommand<Row, Other, TimeT>::SwapPlanItemCommand(ItemT* first, ItemT* second)
     : Command(PlanKeyOf(first->GetPlanInstance())), firstDirty_(*first->GetRow()),
@@ -18,25 +20,33 @@ SwapPlanItemCommand<Row, Other, TimeT>::SwapPlanItemCommand(ItemT* first, ItemT*
 }
 
 template <class Row, class Other, class TimeT>
-void SwapPlanItemCommand<Row, Other, TimeT>::Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q)
+bool SwapPlanItemCommand<Row, Other, TimeT>::Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q)
 {
     using Events = PlanSideEvents<Row, Other, TimeT>;
     const TimeT pStart = p->GetPeriod().From();
     const TimeT qStart = q->GetPeriod().From();
+    // Each start must be free in the other row but for the item that leaves it, before anything
+    // changes; the drop rule made sure of it, so a taken one is a programming error.
+    const auto leaving = [p, q](const ItemT* found) { return !found || found == p || found == q; };
+    const bool free = pRow->Find(pStart) == p && qRow->Find(qStart) == q && leaving(qRow->Find(pStart)) &&
+                      leaving(pRow->Find(qStart));
+    assert(free && "the key of a value put back is taken");
+    if (!free) return false;
     static_cast<void>(pRow->Remove(pStart).release());
     PublishEvent(new typename Events::Remove(pRow->GetItem(), p));
     static_cast<void>(qRow->Remove(qStart).release());
     PublishEvent(new typename Events::Remove(qRow->GetItem(), q));
     // Both taken out before either is filed, so that equal starts cannot push one out.
-    static_cast<void>(qRow->Insert(pStart, p).release());
+    static_cast<void>(qRow->Place(pStart, p));
     p->SetRow(qRow);
-    static_cast<void>(pRow->Insert(qStart, q).release());
+    static_cast<void>(pRow->Place(qStart, q));
     q->SetRow(pRow);
+    return true;
 }
 
 template <class Row, class Other, class TimeT> int SwapPlanItemCommand<Row, Other, TimeT>::Do()
 {
-    Exchange(firstRow_, first_, secondRow_, second_);
+    if (!Exchange(firstRow_, first_, secondRow_, second_)) return 0;
     firstDirty_.Mark();
     secondDirty_.Mark();
     Announce();
@@ -45,7 +55,7 @@ template <class Row, class Other, class TimeT> int SwapPlanItemCommand<Row, Othe
 
 template <class Row, class Other, class TimeT> void SwapPlanItemCommand<Row, Other, TimeT>::Undo()
 {
-    Exchange(firstRow_, second_, secondRow_, first_);
+    if (!Exchange(firstRow_, second_, secondRow_, first_)) return;
     firstDirty_.Restore();
     secondDirty_.Restore();
     Announce();

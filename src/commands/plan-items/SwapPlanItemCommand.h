@@ -22,8 +22,9 @@ public:
     int HasEffect() override { return 1; }
 
 private:
-    // Takes p out of pRow and q out of qRow, then files each in the other's row at its own start.
-    void Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q);
+    // Takes p out of pRow and q out of qRow, then files each in the other's row at its own start;
+    // false, and nothing changed, when a start is taken (a programming error).
+    bool Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q);
     void Announce() const;
 
     DirtyHandler firstDirty_;

@@ -12,14 +12,16 @@ MarkIndisposibleTaskCommand::MarkIndisposibleTaskCommand(PlanInstance* plan, Tas
                                                          const Range<Time>& range)
     : Command(PlanKeyOf(plan)), plan_(plan), task_(task), dirty_(*task)
 {
+    // The stored periods that overlap the marked range itself are absorbed; one that overlaps only
+    // another absorbed period stays as it is, so that no day of it is lost.
     Time from = range.From();
     Time to = range.To();
     for (const auto& entry : task->GetPlanPeriods()) {
         const PlanPeriode& period = *entry.second;
-        if (period.Overlaps(range)) {
-            from = std::min(from, period.From());
-            to = std::max(to, period.To());
-        }
+        if (!period.Overlaps(range)) continue;
+        absorbed_.push_back(entry.first);
+        from = std::min(from, period.From());
+        to = std::max(to, period.To());
     }
     mergedStart_ = from;
     merged_ = std::make_unique<PlanPeriode>(task, cleanup, from, to);
@@ -30,12 +32,11 @@ MarkIndisposibleTaskCommand::~MarkIndisposibleTaskCommand() = default;
 int MarkIndisposibleTaskCommand::Do()
 {
     auto& periods = task_->GetPlanPeriods();
-    std::vector<Time> starts;
-    for (const auto& entry : periods)
-        if (entry.second->Overlaps(*merged_)) starts.push_back(entry.first);
-    for (const Time& start : starts)
-        replaced_.push_back(periods.Remove(start));
-    static_cast<void>(periods.Insert(mergedStart_, merged_.release()).release());
+    for (const Time& start : absorbed_)
+        if (std::unique_ptr<PlanPeriode> period = periods.Remove(start))
+            replaced_.push_back(std::move(period));
+    // The merged period starts where an absorbed one did, or where no period starts.
+    if (periods.PutBack(mergedStart_, merged_.get())) static_cast<void>(merged_.release());
     dirty_.Mark();
     Publish();
     return 1;
@@ -44,12 +45,18 @@ int MarkIndisposibleTaskCommand::Do()
 void MarkIndisposibleTaskCommand::Undo()
 {
     auto& periods = task_->GetPlanPeriods();
-    merged_ = periods.Remove(mergedStart_);
+    if (!merged_) merged_ = periods.Remove(mergedStart_);
+    // A start taken meanwhile (a programming error, which stops a debug build) keeps its period
+    // with the command rather than lose either.
+    std::vector<std::unique_ptr<PlanPeriode>> kept;
     for (auto& period : replaced_) {
         const Time start = period->From();
-        static_cast<void>(periods.Insert(start, period.release()).release());
+        if (periods.PutBack(start, period.get()))
+            static_cast<void>(period.release());
+        else
+            kept.push_back(std::move(period));
     }
-    replaced_.clear();
+    replaced_.swap(kept);
     dirty_.Restore();
     Publish();
 }

@@ -33,6 +33,8 @@ private:
     PlanInstance* plan_;
     Task* task_;
     DirtyHandler dirty_;
+    // The starts of the periods the merged one absorbs, found when the command is made.
+    std::vector<Time> absorbed_;
     // The merged period while undone, and the periods it replaces while done.
     std::unique_ptr<PlanPeriode> merged_;
     std::vector<std::unique_ptr<PlanPeriode>> replaced_;

@@ -166,11 +166,21 @@ template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, O
 template <class Row, class Other, class TimeT>
 void SyncSchemaCommandImpl<Row, Other, TimeT>::SetRows(const std::vector<RowT*>& rows)
 {
-    // The rows stay alive: the two lists say who owns which.
-    for (auto& row : schema_->ReleaseAll())
+    const std::vector<RowT*> previous(schema_->begin(), schema_->end());
+    // The rows stay alive: the two lists say who owns which. The items of a row set aside are the
+    // command's with it, until the row comes back.
+    for (auto& row : schema_->ReleaseAll()) {
+        if (!Holds(rows, row.get()))
+            for (const auto& entry : *row)
+                entry.second->MarkHeld();
         static_cast<void>(row.release());
-    for (RowT* row : rows)
+    }
+    for (RowT* row : rows) {
+        if (!Holds(previous, row))
+            for (const auto& entry : *row)
+                entry.second->MarkUnheld();
         schema_->Append(row);
+    }
 }
 
 template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, Other, TimeT>::Apply()

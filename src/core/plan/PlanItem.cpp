@@ -26,6 +26,8 @@ PlanItem<Row, Other, TimeT>::PlanItem(RowT* row, const Range<TimeT>& period, int
     : Dirty(row), row_(row), id_(id)
 {
     TakeDeletedIds();
+    if (SchemaT* schema = GetSchema()) ledger_ = &schema->GetItemLedger();
+    if (ledger_) ledger_->Enter(this);
     if constexpr (std::is_same_v<Row, Resource> && std::is_same_v<TimeT, Time>)
         vacancyConflict_ = ComputeVacancyConflict(row->GetItem(), period);
 }
@@ -60,6 +62,17 @@ template <class Row, class Other, class TimeT> PlanItem<Row, Other, TimeT>::~Pla
     if (dutyTypeUse_) dutyTypeUse_->Add(dutyTypeId_, -1);
     requirements_.DeleteAll();
     if (id_ != 0 && deletedPlanItemIds_) deletedPlanItemIds_->push_back(id_);
+    if (ledger_) ledger_->Leave(this);
+}
+
+template <class Row, class Other, class TimeT> void PlanItem<Row, Other, TimeT>::MarkHeld() const
+{
+    if (ledger_) ledger_->Hold(this);
+}
+
+template <class Row, class Other, class TimeT> void PlanItem<Row, Other, TimeT>::MarkUnheld() const
+{
+    if (ledger_) ledger_->Release(this);
 }
 
 template <class Row, class Other, class TimeT> void PlanItem<Row, Other, TimeT>::TakeDeletedIds()

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 template <class Row, class Other, class TimeT> class Requirement;
+template <class ItemT> class PlanItemLedger;
 class DutyTypeUse;
 
 // One bar on a schema row: an activity on a task row or a duty on a resource row. It owns one
@@ -51,6 +52,10 @@ public:
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
     IdList* GetDeletedPlanItemIds() const { return deletedPlanItemIds_; }
+    // A command or gesture that takes the item off the rows holds it until it gives it up again or
+    // deletes it; the side's ledger counts the holders, so that a check sees one owner at a time.
+    void MarkHeld() const;
+    void MarkUnheld() const;
 
     ActivityT* GetProjectActivity() const { return activity_; }
     ActivityT* GetPreviousProjectActivity() const { return previousActivity_; }
@@ -89,6 +94,7 @@ private:
     RequirementList requirements_;
     int id_;
     IdList* deletedPlanItemIds_ = nullptr;
+    PlanItemLedger<PlanItem>* ledger_ = nullptr;
 };
 
 // 1 when a vacancy of the resource's employee overlaps the period strictly, else 0.

@@ -4,6 +4,7 @@
 #include "core/framework/IdList.h"
 #include "core/framework/ModelForward.h"
 #include "core/framework/PtrList.h"
+#include "core/plan/PlanItemLedger.h"
 #include "core/plan/Structure.h"
 #include "core/plan/StructureSubscriber.h"
 #include "core/time/Range.h"
@@ -45,6 +46,9 @@ public:
     IdList* GetDeletedAssignmentIds() const { return deletedAssignmentIds_; }
     IdList* GetDeletedRequirementIds() const { return deletedRequirementIds_; }
     IdList* GetDeletedPlanItemIds() const { return deletedPlanItemIds_; }
+    // The side's live plan items and who holds those off the rows.
+    PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() { return itemLedger_; }
+    const PlanItemLedger<PlanItem<Row, Other, TimeT>>& GetItemLedger() const { return itemLedger_; }
     // The duty types of the duties made on this side, on its rows or held by its commands.
     const std::shared_ptr<DutyTypeUse>& GetDutyTypeUse() const { return dutyTypeUse_; }
 
@@ -58,6 +62,8 @@ private:
     static SyncCommandFactory& SyncFactory();
     static MergeCommandFactory& MergeFactory();
 
+    // Declared first, so that it outlives everything that reports to it.
+    PlanItemLedger<PlanItem<Row, Other, TimeT>> itemLedger_;
     IdList* deletedAssignmentIds_;
     IdList* deletedRequirementIds_;
     IdList* deletedPlanItemIds_;

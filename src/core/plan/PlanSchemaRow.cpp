@@ -7,6 +7,7 @@
 #include "core/plan/RowObjects.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace
 {
@@ -35,6 +36,24 @@ PlanSchemaRow<Row, Other, TimeT>::PlanSchemaRow(SchemaT* schema, Row* item)
 template <class Row, class Other, class TimeT> PlanSchemaRow<Row, Other, TimeT>::~PlanSchemaRow()
 {
     DeleteInKeyOrder(*this);
+}
+
+template <class Row, class Other, class TimeT>
+std::unique_ptr<typename PlanSchemaRow<Row, Other, TimeT>::ItemT>
+PlanSchemaRow<Row, Other, TimeT>::Insert(const TimeT& key, ItemT* item)
+{
+    if (Place(key, item)) return nullptr;
+    return std::unique_ptr<ItemT>(item);
+}
+
+template <class Row, class Other, class TimeT> bool PlanSchemaRow<Row, Other, TimeT>::Take(const ItemT* item)
+{
+    const TimeT start = item->GetPeriod().From();
+    // The item's bookkeeping says it lies here; anything else is a programming error.
+    assert(this->Find(start) == item && "the item taken off a row is not on it");
+    if (this->Find(start) != item) return false;
+    static_cast<void>(this->Remove(start).release());
+    return true;
 }
 
 template <class Row, class Other, class TimeT>

@@ -6,6 +6,7 @@
 #include "core/time/Day.h"
 #include "core/time/Range.h"
 
+#include <memory>
 #include <type_traits>
 
 // One row of a plan side: the plan items placed on one leaf task or one resource, keyed by the
@@ -20,6 +21,24 @@ public:
     PlanSchemaRow(SchemaT* schema, Row* item);
     // Destroys the plan items in start order.
     ~PlanSchemaRow() override;
+
+    // Files the item under the key, owned from now on, and answers null. A key the row already
+    // holds is a programming error: a debug build stops; a release build refuses before anything
+    // changes and hands the item back, so that the item filed there stays and the caller still
+    // owns its own.
+    std::unique_ptr<ItemT> Insert(const TimeT& key, ItemT* item);
+    // The same for a caller that refuses its step when the row refuses: true when the item was
+    // filed; false (a release build only) when the key was taken and the item is still the caller's.
+    bool Place(const TimeT& key, ItemT* item) { return this->PutBack(key, item); }
+    // Takes the item off the row, which no longer owns it; false when the row does not hold it
+    // under its start, and then nothing changes.
+    bool Take(const ItemT* item);
+    // The key holds no item, or the given one: the item may be filed there.
+    bool IsFreeFor(const TimeT& key, const ItemT* item) const
+    {
+        const ItemT* found = this->Find(key);
+        return !found || found == item;
+    }
 
     SchemaT* GetSchema() const { return schema_; }
     Row* GetItem() const { return item_; }

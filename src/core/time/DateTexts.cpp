@@ -75,7 +75,12 @@ char* FormatMonthDay(const Time& t, char* buffer, int size)
 char* FormatShortDate(const Time& t, char* buffer, int size)
 {
     if (buffer && size > 0) std::memset(buffer, 0, static_cast<std::size_t>(size));
-    return CopyOut(QLocale().toString(DateOf(t), QLocale::ShortFormat), buffer, size);
+    // A user without a locale of their own gets the numbers a short date is made of, month first,
+    // where the plain locale would spell the month out.
+    const QLocale locale;
+    const QString format = locale.language() == QLocale::C ? QStringLiteral("M/d/yyyy")
+                                                           : locale.dateFormat(QLocale::ShortFormat);
+    return CopyOut(locale.toString(DateOf(t), format), buffer, size);
 }
 
 std::ostream& WriteShortDate(std::ostream& stream, const Time& t)

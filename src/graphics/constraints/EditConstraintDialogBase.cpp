@@ -29,7 +29,7 @@ const DialogTemplate editConstraint{
      {-1, "STATIC", "A must finish within 2 days after the beginning of B.", text, 37, 58, 176, 8},
      {-1, "STATIC", "Latest = - 2", text, 37, 66, 39, 8},
      {-1, "STATIC", "#316", WS_VISIBLE | SS_BITMAP, 50, 85, 145, 30},
-     {-1, "STATIC", "Earliest", text, 56, 118, 23, 8},
+     {-1, "STATIC", "Earliest", text, 56, 118, 30, 8},
      {-1, "STATIC", "Latest", text, 160, 118, 23, 8},
      {EditConstraintDialogBase::EarliestId, "EDIT", "", number | WS_GROUP, 55, 130, 40, 14},
      {EditConstraintDialogBase::LatestId, "EDIT", "", number, 144, 130, 40, 14},

@@ -128,8 +128,7 @@ CompositeCommand* DraggingProjectActivitySet::MakeCommand(DropProjectBehaviour& 
         if (ProjectActivityCopyMap* lookup = behaviour.GetMoveData()) {
             DraggingProjectActivity::Commands commands;
             grabbed_->MakeDropCommands(commands, *lookup);
-            for (auto& entry : commands)
-                composite->Add(entry.second.release());
+            AddInLandingOrder(commands, LandsOn(*lookup), *composite);
         }
     } else {
         grabbed_->MakeCreateCommands(*composite, behaviour.GetCreatedProject());
@@ -145,12 +144,7 @@ void DraggingProjectActivitySet::MakeResizeCommand(CompositeCommand& composite,
     EnterUnreached();
     DraggingProjectActivity::Commands commands;
     grabbed_->MakeResizeCommands(commands, lookup);
-    AddInLandingOrder(
-        commands,
-        [&lookup](const DraggingProjectActivity* activity, const DraggingProjectActivity* other) {
-            return activity->LandsOn(*other, lookup);
-        },
-        composite);
+    AddInLandingOrder(commands, LandsOn(lookup), composite);
 }
 
 void DraggingProjectActivitySet::StartResize()
@@ -198,6 +192,14 @@ void DraggingProjectActivitySet::FixShift(int held)
 {
     for (auto& entry : activities_)
         entry.second->FixShift(held);
+}
+
+std::function<bool(const DraggingProjectActivity*, const DraggingProjectActivity*)>
+DraggingProjectActivitySet::LandsOn(const ProjectActivityCopyMap& lookup)
+{
+    return [&lookup](const DraggingProjectActivity* activity, const DraggingProjectActivity* other) {
+        return activity->LandsOn(*other, lookup);
+    };
 }
 
 DraggingProjectActivity* DraggingProjectActivitySet::Find(ProjectActivity<TimeSpan>* templateActivity) const

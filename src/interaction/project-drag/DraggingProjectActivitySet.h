@@ -6,6 +6,7 @@
 #include "platform/win/base/Geometry.h"
 #include "views/behaviours/DropProjectBehaviour.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -80,6 +81,10 @@ private:
     // The activities no link from the resized one leads to keep their days in their rows, where
     // the resize's placements see them.
     void EnterUnreached();
+    // Whether one activity's new days lie on another's present ones: the order in which the
+    // commands of a move or resize run, so that no new bar takes a place another still holds.
+    static std::function<bool(const DraggingProjectActivity*, const DraggingProjectActivity*)>
+    LandsOn(const ProjectActivityCopyMap& lookup);
 
     DragProjectCanvas* canvas_; // not owned
     Activities activities_;

@@ -17,6 +17,7 @@ DropProjectActivityOrdinaryInitializer::DropProjectActivityOrdinaryInitializer(
         // Only the activity's own item leaves the index; another one under that start stays.
         if (row_->Find(start) != item) continue;
         static_cast<void>(row_->Remove(start).release());
+        item->MarkHeld();
         taken_.push_back(item);
     }
 }
@@ -24,9 +25,10 @@ DropProjectActivityOrdinaryInitializer::DropProjectActivityOrdinaryInitializer(
 DropProjectActivityOrdinaryInitializer::~DropProjectActivityOrdinaryInitializer()
 {
     for (Item* item : taken_) {
-        // Nothing enters the row while the drag lasts; an item found in the slot all the same is left
-        // alive rather than destroyed.
-        static_cast<void>(row_->Insert(item->GetPeriod().From(), item).release());
+        // Nothing enters the row while the drag lasts (a programming error, which stops a debug
+        // build); an item whose start was taken all the same stays off the row, listed by its
+        // activity and held, rather than push the other out.
+        if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
     }
 }
 

@@ -30,7 +30,7 @@ INT_PTR CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM lParam)
 INT_PTR CDialog::DoModal()
 {
     if (!m_lpDialogTemplate || m_hWnd) return -1;
-    const HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    const HWND owner = GetSafeOwner(m_pParentWnd, this);
     return DialogBoxIndirectParam(nullptr, m_lpDialogTemplate, owner, &CDialog::DialogProc,
                                   reinterpret_cast<LPARAM>(this));
 }
@@ -39,7 +39,7 @@ BOOL CDialog::Create(CWnd* parent)
 {
     if (!m_lpDialogTemplate || m_hWnd) return FALSE;
     if (parent) m_pParentWnd = parent;
-    const HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    const HWND owner = GetSafeOwner(m_pParentWnd, this);
     return CreateDialogIndirectParam(nullptr, m_lpDialogTemplate, owner, &CDialog::DialogProc,
                                      reinterpret_cast<LPARAM>(this)) != nullptr;
 }

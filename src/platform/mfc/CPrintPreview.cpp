@@ -3,10 +3,12 @@
 #include "platform/mfc/AfxRegisterClass.h"
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CView.h"
+#include "platform/mfc/FrameworkIds.h"
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/gdi/GdiConstants.h"
 #include "platform/win/gdi/Printing.h"
 #include "platform/win/gdi/SystemMetrics.h"
+#include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
 
@@ -191,9 +193,10 @@ LRESULT CPrintPreview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             DestroyWindow();
             return 0;
         case idPrint: {
-            CView* view = CWnd::FromHandlePermanent(m_hViewWnd) == m_pView ? m_pView : nullptr;
+            // The preview closes and the view's own Print command runs, as from the menu.
+            const HWND view = m_hViewWnd;
             DestroyWindow();
-            if (view) view->OnFilePrint();
+            if (::IsWindow(view)) ::SendMessage(view, WM_COMMAND, ID_FILE_PRINT, 0);
             return 0;
         }
         default:

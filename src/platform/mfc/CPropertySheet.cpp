@@ -118,7 +118,8 @@ void CPropertySheet::BuildTemplate(bool withButtons, DWORD style)
     m_template.style = style;
     m_template.caption = m_strCaption.c_str();
     m_template.cx = static_cast<short>(tabWidth + 2 * gap);
-    m_template.cy = static_cast<short>(tabHeight + 2 * gap);
+    // A sheet without buttons ends at its tab control.
+    m_template.cy = static_cast<short>(tabHeight + (withButtons ? 2 : 1) * gap);
     m_template.items.push_back(
         {tabControlId, WC_TABCONTROL, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, gap, gap, tabWidth, tabHeight});
     if (!withButtons) return;
@@ -152,7 +153,7 @@ INT_PTR CPropertySheet::DoModal()
     if (m_hWnd) return -1;
     m_bModeless = false;
     BuildTemplate(true, WS_POPUP | WS_CAPTION | WS_SYSMENU_STYLE | DS_MODALFRAME);
-    const HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    const HWND owner = GetSafeOwner(m_pParentWnd, this);
     return DialogBoxIndirectParam(nullptr, &m_template, owner, &CPropertySheet::DialogProc,
                                   reinterpret_cast<LPARAM>(this));
 }
@@ -164,7 +165,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD)
     m_bModeless = true;
     if (style == static_cast<DWORD>(-1)) style = WS_POPUP | WS_CAPTION | WS_SYSMENU_STYLE | WS_VISIBLE;
     BuildTemplate(false, style);
-    const HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
+    const HWND owner = GetSafeOwner(m_pParentWnd, this);
     const HWND sheet = CreateDialogIndirectParam(nullptr, &m_template, owner, &CPropertySheet::DialogProc,
                                                  reinterpret_cast<LPARAM>(this));
     if (sheet && (style & WS_VISIBLE)) ::ShowWindow(sheet, SW_SHOW);

@@ -5,10 +5,12 @@
 #include "platform/mfc/CControlBar.h"
 #include "platform/mfc/CFrameWnd.h"
 #include "platform/mfc/CMenu.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/CWinThread.h"
 #include "platform/win/controls/CommonControls.h"
 #include "platform/win/controls/CtlColor.h"
 #include "platform/win/controls/OwnerDraw.h"
+#include "platform/win/dialogs/DialogPlacement.h"
 #include "platform/win/gdi/Gdi.h"
 #include "platform/win/gdi/Paint.h"
 #include "platform/win/menus/Menu.h"
@@ -18,8 +20,11 @@
 #include "platform/win/windows/Timer.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowPos.h"
 #include "platform/win/windows/WindowTable.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <exception>
@@ -32,6 +37,20 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace
 {
+// The top-level window of the program that has the keyboard, or none.
+HWND ActiveTopLevel()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    for (HWND window : WindowTable::Instance().All()) {
+        const WindowRecord* record = WindowTable::Instance().Find(window);
+        if (record && record->widget && !(record->style & WS_CHILD) &&
+            WindowGeometry::Outer(*record) == active)
+            return window;
+    }
+    return nullptr;
+}
+
 std::unordered_map<HWND, CWnd*>& Permanent()
 {
     static std::unordered_map<HWND, CWnd*> map;
@@ -447,6 +466,35 @@ BOOL CWnd::RedrawWindow(const RECT* rect, HRGN region, UINT flags)
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags)
 {
     return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height, flags);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) const
+{
+    if (!m_hWnd) return;
+    const HWND parent = ::GetParent(m_hWnd);
+    if (!(GetStyle() & WS_CHILD)) {
+        DialogPlacement::Centre(m_hWnd, alternateOwner ? alternateOwner->GetSafeHwnd() : parent);
+        return;
+    }
+    RECT area{}, own{};
+    ::GetClientRect(parent, &area);
+    ::GetWindowRect(m_hWnd, &own);
+    const LONG width = own.right - own.left, height = own.bottom - own.top;
+    ::SetWindowPos(m_hWnd, nullptr, static_cast<int>((area.right - width) / 2),
+                   static_cast<int>((area.bottom - height) / 2), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND CWnd::GetSafeOwner(const CWnd* parent, const CWnd* self)
+{
+    if (parent) return parent->GetSafeHwnd();
+    CWnd* main = AfxGetMainWnd();
+    if (!main || main == self || !main->GetSafeHwnd()) return nullptr;
+    // The main window's last active pop-up: a dialog opened from another one belongs to that one.
+    const HWND top = main->GetSafeHwnd();
+    for (HWND active = ActiveTopLevel(), owner = active; owner; owner = ::GetParent(owner))
+        if (owner == top) return self && active == self->GetSafeHwnd() ? top : active;
+    return top;
 }
 
 CWnd* CWnd::GetParent() const

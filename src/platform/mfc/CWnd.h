@@ -75,6 +75,14 @@ public:
                       UINT flags = 0x0001 | 0x0100 | 0x0004 /* RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE */);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags);
 
+    // A child window in the middle of its parent's client area; a pop-up window in the middle of its
+    // owner (or the given window), or of the screen's work area when there is none to see, kept on
+    // the screen.
+    void CenterWindow(CWnd* alternateOwner = nullptr) const;
+    // The owner of a dialog or sheet given the parent: the parent itself, or for none the program's
+    // main window's last active pop-up (the main window, or a window it owns that was active last;
+    // never the window itself).
+    static HWND GetSafeOwner(const CWnd* parent, const CWnd* self);
     CWnd* GetParent() const;
     HWND GetParentHwnd() const;
     void GetWindowRect(RECT* rect) const;

@@ -211,6 +211,31 @@ template <class TimeT> void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task,
     RedrawRow(key);
 }
 
+template <class TimeT> void ActivityViewBehaviour::ShowItemBar(PlanItem<Task, Resource, TimeT>* item)
+{
+    int key = 0;
+    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
+    if (!row) return;
+    RemovePlanItemGraphic remove(item);
+    while (row->AcceptAll(&remove)) {
+    }
+    AddPlanItemGraphic add(item);
+    row->Accept(&add);
+    RedrawRow(key);
+}
+
+template <class TimeT> void ActivityViewBehaviour::DropItemBar(PlanItem<Task, Resource, TimeT>* item)
+{
+    int key = 0;
+    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
+    if (!row) return;
+    RemovePlanItemGraphic remove(item);
+    bool removed = false;
+    while (row->AcceptAll(&remove))
+        removed = true;
+    if (removed) RedrawRow(key);
+}
+
 namespace
 {
 template <class TimeT>
@@ -265,6 +290,10 @@ template Task* ActivityViewBehaviour::TaskOf(ProjectActivity<Time>*);
 template Task* ActivityViewBehaviour::TaskOf(ProjectActivity<TimeSpan>*);
 template void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, Time>*);
 template void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, TimeSpan>*);
+template void ActivityViewBehaviour::ShowItemBar(PlanItem<Task, Resource, Time>*);
+template void ActivityViewBehaviour::ShowItemBar(PlanItem<Task, Resource, TimeSpan>*);
+template void ActivityViewBehaviour::DropItemBar(PlanItem<Task, Resource, Time>*);
+template void ActivityViewBehaviour::DropItemBar(PlanItem<Task, Resource, TimeSpan>*);
 template void ActivityViewBehaviour::AddConstraintPicture(Project<Time>*);
 template void ActivityViewBehaviour::AddConstraintPicture(Project<TimeSpan>*);
 template void ActivityViewBehaviour::AddConstraintLine(RelativeConstraint<Time>*);

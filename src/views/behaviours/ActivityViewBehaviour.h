@@ -81,6 +81,10 @@ protected:
     // Makes the activity item's bar again, with its present assignments; nothing when no row
     // holds a bar of it.
     template <class TimeT> void RebuildItemBar(PlanItem<Task, Resource, TimeT>* item);
+    // An item that entered its row gets its bar there (hidden in project mode behind its project
+    // bar), one only; one that left it loses its bar, so that no bar stays of an item off the plan.
+    template <class TimeT> void ShowItemBar(PlanItem<Task, Resource, TimeT>* item);
+    template <class TimeT> void DropItemBar(PlanItem<Task, Resource, TimeT>* item);
     // The constraint lines: the picture of all of a project's lines, dropped whole; one line added,
     // deleted or changed, with its area repainted. Nothing without the picture or the line.
     template <class TimeT> void AddConstraintPicture(Project<TimeT>* project);

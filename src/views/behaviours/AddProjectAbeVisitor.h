@@ -5,12 +5,13 @@
 
 template <class TimeT> class ProjectActivityAbe;
 
-// Gives an activity row picture the bar of an Abe. Only a plan Abe can be given, so template rows
-// get no bar; either row picture ends the walk.
+// Gives an activity row picture the bar of an Abe, a plan Abe to a plan row and a template Abe to a
+// template row; either row picture ends the walk.
 class AddProjectAbeVisitor : public Visitor
 {
 public:
     explicit AddProjectAbeVisitor(ProjectActivityAbe<Time>* abe) : planAbe_(abe) {}
+    explicit AddProjectAbeVisitor(ProjectActivityAbe<TimeSpan>* abe) : planAbe_(nullptr), templateAbe_(abe) {}
 
     int VisitPlanActivityPicture(PlanActivityPicture* picture) override;
     int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override;

@@ -28,9 +28,10 @@ MovePlanProjectBehaviour::~MovePlanProjectBehaviour()
         picture->AcceptAll(&unmark);
     }
     for (const Taken& taken : taken_) {
-        // Nothing enters the rows while the gesture lasts; an item found in the slot all the same
-        // is left alive rather than destroyed.
-        static_cast<void>(taken.row->Insert(taken.item->GetPeriod().From(), taken.item).release());
+        // Nothing enters the rows while the gesture lasts (a programming error, which stops a debug
+        // build); an item whose start was taken all the same stays off the row, listed by its
+        // activity and held, rather than push the other out.
+        if (taken.row->Place(taken.item->GetPeriod().From(), taken.item)) taken.item->MarkUnheld();
     }
 }
 
@@ -73,6 +74,7 @@ void MovePlanProjectBehaviour::TakeOutItems(ProjectActivity<Time>* activity)
         // Only the activity's own item leaves the index; another one under that start stays.
         if (row->Find(start) != item) continue;
         static_cast<void>(row->Remove(start).release());
+        item->MarkHeld();
         taken_.push_back(Taken{row, item});
     }
 }

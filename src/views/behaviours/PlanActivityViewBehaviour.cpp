@@ -7,10 +7,13 @@
 #include "commands/activities/RemovePlanProjectActivityAbeEvent.h"
 #include "commands/activity-dates/MovePlanProjectActivityAbeEvent.h"
 #include "commands/assignments/PlanDropAssignmentEvent.h"
+#include "commands/plan-items/PlanMoveActivityEvent.h"
 #include "commands/projects/PlanAddConstraintEvent.h"
 #include "commands/projects/PlanEditConstraintEvent.h"
 #include "commands/projects/PlanRemoveConstraintEvent.h"
 #include "core/events/EventBus.h"
+#include "core/events/PlanAddTaskEvent.h"
+#include "core/events/PlanRemoveTaskEvent.h"
 #include "core/events/TypedOnEventEntry.h"
 #include "core/plan/ActualPlan.h"
 #include "core/projects/AbsoluteConstraint.h"
@@ -54,6 +57,9 @@ PlanActivityViewBehaviour::PlanActivityViewBehaviour(IPlanView* view, ActualPlan
 {
     using Self = PlanActivityViewBehaviour;
     AddEntry(new TypedOnEventEntry<Self, PlanDropAssignmentEvent>(this, &Self::OnPlanDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, PlanAddTaskEvent>(this, &Self::OnPlanAddTask));
+    AddEntry(new TypedOnEventEntry<Self, PlanMoveActivityEvent>(this, &Self::OnPlanMoveActivity));
+    AddEntry(new TypedOnEventEntry<Self, PlanRemoveTaskEvent>(this, &Self::OnPlanRemoveTask));
     AddEntry(new TypedOnEventEntry<Self, PlanAddProjectActivityEvent>(this, &Self::OnPlanAddProjectActivity));
     AddEntry(new TypedOnEventEntry<Self, PlanRemoveProjectActivityEvent>(this,
                                                                          &Self::OnPlanRemoveProjectActivity));
@@ -127,6 +133,21 @@ PlanViewPictureBehaviour* PlanActivityViewBehaviour::CreatePictureBehaviour()
 void PlanActivityViewBehaviour::OnPlanDropAssignment(PlanDropAssignmentEvent* event)
 {
     RebuildItemBar(event->GetItem());
+}
+
+void PlanActivityViewBehaviour::OnPlanAddTask(PlanAddTaskEvent* event)
+{
+    ShowItemBar(event->GetItem());
+}
+
+void PlanActivityViewBehaviour::OnPlanMoveActivity(PlanMoveActivityEvent* event)
+{
+    RebuildItemBar(event->GetItem());
+}
+
+void PlanActivityViewBehaviour::OnPlanRemoveTask(PlanRemoveTaskEvent* event)
+{
+    DropItemBar(event->GetItem());
 }
 
 void PlanActivityViewBehaviour::OnPlanAddProjectActivity(PlanAddProjectActivityEvent* event)

@@ -11,6 +11,8 @@ class PlanAddAbsoluteConstraintEvent;
 class PlanAddConstraintEvent;
 class PlanAddDecisionPointEvent;
 class PlanAddProjectActivityEvent;
+class PlanAddTaskEvent;
+class PlanMoveActivityEvent;
 class PlanDropAssignmentEvent;
 class PlanEditConstraintEvent;
 class PlanProjectsChangedEvent;
@@ -18,6 +20,7 @@ class PlanRemoveAbsoluteConstraintEvent;
 class PlanRemoveConstraintEvent;
 class PlanRemoveDecisionPointEvent;
 class PlanRemoveProjectActivityEvent;
+class PlanRemoveTaskEvent;
 class PlanRowChangedEvent;
 class ProjectActivityAttribEvent;
 class ProjectActivityTextEvent;
@@ -49,6 +52,10 @@ public:
     ActualPlan* GetPlan() const { return plan_; }
 
     void OnPlanDropAssignment(PlanDropAssignmentEvent* event);
+    void OnPlanAddTask(PlanAddTaskEvent* event);
+    // A moved or resized item gets its bar again, with the pieces it now has.
+    void OnPlanMoveActivity(PlanMoveActivityEvent* event);
+    void OnPlanRemoveTask(PlanRemoveTaskEvent* event);
     void OnPlanAddProjectActivity(PlanAddProjectActivityEvent* event);
     void OnPlanRemoveProjectActivity(PlanRemoveProjectActivityEvent* event);
     void OnProjectAttribChanged(ProjectAttribChangedEvent* event);

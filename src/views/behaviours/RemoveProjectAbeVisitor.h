@@ -10,6 +10,9 @@ class RemoveProjectAbeVisitor : public Visitor
 {
 public:
     explicit RemoveProjectAbeVisitor(ProjectActivityAbe<Time>* abe) : planAbe_(abe) {}
+    explicit RemoveProjectAbeVisitor(ProjectActivityAbe<TimeSpan>* abe) : planAbe_(nullptr), templateAbe_(abe)
+    {
+    }
 
     int VisitPlanProjectAbeGraphic(PlanProjectAbeGraphic* bar) override;
     int VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar) override;

@@ -1,14 +1,23 @@
 #include "views/behaviours/TemplateActivityViewBehaviour.h"
 
+#include "commands/activities/AddTemplateProjectActivityAbeEvent.h"
+#include "commands/activities/RemoveTemplateProjectActivityAbeEvent.h"
+#include "commands/activity-dates/MoveTemplateProjectActivityAbeEvent.h"
+#include "views/behaviours/AddProjectAbeVisitor.h"
+#include "views/behaviours/RemoveProjectAbeVisitor.h"
+
 #include "app/TemplateWindowRegistry.h"
 #include "app/settings/Options.h"
 #include "commands/activities/TemplateAddProjectActivityEvent.h"
 #include "commands/activities/TemplateRemoveProjectActivityEvent.h"
 #include "commands/assignments/TemplateDropAssignmentEvent.h"
+#include "commands/plan-items/TemplateMoveActivityEvent.h"
 #include "commands/projects/TemplateAddConstraintEvent.h"
 #include "commands/projects/TemplateEditConstraintEvent.h"
 #include "commands/projects/TemplateRemoveConstraintEvent.h"
 #include "core/events/EventBus.h"
+#include "core/events/TemplateAddTaskEvent.h"
+#include "core/events/TemplateRemoveTaskEvent.h"
 #include "core/events/TypedOnEventEntry.h"
 #include "core/plan/TemplatePlan.h"
 #include "core/projects/DecisionPoint.h"
@@ -32,6 +41,15 @@ TemplateActivityViewBehaviour::TemplateActivityViewBehaviour(IPlanView* view, Te
 {
     using Self = TemplateActivityViewBehaviour;
     AddEntry(new TypedOnEventEntry<Self, TemplateDropAssignmentEvent>(this, &Self::OnTemplateDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, TemplateAddTaskEvent>(this, &Self::OnTemplateAddTask));
+    AddEntry(new TypedOnEventEntry<Self, TemplateMoveActivityEvent>(this, &Self::OnTemplateMoveActivity));
+    AddEntry(new TypedOnEventEntry<Self, TemplateRemoveTaskEvent>(this, &Self::OnTemplateRemoveTask));
+    AddEntry(new TypedOnEventEntry<Self, AddTemplateProjectActivityAbeEvent>(
+        this, &Self::OnAddTemplateProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, RemoveTemplateProjectActivityAbeEvent>(
+        this, &Self::OnRemoveTemplateProjectActivityAbe));
+    AddEntry(new TypedOnEventEntry<Self, MoveTemplateProjectActivityAbeEvent>(
+        this, &Self::OnMoveTemplateProjectActivityAbe));
     AddEntry(new TypedOnEventEntry<Self, TemplateAddProjectActivityEvent>(
         this, &Self::OnTemplateAddProjectActivity));
     AddEntry(new TypedOnEventEntry<Self, TemplateRemoveProjectActivityEvent>(
@@ -102,6 +120,40 @@ bool TemplateActivityViewBehaviour::IsOwnConstraint(RelativeConstraint<TimeSpan>
 void TemplateActivityViewBehaviour::OnTemplateDropAssignment(TemplateDropAssignmentEvent* event)
 {
     RebuildItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateAddTask(TemplateAddTaskEvent* event)
+{
+    ShowItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateMoveActivity(TemplateMoveActivityEvent* event)
+{
+    RebuildItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnTemplateRemoveTask(TemplateRemoveTaskEvent* event)
+{
+    DropItemBar(event->GetItem());
+}
+
+void TemplateActivityViewBehaviour::OnAddTemplateProjectActivityAbe(AddTemplateProjectActivityAbeEvent* event)
+{
+    AddProjectAbeVisitor add(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), add, false);
+}
+
+void TemplateActivityViewBehaviour::OnRemoveTemplateProjectActivityAbe(
+    RemoveTemplateProjectActivityAbeEvent* event)
+{
+    RemoveProjectAbeVisitor remove(event->GetAbe());
+    ChangeProjectRow(event->GetTask(), remove, true);
+}
+
+void TemplateActivityViewBehaviour::OnMoveTemplateProjectActivityAbe(
+    MoveTemplateProjectActivityAbeEvent* event)
+{
+    RedrawTaskRow(event->GetTask());
 }
 
 void TemplateActivityViewBehaviour::OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event)

@@ -5,14 +5,20 @@
 class CreateTemplateConstraintPictureRequest;
 class ProjectActivityTextEvent;
 class RemoveTemplateConstraintPictureRequest;
+class AddTemplateProjectActivityAbeEvent;
+class MoveTemplateProjectActivityAbeEvent;
+class RemoveTemplateProjectActivityAbeEvent;
 class RequestSplitTemplateProjectActivityEvent;
 class TemplateAddConstraintEvent;
 class TemplateAddDecisionPointEvent;
 class TemplateAddProjectActivityEvent;
+class TemplateAddTaskEvent;
+class TemplateMoveActivityEvent;
 class TemplateDropAssignmentEvent;
 class TemplateEditConstraintEvent;
 class TemplatePlan;
 class TemplateRemoveConstraintEvent;
+class TemplateRemoveTaskEvent;
 class TemplateRemoveDecisionPointEvent;
 class TemplateRemoveProjectActivityEvent;
 
@@ -38,8 +44,16 @@ public:
     TemplatePlan* GetPlan() const { return plan_; }
 
     void OnTemplateDropAssignment(TemplateDropAssignmentEvent* event);
+    void OnTemplateAddTask(TemplateAddTaskEvent* event);
+    // A moved or resized item gets its bar again, with the pieces it now has.
+    void OnTemplateMoveActivity(TemplateMoveActivityEvent* event);
+    void OnTemplateRemoveTask(TemplateRemoveTaskEvent* event);
     void OnTemplateAddProjectActivity(TemplateAddProjectActivityEvent* event);
     void OnTemplateRemoveProjectActivity(TemplateRemoveProjectActivityEvent* event);
+    // An Abe drawn, deleted, undone or moved gets or loses its bar at once, as on the plan.
+    void OnAddTemplateProjectActivityAbe(AddTemplateProjectActivityAbeEvent* event);
+    void OnRemoveTemplateProjectActivityAbe(RemoveTemplateProjectActivityAbeEvent* event);
+    void OnMoveTemplateProjectActivityAbe(MoveTemplateProjectActivityAbeEvent* event);
     void OnCreateTemplateConstraintPictureRequest(CreateTemplateConstraintPictureRequest* event);
     void OnRemoveTemplateConstraintPictureRequest(RemoveTemplateConstraintPictureRequest* event);
     void OnTemplateAddConstraint(TemplateAddConstraintEvent* event);

@@ -30,9 +30,9 @@ namespace
 enum PrintKind { ProjectGraphical, ProjectNumeric, ResourcesGraphical, ResourcesNumeric };
 
 // The print kind the user confirmed, or none after Cancel.
-std::optional<int> AskPrintKind()
+std::optional<int> AskPrintKind(PrintUse use)
 {
-    if (!RunPrintOptionDialog()) return std::nullopt;
+    if (!RunPrintOptionDialog(use == PrintUse::Preview)) return std::nullopt;
     return GetPrintOptions().GetPrintKind();
 }
 
@@ -75,10 +75,10 @@ void TellPrintRunning()
     AfxMessageBox("Another printout is running. Close its print preview first.", MB_OK | MB_ICONEXCLAMATION);
 }
 
-PrintJob* CreateActivityPlanPrintJob()
+PrintJob* CreateActivityPlanPrintJob(PrintUse use)
 {
     if (RefusePrintWhileRunning()) return nullptr;
-    const std::optional<int> kind = AskPrintKind();
+    const std::optional<int> kind = AskPrintKind(use);
     if (!kind) return nullptr;
     switch (*kind) {
     case ProjectGraphical: {
@@ -101,20 +101,20 @@ PrintJob* CreateActivityPlanPrintJob()
     }
 }
 
-PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan)
+PrintJob* CreateTemplatePrintJob(IPlanView* view, TemplatePlan* plan, PrintUse use)
 {
     if (RefusePrintWhileRunning()) return nullptr;
-    const std::optional<int> kind = AskPrintKind();
+    const std::optional<int> kind = AskPrintKind(use);
     if (!kind) return nullptr;
     if (*kind != ProjectGraphical) return NotYetImplemented();
     return new NewProjectPlanPrintJob(
         view, Header(plan->GetTitle(), "Weeks " + std::to_string(plan->GetWeeksRef()) + ResolutionText()));
 }
 
-PrintJob* CreateProjectPrintJob(Project<Time>* project)
+PrintJob* CreateProjectPrintJob(Project<Time>* project, PrintUse use)
 {
     if (RefusePrintWhileRunning()) return nullptr;
-    const std::optional<int> kind = AskPrintKind();
+    const std::optional<int> kind = AskPrintKind(use);
     if (!kind) return nullptr;
     if (*kind != ProjectGraphical) return NotYetImplemented();
     ActualPlan* plan = GetActualPlan();

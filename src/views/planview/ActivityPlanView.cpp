@@ -190,7 +190,7 @@ void ActivityPlanView::OnFilePrintDirectCommand()
 
 void ActivityPlanView::OnFilePrintPreviewCommand()
 {
-    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob()), Run::Preview);
+    StartRun(std::unique_ptr<PrintJob>(CreateActivityPlanPrintJob(PrintUse::Preview)), Run::Preview);
 }
 
 void ActivityPlanView::OnUpdateFilePrint(CCmdUI* state)

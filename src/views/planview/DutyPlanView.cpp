@@ -126,7 +126,7 @@ void DutyPlanView::OnFilePrintCommand()
 
 void DutyPlanView::OnFilePrintPreviewCommand()
 {
-    PublishEvent(new RequestPreviewEvent(CreateActivityPlanPrintJob()));
+    PublishEvent(new RequestPreviewEvent(CreateActivityPlanPrintJob(PrintUse::Preview)));
 }
 
 void DutyPlanView::OnUpdateFilePrint(CCmdUI* state)

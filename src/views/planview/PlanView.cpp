@@ -184,6 +184,14 @@ template <class G> void PlanView<G>::OnEscapeKey()
         scenarioHandler_.OnEscape();
 }
 
+template <class G> void PlanView<G>::OnCommandStarting()
+{
+    // A command a gesture runs from inside its own handler (the split gesture's) is the gesture's.
+    if (DropTargetRegistry::Instance().GetRunningSession() ||
+        (scenarioHandler_.GetScenario() && !scenarioHandler_.IsInGestureCall()))
+        EndGesture();
+}
+
 template <class G> void PlanView<G>::OnDeleteKey()
 {
     // One press runs the delete actions once, in the view that has the keyboard.

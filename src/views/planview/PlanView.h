@@ -15,6 +15,7 @@
 #include "platform/mfc/MessageMap.h"
 #include "views/behaviours/PlanViewBehaviour.h"
 #include "views/planview/DeleteKeyClient.h"
+#include "views/planview/CommandStartClient.h"
 #include "views/planview/EscapeKeyClient.h"
 #include "views/planview/IPlanView.h"
 #include "views/planview/PlanViewScroller.h"
@@ -58,6 +59,10 @@ public:
     void CleanUpOnDestroy();
     void OnEscapeKey();
     void OnDeleteKey();
+    // Before a command of any plan runs: a gesture still running, or a drag loop, ends as a cancel
+    // first, as Escape ends it. A command the gesture posted runs after the gesture ended, and one
+    // a gesture runs from inside its own handler is left to it.
+    void OnCommandStarting();
 
     // The main panes link their grid columns; the first one to join is the group's reference.
     static void JoinGridRefreshGroup(PlanView* view);
@@ -226,6 +231,7 @@ private:
     void EndGesture();
 
     EscapeKeyClient<PlanView> escapeClient_{this};
+    CommandStartClient<PlanView> commandClient_{this};
     DeleteKeyClient<PlanView> deleteClient_{this};
     int timeOrigin_ = 0;
     ptrlist<ColHeaderRep> columns_;

@@ -38,6 +38,8 @@ public:
     BOOL OnSetCursor(CWnd* window);
 
     Scenario* GetScenario() const { return scenario_; }
+    // Inside one of the running gesture's handlers.
+    int IsInGestureCall() const { return calling_; }
     Graphic* GetPressedGraphic() const { return pressed_; }
 
 private:

@@ -113,7 +113,7 @@ void ProjectTemplateFrameWindow::OnPrint()
 void ProjectTemplateFrameWindow::OnPreview()
 {
     if (ProjectTemplateWindow* view = GetView())
-        PublishEvent(new RequestPreviewEvent(CreateTemplatePrintJob(view, &plan_)));
+        PublishEvent(new RequestPreviewEvent(CreateTemplatePrintJob(view, &plan_, PrintUse::Preview)));
 }
 
 void ProjectTemplateFrameWindow::OnUpdatePert(CCmdUI* state)

@@ -99,6 +99,8 @@ void SituationPaneTest::StorePlan(int fromDay, int toDay, const Fill& fill)
 void SituationPaneTest::Activity(ActualPlan& plan, int team, const Time& from, const Time& to)
 {
     auto* row = plan.GetActivitySchema().At(static_cast<std::size_t>(team));
+    // An item the plan loaded at that start makes way: a row holds one item a start.
+    row->Remove(from).reset();
     row->Insert(from, new PlanItem<Task, Resource, Time>(row, Range<Time>(from, to),
                                                          row->GetItem()->GetTypeEntries()));
 }
@@ -106,6 +108,7 @@ void SituationPaneTest::Activity(ActualPlan& plan, int team, const Time& from, c
 void SituationPaneTest::Duty(ActualPlan& plan, int employee, const Time& from, const Time& to)
 {
     auto* row = plan.GetDutySchema().At(static_cast<std::size_t>(employee));
+    row->Remove(from).reset();
     row->Insert(from, new PlanItem<Resource, Task, Time>(row, Range<Time>(from, to),
                                                          row->GetItem()->GetPerson()->GetRequirements()));
 }

@@ -513,12 +513,13 @@ TEST_F(ProjectListTest, MovedWindowsOpenAgainWhereTheyWereLeft)
     const LONG height = Place(Handle()).bottom - Place(Handle()).top;
     SetWindowPos(Handle(), nullptr, 0, 0, static_cast<int>(Place(Handle()).right - Place(Handle()).left),
                  static_cast<int>(height + 40), SWP_NOMOVE | SWP_NOZORDER);
-    UserMove(Handle(), 230, 170);
+    // Places where the windows fit on the screen, which keeps them on it.
+    UserMove(Handle(), 130, 110);
     server.Close();
     RunPendingMessages();
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Place(Handle()).left, 230);
-    EXPECT_EQ(Place(Handle()).top, 170);
+    EXPECT_EQ(Place(Handle()).left, 130);
+    EXPECT_EQ(Place(Handle()).top, 110);
     EXPECT_EQ(Place(Handle()).bottom - Place(Handle()).top, height + 40);
 
     ASSERT_NE(EditRow(0), nullptr);

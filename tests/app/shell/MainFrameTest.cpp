@@ -73,18 +73,10 @@ int RowHeight(const CSplitterWnd& splitter, int row)
 }
 } // namespace
 
-TEST_F(MainFrameTest, FirstStartTakesThreeQuartersOfTheScreenCentredWithThePanesHiddenUntilAPlanOpens)
+TEST_F(MainFrameTest, FirstStartIsMaximisedWithThePanesHiddenUntilAPlanOpens)
 {
-    // No placement stored yet: a normal window, not maximised, nor the minimum size.
-    EXPECT_FALSE(frame->IsZoomed());
-    RECT window;
-    frame->GetWindowRect(&window);
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    // Never below the size a drag may shrink it to.
-    EXPECT_EQ(window.right - window.left, std::max(screenWidth * 3 / 4, 650));
-    EXPECT_EQ(window.bottom - window.top, std::max(screenHeight * 3 / 4, 440));
-    EXPECT_EQ(window.left, screenWidth - window.right);
-    EXPECT_EQ(window.top, screenHeight - window.bottom);
+    // No placement stored yet: maximised (on the X server, run-program.sh sees it fill the screen).
+    EXPECT_TRUE(frame->IsZoomed());
     EXPECT_EQ(frame->GetWindowText(), "Tessivane' Oribast - For everyday use");
     EXPECT_FALSE(frame->m_wndSplitter.IsWindowVisible());
     EXPECT_NE(dynamic_cast<ActivityPlanView*>(frame->m_wndSplitter.GetPane(0, 0)), nullptr);

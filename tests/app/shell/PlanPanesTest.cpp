@@ -9,34 +9,34 @@
 #include "controls/CPlanGridWnd.h"
 #include "controls/PlanGridMessages.h"
 #include "core/framework/StatusProgress.h"
-#include "core/plan/ActualPlan.h"
-#include "core/plan/ActualPlanPtr.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/TaskType.h"
 #include "core/events/AddTaskEvent.h"
 #include "core/events/EventBus.h"
-#include "core/catalogues/Person.h"
+#include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/plan/ProjectTemplateID.h"
 #include "core/plan/Resource.h"
 #include "core/plan/Structure.h"
 #include "core/plan/StructureVisitor.h"
 #include "core/plan/Task.h"
-#include "core/catalogues/TaskType.h"
 #include "core/plan/TemplatePlan.h"
-#include "core/framework/UndoRegistry.h"
 #include "db/templates/ProjectTemplateRegister.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Graphic.h"
+#include "graphics/Visitor.h"
 #include "graphics/pictures/PlanViewPicture.h"
 #include "graphics/pictures/RectangleGraphic.h"
 #include "graphics/pictures/ScrollRepaintStrip.h"
-#include "graphics/Visitor.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CPrintInfo.h"
 #include "platform/mfc/CPrintPreview.h"
-#include "platform/win/controls/ControlStyles.h"
-#include "platform/win/messages/Input.h"
-#include "platform/win/gdi/Printing.h"
 #include "platform/win/base/Profile.h"
+#include "platform/win/controls/ControlStyles.h"
+#include "platform/win/gdi/Printing.h"
+#include "platform/win/messages/Input.h"
 #include "platform/win/messages/SimulatedInput.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/Window.h"
@@ -44,18 +44,18 @@
 #include "printing/PrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
-#include "views/rows/DragResourceBehaviour.h"
-#include "views/rows/DragTaskBehaviour.h"
-#include "views/planview/ExpandColHeaderEvent.h"
-#include "views/rows/PlanAddResourceBehaviour.h"
-#include "views/rows/PlanAddTaskBehaviour.h"
+#include "views/CommandIds.h"
 #include "views/drawing/PlanPaneOptions.h"
-#include "views/templates/ProjectTemplateFrameWindow.h"
-#include "views/templates/ProjectTemplateWindow.h"
+#include "views/planview/ExpandColHeaderEvent.h"
 #include "views/planview/RefreshEvent.h"
 #include "views/planview/ScenarioHandler.h"
 #include "views/planview/ScrollTarget.h"
-#include "views/CommandIds.h"
+#include "views/rows/DragResourceBehaviour.h"
+#include "views/rows/DragTaskBehaviour.h"
+#include "views/rows/PlanAddResourceBehaviour.h"
+#include "views/rows/PlanAddTaskBehaviour.h"
+#include "views/templates/ProjectTemplateFrameWindow.h"
+#include "views/templates/ProjectTemplateWindow.h"
 #include "views/templates/TemplateFrameWindowClasses.h"
 
 #include <gtest/gtest.h>
@@ -710,7 +710,9 @@ TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobS
     SetPrintDialogAnswerer(nullptr);
 }
 
-TEST_F(PlanPanesTest, ThePreviewsPrintButtonAfterItsJobEndedPrintsNothing)
+// The preview's Print closes the preview (its job ends) and runs the pane's Print command, as the
+// menu does: the print options are asked for again; cancelled, nothing is printed.
+TEST_F(PlanPanesTest, ThePreviewsPrintButtonClosesItAndRunsThePrintCommand)
 {
     StoreAndReopenPlan();
     ActivityPlanView& activities = *Activities();
@@ -719,8 +721,20 @@ TEST_F(PlanPanesTest, ThePreviewsPrintButtonAfterItsJobEndedPrintsNothing)
     Log log;
     PublishEvent(new RequestPreviewEvent(new LoggedJob("shown", log)));
     ASSERT_NE(activities.GetPrintPreview(), nullptr);
+    int options = 0;
+    QTimer::singleShot(0, [&] {
+        const HWND focus = GetFocus();
+        const HWND dialog = focus ? GetParent(focus) : nullptr;
+        char title[32] = "";
+        if (!dialog || !GetWindowText(dialog, title, sizeof title) || std::string(title) != "Print options")
+            return;
+        ++options;
+        EXPECT_EQ(activities.GetPrintPreview(), nullptr);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
     SendMessage(activities.GetPrintPreview()->m_hWnd, WM_COMMAND, CPrintPreview::idPrint, 0);
     RunPendingMessages();
+    EXPECT_EQ(options, 1);
     EXPECT_EQ(activities.GetPrintPreview(), nullptr);
     EXPECT_EQ(activities.GetPrintJob(), nullptr);
     EXPECT_EQ(dialogs, 0);

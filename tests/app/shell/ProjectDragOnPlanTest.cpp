@@ -1,4 +1,7 @@
+#include "../../core/plan/PlanInvariants.h"
 #include "PlanPanesFixture.h"
+#include "TwoActivityTemplate.h"
+#include "random/ViewInvariants.h"
 
 #include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
@@ -6,8 +9,11 @@
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
+#include "commands/activities/AddProjectActivityAbeCommand.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/composite/CompositeCommand.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
+#include "commands/plan-items/ResizePlanItemExCommand.h"
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
@@ -35,6 +41,7 @@
 #include "dragdrop/PlanViewDropTarget.h"
 #include "graphics/Decorator.h"
 #include "graphics/Visitor.h"
+#include "graphics/bars/PlanActivityGraphic.h"
 #include "graphics/gestures/DutyModeManager.h"
 #include "graphics/pictures/PlanActivityPicture.h"
 #include "graphics/pictures/PlanViewPicture.h"
@@ -57,7 +64,9 @@
 #include "platform/win/windows/Window.h"
 #include "views/drawing/DCSetup.h"
 #include "views/drawing/MappedWindowDC.h"
+#include "views/planview/PlanProjectModeManager.h"
 #include "views/planview/TogglePertModeEvent.h"
+#include "views/planview/ToggleProjectModeEvent.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
 #include "views/templates/ProjectTemplateWindow.h"
 #include "views/templates/TemplateFrameWindowClasses.h"
@@ -270,12 +279,33 @@ protected:
         frame->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
         RunPendingMessages();
     }
+    void Redo()
+    {
+        frame->SendMessage(WM_COMMAND, ID_EDIT_REDO, 0);
+        RunPendingMessages();
+    }
     // Every plan item of the activity is filed in its row under its start.
     static bool InRow(ProjectActivity<Time>& activity)
     {
         for (const auto& entry : activity.PlanItemsRef())
             if (activity.GetRow()->Find(entry.second->GetPeriod().From()) != entry.second) return false;
         return true;
+    }
+    // The pane holds a bar of the item.
+    bool ShowsBarOf(const PlanItem<Task, Resource, Time>* item)
+    {
+        struct Find : Visitor {
+            const PlanItem<Task, Resource, Time>* item;
+            bool found = false;
+            int VisitPlanActivityGraphic(PlanActivityGraphic* bar) override
+            {
+                found = found || bar->GetItem() == item;
+                return 0;
+            }
+        } find;
+        find.item = item;
+        Pane().GetPicture()->AcceptAll(&find);
+        return find.found;
     }
     // A point of the view's client area in the feedback window's coordinates.
     POINT InCells(POINT client)
@@ -319,49 +349,9 @@ protected:
     // Answers the header; A's id goes to the first id.
     ProjectTemplateID StoreTemplate(const char* title, bool abe, int& firstId)
     {
-        ProjectTemplateID header;
-        header.title.AssignChars(title);
-        header.site.AssignChars("South");
-        header.weeks = 2;
-        EXPECT_EQ(InsertProjectTemplateID(header), 0);
-        TemplatePlan plan(header);
-        plan.Load();
-        auto& tasks = plan.GetActivitySchema().GetStructure();
-        tasks.Append(new Task(&tasks, tasks, teams[0]));
-        tasks.SetFlag(1);
-        plan.GetActivitySchema().CreateRows();
-        auto* templateRow = plan.GetActivitySchema().Front();
-        Project<TimeSpan>* templateProject = plan.GetProject();
-        std::vector<ProjectActivity<TimeSpan>*> made;
-        for (int first : {0, 3}) {
-            // Of the row's team, as an activity drawn on the row is.
-            auto* activity =
-                new ProjectActivity<TimeSpan>(templateProject, templateRow->GetItem()->GetTypeEntries());
-            templateProject->AddActivity(activity);
-            made.push_back(activity);
-            if (first == 3 && abe) {
-                activity->TitleRef().AssignChars("B");
-                auto* wrapper = new ProjectActivityAbe<TimeSpan>(activity, templateRow);
-                wrapper->TakeOver();
-                wrapper->SetRange(Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(3, 0, 0, 0)),
-                                                       Day<TimeSpan>(TimeSpan(5, 0, 0, 0))));
-                wrapper->WorkingDays() = 2;
-                made.back() = wrapper;
-                continue;
-            }
-            for (int day = first; day < first + 2; ++day) {
-                auto* item = new PlanItem<Task, Resource, TimeSpan>(
-                    templateRow, Range<TimeSpan>(TimeSpan(day, 0, 0, 0), TimeSpan(day + 1, 0, 0, 0)),
-                    activity->RequirementsRef());
-                templateRow->Insert(item->GetPeriod().From(), item).reset();
-                item->SetProjectActivity(activity);
-            }
-        }
-        templateProject->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, made[0], made[1], 1, 1));
-        templateRow->SetFlag(1);
-        plan.SetFlag(1);
-        EXPECT_TRUE(plan.Save());
-        firstId = made[0]->GetId();
+        bool saved = false;
+        ProjectTemplateID header = StoreTwoActivityTemplate(title, teams[0], abe, &firstId, &saved);
+        EXPECT_TRUE(saved) << title;
         return header;
     }
     // "Quay": B on bars, A with one material.
@@ -1104,5 +1094,217 @@ TEST_F(ProjectDragOnPlanTest, FFiveDuringAProjectDragFeedsThePeekFromTheCanvas)
     EXPECT_EQ(peek.base, 4);
     EXPECT_EQ(DaysOf(*a), (std::vector<int>{11, 12})) << "Escape drops nothing";
     peek = PeekInfo{};
+}
+// Deck on Tuesday 5 to Thursday 7 and Rail on Friday 8 and Monday 11, Rail right after Deck on one
+// row. The project dragged two days later by Deck lands Deck on Rail's present days: Rail moves
+// first, so that no bar of Deck takes a place Rail still holds. A save and a reopen keep all five
+// bars.
+TEST_F(ProjectDragOnPlanTest, AProjectDraggedOntoALinkedNeighboursDaysKeepsEveryBarThroughASave)
+{
+    ProjectActivity<Time>* deck = DrawActivity(5, 7);
+    ProjectActivity<Time>* rail = DrawActivity(8, 11);
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(rail, nullptr);
+    ASSERT_EQ(DaysOf(*deck), (std::vector<int>{5, 6, 7}));
+    ASSERT_EQ(DaysOf(*rail), (std::vector<int>{8, 11}));
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, deck, rail, 0, 0));
+    const std::size_t steps = Steps();
+    Drag(At(5), At(7), false);
+    ASSERT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(DaysOf(*deck), (std::vector<int>{7, 8, 11}));
+    EXPECT_EQ(DaysOf(*rail), (std::vector<int>{12, 13}));
+    EXPECT_TRUE(InRow(*deck));
+    EXPECT_TRUE(InRow(*rail));
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+
+    ASSERT_TRUE(SaveOpenPlan());
+    ClosePlan();
+    OpenTestPlan();
+    Project<Time>* reopened = ProjectTitled("Harbour");
+    ASSERT_NE(reopened, nullptr);
+    std::vector<std::vector<int>> days;
+    for (ProjectActivity<Time>* activity : reopened->GetActivities())
+        days.push_back(DaysOf(*activity));
+    std::sort(days.begin(), days.end());
+    EXPECT_EQ(days, (std::vector<std::vector<int>>{{7, 8, 11}, {12, 13}}));
+}
+
+// An activity of one day forced with CTRL onto Thursday 14 of an activity on Wednesday 13 to
+// Friday 15: making room would push the target's second part past the plan's last day. The drop
+// changes nothing and says why.
+TEST_F(ProjectDragOnPlanTest, AForcedDropAndSplitThatCannotFitSaysWhy)
+{
+    ProjectActivity<Time>* dragged = DrawActivity(6, 6);
+    ProjectActivity<Time>* target = DrawActivity(13, 15);
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(target, nullptr);
+    target->TitleRef().AssignChars("Deck");
+    const std::size_t steps = Steps();
+    messages.clear();
+    // TAB drags the activity alone; CTRL, down while it is over the other bar, forces the drop.
+    RecordKeyState(VK_TAB, true);
+    const POINT from = At(6);
+    const POINT to = At(14);
+    SimulateMouse(PaneWindow(), WM_LBUTTONDOWN, from);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{from.x + 3, from.y});
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x - 1, to.y});
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, to);
+    SimulateKey(PaneWindow(), VK_CONTROL, true);
+    SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{to.x + 1, to.y}, false, true);
+    SimulateMouse(PaneWindow(), WM_LBUTTONUP, POINT{to.x + 1, to.y}, false, true);
+    RunPendingMessages();
+    SimulateKey(PaneWindow(), VK_CONTROL, false);
+    RunPendingMessages();
+    ResetKeyStates();
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(DaysOf(*dragged), (std::vector<int>{6}));
+    EXPECT_EQ(DaysOf(*target), (std::vector<int>{13, 14, 15}));
+    EXPECT_EQ(project->GetActivities().Count(), 2u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Deck"), std::string::npos) << messages[0];
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+// Every item of a drawn activity has its bar in the activity pane (hidden in project mode behind the
+// project bar); one deleted alone (a band's Delete, a bar's Remove) loses it at once, and its Undo
+// shows it again, with project mode off and on: a bar left behind is one a press, a menu entry or
+// a drop would act on after its item went.
+TEST_F(ProjectDragOnPlanTest, ABarDeletedAloneLeavesThePaneAndItsUndoShowsItAgain)
+{
+    ProjectActivity<Time>* activity = DrawActivity(5, 7);
+    ASSERT_NE(activity, nullptr);
+    ASSERT_EQ(DaysOf(*activity), (std::vector<int>{5, 6, 7}));
+    for (const bool projectMode : {false, true}) {
+        SCOPED_TRACE(projectMode);
+        if ((GetPlanProjectModeManager().IsProjectMode() != 0) != projectMode)
+            PublishEvent(new ToggleProjectModeEvent);
+        RunPendingMessages();
+        PlanItem<Task, Resource, Time>* middle = std::next(activity->PlanItemsRef().begin())->second;
+        EXPECT_TRUE(ShowsBarOf(middle)) << "drawn with its activity";
+        DoCommand(new DeletePlanItemCommand<Task, Resource, Time>(middle, 0));
+        RunPendingMessages();
+        EXPECT_EQ(DaysOf(*activity), (std::vector<int>{5, 7}));
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        EXPECT_FALSE(ShowsBarOf(middle));
+        Undo();
+        EXPECT_EQ(DaysOf(*activity), (std::vector<int>{5, 6, 7}));
+        EXPECT_TRUE(ShowsBarOf(middle)) << "the bar is back";
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+    }
+}
+// A resized item of an activity is drawn with the pieces it has after the resize, and again with
+// its old ones after the Undo and its new ones after the Redo: a piece bar left from before is one
+// a press acts on and a paint reads after the resize's command let the piece go.
+TEST_F(ProjectDragOnPlanTest, AResizedItemIsDrawnWithThePiecesItNowHas)
+{
+    ProjectActivity<Time>* activity = DrawActivity(5, 7);
+    ASSERT_NE(activity, nullptr);
+    for (const bool projectMode : {false, true}) {
+        SCOPED_TRACE(projectMode);
+        if ((GetPlanProjectModeManager().IsProjectMode() != 0) != projectMode)
+            PublishEvent(new ToggleProjectModeEvent);
+        RunPendingMessages();
+        PlanItem<Task, Resource, Time>* last = std::prev(activity->PlanItemsRef().end())->second;
+        ASSERT_FALSE(last->GetRequirements().IsEmpty()) << "the task's items have requirements";
+        const Range<Time> period = last->GetPeriod();
+        const Time shorter = Time::FromMinutes(period.To().ToMinutes() - 120);
+        DoCommand(
+            new ResizePlanItemExCommand<Task, Resource, Time>(last, Range<Time>(period.From(), shorter)));
+        RunPendingMessages();
+        ASSERT_EQ(last->GetPeriod().To(), shorter);
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Undo();
+        EXPECT_EQ(last->GetPeriod(), period);
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Redo();
+        EXPECT_TRUE(ShownItemsLieOnThePlan(Pane()));
+        Undo();
+    }
+}
+// An Abe drawn in a template window gets its bar at once, loses it on Undo and gets it back on Redo,
+// also after the window was rebuilt: a bar left behind is painted after a later command let the
+// undone Abe go.
+TEST_F(ProjectDragOnPlanTest, AnAbeDrawnInATemplateWindowComesAndGoesWithItsCommand)
+{
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreJetty());
+    ASSERT_NE(opened, nullptr);
+    TemplatePlan& plan = opened->GetPlan();
+    auto* templateRow = plan.GetActivitySchema().Front();
+    ASSERT_NE(templateRow, nullptr);
+    auto bars = [opened](const ProjectActivityAbe<TimeSpan>* abe) {
+        struct Count : Visitor {
+            const ProjectActivityAbe<TimeSpan>* abe = nullptr;
+            int found = 0;
+            int VisitTemplateProjectAbeGraphic(TemplateProjectAbeGraphic* bar) override
+            {
+                found += bar->GetAbe() == abe ? 1 : 0;
+                return 0;
+            }
+        } count;
+        count.abe = abe;
+        opened->GetView()->GetPicture()->AcceptAll(&count);
+        return count.found;
+    };
+    auto* command = new AddProjectActivityAbeCommand<TimeSpan>(
+        templateRow, plan.GetProject(),
+        Range<Day<TimeSpan>>(Day<TimeSpan>(TimeSpan(7, 0, 0, 0)), Day<TimeSpan>(TimeSpan(9, 0, 0, 0))), 2);
+    ProjectActivityAbe<TimeSpan>* abe = command->GetAbe();
+    DoCommand(command);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "drawn";
+    opened->GetView()->Refresh();
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "rebuilt";
+    GetUndoRegistry().Undo(&plan);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 0) << "undone";
+    GetUndoRegistry().Redo(&plan);
+    RunPendingMessages();
+    EXPECT_EQ(bars(abe), 1) << "redone";
+}
+// An activity dragged alone with TAB in a template window keeps clear of its linked neighbour's
+// bars, which stay where they are: one column on, A moves onto the free days; two columns on it
+// would take B's first day, so nothing moves. Before, the drag lifted the neighbour's bars too
+// and took their days for free, and the drop laid A's bar onto B's.
+TEST_F(ProjectDragOnPlanTest, AnActivityDraggedAloneInATemplateKeepsClearOfItsNeighbour)
+{
+    const struct {
+        int columns;
+        std::vector<int> a;
+    } cases[] = {{1, {1, 2}}, {2, {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+        ASSERT_NE(opened, nullptr);
+        ProjectTemplateWindow* view = opened->GetView();
+        auto days = [](ProjectActivity<TimeSpan>* activity) {
+            std::vector<int> found;
+            for (const auto& entry : activity->PlanItemsRef())
+                found.push_back(static_cast<int>(entry.second->GetPeriod().From().Days()));
+            return found;
+        };
+        ProjectActivity<TimeSpan>* a = opened->GetPlan().GetProject()->GetActivities().Front();
+        ProjectActivity<TimeSpan>* b = opened->GetPlan().GetProject()->GetActivities().Back();
+        ASSERT_EQ(days(a), (std::vector<int>{0, 1}));
+        ASSERT_EQ(days(b), (std::vector<int>{3, 4}));
+        FindTemplateBar find(0);
+        view->GetPicture()->AcceptAll(&find);
+        ASSERT_NE(find.found, nullptr);
+        const RECT bar = find.found->GetBarRect();
+        const POINT press{bar.left + (bar.right - bar.left) / 4, bar.top + 3};
+        const POINT to{press.x + c.columns * view->GetColumnWidth(), press.y};
+        RecordKeyState(VK_TAB, true);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 3, press.y + 1});
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, to);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONUP, to);
+        RunPendingMessages();
+        ResetKeyStates();
+        EXPECT_EQ(days(a), c.a);
+        EXPECT_EQ(days(b), (std::vector<int>{3, 4}));
+        EXPECT_TRUE(PlanInvariants(opened->GetPlan()));
+        opened->GetPlan().SetFlag(0);
+        ::DestroyWindow(opened->m_hWnd);
+        RunPendingMessages();
+    }
 }
 } // namespace

@@ -1,8 +1,15 @@
 #include "../../core/plan/PlanInvariants.h"
 #include "../SavedStateDump.h"
-#include "MenuClick.h"
 #include "PlanPanesFixture.h"
-#include "TempFolder.h"
+#include "random/ActionQueue.h"
+#include "random/CatalogueActions.h"
+#include "random/PaneTargets.h"
+#include "random/RunReport.h"
+#include "random/ServiceWriter.h"
+#include "random/StandIn.h"
+#include "random/StoredPlanDump.h"
+#include "random/TemplateActions.h"
+#include "random/ViewInvariants.h"
 
 #include "app/ProjectSelectedEvent.h"
 #include "app/ResolutionManager.h"
@@ -16,13 +23,16 @@
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
 #include "core/plan/PlanSchemaRow.h"
+#include "core/plan/TemplatePlan.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/PlanItemRep.h"
 #include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
+#include "graphics/Decorator.h"
 #include "graphics/gestures/DutyModeManager.h"
+#include "graphics/pictures/PlanActivityPicture.h"
 #include "graphics/pictures/PlanViewPicture.h"
 #include "interaction/gestures/Scenario.h"
 #include "interaction/project-drag/PeekInfo.h"
@@ -83,236 +93,9 @@
 
 namespace
 {
-// Where a run is, for the report of a run the sanitizers end.
-std::string& Where()
-{
-    static std::string where;
-    return where;
-}
-
-[[maybe_unused]] void PrintWhere()
-{
-    std::fprintf(stderr, "random gestures stopped at %s\n", Where().c_str());
-}
-
-// Ends a run that stops moving, a dialog nobody closes or a loop that never ends, with its seed
-// and step, instead of holding the machine until the run's time is up.
-class Watchdog
-{
-public:
-    explicit Watchdog(unsigned seed) : seed_(seed), thread_([this] { Watch(); }) {}
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-    void Step(unsigned long step) { step_ = step; }
-
-private:
-    void Watch()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        unsigned long seen = step_;
-        while (!wake_.wait_for(lock, std::chrono::seconds(120), [this] { return done_; })) {
-            if (step_ == seen) {
-                std::fprintf(stderr, "random gestures hang: seed %u, step %lu\n", seed_, seen);
-                std::abort();
-            }
-            seen = step_;
-        }
-    }
-
-    unsigned seed_;
-    std::atomic<unsigned long> step_{0};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-// With ORIBAST_RANDOM_TRACE set, what each step does, to find the steps a fault needs.
-void Trace(const std::string& what)
-{
-    static const bool on = std::getenv("ORIBAST_RANDOM_TRACE") != nullptr;
-    if (on) std::fprintf(stderr, "%s: %s\n", Where().c_str(), what.c_str());
-}
-
-unsigned long EnvironmentNumber(const char* name, unsigned long fallback)
-{
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
-
-// Runs actions in the order of the input queue: each posted message runs the next action, so an
-// action queued between two mouse messages runs between them, inside a drag loop too.
-class ActionQueue : public CWnd
-{
-public:
-    static constexpr UINT RunNext = WM_USER + 77;
-
-    bool Create() { return CreateEx(0, nullptr, "actions", 0, 0, 0, 1, 1, nullptr, nullptr) != FALSE; }
-    void Post(std::function<void()> action)
-    {
-        actions_.push_back(std::move(action));
-        PostMessage(RunNext);
-    }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != RunNext) return CWnd::WindowProc(message, wParam, lParam);
-        if (actions_.empty()) return 0;
-        std::function<void()> action = std::move(actions_.front());
-        actions_.pop_front();
-        action();
-        return 0;
-    }
-
-private:
-    std::deque<std::function<void()>> actions_;
-};
-
-// Answers for the person the run stands in for: every menu is answered with a random entry or
-// closed, every modal dialog cancelled once its loop runs (the print options now and then
-// confirmed), every message box answered with its most cautious button, the print dialog mostly
-// cancelled and otherwise printing to a file, the colour dialog cancelled. A modeless dialog stays
-// open for a few steps, while the plan changes under it, and is then closed.
-class StandIn : public QObject
-{
-public:
-    explicit StandIn(std::mt19937& random) : random_(random), pdf_(folder_.Path() + "/printout.pdf")
-    {
-        qApp->installEventFilter(this);
-        boxes_ = SetMessageBoxAnswerer([](HWND, LPCSTR, LPCSTR, UINT type) {
-            switch (type & MB_TYPEMASK) {
-            case MB_OKCANCEL:
-            case MB_YESNOCANCEL:
-            case MB_RETRYCANCEL:
-                return IDCANCEL;
-            case MB_YESNO:
-                return IDNO;
-            case MB_ABORTRETRYIGNORE:
-                return IDABORT;
-            default:
-                return IDOK;
-            }
-        });
-        print_ = SetPrintDialogAnswerer([this](PRINTDLG&, DEVMODE& mode) {
-            if (random_() % 3) return FALSE;
-            std::strncpy(mode.dmOutputFile, pdf_.c_str(), MAX_PATH - 1);
-            return TRUE;
-        });
-        colour_ = SetColorDialogAnswerer([](CHOOSECOLOR&) { return FALSE; });
-        sweep_.setInterval(10);
-        connect(&sweep_, &QTimer::timeout, this, [this] { CancelModalDialogs(); });
-        sweep_.start();
-    }
-    ~StandIn() override
-    {
-        qApp->removeEventFilter(this);
-        SetMessageBoxAnswerer(boxes_);
-        SetPrintDialogAnswerer(print_);
-        SetColorDialogAnswerer(colour_);
-    }
-
-    // The modeless dialogs a step opened stay for one to six steps.
-    void KeepModelessDialogs(const std::set<HWND>& before)
-    {
-        for (HWND window : WindowTable::Instance().All()) {
-            DialogRecord* record = DialogTable::Instance().Find(window);
-            if (!record || record->modal || before.count(window) || !IsWindowVisible(window)) continue;
-            if (static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & WS_CHILD) continue;
-            modeless_[window] = 1 + static_cast<int>(random_() % 6);
-            ++dialogs;
-        }
-    }
-    // Those whose time is up are closed as a person closes them: mostly cancelled, now and then
-    // confirmed; one that stays after that is cancelled, and destroyed after three tries.
-    void CloseDueDialogs(bool all = false)
-    {
-        for (auto it = modeless_.begin(); it != modeless_.end();) {
-            if (!IsWindow(it->first)) {
-                it = modeless_.erase(it);
-                continue;
-            }
-            if (--it->second > 0 && !all) {
-                ++it;
-                continue;
-            }
-            if (it->second < -2) {
-                ::DestroyWindow(it->first);
-                it = modeless_.erase(it);
-                continue;
-            }
-            const bool confirm = it->second == 0 && !all && random_() % 3 == 0;
-            ::PostMessage(it->first, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
-            ++it;
-        }
-    }
-
-    std::vector<std::string> chosen;
-    int dialogs = 0;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* menu = qobject_cast<QMenu*>(object);
-        if (menu && event->type() == QEvent::Show)
-            QTimer::singleShot(0, menu, [this, menu] { Answer(menu); });
-        return false;
-    }
-
-private:
-    void Answer(QMenu* menu)
-    {
-        std::vector<QAction*> choices;
-        for (QAction* action : menu->actions())
-            if (action->isEnabled() && !action->isSeparator() && !action->menu()) choices.push_back(action);
-        if (choices.empty() || random_() % 5 == 0) {
-            menu->close();
-            return;
-        }
-        QAction* action = choices[random_() % choices.size()];
-        chosen.push_back(action->text().toStdString());
-        Trace("menu entry " + chosen.back());
-        ClickMenuAction(menu, action);
-    }
-    void CancelModalDialogs()
-    {
-        for (HWND window : WindowTable::Instance().All()) {
-            DialogRecord* record = DialogTable::Instance().Find(window);
-            if (!record || !record->modal || record->ended || !IsWindowVisible(window)) continue;
-            // Escape's command first, so the dialog ends through its own cancel.
-            const int tries = ++tries_[window];
-            if (tries > 3)
-                EndDialog(window, IDCANCEL);
-            else if (tries == 1 && IsPrintOptions(window) && random_() % 2)
-                ::PostMessage(window, WM_COMMAND, IDOK, 0);
-            else
-                ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
-        }
-    }
-
-    static bool IsPrintOptions(HWND window)
-    {
-        char title[32] = "";
-        return GetWindowText(window, title, sizeof title) && std::string(title) == "Print options";
-    }
-
-    std::mt19937& random_;
-    TempFolder folder_;
-    std::string pdf_;
-    QTimer sweep_;
-    std::map<HWND, int> tries_;
-    std::map<HWND, int> modeless_;
-    MessageBoxAnswerer boxes_;
-    PrintDialogAnswerer print_;
-    ColorDialogAnswerer colour_;
-};
+using random_run::EnvironmentNumber;
+using random_run::Trace;
+using random_run::Where;
 
 std::vector<std::string> Unflagged(std::vector<std::string> lines)
 {
@@ -348,6 +131,7 @@ protected:
         for (IPlanView* pane : Panes()) {
             widths_.push_back(pane->GetColumnWidth());
             heights_.push_back({pane->GetColumnHeaderHeight(), pane->GetRowHeight()});
+            headerWidths_.push_back(pane->GetRowLevelWidth());
         }
         ShowFirstDays();
         ASSERT_TRUE(actions.Create());
@@ -355,17 +139,25 @@ protected:
         for (Project<Time>* project : GetActualPlan()->GetProjectList())
             ASSERT_EQ(project->GetActivities().Count(), 2u) << project->Title().Chars();
         ASSERT_TRUE(SaveOpenPlan());
+        templates_ = std::make_unique<TemplateActions>(random_, teams[0]);
+        catalogues_ = std::make_unique<CatalogueActions>(random_, *frame);
+        service_ = std::make_unique<ServiceWriter>();
+        ASSERT_TRUE(service_->IsRunning()) << "the HTTP server did not start";
     }
     void TearDown() override
     {
         if (IsSkipped()) return;
         ResetKeyStates();
+        service_.reset();
+        templates_.reset();
+        catalogues_.reset();
         actions.DestroyWindow();
         RunPendingMessages();
         for (std::size_t i = 0; i < Panes().size(); ++i) {
             Panes()[i]->SetColumnWidth(widths_.at(i));
             Panes()[i]->SetColumnHeaderHeight(heights_.at(i).first);
             Panes()[i]->SetRowHeight(heights_.at(i).second);
+            Panes()[i]->SetRowLevelWidth(headerWidths_.at(i));
         }
         ResolutionManager::Instance().SetResolution(previous_);
         GetProjectOptions().SetMatchingThreshold(threshold_);
@@ -376,7 +168,7 @@ protected:
 
     std::vector<IPlanView*> Panes() const { return {Activities(), Duties()}; }
 
-    // The finest resolution, the header and rows of the start, fifteen columns to a pane, scrolled
+    // The finest resolution, the headers and rows of the start, fifteen columns to a pane, scrolled
     // to the start: where the projects are drawn. The size drags of the run may have changed them.
     void ShowFirstDays()
     {
@@ -387,6 +179,7 @@ protected:
             IPlanView* pane = Panes()[i];
             pane->SetColumnHeaderHeight(heights_.at(i).first);
             pane->SetRowHeight(heights_.at(i).second);
+            pane->SetRowLevelWidth(headerWidths_.at(i));
             RECT cells{};
             pane->GetCellAreaRect(cells);
             pane->SetFirstColumn(0);
@@ -401,6 +194,8 @@ protected:
     void DrawProjects()
     {
         ActualPlan& plan = *GetActualPlan();
+        // Project mode on, as the project list leaves it, or the selection draws into no project.
+        if (!GetPlanProjectModeManager().IsProjectMode()) PublishEvent(new ToggleProjectModeEvent);
         int day = 5;
         for (const char* title : {"Harbour", "Bridge"}) {
             auto* project = new Project<Time>(&plan, &plan.GetProjectList());
@@ -435,7 +230,8 @@ protected:
             day += 3;
         }
     }
-    // The grid rows of the first two task rows of the activity pane.
+    // The grid rows of the first two task rows of the activity pane that hold bars: rows of leaf
+    // tasks, whatever the tree's changes left above them.
     std::vector<int> TaskRows()
     {
         std::vector<int> rows;
@@ -445,8 +241,11 @@ protected:
         for (int y = cells.top + 1; y < cells.bottom && rows.size() < 2; y += 4) {
             POINT point{cells.left + 2, y};
             const int found = pane.ClientToRow(point);
-            if (found > 0 && (rows.empty() || rows.back() != found) && pane.GetRowData(found))
-                rows.push_back(found);
+            if (found <= 0 || (!rows.empty() && rows.back() == found)) continue;
+            auto* rep = reinterpret_cast<PlanItemRep*>(pane.GetRowData(found));
+            auto* entry = rep ? dynamic_cast<Decorator*>(rep->GetPicture()) : nullptr;
+            auto* picture = entry ? dynamic_cast<PlanActivityPicture*>(entry->GetInner()) : nullptr;
+            if (picture && picture->GetRow()) rows.push_back(found);
         }
         return rows;
     }
@@ -577,27 +376,53 @@ protected:
         }
     }
 
+    // Where a person presses: half of the time on something the pane draws (a bar's middle, its
+    // ends where the resize zones lie, its top where the handles lie, a flag, a label), else on the
+    // headers now and then, else anywhere.
+    POINT PressPoint(IPlanView& pane)
+    {
+        POINT point{};
+        std::string kind;
+        if (random_() % 2 && AimAtDrawn(pane, random_, point, &kind)) {
+            Trace("aimed at " + kind);
+            return point;
+        }
+        if (random_() % 6 == 0) return AimAtHeaders(pane, random_);
+        return AnyPoint(pane);
+    }
+    // Where a held press goes next: onto something drawn, some days on along its row, or anywhere.
+    POINT NextPoint(IPlanView& pane, POINT from)
+    {
+        POINT point{};
+        switch (random_() % 4) {
+        case 0:
+            if (AimAtDrawn(pane, random_, point)) return point;
+            break;
+        case 1:
+            return ColumnsAway(pane, from, static_cast<int>(random_() % 7) - 3);
+        default:
+            break;
+        }
+        return AnyPoint(pane);
+    }
+
     // A press, a few moves within the pane or over into the other one, interruptions between
     // them now and then, and the release.
-    void Gesture(bool acrossPanes)
+    void Gesture(IPlanView& pane, IPlanView& other, bool acrossPanes)
     {
-        IPlanView& pane = AnyPane();
-        IPlanView& other = &pane == static_cast<IPlanView*>(Activities())
-                               ? static_cast<IPlanView&>(*Duties())
-                               : static_cast<IPlanView&>(*Activities());
         shift_ = random_() % 4 == 0;
         control_ = random_() % 6 == 0;
         const bool tab = random_() % 3 == 0;
         RecordKeyState(VK_TAB, tab);
         RecordKeyState(VK_SHIFT, shift_);
         RecordKeyState(VK_CONTROL, control_);
-        POINT at = AnyPoint(pane);
+        POINT at = PressPoint(pane);
         Simulate(pane, WM_MOUSEMOVE, at);
         Simulate(pane, WM_LBUTTONDOWN, at);
         const int moves = 1 + static_cast<int>(random_() % 5);
         for (int i = 0; i < moves; ++i) {
             const POINT next =
-                acrossPanes && i + 1 == moves ? Across(pane, other, AnyPoint(other)) : AnyPoint(pane);
+                acrossPanes && i + 1 == moves ? Across(pane, other, PressPoint(other)) : NextPoint(pane, at);
             // Small steps first, so that the gestures that wait for a distance start.
             Simulate(pane, WM_MOUSEMOVE, POINT{at.x + 3, at.y + 1});
             Simulate(pane, WM_MOUSEMOVE, next);
@@ -609,58 +434,116 @@ protected:
         shift_ = control_ = false;
         ResetKeyStates();
     }
+    void Gesture(bool acrossPanes)
+    {
+        IPlanView& pane = AnyPane();
+        Gesture(pane, OtherPane(pane), acrossPanes);
+    }
+    IPlanView& OtherPane(IPlanView& pane)
+    {
+        if (&pane == static_cast<IPlanView*>(Activities())) return *Duties();
+        return *Activities();
+    }
+    // A click (now and then a double click, or Delete after it) or a right click, on what is drawn
+    // mostly: the context menus are answered with one of their entries.
+    void Click(IPlanView& pane, bool right)
+    {
+        // A right click mostly goes to something drawn, which has a menu.
+        POINT at{};
+        if (!right || random_() % 8 == 0 || !AimAtDrawn(pane, random_, at)) at = PressPoint(pane);
+        Simulate(pane, WM_MOUSEMOVE, at);
+        if (right) {
+            Simulate(pane, WM_RBUTTONDOWN, at);
+            Simulate(pane, WM_RBUTTONUP, at);
+            return;
+        }
+        Simulate(pane, WM_LBUTTONDOWN, at);
+        Simulate(pane, WM_LBUTTONUP, at);
+        const unsigned then = random_() % 4;
+        if (then == 0) {
+            Simulate(pane, WM_LBUTTONDBLCLK, at);
+            Simulate(pane, WM_LBUTTONUP, at);
+        } else if (then == 1) {
+            SimulateKey(WindowOf(pane), VK_DELETE, true);
+            SimulateKey(WindowOf(pane), VK_DELETE, false);
+        }
+    }
+    // The scroll bars, the keys and the scroll buttons of the tool bar.
+    void Scroll(IPlanView& pane)
+    {
+        const HWND window = WindowOf(pane);
+        const unsigned kind = random_() % 4;
+        Trace("scroll " + std::to_string(kind));
+        if (kind == 0) {
+            static const UINT codes[] = {SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_TOP, SB_BOTTOM};
+            const UINT message = random_() % 2 ? WM_HSCROLL : WM_VSCROLL;
+            ::PostMessage(window, message, codes[random_() % 6], 0);
+        } else if (kind == 1) {
+            static const int keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END};
+            const int key = keys[random_() % 8];
+            SimulateKey(window, key, true);
+            SimulateKey(window, key, false);
+        } else {
+            // The tool bar's scroll buttons; its roll buttons move the plan's period, which the run keeps.
+            Command(random_() % 2 ? ID_SCROLL_BACK : ID_SCROLL_FORWARD);
+        }
+    }
+    // The main menu's commands a planner reaches for between gestures.
+    void MainMenuCommand()
+    {
+        static const UINT commands[] = {
+            ID_AUTOMATIC_ALLOCATION,   ID_AUTOMATIC_ALLOCATION, ID_DELETE_AUTO_ASSIGNMENTS,
+            ID_DELETE_ALL_ASSIGNMENTS, ID_GENERATE_DUTIES,      ID_REGISTER_VACANCIES,
+            ID_PROJECT_LIST,           ID_WORKSHEET_EDITING,    ID_CUSTOMIZE};
+        const UINT command = commands[random_() % 9];
+        Command(command);
+        RunPendingMessages();
+        // A clearing of the assignments is mostly undone at once, so that the run keeps its links.
+        if ((command == ID_DELETE_ALL_ASSIGNMENTS || command == ID_DELETE_AUTO_ASSIGNMENTS) && random_() % 2)
+            Command(ID_EDIT_UNDO);
+    }
 
     void Step()
     {
         IPlanView& pane = AnyPane();
-        const HWND window = WindowOf(pane);
-        const unsigned kind = random_() % 22;
+        const unsigned kind = random_() % 40;
         Trace("step kind " + std::to_string(kind) +
               (&pane == static_cast<IPlanView*>(Activities()) ? " activities" : " duties"));
-        if (kind < 7) {
-            Gesture(false);
-        } else if (kind < 9) {
-            Gesture(true);
-        } else if (kind < 11) {
-            const POINT at = AnyPoint(pane);
-            Simulate(pane, WM_MOUSEMOVE, at);
-            Simulate(pane, WM_LBUTTONDOWN, at);
-            Simulate(pane, WM_LBUTTONUP, at);
-            if (random_() % 3 == 0) {
-                SimulateKey(window, VK_DELETE, true);
-                SimulateKey(window, VK_DELETE, false);
-            }
-        } else if (kind < 13) {
-            const POINT at = AnyPoint(pane);
-            Simulate(pane, WM_MOUSEMOVE, at);
-            Simulate(pane, WM_RBUTTONDOWN, at);
-            Simulate(pane, WM_RBUTTONUP, at);
-        } else if (kind < 14) {
-            const POINT at = AnyPoint(pane);
-            Simulate(pane, WM_LBUTTONDOWN, at);
-            Simulate(pane, WM_LBUTTONUP, at);
-            Simulate(pane, WM_LBUTTONDBLCLK, at);
-            Simulate(pane, WM_LBUTTONUP, at);
-        } else if (kind < 16) {
-            Command(random_() % 3 ? ID_EDIT_UNDO : ID_EDIT_REDO);
+        if (kind < 12) {
+            Gesture(pane, OtherPane(pane), false);
+        } else if (kind < 15) {
+            Gesture(pane, OtherPane(pane), true);
         } else if (kind < 19) {
+            Click(pane, false);
+        } else if (kind < 23) {
+            Click(pane, true);
+        } else if (kind < 25) {
+            Command(random_() % 3 ? ID_EDIT_UNDO : ID_EDIT_REDO);
+        } else if (kind < 27) {
+            Scroll(pane);
+        } else if (kind < 29) {
             QueueInterruption(pane);
-        } else if (kind == 20) {
+        } else if (kind == 29) {
             Printout(pane);
-        } else if (kind == 21) {
+        } else if (kind == 30) {
             if (random_() % 2)
                 OpenRequirements();
             else
                 ActOnPreview();
+        } else if (kind < 33) {
+            catalogues_->Act(*Activities(), *Duties());
+        } else if (kind < 36) {
+            templates_->Act(*Activities(),
+                            [this](IPlanView& view) { Gesture(view, *Activities(), random_() % 3 == 0); });
+        } else if (kind < 38) {
+            MainMenuCommand();
+        } else if (kind == 38) {
+            service_->Request(random_() % 4 == 0);
         } else {
-            if (random_() % 4) {
-                Command(ID_AUTOMATIC_ALLOCATION);
-            } else {
-                // Mostly undone at once: a plan left empty would leave the rest of the run little to do.
-                Command(ID_CLEAR_PLAN);
-                RunPendingMessages();
-                if (random_() % 4) Command(ID_EDIT_UNDO);
-            }
+            // Mostly undone at once: a plan left empty would leave the rest of the run little to do.
+            Command(ID_CLEAR_PLAN);
+            RunPendingMessages();
+            if (random_() % 4) Command(ID_EDIT_UNDO);
         }
         RunPendingMessages();
     }
@@ -728,6 +611,7 @@ protected:
             if (project->GetActivities().Count() > 0) return;
         ++refills_;
         ShowFirstDays();
+        Trace("refill on " + std::to_string(TaskRows().size()) + " task rows");
         DrawProjects();
     }
 
@@ -738,6 +622,10 @@ protected:
         ActualPlan* plan = GetActualPlan();
         if (!plan) return ::testing::AssertionFailure() << "the plan went";
         if (auto result = PlanInvariants(*plan); !result) return result;
+        for (TemplatePlan* open : templates_->OpenPlans())
+            if (auto result = PlanInvariants(*open); !result) return result << " (in a template window)";
+        for (IPlanView* pane : Panes())
+            if (auto result = ShownItemsLieOnThePlan(*pane); !result) return result;
         if (IsPlanBusy(*plan)) return ::testing::AssertionFailure() << "a command is still pending";
         // A save stores every activity on its task row and refuses one without.
         for (Project<Time>* project : plan->GetProjectList())
@@ -772,7 +660,9 @@ protected:
         ActualPlan* plan = GetActualPlan();
         ASSERT_NE(plan, nullptr);
         ASSERT_TRUE(SaveOpenPlan());
-        const std::vector<std::string> saved = Unflagged(saved_state::Dump(*plan, &plan->GetProjectList()));
+        std::vector<std::string> saved = Unflagged(saved_state::Dump(*plan, &plan->GetProjectList()));
+        const std::vector<std::string> stored = stored_plan::Dump(*plan);
+        saved.insert(saved.end(), stored.begin(), stored.end());
         ClosePlan();
         RunPendingMessages();
         OpenTestPlan();
@@ -780,8 +670,9 @@ protected:
         RunPendingMessages();
         plan = GetActualPlan();
         ASSERT_NE(plan, nullptr);
-        const std::vector<std::string> reopened =
-            Unflagged(saved_state::Dump(*plan, &plan->GetProjectList()));
+        std::vector<std::string> reopened = Unflagged(saved_state::Dump(*plan, &plan->GetProjectList()));
+        const std::vector<std::string> loaded = stored_plan::Dump(*plan);
+        reopened.insert(reopened.end(), loaded.begin(), loaded.end());
         if (reopened == saved) return;
         // The lines only one side has, in the order of that side: what the save or the load lost.
         const std::multiset<std::string> savedSet(saved.begin(), saved.end());
@@ -797,6 +688,9 @@ protected:
 
     std::mt19937 random_;
     ActionQueue actions;
+    std::unique_ptr<TemplateActions> templates_;
+    std::unique_ptr<CatalogueActions> catalogues_;
+    std::unique_ptr<ServiceWriter> service_;
     bool shift_ = false;
     bool control_ = false;
     int previewSteps_ = 0;
@@ -807,6 +701,7 @@ private:
     Resolution* previous_ = nullptr;
     std::vector<int> widths_;
     std::vector<std::pair<int, int>> heights_;
+    std::vector<int> headerWidths_;
     int threshold_ = 0;
     int printKind_ = 0;
 };
@@ -822,10 +717,10 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
     random_.seed(seed);
     std::printf("random gestures: seed %u, %lu steps\n", seed, steps);
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(&PrintWhere);
+    __sanitizer_set_death_callback(&random_run::PrintWhere);
 #endif
     StandIn person(random_);
-    Watchdog watchdog(seed);
+    random_run::Watchdog watchdog(seed);
     ASSERT_TRUE(Invariants());
     for (unsigned long step = 1; step <= steps; ++step) {
         watchdog.Step(step);
@@ -857,9 +752,12 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
     for (Project<Time>* project : GetActualPlan()->GetProjectList())
         activities += project->GetActivities().Count();
     std::printf(
-        "random gestures: %lu steps without a fault, %zu menu entries chosen, %d modeless dialogs, "
-        "%d previews, %d plans emptied and drawn again, %zu projects with %zu activities at the end\n",
-        steps, person.chosen.size(), person.dialogs, previews_, refills_,
+        "random gestures: %lu steps without a fault, %zu menu entries chosen, %d modeless dialogs, %d modal "
+        "dialogs confirmed and %d cancelled, %d previews, %d plans emptied and drawn again, %d catalogue "
+        "windows opened and %d entries dragged from them, %d template windows opened and %d templates "
+        "dropped, %d projects written by the service, %zu projects with %zu activities at the end\n",
+        steps, person.chosen.size(), person.dialogs, person.confirmed, person.cancelled, previews_, refills_,
+        catalogues_->opened, catalogues_->dragged, templates_->opened, templates_->dropped, service_->written,
         GetActualPlan()->GetProjectList().Count(), activities);
 }
 } // namespace

@@ -129,7 +129,7 @@ TEST(TemplateActivities, MovesAndResizesCountWorkingDaysFromTheTemplateStart)
         int ignoreWeekends;
         std::vector<int> days;
     } cases[] = {
-        {"move one day right", false, Offsets(1, 6), 0, {1, 2, 3, 4, 7}},
+        {"move one day right", false, Offsets(1, 8), 0, {1, 2, 3, 4, 7}},
         {"move to the next week", false, Offsets(14, 19), 0, {14, 15, 16, 17, 18}},
         {"shrink at the start", true, Offsets(2, 5), 0, {2, 3, 4}},
         {"grow over the weekend", true, Offsets(0, 8), 1, {0, 1, 2, 3, 4, 5, 6, 7}},

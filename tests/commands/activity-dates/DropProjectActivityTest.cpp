@@ -123,11 +123,20 @@ TEST_F(DropActivity, ADropThatDoesNotFitParksTheActivityAsAnAbeThatADropOnFreeDa
     EXPECT_EQ(plan.taskRows[1], abe->GetRow());
     EXPECT_FALSE(activity->HasPlanItems());
 
-    // Two working days free from June 10: two of its three days are laid out, the Abe goes.
+    // Two working days free from June 10 hold two of its three days: it stays an Abe, there, with
+    // its three days, as a plain activity dropped there would.
     Block(12);
-    EventLog events;
     Drop(abe, 1, 10, Days(JuneDay(10), JuneDay(15)), 0);
-    EXPECT_EQ("10 11", DaysOf(*activity));
+    EXPECT_EQ(abe, project.GetActivities().Front());
+    EXPECT_EQ(3, abe->GetDays());
+    EXPECT_EQ(Days(JuneDay(10), JuneDay(15)), abe->GetDayRange());
+    EXPECT_FALSE(activity->HasPlanItems());
+    EXPECT_EQ(3u, plan.taskRows[1]->Count()) << "only the three blockers lie on the row";
+
+    // Three working days free from June 13: its three days are laid out, the Abe goes.
+    EventLog events;
+    Drop(abe, 1, 13, Days(JuneDay(13), JuneDay(18)), 0);
+    EXPECT_EQ("13 14 17", DaysOf(*activity));
     EXPECT_EQ(activity, project.GetActivities().Front());
     const auto log = events.Take();
     ASSERT_GE(log.size(), 2u);
@@ -136,8 +145,8 @@ TEST_F(DropActivity, ADropThatDoesNotFitParksTheActivityAsAnAbeThatADropOnFreeDa
     history.back()->Undo();
     EXPECT_EQ(abe, project.GetActivities().Front());
     history.back()->Redo();
-    history.back()->Undo();
-    history.front()->Undo();
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        (*it)->Undo();
     EXPECT_EQ("3 4 5", DaysOf(*activity));
     EXPECT_EQ(plan.taskRows[0], activity->GetRow());
     EXPECT_EQ(activity, project.GetActivities().Front());

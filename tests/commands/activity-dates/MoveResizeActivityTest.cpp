@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ TEST(MoveResizeTable, BarsFollowTheNewDatesAndUndoRestoresThem)
         int ignoreWeekends;
         std::vector<int> days;
     } cases[] = {
-        {"move one day right", false, DayRange(June(4), June(9)), 0, {4, 5, 6, 7, 10}},
+        {"move one day right", false, DayRange(June(4), June(11)), 0, {4, 5, 6, 7, 10}},
         {"move apart", false, DayRange(June(17), June(22)), 0, {17, 18, 19, 20, 21}},
         {"shrink at the start", true, DayRange(June(5), June(8)), 0, {5, 6, 7}},
         {"grow at the end", true, DayRange(June(3), June(12)), 0, {3, 4, 5, 6, 7, 10, 11}},
@@ -156,7 +157,7 @@ TEST_F(MoveResize, UnchangedDatesGiveNoCommandAMoveInsideThemDoes)
 TEST_F(MoveResize, UndoOfAMoveRunsTheBarEventsBackwards)
 {
     MovePolicy move;
-    std::unique_ptr<Command> command(move.MakeCommand(activity, DayRange(June(4), June(9)), 1, 0));
+    std::unique_ptr<Command> command(move.MakeCommand(activity, DayRange(June(4), June(11)), 1, 0));
     EventLog log;
     command->Do();
     EXPECT_EQ(log.Take(), (Types<PlanRemoveTaskEvent, PlanAddTaskEvent>()));
@@ -219,5 +220,60 @@ TEST_F(MoveResize, MovingAnAbeRecountsItsWorkingDays)
         command->Undo();
         EXPECT_EQ(abe->GetDays(), 5);
         EXPECT_EQ(Dump(), before);
+    }
+}
+
+// A move or push lays its bars only on the counting days of the dates it was planned for, never
+// past them onto a neighbour's bar: with every day counting, an activity of Monday to Friday and
+// the next Monday moved two days later takes the weekend between; one whose Wednesday bar was
+// deleted, moved a day later, fills that Wednesday. The neighbour's bar on the day after keeps its
+// place, and Undo gives both back as they were.
+TEST(MoveResizeTable, AMoveLaysBarsOnlyOnTheCountingDaysOfItsNewDates)
+{
+    const struct {
+        const char* name;
+        std::vector<int> bars;
+        int neighbour;
+        DayRange range;
+        int ignoreWeekends;
+        std::vector<int> days;
+    } cases[] = {
+        {"SHIFT over a weekend",
+         {3, 4, 5, 6, 7, 10},
+         11,
+         DayRange(June(5), June(11)),
+         1,
+         {5, 6, 7, 8, 9, 10}},
+        {"a deleted bar", {3, 4, 6, 7}, 10, DayRange(June(4), June(8)), 0, {4, 5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovePlan p;
+        for (const auto& entry : std::vector<std::pair<Time, PlanItem<Task, Resource, Time>*>>(
+                 p.activity->PlanItemsRef().begin(), p.activity->PlanItemsRef().end())) {
+            if (std::find(c.bars.begin(), c.bars.end(), entry.first.Day()) != c.bars.end()) continue;
+            entry.second->ReleaseProjectActivity();
+            p.year.taskRow->Remove(entry.first);
+        }
+        for (int day : c.bars)
+            if (day > 7)
+                p.year.AddActivity(Period(Date(2024, 6, day), Date(2024, 6, day + 1)))
+                    ->SetProjectActivity(p.activity);
+        auto* neighbour =
+            p.year.AddActivity(Period(Date(2024, 6, c.neighbour), Date(2024, 6, c.neighbour + 1)));
+        neighbour->SetProjectActivity(p.before);
+        ASSERT_EQ(p.BarDays(), c.bars);
+        const std::string before = p.Dump();
+        MovePolicy move;
+        std::unique_ptr<Command> command(move.MakeCommand(p.activity, c.range, 1, c.ignoreWeekends));
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->Do(), 1);
+        EXPECT_TRUE(PlanInvariants(p.year.plan));
+        EXPECT_EQ(p.BarDays(), c.days);
+        EXPECT_EQ(p.year.taskRow->Find(Date(2024, 6, c.neighbour)), neighbour);
+        command->Undo();
+        EXPECT_TRUE(PlanInvariants(p.year.plan));
+        EXPECT_EQ(p.Dump(), before);
+        EXPECT_EQ(p.year.taskRow->Find(Date(2024, 6, c.neighbour)), neighbour);
     }
 }

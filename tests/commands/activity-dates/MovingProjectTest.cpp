@@ -254,3 +254,39 @@ TEST(MovingProject, AResizedEdgeGoesOnOnlyThroughTheLinksOnItsSide)
         graph.PutBack();
     }
 }
+
+// A push that cannot lay the pushed activity's days out after its neighbour refuses the step,
+// rather than answer that everything fits with the neighbour laid over the moved one's new days or
+// left where it was. B, five days right after A with no gap, at the plan's end: A dragged two days
+// later leaves B two working days before the plan ends. A, four days right before B at the
+// plan's start: B dragged two days earlier leaves A one working day.
+TEST(MovingProject, APushThatCannotLayItsNeighbourOutAfterItRefusesTheStep)
+{
+    const struct {
+        const char* name;
+        int month;
+        std::vector<int> a, b;
+        bool dragA;
+        int pivot;
+    } cases[] = {
+        {"a successor at the plan's end", 12, {16, 17, 18, 19, 20}, {23, 24, 25, 26, 27}, true, 18},
+        {"a predecessor at the plan's start", 1, {2, 3, 4, 5}, {8, 9, 10, 11, 12}, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkedPlan p;
+        ProjectActivity<Time>* a = p.Activity(c.month, c.a);
+        ProjectActivity<Time>* b = p.Activity(c.month, c.b);
+        p.Link(a, b, 0, 0);
+        Graph graph(c.dragA ? a : b, 1);
+        graph.Lift();
+        Graph::Node* root = graph.GetRoot();
+        root->TakePivotInitializer()->Initialize(root->GetRange().From());
+        EXPECT_EQ(graph.MoveTo(OnDay(c.month, c.pivot), 0), 0);
+        EXPECT_EQ(graph.IsComplete(), 0);
+        graph.PutBack();
+        EXPECT_TRUE(PlanInvariants(p.year.plan));
+        EXPECT_EQ(BarDays(a), c.a);
+        EXPECT_EQ(BarDays(b), c.b);
+    }
+}

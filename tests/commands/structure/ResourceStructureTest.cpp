@@ -203,9 +203,11 @@ public:
     {
         log.push_back(schema->FindRow(resource_) ? "undo on row" : "undo without row");
         held_ = schema->FindRow(resource_)->Remove(duty_->GetPeriod().From());
+        held_->MarkHeld();
     }
     void Redo() override
     {
+        held_->MarkUnheld();
         schema->FindRow(resource_)->Insert(duty_->GetPeriod().From(), held_.release());
         log.push_back("redo");
     }

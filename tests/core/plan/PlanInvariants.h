@@ -1,24 +1,33 @@
 #pragma once
 
+#include "core/plan/ActualPlan.h"
 #include "core/plan/Assignment.h"
 #include "core/plan/Plan.h"
 #include "core/plan/PlanItem.h"
+#include "core/plan/PlanItemLedger.h"
 #include "core/plan/PlanSchema.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/plan/Requirement.h"
 #include "core/plan/Resource.h"
 #include "core/plan/Structure.h"
 #include "core/plan/Task.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 // The invariants of the plan model that every step must keep, for the tests to check after each
-// step: pieces tile their requirement without gaps, partners are mutual, the task tree has no
-// cycle and the deleted-id lists hold only ids of objects that are gone.
+// step: pieces tile their requirement without gaps, partners are mutual and lie on the plan, the
+// task tree has no cycle, the deleted-id lists hold only ids of objects that are gone, rows and
+// activities list the same bars, and every live plan item has one owner: the row it lies on, or
+// the one command or gesture that holds it off the rows.
 namespace plan_invariants
 {
 template <class TimeT> std::string Text(const TimeT& t)
@@ -30,6 +39,15 @@ template <class TimeT> std::string Text(const TimeT& t)
         out << t.Seconds();
     return out.str();
 }
+
+// Where each item of a side lies: the rows that hold it.
+template <class Row, class Other, class TimeT> struct Placement {
+    using ItemT = PlanItem<Row, Other, TimeT>;
+    const PlanItemLedger<ItemT>* ledger = nullptr;
+    std::map<const ItemT*, int> rows;
+
+    bool IsOnTheRows(const ItemT* item) const { return rows.count(item) != 0; }
+};
 
 template <class Row, class Other, class TimeT>
 ::testing::AssertionResult CheckRequirement(const Requirement<Row, Other, TimeT>& requirement)
@@ -60,10 +78,15 @@ template <class Row, class Other, class TimeT>
 }
 
 template <class Row, class Other, class TimeT>
-::testing::AssertionResult CheckRow(const PlanSchemaRow<Row, Other, TimeT>& row)
+::testing::AssertionResult CheckRow(const PlanSchemaRow<Row, Other, TimeT>& row,
+                                    const PlanItemLedger<PlanItem<Row, Other, TimeT>>& ledger)
 {
     const PlanItem<Row, Other, TimeT>* previous = nullptr;
     for (const auto& entry : row) {
+        // Asked before the item is read: a row must not hold an item that is gone.
+        if (!ledger.IsLive(entry.second.get()))
+            return ::testing::AssertionFailure()
+                   << "the row holds an item that is gone, at " << Text(entry.first);
         const auto& item = *entry.second;
         if (item.GetRow() != &row) return ::testing::AssertionFailure() << "item of another row";
         if (item.GetRequirements().IsEmpty())
@@ -80,8 +103,59 @@ template <class Row, class Other, class TimeT>
                 return ::testing::AssertionFailure() << "requirement over another period than its item";
             if (auto result = CheckRequirement(*requirement); !result) return result;
         }
+        if constexpr (std::is_same_v<Row, Task>) {
+            if (const auto* activity = item.GetProjectActivity()) {
+                auto listed = activity->PlanItemsRef().find(period.From());
+                if (listed == activity->PlanItemsRef().end() || listed->second != &item)
+                    return ::testing::AssertionFailure()
+                           << "a bar at " << Text(period.From()) << " that its activity does not list";
+            }
+        }
         previous = &item;
     }
+    return ::testing::AssertionSuccess();
+}
+
+// A row of a schema, checked against the ledger of its side.
+template <class Row, class Other, class TimeT>
+::testing::AssertionResult CheckRow(const PlanSchemaRow<Row, Other, TimeT>& row)
+{
+    return CheckRow(row, row.GetSchema()->GetItemLedger());
+}
+
+// Every live item is on exactly one row or held by exactly one command or gesture.
+template <class Row, class Other, class TimeT>
+::testing::AssertionResult CheckOwners(const Placement<Row, Other, TimeT>& placement)
+{
+    for (const auto& [item, holders] : placement.ledger->GetEntries()) {
+        auto on = placement.rows.find(item);
+        const int rows = on == placement.rows.end() ? 0 : on->second;
+        if (rows + holders == 1) continue;
+        if (rows + holders == 0)
+            return ::testing::AssertionFailure() << "an item of " << Text(item->GetPeriod().From())
+                                                 << " has no owner: on no row, held by no command";
+        return ::testing::AssertionFailure() << "an item of " << Text(item->GetPeriod().From()) << " has "
+                                             << rows << " rows and " << holders << " commands as owners";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A piece linked across the sides is linked to a piece of an item that lies on the plan.
+template <class Row, class Other, class TimeT>
+::testing::AssertionResult CheckPartners(const PlanSchema<Row, Other, TimeT>& schema,
+                                         const Placement<Other, Row, TimeT>& other)
+{
+    for (const auto* row : schema)
+        for (const auto& entry : *row)
+            for (const auto* requirement : entry.second->GetRequirements())
+                for (const auto& piece : requirement->GetAssignments())
+                    if (const auto* partner = piece.second->GetPartner()) {
+                        const auto* item = partner->GetRequirement()->GetPlanItem();
+                        if (!other.ledger->IsLive(item) || !other.IsOnTheRows(item))
+                            return ::testing::AssertionFailure()
+                                   << "a piece at " << Text(piece.first)
+                                   << " is linked to one of an item that is not on the plan";
+                    }
     return ::testing::AssertionSuccess();
 }
 
@@ -111,15 +185,18 @@ inline ::testing::AssertionResult CheckDeletedIds(const IdList& ids, const std::
 }
 
 template <class Row, class Other, class TimeT>
-::testing::AssertionResult CheckSchema(const PlanSchema<Row, Other, TimeT>& schema)
+::testing::AssertionResult CheckSchema(const PlanSchema<Row, Other, TimeT>& schema,
+                                       Placement<Row, Other, TimeT>& placement)
 {
     std::set<int> items;
     std::set<int> requirements;
     std::set<int> assignments;
+    placement.ledger = &schema.GetItemLedger();
     for (const auto* row : schema) {
         if (row->GetSchema() != &schema) return ::testing::AssertionFailure() << "row of another schema";
-        if (auto result = CheckRow(*row); !result) return result;
+        if (auto result = CheckRow(*row, schema.GetItemLedger()); !result) return result;
         for (const auto& entry : *row) {
+            ++placement.rows[entry.second.get()];
             if (entry.second->GetId()) items.insert(entry.second->GetId());
             for (const auto* requirement : entry.second->GetRequirements()) {
                 if (requirement->GetId()) requirements.insert(requirement->GetId());
@@ -128,6 +205,7 @@ template <class Row, class Other, class TimeT>
             }
         }
     }
+    if (auto result = CheckOwners(placement); !result) return result;
     if constexpr (std::is_same_v<Row, Task>) {
         std::set<const Task*> seen;
         if (auto result = CheckTasks(schema.GetStructure(), nullptr, seen); !result) return result;
@@ -145,16 +223,58 @@ template <class Row, class Other, class TimeT>
     return CheckDeletedIds(*schema.GetDeletedAssignmentIds(), assignments, "assignment");
 }
 
-template <class TimeT>::testing::AssertionResult CheckPlan(const Plan<TimeT>& plan)
+// Every bar an activity of the projects lists lies on its row under its start and names the
+// activity: the other half of the rows' check, which finds the bars an activity lost.
+template <class TimeT>
+::testing::AssertionResult CheckActivities(const ProjectList<TimeT>& projects,
+                                           const Placement<Task, Resource, TimeT>& placement)
 {
-    if (auto result = CheckSchema(plan.GetActivitySchema()); !result) return result << " (activity side)";
-    if (auto result = CheckSchema(plan.GetDutySchema()); !result) return result << " (duty side)";
+    for (const Project<TimeT>* project : projects)
+        for (const ProjectActivity<TimeT>* activity : project->GetActivities())
+            for (const auto& [start, item] : activity->PlanItemsRef()) {
+                const std::string where = std::string("'") + activity->Title() + "' of '" +
+                                          project->Title().Chars() + "' at " + Text(start);
+                if (!placement.ledger->IsLive(item))
+                    return ::testing::AssertionFailure()
+                           << "activity " << where << " lists a bar that is gone";
+                if (!placement.IsOnTheRows(item))
+                    return ::testing::AssertionFailure() << "activity " << where << " lists a bar on no row";
+                if (item->GetProjectActivity() != activity)
+                    return ::testing::AssertionFailure() << "activity " << where << " lists another's bar";
+                if (!(item->GetPeriod().From() == start))
+                    return ::testing::AssertionFailure() << "activity " << where << " lists a bar elsewhere";
+            }
+    return ::testing::AssertionSuccess();
+}
+
+template <class TimeT>
+::testing::AssertionResult CheckPlan(const Plan<TimeT>& plan, const ProjectList<TimeT>* projects = nullptr)
+{
+    Placement<Task, Resource, TimeT> activities;
+    Placement<Resource, Task, TimeT> duties;
+    if (auto result = CheckSchema(plan.GetActivitySchema(), activities); !result)
+        return result << " (activity side)";
+    if (auto result = CheckSchema(plan.GetDutySchema(), duties); !result) return result << " (duty side)";
+    if (auto result = CheckPartners(plan.GetActivitySchema(), duties); !result)
+        return result << " (activity side)";
+    if (auto result = CheckPartners(plan.GetDutySchema(), activities); !result)
+        return result << " (duty side)";
+    if (projects)
+        if (auto result = CheckActivities(*projects, activities); !result) return result;
     return ::testing::AssertionSuccess();
 }
 } // namespace plan_invariants
 
-// EXPECT_TRUE(PlanInvariants(plan)) after every step.
-template <class TimeT>::testing::AssertionResult PlanInvariants(const Plan<TimeT>& plan)
+// EXPECT_TRUE(PlanInvariants(plan)) after every step. The projects of the open plan, or of a test
+// plan that keeps them as its member, are checked too.
+template <class PlanT>::testing::AssertionResult PlanInvariants(const PlanT& plan)
 {
-    return plan_invariants::CheckPlan(plan);
+    if constexpr (requires { plan.projects; }) {
+        return plan_invariants::CheckPlan(plan, &plan.projects);
+    } else if constexpr (std::is_base_of_v<Plan<Time>, PlanT>) {
+        const auto* open = dynamic_cast<const ActualPlan*>(&plan);
+        return plan_invariants::CheckPlan(plan, open ? &open->GetProjectList() : nullptr);
+    } else {
+        return plan_invariants::CheckPlan(plan);
+    }
 }

@@ -1,3 +1,4 @@
+#include "../../core/plan/PlanInvariants.h"
 #include "../PlanGestureFixture.h"
 
 #include "interaction/bars/ResizeScenarioBase.h"
@@ -178,4 +179,29 @@ TEST_F(ResizeGestureTest, EscapeOrNoOffsetChangesNothing)
     EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan));
     EXPECT_TRUE(CursorFree());
     EXPECT_EQ(nullptr, GetCapture());
+}
+
+// A command that runs while an edge is held (here Delete, pressed during the drag) ends the
+// gesture first, as Escape ends it: the gesture never posts a change of an item the command took
+// off its row. The item goes in one step, the release changes nothing, and Undo brings the item
+// back as it was.
+TEST_F(ResizeGestureTest, ACommandRunWhileAnEdgeIsHeldEndsTheGestureFirst)
+{
+    const auto before = Pieces(*Own());
+    GrabAndDrag(false, 20);
+    ASSERT_NE(nullptr, Resize());
+    SimulateKey(activityView->m_hWnd, VK_DELETE, true);
+    SimulateKey(activityView->m_hWnd, VK_DELETE, false);
+    RunPendingMessages();
+    EXPECT_EQ(nullptr, Resize()) << "the Delete ended the gesture";
+    EXPECT_EQ(nullptr, plan.GetActivitySchema().Front()->Find(At(8))) << "the item went";
+    Release();
+    EXPECT_TRUE(PlanInvariants(plan));
+    EXPECT_EQ(nullptr, GetCapture());
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(activity, plan.GetActivitySchema().Front()->Find(At(8)));
+    EXPECT_EQ(Range<Time>(At(8), At(16)), activity->GetPeriod());
+    EXPECT_EQ(before, Pieces(*Own()));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan)) << "the release added no step";
+    EXPECT_TRUE(PlanInvariants(plan));
 }

@@ -6,6 +6,10 @@
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -236,3 +240,47 @@ TEST_F(CWndTest, ControlViewIsItsControlAndBelongsToItsWindow)
 }
 
 } // namespace
+
+// The framework's centring: a 100 x 60 window goes to the middle of its owner while the owner is
+// shown, else to the middle of the screen's work area, and never off the screen.
+TEST(CenterWindowTest, OverTheOwnerShownElseTheWorkAreaAndOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = "CENTREDPOPUP";
+    RegisterClass(&windowClass);
+    const auto popup = [](HWND owner, QRect r, DWORD visible) {
+        return CreateWindowEx(0, "CENTREDPOPUP", "", WS_POPUP | visible, r.x(), r.y(), r.width(), r.height(),
+                              owner, nullptr, nullptr, nullptr);
+    };
+    struct Case {
+        const char* name;
+        bool owned;
+        DWORD ownerShown;
+        QRect owner;
+        QPoint topLeft;
+    };
+    const QPoint middle = area.center() - QPoint(49, 29);
+    const Case cases[] = {
+        {"over its owner", true, WS_VISIBLE, QRect(200, 100, 400, 300), QPoint(350, 220)},
+        {"owner off the top-left", true, WS_VISIBLE, QRect(-300, -200, 200, 100), area.topLeft()},
+        {"owner hidden", true, 0, QRect(200, 100, 400, 300), middle},
+        {"no owner", false, 0, QRect(), middle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND owner = c.owned ? popup(nullptr, c.owner, c.ownerShown) : nullptr;
+        const HWND window = popup(owner, QRect(10, 10, 100, 60), 0);
+        ASSERT_TRUE(window);
+        CWnd::FromHandle(window)->CenterWindow();
+        RECT placed{};
+        GetWindowRect(window, &placed);
+        EXPECT_LE((QPoint(placed.left, placed.top) - c.topLeft).manhattanLength(), 1)
+            << placed.left << "," << placed.top;
+        EXPECT_EQ(placed.right - placed.left, 100);
+        EXPECT_EQ(placed.bottom - placed.top, 60);
+        DestroyWindow(window);
+        if (owner) DestroyWindow(owner);
+    }
+}

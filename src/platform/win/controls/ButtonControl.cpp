@@ -5,6 +5,7 @@
 #include "platform/win/controls/ControlSupport.h"
 #include "platform/win/controls/CtlColor.h"
 #include "platform/win/controls/CtlColorFilter.h"
+#include "platform/win/controls/GroupBoxWidget.h"
 #include "platform/win/controls/OwnerDrawButton.h"
 #include "platform/win/controls/RadioButtonWidget.h"
 #include "platform/win/gdi/Paint.h"
@@ -15,7 +16,6 @@
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -69,6 +69,7 @@ QWidget* ButtonControl::Create(HWND window, const CREATESTRUCT& create, QWidget*
     if (IsCheckBox(type)) {
         auto* box = new CheckBoxWidget(text, type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE, parent);
         box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+        box->SetMultiLine((create.style & BS_MULTILINE) != 0, (create.style & BS_VCENTER) == BS_TOP);
         button = box;
     } else if (IsRadio(type)) {
         button = new RadioButtonWidget(window, text, type == BS_AUTORADIOBUTTON, parent);
@@ -77,10 +78,7 @@ QWidget* ButtonControl::Create(HWND window, const CREATESTRUCT& create, QWidget*
         if (WindowRecord* record = ControlSupport::Record(window)) record->ownImage = true;
         button = new OwnerDrawButton(window, text, parent);
     } else if (type == BS_GROUPBOX) {
-        auto* group = new QGroupBox(text, parent);
-        group->setFocusPolicy(Qt::NoFocus);
-        CtlColorFilter::Install(group, window, CTLCOLOR_STATIC);
-        return group;
+        return new GroupBoxWidget(window, text, parent);
     } else {
         auto* push = new QPushButton(text, parent);
         push->setAutoDefault(false);
@@ -136,7 +134,7 @@ LRESULT ButtonControl::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         DefWindowProc(window, message, wParam, lParam);
         const QString text = ToQString(ControlSupport::Text(lParam).c_str());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-        if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+        if (auto* group = dynamic_cast<GroupBoxWidget*>(widget)) group->SetText(text);
         if (type == BS_OWNERDRAW) InvalidateRect(window, nullptr, FALSE);
         return TRUE;
     }

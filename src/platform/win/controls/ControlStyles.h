@@ -18,6 +18,7 @@ inline constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 inline constexpr DWORD BS_OWNERDRAW = 0x000B;
 inline constexpr DWORD BS_TYPEMASK = 0x000F;
 inline constexpr DWORD BS_TOP = 0x0400;
+inline constexpr DWORD BS_VCENTER = 0x0C00;
 inline constexpr DWORD BS_MULTILINE = 0x2000;
 
 inline constexpr DWORD SS_LEFT = 0x0000;
@@ -67,7 +68,9 @@ inline constexpr DWORD LBS_WANTKEYBOARDINPUT = 0x0400;
 inline constexpr DWORD LBS_EXTENDEDSEL = 0x0800;
 inline constexpr DWORD LBS_DISABLENOSCROLL = 0x1000;
 
+inline constexpr DWORD DS_ABSALIGN = 0x0001;
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
+inline constexpr DWORD DS_CENTER = 0x0800;
 inline constexpr DWORD DS_SETFONT = 0x0040;
 
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;

@@ -24,6 +24,7 @@ inline constexpr UINT ODS_DISABLED = 0x0004;
 inline constexpr UINT ODS_CHECKED = 0x0008;
 inline constexpr UINT ODS_FOCUS = 0x0010;
 inline constexpr UINT ODS_DEFAULT = 0x0020;
+inline constexpr UINT ODS_NOFOCUSRECT = 0x0200;
 
 struct MEASUREITEMSTRUCT {
     UINT CtlType;

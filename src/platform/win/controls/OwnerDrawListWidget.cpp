@@ -10,9 +10,13 @@
 #include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -36,8 +40,24 @@ QRect OwnerDrawListWidget::RowRect(int row) const
     return QRect(0, visual.top(), viewport()->width(), visual.height());
 }
 
+void OwnerDrawListWidget::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    static constexpr int caretKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                        Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    if (selectionMode() != QAbstractItemView::SingleSelection ||
+        std::find(std::begin(caretKeys), std::end(caretKeys), event->key()) == std::end(caretKeys))
+        return;
+    if (QListWidgetItem* caret = currentItem(); caret && !caret->isSelected())
+        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+}
+
 bool OwnerDrawListWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && !keyboardCues_) {
+        keyboardCues_ = true;
+        viewport()->update();
+    }
     if (ControlMouse::Queue(window_, this, event)) return true;
     return QListWidget::event(event);
 }
@@ -54,6 +74,7 @@ OwnerDrawListWidget::Drawn OwnerDrawListWidget::Now() const
     now.scroll = verticalScrollBar()->value();
     now.current = currentRow();
     now.focus = hasFocus();
+    now.cues = keyboardCues_;
     now.enabled = isEnabled();
     now.size = viewport()->size();
     now.rows.push_back(count());
@@ -76,7 +97,7 @@ void OwnerDrawListWidget::DrawRows()
         const QRect rect = RowRect(row);
         if (!rect.intersects(client)) continue;
         UINT state = item(row)->isSelected() ? ODS_SELECTED : 0;
-        if (row == currentRow() && hasFocus()) state |= ODS_FOCUS;
+        if (row == currentRow() && hasFocus()) state |= ODS_FOCUS | (keyboardCues_ ? 0 : ODS_NOFOCUSRECT);
         if (!isEnabled()) state |= ODS_DISABLED;
         const auto data = static_cast<ULONG_PTR>(item(row)->data(dataRole).toLongLong());
         OwnerDraw::Draw(window_, ODT_LISTBOX, static_cast<UINT>(row), ODA_DRAWENTIRE, state, rect, data);

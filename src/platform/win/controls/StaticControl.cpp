@@ -82,7 +82,7 @@ QWidget* StaticControl::Create(HWND window, const CREATESTRUCT& create, QWidget*
                          : type == SS_RIGHT ? Qt::AlignRight
                                             : Qt::AlignLeft) |
                         ((create.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
-    label->setWordWrap(type <= SS_RIGHT);
+    label->SetBreaksWords(type <= SS_RIGHT);
     return label;
 }
 

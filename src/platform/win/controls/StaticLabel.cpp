@@ -56,8 +56,24 @@ bool StaticLabel::event(QEvent* event)
     return QLabel::event(event);
 }
 
+void StaticLabel::SetBreaksWords(bool breaks)
+{
+    breaksWords_ = breaks;
+    setWordWrap(breaks);
+}
+
+void StaticLabel::FitLines()
+{
+    if (!breaksWords_) return;
+    const QString shown = text();
+    const bool oneLine =
+        !shown.contains('\n') && fontMetrics().horizontalAdvance(shown) <= contentsRect().width();
+    if (wordWrap() == oneLine) setWordWrap(!oneLine);
+}
+
 void StaticLabel::paintEvent(QPaintEvent* event)
 {
+    FitLines();
     if (!OwnImage()) {
         CtlColor::Apply(window_, CTLCOLOR_STATIC, this);
         QLabel::paintEvent(event);

@@ -18,6 +18,9 @@ public:
 
     // The static's own procedure was asked to paint: the label's own look is shown.
     void PaintedByClass();
+    // A text static breaks its text into lines between words, as the window system measures
+    // them: a text that fits the width in whole pixels stays on one line.
+    void SetBreaksWords(bool breaks);
 
 protected:
     bool event(QEvent* event) override;
@@ -29,7 +32,10 @@ private:
     // Gives the window its own image once it is subclassed; false while it is not.
     bool OwnImage();
 
+    void FitLines();
+
     HWND window_;
+    bool breaksWords_ = false;
     bool painting_ = false;
     bool classLook_ = false;
 };

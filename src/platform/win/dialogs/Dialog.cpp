@@ -4,6 +4,7 @@
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/controls/CtlColor.h"
 #include "platform/win/dialogs/DialogNavigation.h"
+#include "platform/win/dialogs/DialogPlacement.h"
 #include "platform/win/dialogs/DialogTable.h"
 #include "platform/win/gdi/Gdi.h"
 #include "platform/win/gdi/GdiConstants.h"
@@ -17,6 +18,7 @@
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowLayer.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -24,6 +26,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -93,6 +96,26 @@ void RegisterDialogClass()
     RegisterClass(&windowClass);
 }
 
+HWND TopLevelOf(HWND window)
+{
+    while (window && (GetWindowLong(window, GWL_STYLE) & WS_CHILD))
+        window = GetParent(window);
+    return window;
+}
+
+// After its initialisation a pop-up dialog that did not place itself, and whose template gives it no
+// place of its own, is centred on its owner; every pop-up dialog is then kept on the screen.
+void Place(HWND dialog, const DialogTemplate& dialogTemplate, HWND owner, const RECT& beforeInit)
+{
+    RECT now{};
+    GetWindowRect(dialog, &now);
+    const bool moved = now.left != beforeInit.left || now.top != beforeInit.top;
+    const bool placedByTemplate =
+        (dialogTemplate.style & DS_CENTER) || dialogTemplate.x != 0 || dialogTemplate.y != 0;
+    if (!moved && !placedByTemplate) DialogPlacement::Centre(dialog, owner);
+    DialogPlacement::KeepOnScreen(dialog);
+}
+
 HWND CreateDialogFrom(const DialogTemplate* dialogTemplate, HWND owner, DLGPROC proc, LPARAM initParam,
                       bool modal)
 {
@@ -117,9 +140,11 @@ HWND CreateDialogFrom(const DialogTemplate* dialogTemplate, HWND owner, DLGPROC 
     const auto toY = [&](int v) { return v * units.height() / 8; };
 
     const bool child = (dialogTemplate->style & WS_CHILD) != 0;
+    // A pop-up dialog belongs to the top-level window of the window it is given.
+    if (!child) owner = TopLevelOf(owner);
     int x = toX(dialogTemplate->x);
     int y = toY(dialogTemplate->y);
-    if (!child && owner) {
+    if (!child && owner && !(dialogTemplate->style & DS_ABSALIGN)) {
         POINT origin{0, 0};
         ClientToScreen(owner, &origin);
         x += origin.x;
@@ -149,8 +174,14 @@ HWND CreateDialogFrom(const DialogTemplate* dialogTemplate, HWND owner, DLGPROC 
             return nullptr;
         }
         SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        // The template's first control lies on top, each next one under those before it.
+        if (WindowRecord* made = WindowTable::Instance().Find(control); made && made->widget)
+            WindowGeometry::Outer(*made)->lower();
         if (IsButtonOfType(control, BS_DEFPUSHBUTTON) && !record->defaultId) record->defaultId = item.id;
     }
+    if (!child && (dialogTemplate->style & DS_CENTER)) DialogPlacement::Centre(dialog, nullptr);
+    RECT placed{};
+    GetWindowRect(dialog, &placed);
     const HWND first = DialogNavigation::NextTabItem(dialog, nullptr, false);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) && IsWindow(dialog)) {
         if (HWND focus = DialogNavigation::NextTabItem(dialog, nullptr, false)) {
@@ -160,6 +191,7 @@ HWND CreateDialogFrom(const DialogTemplate* dialogTemplate, HWND owner, DLGPROC 
         }
     }
     if (!IsWindow(dialog)) return nullptr;
+    if (!child) Place(dialog, *dialogTemplate, owner, placed);
     if (dialogTemplate->style & WS_VISIBLE) ShowWindow(dialog, SW_SHOW);
     return dialog;
 }
@@ -227,10 +259,13 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE, const DialogTemplate* dialogTemplate, 
 {
     const HWND dialog = CreateDialogFrom(dialogTemplate, owner, proc, initParam, true);
     if (!dialog) return -1;
+    owner = GetParent(dialog);
     const bool disableOwner = owner && IsWindowEnabled(owner);
     if (disableOwner) EnableWindow(owner, FALSE);
-    if (DialogRecord* record = DialogTable::Instance().Find(dialog); record && !record->ended)
-        ShowWindow(dialog, SW_SHOW);
+    if (DialogRecord* record = DialogTable::Instance().Find(dialog)) {
+        if (disableOwner) record->disabledOwner = owner;
+        if (!record->ended) ShowWindow(dialog, SW_SHOW);
+    }
     MessagePump* pump = MessagePump::Get();
     for (;;) {
         DialogRecord* record = DialogTable::Instance().Find(dialog);
@@ -253,7 +288,7 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE, const DialogTemplate* dialogTemplate, 
     }
     DialogRecord* record = DialogTable::Instance().Find(dialog);
     const INT_PTR result = record && record->ended ? record->result : -1;
-    if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
+    if (disableOwner && IsWindow(owner) && (!record || record->disabledOwner)) EnableWindow(owner, TRUE);
     if (IsWindow(dialog)) DestroyWindow(dialog);
     return result;
 }
@@ -269,6 +304,9 @@ BOOL EndDialog(HWND dialog, INT_PTR result)
     if (!record) return FALSE;
     record->ended = true;
     record->result = result;
+    // The owner is enabled first, so that it becomes the active window again when the dialog goes.
+    if (const HWND owner = std::exchange(record->disabledOwner, nullptr); IsWindow(owner))
+        EnableWindow(owner, TRUE);
     ShowWindow(dialog, SW_HIDE);
     return TRUE;
 }

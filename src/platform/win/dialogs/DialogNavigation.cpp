@@ -11,6 +11,8 @@
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace
@@ -158,6 +160,15 @@ bool DialogNavigation::HandleKey(HWND dialog, int virtualKey, bool shift)
         return true;
     }
     if (virtualKey == VK_ESCAPE) {
+        // A multi-line edit takes every key but Escape, which closes its dialog.
+        char name[16] = {};
+        GetClassName(focus, name, sizeof name);
+        if ((code & DLGC_WANTALLKEYS) &&
+            QString::fromLatin1(name).compare("EDIT", Qt::CaseInsensitive) == 0 &&
+            (GetWindowLong(focus, GWL_STYLE) & ES_MULTILINE)) {
+            PostMessage(dialog, WM_CLOSE, 0, 0);
+            return true;
+        }
         // A control that wants every key (a date field's calendar) ends itself on Escape.
         if (code & DLGC_WANTALLKEYS) return false;
         const HWND button = GetDlgItem(dialog, IDCANCEL);

@@ -13,6 +13,8 @@ public:
     DLGPROC proc = nullptr;
     bool modal = false;
     bool ended = false;
+    // The owner a modal dialog disabled while it runs; enabled again when the dialog ends.
+    HWND disabledOwner = nullptr;
     INT_PTR result = 0;
     int defaultId = 0;
     QSize baseUnits{1, 1};

@@ -4,7 +4,15 @@
 #include "platform/win/gdi/GdiObjectTable.h"
 #include "platform/win/windows/QtBridge.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace
+{
+// The classic dialog face is a set of fixed sizes, the smallest 11 pixels high (8 points).
+constexpr const char* rasterDialogFace = "MS Sans Serif";
+constexpr LONG smallestRasterHeight = 11;
+} // namespace
 
 HDC GetDC(HWND window)
 {
@@ -142,7 +150,11 @@ HFONT CreateFontIndirect(const LOGFONT* font)
         qfont.setFamily(
             ToQString(font->lfFaceName, static_cast<int>(strnlen(font->lfFaceName, LF_FACESIZE))));
     // A negative height is the character height, a positive one the cell height.
-    const LONG height = font->lfHeight < 0 ? -font->lfHeight : (font->lfHeight * 4 + 2) / 5;
+    LONG height = font->lfHeight < 0 ? -font->lfHeight : (font->lfHeight * 4 + 2) / 5;
+    // The dialog face comes in fixed sizes: asked for less than its smallest, it gives that.
+    if (QString::fromLatin1(font->lfFaceName).compare(QLatin1String(rasterDialogFace), Qt::CaseInsensitive) ==
+        0)
+        height = std::max<LONG>(height, smallestRasterHeight);
     qfont.setPixelSize(height > 0 ? ClampToInt(height) : 11);
     if (font->lfWeight > 0)
         qfont.setWeight(static_cast<QFont::Weight>(std::clamp<LONG>(font->lfWeight, 100, 900)));

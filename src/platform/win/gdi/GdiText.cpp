@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -101,6 +103,46 @@ BOOL DrawLine(HDC dc, int x, int y, UINT options, const RECT* rect, const QStrin
     });
     return TRUE;
 }
+// The lines of a text that is not drawn on one line: broken at its line breaks and, with word
+// breaking, between words wherever the next word would pass the box's width (a word wider than the
+// box keeps a line of its own).
+std::vector<QString> BreakLines(const QString& text, const QFontMetrics& metrics, int width, bool wordBreak,
+                                bool prefix)
+{
+    const auto measure = [&](const QString& line) {
+        return metrics.horizontalAdvance(prefix ? WithoutMnemonics(line) : line);
+    };
+    std::vector<QString> lines;
+    QString normalised = text;
+    normalised.replace("\r\n", "\n");
+    normalised.replace('\r', '\n');
+    for (const QString& paragraph : normalised.split('\n')) {
+        if (!wordBreak) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        QString line;
+        qsizetype at = 0;
+        while (at < paragraph.size()) {
+            // The next word with the blanks in front of it.
+            qsizetype end = at;
+            while (end < paragraph.size() && paragraph[end] == ' ')
+                ++end;
+            while (end < paragraph.size() && paragraph[end] != ' ')
+                ++end;
+            const QString word = paragraph.mid(at, end - at);
+            if (!line.isEmpty() && measure(line + word) > width) {
+                lines.push_back(line);
+                line = word.trimmed();
+            } else {
+                line += word;
+            }
+            at = end;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
 } // namespace
 
 int lstrlen(LPCSTR text)
@@ -149,6 +191,49 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
         box = QRect(0, 0, static_cast<int>(std::lround(deviceBox.width() / scale.x())),
                     static_cast<int>(std::lround(deviceBox.height() / scale.y())));
     if (format & DT_END_ELLIPSIS) string = metrics.elidedText(string, Qt::ElideRight, box.width());
+    const QColor textColor = ToQColor(context->state.textColor);
+    const QColor background = ToQColor(context->state.bkColor);
+    const bool opaqueText = context->state.bkMode == OPAQUE;
+    const QTransform toDevice = context->Mapping().inverted();
+    const QTransform textSpace = TextSpace(*context, deviceBox.topLeft(), 0);
+    const bool mapped = context->state.mapMode != 1;
+    if (!(format & DT_SINGLELINE)) {
+        // Line after line, each as high as the font (its external leading only when asked for).
+        const int lineHeight = metrics.height() + ((format & DT_EXTERNALLEADING) ? metrics.leading() : 0);
+        const std::vector<QString> lines =
+            BreakLines(string, metrics, box.width(), (format & DT_WORDBREAK) != 0, !(format & DT_NOPREFIX));
+        const int lineFlags =
+            (flags & ~(Qt::TextWordWrap | Qt::AlignTop)) | Qt::TextSingleLine | Qt::AlignTop;
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(
+                widest, metrics.horizontalAdvance((format & DT_NOPREFIX) ? line : WithoutMnemonics(line)));
+        const int height = lineHeight * static_cast<int>(lines.size());
+        if (format & DT_CALCRECT) {
+            rect->right = rect->left + widest;
+            rect->bottom = upwards ? rect->top - height : rect->top + height;
+            return height;
+        }
+        context->Paint([&](QPainter& painter) {
+            if (mapped) {
+                painter.setTransform(toDevice, true);
+                painter.setTransform(textSpace, true);
+            }
+            if (!(format & DT_NOCLIP)) painter.setClipRect(box, Qt::IntersectClip);
+            painter.setFont(font);
+            painter.setPen(textColor);
+            int top = box.top();
+            for (const QString& line : lines) {
+                const QRect lineBox(box.left(), top, std::max(box.width(), widest), lineHeight);
+                const QRect cell = metrics.boundingRect(lineBox, lineFlags, line);
+                if (opaqueText) painter.fillRect(cell, background);
+                painter.drawText(QRect(box.left(), top, box.width(), lineHeight),
+                                 lineFlags | Qt::TextDontClip, line);
+                top += lineHeight;
+            }
+        });
+        return height;
+    }
     const QRect bounds = metrics.boundingRect(
         box.isEmpty() && (format & DT_CALCRECT) ? QRect(box.topLeft(), QSize(1 << 20, 1 << 20)) : box, flags,
         string);
@@ -157,12 +242,6 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
         rect->bottom = upwards ? rect->top - bounds.height() : rect->top + bounds.height();
         return bounds.height();
     }
-    const QColor textColor = ToQColor(context->state.textColor);
-    const QColor background = ToQColor(context->state.bkColor);
-    const bool opaqueText = context->state.bkMode == OPAQUE;
-    const QTransform toDevice = context->Mapping().inverted();
-    const QTransform textSpace = TextSpace(*context, deviceBox.topLeft(), 0);
-    const bool mapped = context->state.mapMode != 1;
     context->Paint([&](QPainter& painter) {
         if (mapped) {
             painter.setTransform(toDevice, true);

@@ -4,6 +4,7 @@
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/Resources.h"
+#include "platform/win/windows/Window.h"
 
 #include <cctype>
 #include <map>
@@ -74,7 +75,8 @@ BOOL DestroyAcceleratorTable(HACCEL table)
 BOOL TranslateAccelerator(HWND window, HACCEL table, MSG* msg)
 {
     auto it = Made().find(table);
-    if (!window || !msg || it == Made().end()) return FALSE;
+    // A disabled window, such as the owner of an open modal dialog, gets no command from its keys.
+    if (!window || !msg || it == Made().end() || !IsWindowEnabled(window)) return FALSE;
     const bool keyDown = msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN;
     const bool character = msg->message == WM_CHAR;
     if (!keyDown && !character) return FALSE;

@@ -95,9 +95,7 @@ void RunPendingMessages(int rounds)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Work the program defers to its next turn of the loop (a zero timer, such as the activation a
-        // closing window hands on) runs and is answered before the queue counts as drained.
-        if (i >= 2 && MessageQueue::Instance().Empty()) return;
+        if (MessageQueue::Instance().Empty()) return;
     }
 }
 

@@ -46,3 +46,13 @@ QString ToQString(const char* text, int length)
     if (!text) return QString();
     return QString::fromUtf8(text, length < 0 ? -1 : length);
 }
+
+QString WithoutMnemonics(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}

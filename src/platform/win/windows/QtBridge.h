@@ -17,3 +17,5 @@ QColor ToQColor(COLORREF color);
 COLORREF ToCOLORREF(const QColor& color);
 // The system's texts are UTF-8; a negative length means NUL-terminated.
 QString ToQString(const char* text, int length = -1);
+// A control's text as it is shown: "&&" as one "&", and a single "&" (it marks a mnemonic) not at all.
+QString WithoutMnemonics(const QString& text);

@@ -21,6 +21,10 @@ inline constexpr int SE_ERR_DLLNOTFOUND = 32;
 
 HINSTANCE ShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                        int showCommand);
+// Opens the file or address as ShellExecute's "open" does. The desktop's opener runs on its own and
+// may find only afterwards that no program opens what it was given (no browser for a page, say): then
+// whenNoProgram runs on this thread, once, if the opener said so within a few seconds.
+HINSTANCE ShellOpen(LPCSTR file, int showCommand, std::function<void()> whenNoProgram);
 
 // Test seam: takes the openings in place of the desktop (it may record them) and answers the result
 // code. Answers the previous opener; an empty one gives the openings to the desktop again.

@@ -393,6 +393,9 @@ BOOL ShowWindow(HWND window, int command)
     if (outer) outer->setVisible(show);
     if (show && activates && outer && outer->isWindow() && !(record->style & WS_CHILD) && outer->isEnabled())
         RequestActivation(outer);
+    // Without a window manager the windows that stay on top are raised above the one shown.
+    if (show && outer && outer->isWindow() && !(record->style & WS_CHILD) && !WindowManagerRuns())
+        RaiseTopmostWindows();
     return wasVisible;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/win/messages/MessagePump.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/ClickActivation.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -71,6 +72,7 @@ void WindowLayer::Ensure()
     addControl(WC_TABCONTROL, &TabControl::Proc, &TabControl::Create, CS_DBLCLKS);
     addControl(ANIMATE_CLASS, &AnimateControl::Proc, &AnimateControl::Create);
     MessagePump::Get();
+    ClickActivation::Install();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         static bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
         QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {

@@ -7,6 +7,7 @@
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowGeometry.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void Reorder(HWND window, HWND insertAfter)
     if (record->widget && insertAfter == HWND_TOP) {
         WindowGeometry::Outer(*record)->raise();
         if (!(record->style & WS_CHILD)) record->zOrder = table.NextZOrder();
+        if (!(record->style & WS_CHILD) && !WindowManagerRuns()) RaiseTopmostWindows();
     }
 }
 } // namespace

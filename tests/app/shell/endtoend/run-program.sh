@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program on the X server of DISPLAY on a fresh database: waits for its main window,
-# checks that it takes three quarters of the screen, opens and closes the plans with Ctrl+O and
+# checks that it opens maximised, opens and closes the plans with Ctrl+O and
 # Escape, opens the help with F1, toggles the status bar through the Window menu and ends it, all
 # with key presses: through Plan > Exit, or with "updates" as the second argument through Help >
 # Check for updates > Update, which must open the update page in the browser. Passes when the
@@ -15,13 +15,11 @@ start_program "$program" '[Options]\nShowWelcomeDialog=0\n' 60
 timeout 60 xdotool search --sync --onlyvisible --class '^oribast$' >/dev/null || fail "no window appeared"
 find_main_window
 
-# No placement is stored yet: three quarters of the screen, centred.
+# No placement is stored yet: maximised, the whole screen where no window manager keeps a part.
 read -r SCREENWIDTH SCREENHEIGHT < <(xdotool getdisplaygeometry)
 eval "$(xdotool getwindowgeometry --shell "$main")"
-[ $((WIDTH - SCREENWIDTH * 3 / 4)) -le 2 ] && [ $((SCREENWIDTH * 3 / 4 - WIDTH)) -le 2 ] ||
-  fail "first window $WIDTH wide on a screen $SCREENWIDTH wide"
-[ $((HEIGHT - SCREENHEIGHT * 3 / 4)) -le 30 ] && [ $((SCREENHEIGHT * 3 / 4 - HEIGHT)) -le 30 ] ||
-  fail "first window $HEIGHT high on a screen $SCREENHEIGHT high"
+[ "$X" -eq 0 ] && [ "$Y" -eq 0 ] && [ "$WIDTH" -eq "$SCREENWIDTH" ] && [ "$HEIGHT" -eq "$SCREENHEIGHT" ] ||
+  fail "first window ${WIDTH}x$HEIGHT at $X,$Y on a screen ${SCREENWIDTH}x$SCREENHEIGHT"
 
 # The frame's shortcuts work from the start: Ctrl+O opens the plans, Escape closes them again.
 xdotool key ctrl+o
@@ -41,6 +39,7 @@ until [ -s "$folder/browsed" ]; do
 done
 browsed=$(head -n 1 "$folder/browsed")
 [ "${browsed#file://}" = "$contents" ] || fail "F1 opened $browsed, not $contents"
+[ ! -e "$folder/other-browsed" ] || fail "F1 started the other browser: $(cat "$folder/other-browsed")"
 
 xdotool key alt+w
 await_windows 2

@@ -18,9 +18,28 @@ start_program() {
   export XDG_RUNTIME_DIR="$folder/runtime"
   mkdir -p "$folder/config/oribast"
   printf "$2" >"$folder/config/oribast/oribast.ini"
-  # The desktop's browser only notes the address it was given, in $folder/browsed.
+  # The desktop's browser only notes the address it was given, in $folder/browsed. It is the
+  # desktop's default for web pages in the run's own folders (a desktop entry and mimeapps.list),
+  # beside another browser registered as the system's, as an installed one would be, which notes
+  # what it gets in $folder/other-browsed: what is installed on the machine changes nothing.
   printf '#!/bin/sh\necho "$1" >>"%s/browsed"\n' "$folder" >"$folder/browser"
-  chmod +x "$folder/browser"
+  printf '#!/bin/sh\necho "$1" >>"%s/other-browsed"\n' "$folder" >"$folder/other-browser"
+  chmod +x "$folder/browser" "$folder/other-browser"
+  mkdir -p "$folder/data/applications" "$folder/system/applications"
+  local types="text/html;x-scheme-handler/http;x-scheme-handler/https;"
+  printf '[Desktop Entry]\nType=Application\nName=Test browser\nExec=%s %%u\nMimeType=%s\n' \
+    "$folder/browser" "$types" >"$folder/data/applications/test-browser.desktop"
+  printf '[Desktop Entry]\nType=Application\nName=Other browser\nExec=%s %%u\nMimeType=%s\n' \
+    "$folder/other-browser" "$types" >"$folder/system/applications/other-browser.desktop"
+  for kind in text/html x-scheme-handler/http x-scheme-handler/https; do
+    echo "$kind=test-browser.desktop" >>"$folder/defaults"
+    echo "$kind=other-browser.desktop" >>"$folder/other-defaults"
+  done
+  { echo "[Default Applications]"; cat "$folder/defaults"; } >"$folder/config/mimeapps.list"
+  { echo "[Default Applications]"; cat "$folder/other-defaults"; } >"$folder/system/applications/mimeapps.list"
+  cp "$folder/system/applications/mimeapps.list" "$folder/system/applications/defaults.list"
+  export XDG_DATA_DIRS="$folder/system" XDG_CONFIG_DIRS="$folder/system"
+  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
   export BROWSER="$folder/browser" DEFAULT_BROWSER="$folder/browser"
   "$1" >"$folder/output" 2>&1 &
   pid=$!

@@ -390,7 +390,8 @@ TEST_F(AppTest, HelpThatCannotBeShownSaysSo)
     AfxGetApp()->WinHelp(149, 8);
     SetShellExecuteAnswerer(previous);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Can not show the help page " + HelpFolder() + "/open-plan.html.");
+    EXPECT_EQ(messages[0], "No web browser could be started to show the help.\n\nThe page is the file\n" +
+                               HelpFolder() + "/open-plan.html");
 }
 
 TEST_F(AppTest, QueuedChangesArePublishedOnePerIdleCallInOrder)

@@ -1,10 +1,11 @@
 #include "platform/win/controls/OwnerDraw.h"
+#include "platform/win/base/KeyState.h"
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/gdi/Gdi.h"
 #include "platform/win/messages/Input.h"
 #include "platform/win/messages/Messages.h"
-#include "platform/win/windows/QtBridge.h"
 #include "platform/win/messages/SimulatedInput.h"
+#include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -25,6 +26,8 @@ constexpr int buttonId = 8;
 
 // What the host window was asked, in order.
 std::vector<std::string> requests;
+// The states the list box's rows were last drawn with.
+std::vector<UINT> listStates;
 
 COLORREF ItemColour(ULONG_PTR data, UINT state)
 {
@@ -50,6 +53,7 @@ LRESULT HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType == ODT_LISTBOX) listStates.push_back(item->itemState);
         HBRUSH brush = CreateSolidBrush(
             item->CtlType == ODT_BUTTON ? ((item->itemState & ODS_SELECTED) ? RGB(255, 0, 0) : RGB(0, 255, 0))
                                         : ItemColour(item->itemData, item->itemState));
@@ -172,9 +176,32 @@ TEST_F(OwnerDrawTest, ClicksReachTheProcedureAndSelectWithNotifications)
     EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 3);
 }
 
+// A key that would move the caret of a single-selection list box selects the row it rests on, also
+// where it cannot move: the row is then drawn selected, and not as a bare focus mark.
+TEST_F(OwnerDrawTest, CaretKeysSelectTheRowOfASingleSelectionList)
+{
+    const HWND list = List(LBS_OWNERDRAWFIXED);
+    SendMessage(list, LB_SETITEMHEIGHT, 0, 12);
+    SendMessage(list, LB_ADDSTRING, 0, 1);
+    SetFocus(list);
+    RunPendingMessages();
+    ASSERT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR);
+    requests.clear();
+    listStates.clear();
+    SimulateKey(list, VK_DOWN, true);
+    SimulateKey(list, VK_DOWN, false);
+    RunPendingMessages();
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(requests, (std::vector<std::string>{"command 7:1"}));
+    Shown(list);
+    ASSERT_FALSE(listStates.empty());
+    EXPECT_EQ(listStates.back(), static_cast<UINT>(ODS_SELECTED | ODS_FOCUS));
+}
+
 TEST_F(OwnerDrawTest, SubclassedListBoxSeesTheMouseMessages)
 {
     const HWND list = List(LBS_OWNERDRAWFIXED);
+    SendMessage(list, LB_SETITEMHEIGHT, 0, 12);
     SendMessage(list, LB_ADDSTRING, 0, 1);
     static WNDPROC previous = nullptr;
     static std::vector<UINT> seen;

@@ -1,19 +1,24 @@
 #include "platform/win/dialogs/Dialog.h"
-#include "platform/win/controls/ControlStyles.h"
-#include "platform/win/messages/Input.h"
 #include "platform/win/base/KeyState.h"
+#include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/Input.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/SimulatedInput.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPos.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,8 +116,8 @@ TEST_F(DialogTest, TabFollowsTemplateOrderAndEnterAndEscapeEndTheDialog)
     Key(VK_ESCAPE);
     // The edit and the list box also tell of their focus (EN_SETFOCUS 256, EN_KILLFOCUS 512,
     // LBN_SETFOCUS 4, LBN_KILLFOCUS 5).
-    EXPECT_EQ(commands, (std::vector<std::string>{"100:256", "100:512", "103:4", "103:5", "100:256", "100:512",
-                                                  "2:0", "100:256", "1:0", "2:0"}));
+    EXPECT_EQ(commands, (std::vector<std::string>{"100:256", "100:512", "103:4", "103:5", "100:256",
+                                                  "100:512", "2:0", "100:256", "1:0", "2:0"}));
 }
 
 TEST_F(DialogTest, ModalDialogAnswersWhatEndDialogWasGiven)
@@ -173,6 +178,100 @@ TEST_F(DialogTest, ItemFunctionsAndControlStates)
     EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 1, 0), 1);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 7, 0), LB_ERR);
+}
+
+// Where a pop-up dialog goes: centred on its owner when its template gives it no place, on the
+// screen's work area with DS_CENTER, where it put itself during its initialisation, and always on
+// the screen.
+TEST_F(DialogTest, PopUpDialogsAreCentredOnTheirOwnerAndKeptOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    WNDCLASS ownerClass{};
+    ownerClass.lpfnWndProc = DefWindowProc;
+    ownerClass.lpszClassName = "DIALOGOWNER";
+    RegisterClass(&ownerClass);
+    static POINT placeItself;
+    const auto placing = [](HWND window, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message != WM_INITDIALOG) return FALSE;
+        if (placeItself.x)
+            SetWindowPos(window, nullptr, placeItself.x, placeItself.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        return TRUE;
+    };
+    DialogTemplate centred = sample;
+    centred.style |= DS_CENTER;
+    struct Case {
+        const char* name;
+        const DialogTemplate* dialogTemplate;
+        QRect owner;
+        POINT itself;
+        // The dialog's middle, or its top-left corner where it is not centred.
+        std::function<bool(QRect)> placed;
+    };
+    const Case cases[] = {
+        {"on its owner",
+         &sample,
+         QRect(200, 100, 600, 400),
+         {0, 0},
+         [](QRect r) { return r.center() == QRect(200, 100, 600, 400).center(); }},
+        {"on the work area",
+         &centred,
+         QRect(200, 100, 600, 400),
+         {0, 0},
+         [&](QRect r) { return (r.center() - area.center()).manhattanLength() <= 1; }},
+        {"owner off the top-left",
+         &sample,
+         QRect(-500, -400, 200, 100),
+         {0, 0},
+         [&](QRect r) { return r.topLeft() == area.topLeft(); }},
+        {"placed by itself",
+         &sample,
+         QRect(200, 100, 600, 400),
+         {30, 40},
+         [](QRect r) { return r.topLeft() == QPoint(30, 40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND owner =
+            CreateWindowEx(0, "DIALOGOWNER", "", WS_POPUP | WS_VISIBLE, c.owner.x(), c.owner.y(),
+                           c.owner.width(), c.owner.height(), nullptr, nullptr, nullptr, nullptr);
+        placeItself = c.itself;
+        dialog = CreateDialogIndirect(nullptr, c.dialogTemplate, owner, placing);
+        ASSERT_NE(dialog, nullptr);
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        const QRect placed(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        EXPECT_TRUE(c.placed(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+        EXPECT_TRUE(area.contains(placed));
+        DestroyWindow(dialog);
+        DestroyWindow(owner);
+    }
+}
+
+// The template's controls lie in its order, the first on top, and a group box shows what lies
+// inside it whichever comes first: the check box it frames is drawn as it would be alone.
+TEST_F(DialogTest, ControlsLieInTemplateOrderAndGroupBoxesShowWhatTheyFrame)
+{
+    const DialogItemTemplate frame{300, "BUTTON", "Frame", WS_VISIBLE | BS_GROUPBOX, 5, 5, 150, 60};
+    const DialogItemTemplate box{301, "BUTTON", "Landscape", WS_VISIBLE | BS_AUTOCHECKBOX, 15, 20, 70, 10};
+    for (const bool frameFirst : {true, false}) {
+        SCOPED_TRACE(frameFirst ? "frame first" : "frame last");
+        DialogTemplate framed{WS_POPUP, "Framed", 0, 0, 160, 70, "Sans Serif", 8, {}};
+        framed.items = frameFirst ? std::vector<DialogItemTemplate>{frame, box}
+                                  : std::vector<DialogItemTemplate>{box, frame};
+        dialog = CreateDialogIndirect(nullptr, &framed, nullptr, RecordingProc);
+        ASSERT_NE(dialog, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        RunPendingMessages();
+        QWidget* whole = WindowTable::Instance().Find(dialog)->widget;
+        QWidget* check = WindowTable::Instance().Find(GetDlgItem(dialog, 301))->widget;
+        QWidget* group = WindowTable::Instance().Find(GetDlgItem(dialog, 300))->widget;
+        const QObjectList& stack = whole->children();
+        EXPECT_EQ(stack.indexOf(check) > stack.indexOf(group), !frameFirst);
+        const QImage shown = whole->grab().toImage().copy(check->geometry());
+        EXPECT_EQ(shown, check->grab().toImage().convertToFormat(shown.format()));
+        DestroyWindow(dialog);
+    }
 }
 
 TEST(MessageBoxTest, AnAnswererTakesTheBoxAndSeesWhatItAsks)

@@ -1,3 +1,5 @@
+#include "../MemoryCanvas.h"
+
 #include "platform/win/gdi/Gdi.h"
 #include "platform/win/gdi/GdiConstants.h"
 #include "platform/win/gdi/Paint.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -266,6 +269,70 @@ TEST_F(GdiTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip)
 }
 
 } // namespace
+
+// Lines of a text that is not drawn on one line follow each other by the font's height, whatever the
+// size, as its extent and metrics say: the last line lies as far below the first as the measuring
+// promises, drawn as the first one is. Word breaking goes by the box's width.
+TEST(DrawTextTest, LinesFollowEachOtherByTheFontsHeight)
+{
+    for (const int size : {-8, -11, -13, -15, -17}) {
+        SCOPED_TRACE(size);
+        MemoryCanvas canvas(60, 200);
+        HFONT font = CreateFont(size, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Sans Serif");
+        HGDIOBJ old = SelectObject(canvas.dc, font);
+        TEXTMETRIC metrics{};
+        GetTextMetrics(canvas.dc, &metrics);
+        const int height = static_cast<int>(metrics.tmHeight);
+        SIZE extent{};
+        GetTextExtentPoint32(canvas.dc, "W", 1, &extent);
+        EXPECT_EQ(extent.cy, height);
+        SetTextColor(canvas.dc, RGB(0, 0, 0));
+        SetBkMode(canvas.dc, TRANSPARENT);
+        RECT box{0, 0, 60, 200};
+        const char text[] = "W\nW\nW\nW\nW\nW";
+        RECT measured = box;
+        EXPECT_EQ(DrawText(canvas.dc, text, -1, &measured, DT_NOPREFIX | DT_CALCRECT), 6 * height);
+        EXPECT_EQ(measured.bottom, 6 * height);
+        DrawText(canvas.dc, text, -1, &box, DT_NOPREFIX);
+        const auto band = [&](int line) {
+            std::vector<COLORREF> pixels;
+            for (int y = line * height; y < (line + 1) * height; ++y)
+                for (int x = 0; x < 30; ++x)
+                    pixels.push_back(GetPixel(canvas.dc, x, y));
+            return pixels;
+        };
+        const std::vector<COLORREF> first = band(0);
+        EXPECT_NE(std::count(first.begin(), first.end(), RGB(255, 255, 255)),
+                  static_cast<long>(first.size()));
+        EXPECT_EQ(band(5), first);
+        RECT words{0, 0, extent.cx * 3, 0};
+        EXPECT_EQ(DrawText(canvas.dc, "WW WW", -1, &words, DT_WORDBREAK | DT_CALCRECT), 2 * height);
+        SelectObject(canvas.dc, old);
+        DeleteObject(font);
+    }
+}
+
+// The classic dialog face comes in fixed sizes: asked for less than its smallest (8 points, 11
+// pixels), it gives that one, as the time-scale box of the tool bar asks for a cell height of 8.
+// Other faces scale to what is asked.
+TEST(DialogFaceTest, AskedForLessThanItsSmallestSizeItGivesThatOne)
+{
+    MemoryCanvas canvas(20, 20);
+    const auto heightOf = [&](int height, const char* face) {
+        HFONT font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, face);
+        HGDIOBJ old = SelectObject(canvas.dc, font);
+        TEXTMETRIC metrics{};
+        GetTextMetrics(canvas.dc, &metrics);
+        SelectObject(canvas.dc, old);
+        DeleteObject(font);
+        return static_cast<int>(metrics.tmHeight);
+    };
+    const int smallest = heightOf(-11, "MS Sans Serif");
+    for (const int height : {8, 6, -6, -8})
+        EXPECT_EQ(heightOf(height, "MS Sans Serif"), smallest) << height;
+    EXPECT_GT(heightOf(-16, "MS Sans Serif"), smallest);
+    EXPECT_LT(heightOf(-6, "Sans Serif"), smallest);
+}
 
 namespace
 {
