@@ -61,21 +61,32 @@ bool MayTakeActivation(const QWidget* top, const QWidget* leaving)
     return record && !(record->exStyle & WS_EX_TOPMOST) && !(top->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 }
 
+QWidget* OwnerWindow(HWND ownerHandle)
+{
+    const WindowRecord* owner = WindowTable::Instance().Find(ownerHandle);
+    return owner && owner->widget ? owner->widget->window() : nullptr;
+}
+
 // The active top-level window going away hands the activation to its owner, or without one to the
 // topmost of the program's other windows, as the system does: the keys go on to the window the user came
 // from (the dialog under the month calendar it popped up, the main window under the project list).
-// Chosen once the program is back in its loop, when a modal dialog that ended has enabled its owner again.
+// An owner that may take it has it at once, before any input that waits for the program (a click that
+// opens the next calendar) is handled; else the choice is made once the program is back in its loop,
+// when a modal dialog that ended has enabled its owner again.
 void PassActivation(const WindowRecord& record, QWidget* outer)
 {
     if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
     const HWND ownerHandle = record.parent;
+    if (QWidget* owner = OwnerWindow(ownerHandle); MayTakeActivation(owner, outer)) {
+        RequestActivation(owner);
+        return;
+    }
     const int asked = ActivationRequests();
     QTimer::singleShot(0, qApp, [ownerHandle, asked, leaving = QPointer<QWidget>(outer)] {
         // Another window took the activation meanwhile, or was asked to.
         if (QWidget* active = QApplication::activeWindow(); (active && active != leaving) || asked != ActivationRequests())
             return;
-        const WindowRecord* owner = WindowTable::Instance().Find(ownerHandle);
-        QWidget* next = owner && owner->widget ? owner->widget->window() : nullptr;
+        QWidget* next = OwnerWindow(ownerHandle);
         if (!MayTakeActivation(next, leaving)) {
             next = nullptr;
             for (QWidget* top : WindowStack::TopLevels())
