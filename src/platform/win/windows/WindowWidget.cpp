@@ -88,6 +88,11 @@ bool WindowWidget::QueueMouse(QEvent* event)
     input.alt = modifiers & Qt::AltModifier;
     // The widget maps its own position: a queued event may carry a stale global position.
     input.global = mapToGlobal(mouse->position()).toPoint();
+    // A move Qt makes up itself (a window shown or hidden under the pointer) says the pointer is still
+    // where it was: where the program last saw it, not where Qt last heard of it.
+    const InputState& in = InputState::Instance();
+    const bool madeUp = mouse->source() == Qt::MouseEventSynthesizedByQt;
+    if (input.kind == RawInput::Kind::MouseMove && madeUp && in.cursorKnown) input.global = in.cursor;
     input.time = static_cast<DWORD>(mouse->timestamp());
     if (input.kind == RawInput::Kind::DoubleClick)
         MessageQueue::Instance().PushDoubleClick(input);
