@@ -7,6 +7,7 @@
 #include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/messages/Input.h"
 #include "platform/win/messages/Messages.h"
+#include "platform/win/windows/Resources.h"
 #include "platform/win/windows/Timer.h"
 #include "platform/win/windows/Window.h"
 
@@ -67,11 +68,20 @@ int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
     SetTimer(window, 1, 100, nullptr);
     current_ = nullptr;
     PlanGridAddItemTarget* ticked = nullptr;
+    bool escaped = false;
+    HCURSOR shown = nullptr;
     // The host lives as long as its window; Abandon has run when the window went away.
     auto alive = [&] { return IsWindow(window) && host_ == &host; };
     MSG msg;
     while (alive() && host.IsDragging() && (GetAsyncKeyState(primary) & 0x8000)) {
         if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) || !alive()) continue;
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE) {
+            // Escape cancels the drag wherever the keyboard focus is; it is not passed on, so it closes
+            // no dialog (the catalogue the item came from).
+            SendMessage(window, WM_CANCELMODE, 0, 0);
+            escaped = true;
+            continue;
+        }
         if (msg.message == WM_TIMER && current_) {
             ticked = current_;
             if (const int delay = current_->AutoScrollStep())
@@ -84,6 +94,12 @@ int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
             if (current_) current_->Enter(record);
         }
         host.Track(msg);
+        // Over no grid that takes the item, or where its grid refuses it, the cursor says no.
+        const bool takes = current_ && record.lastResult >= 1 && record.lastResult <= 3;
+        if (HCURSOR cursor = LoadCursor(nullptr, takes ? IDC_ARROW : IDC_NO); cursor != shown) {
+            SetCursor(cursor);
+            shown = cursor;
+        }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
         if (msg.message == WM_VSCROLL && alive()) {
@@ -102,7 +118,12 @@ int AddItemTargetRegistry::RunDrag(PlanGridAddItemHost& host, HWND window)
     const bool cancelled = !host.IsDragging();
     KillTimer(window, 1);
     host.EndDrag();
+    // The release of the button held through an Escape is no click.
+    if (escaped)
+        while (GetAsyncKeyState(primary) & 0x8000)
+            if (PeekMessage(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) break;
     ReleaseCapture();
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
     host_ = outerHost;
     record_ = outerRecord;
     PlanGridAddItemTarget* last = std::exchange(current_, nullptr);

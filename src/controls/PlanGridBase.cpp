@@ -138,7 +138,11 @@ void PlanGridBase::InvalidateColumnCell(int column)
 void PlanGridBase::InvalidateRowCell(int row)
 {
     RECT cell;
-    if (layout_->RowRect(row, &cell)) InvalidateRect(window_, &cell, TRUE);
+    if (!layout_->RowRect(row, &cell)) return;
+    // The whole width of the row header: a group's cell, drawn selected, lies over its rows' cells too.
+    cell.left = std::min(cell.left, layout_->rowHeader.left);
+    cell.right = std::max(cell.right, layout_->rowHeader.right);
+    InvalidateRect(window_, &cell, TRUE);
 }
 
 void PlanGridBase::NotifyParent(WORD code)

@@ -58,6 +58,11 @@ bool IsMove(const MSG& msg)
     return msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE;
 }
 
+bool IsButtonUp(const MSG& msg)
+{
+    return msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP;
+}
+
 bool operator==(POINT a, POINT b)
 {
     return a.x == b.x && a.y == b.y;
@@ -103,7 +108,13 @@ int DragSession::RunDragLoop()
             if (IsEscape(msg)) return Cancelled();
             DispatchMessage(&msg);
             if (cancelled_) return Cancelled();
-            if (IsMove(msg)) break;
+            // Another window took the mouse while the button is held (a message box, the window system):
+            // the drag ends as a cancel. The source letting the capture go on the release (a list box
+            // does) is the release itself.
+            const bool lost = GetCapture() != source;
+            if (lost && PrimaryDown()) return Cancelled();
+            // The keys held at the release count, not those let go after it (CTRL that forces the drop).
+            if (lost || IsMove(msg) || IsButtonUp(msg)) break;
         }
         Look();
         if (!PrimaryDown() && !cancelled_) return Released();

@@ -9,6 +9,7 @@
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/SimulatedInput.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Resources.h"
 #include "platform/win/windows/Window.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ TEST_F(AddItemDrag, DropPlacesTheProvisionalRowWhereTheGhostIs)
         {"below the rows: last top-level", {35, 130}, 1, {1, 2, 3, newRow}, 1},
         {"at the left edge: refused", {1, 130}, 0, {1, 2, 3}, 1},
     };
+    // Where the item would be refused the cursor says no, as the ghost does.
+    HCURSOR shown = nullptr;
+    onMove = [&](int) { shown = GetCursor(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridHost fresh;
@@ -101,6 +105,7 @@ TEST_F(AddItemDrag, DropPlacesTheProvisionalRowWhereTheGhostIs)
         started = false;
         Drag({{fresh.m_hWnd, POINT{c.point.x + 5, c.point.y}}, {fresh.m_hWnd, c.point}});
         EXPECT_EQ(result, c.result);
+        EXPECT_EQ(shown, LoadCursor(nullptr, c.result ? IDC_ARROW : IDC_NO));
         EXPECT_EQ(fresh.Rows(), c.rows);
         EXPECT_EQ(fresh.GetRowLevelCount(), c.levels);
         const std::vector<std::string> ends{"drag query 1", "drag query 2"};

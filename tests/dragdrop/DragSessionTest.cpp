@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ std::map<HWND, std::vector<UINT>>& Clicks()
     return clicks;
 }
 
+// The windows that let the capture go when the button is released, as a list box does.
+std::set<HWND>& ReleasingOnUp()
+{
+    static std::set<HWND> windows;
+    return windows;
+}
+
 // Posted with a heap target in lParam: the window procedure destroys it, as a window going away would.
 constexpr UINT DeleteTargetMessage = WM_USER + 1;
 
@@ -37,6 +45,8 @@ LRESULT CALLBACK_ClickRecorder(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     if (message >= WM_LBUTTONDOWN && message <= WM_RBUTTONDBLCLK) Clicks()[window].push_back(message);
+    // As a list box does, a window marked so lets the capture go on the release of the button.
+    if (message == WM_LBUTTONUP && ReleasingOnUp().count(window) && GetCapture() == window) ReleaseCapture();
     return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -210,6 +220,28 @@ TEST_F(DragSessionTest, ReleaseDropsOnlyWhereTheAnswerOrForceAcceptSaysYes)
     }
 }
 
+// CTRL held while the button is let go forces the drop, even when it is let go just after and both
+// wait in the queue when the loop looks (a busy program).
+TEST_F(DragSessionTest, TheKeysHeldAtTheReleaseDecideNotThoseLetGoAfter)
+{
+    struct Forced : RecordingTarget {
+        int ForceAccept() override { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) ? 1 : 0; }
+    } forced;
+    forced.enterAnswer = forced.overAnswer = 0;
+    forced.Register(&a);
+    Press();
+    MoveTo(a, POINT{10, 10});
+    SimulateKey(source, VK_CONTROL, true);
+    POINT up{10, 10};
+    ClientToScreen(a, &up);
+    ScreenToClient(source, &up);
+    SimulateMouse(source, WM_LBUTTONUP, up, false, true);
+    SimulateKey(source, VK_CONTROL, false);
+    EXPECT_EQ(Run(), 7);
+    EXPECT_EQ(forced.log, (Log{"started", "enter(10,10)", "drop(10,10)", "ended"}));
+    forced.Unregister();
+}
+
 // A cursor that stays still over a target asks nothing more: the last answer stands.
 TEST_F(DragSessionTest, NoDragOverWhileTheCursorStaysStill)
 {
@@ -291,6 +323,42 @@ TEST_F(DragSessionTest, EscapeLeavesEverythingUnchanged)
     EXPECT_TRUE(Clicks()[source.m_hWnd].empty());
     EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The source lets the capture go when it hears the release (a catalogue's list does): that is the
+// release, and the drag drops where it ends. The capture taken from the source while the button is held
+// (the window system, a message box) ends the drag as a cancel, and the release is no click.
+TEST_F(DragSessionTest, TheCaptureLostOnTheReleaseDropsLostBeforeCancels)
+{
+    first.Register(&a);
+    ReleasingOnUp().insert(source);
+    Press();
+    MoveTo(a, POINT{10, 10});
+    Release(a, POINT{10, 10});
+    EXPECT_EQ(Run(), 7);
+    EXPECT_EQ(first.log, (Log{"started", "enter(10,10)", "drop(10,10)", "ended"}));
+
+    // Entered, the target has the capture taken from the source, as the window system does when the
+    // program loses the input.
+    struct Robbed : RecordingTarget {
+        int DragEnter(CWnd* w, DragSession* s, POINT p) override
+        {
+            PostMessage(s->GetSourceWindow()->GetSafeHwnd(), WM_CANCELMODE, 0, 0);
+            return RecordingTarget::DragEnter(w, s, p);
+        }
+    } robbed;
+    robbed.Register(&a);
+    Press();
+    MoveTo(a, POINT{10, 10});
+    MoveTo(a, POINT{20, 10});
+    Release(a, POINT{20, 10});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(robbed.log, (Log{"started", "enter(10,10)", "leave", "ended"}));
+    robbed.Unregister();
+    RunPendingMessages();
+    EXPECT_TRUE(Clicks()[a.m_hWnd].empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+    ReleasingOnUp().clear();
 }
 
 // Escape once the button is already up ends the drag at once instead of waiting for a release that

@@ -2,7 +2,7 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/win/gdi/DeviceContextTable.h"
 #include "platform/win/gdi/Gdi.h"
-#include "platform/win/gdi/ScreenOverlay.h"
+#include "platform/win/gdi/ScreenSurfaces.h"
 #include "platform/win/windows/WinStyles.h"
 
 #include <QImage>
@@ -10,16 +10,15 @@
 
 namespace
 {
-// The screen as the screen context shows it, over a shown window.
+// The screen over a shown window, and a screen context.
 class InfoDragCursorTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_VISIBLE, 40, 30, 400, 200, nullptr, nullptr));
-        // The screen as the test sees it lasts while a screen context is open.
         screen = GetDC(nullptr);
-        ASSERT_NE(nullptr, DeviceContextTable::Instance().Overlay());
+        ASSERT_NE(nullptr, screen);
     }
     void TearDown() override
     {
@@ -27,11 +26,11 @@ protected:
         window.DestroyWindow();
     }
 
-    QImage Screen() const { return DeviceContextTable::Instance().Overlay()->Image().copy(); }
+    // The screen's top-left part, where the window lies, as the windows show it.
+    QImage Screen() const { return ScreenSurfaces::Read(QRect(0, 0, 800, 600)); }
     QRgb At(const QImage& image, LONG x, LONG y) const
     {
-        const QPoint origin = DeviceContextTable::Instance().Overlay()->Origin();
-        return image.pixel(static_cast<int>(x) - origin.x(), static_cast<int>(y) - origin.y());
+        return image.pixel(static_cast<int>(x), static_cast<int>(y));
     }
 
     CWnd window;

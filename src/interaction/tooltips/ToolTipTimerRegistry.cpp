@@ -94,7 +94,10 @@ void ToolTipTimerRegistry::SetPrevented(int prevented)
 
 void ToolTipTimerRegistry::OnTimer(HWND window)
 {
-    if (prevented_) return;
+    // While a window holds the mouse a drag or another gesture runs, wherever it started (a
+    // catalogue's list, another pane): a tooltip popping up would be in its way, and would be left in
+    // the pixels the drag keeps of the screen under what it draws.
+    if (prevented_ || GetCapture()) return;
     POINT cursor{};
     GetCursorPos(&cursor);
     if (WindowFromPoint(cursor) != window) return;

@@ -148,7 +148,9 @@ void ActivityPlanView::BeforeColumnsScrolled(int column)
 // project template windows among them.
 void ActivityPlanView::OnAddTask(AddTaskEvent* event)
 {
-    RunAddItemDrag<DragTaskBehaviour>(*this, 1, event->GetTaskType());
+    RunAddItemDrag<DragTaskBehaviour>(*this, 1, event->GetTaskType(),
+                                      "Drop the work team on the row names at the left of the activity plan. "
+                                      "ESC: cancel operation");
 }
 
 // Without a plan this pane has no task tree to take the work team.

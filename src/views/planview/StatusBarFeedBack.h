@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Shows a text in the message pane of the main window's status bar.
 class StatusBarFeedBack
 {
@@ -11,4 +13,6 @@ public:
 
     // Publishes a StatusBarFeedBackEvent with the text.
     void Show(const char* text);
+    // The text the message pane shows now; empty without a main window.
+    static std::string Shown();
 };

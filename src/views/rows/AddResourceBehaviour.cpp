@@ -26,19 +26,33 @@ AddResourceBehaviour::AddResourceBehaviour(IPlanView* view, PlanItemRep* rep, St
 
 AddResourceBehaviour::~AddResourceBehaviour() = default;
 
+// The row stays until the view rebuilds: the command that adds the resource first learns its place
+// from the row order, this row included, and only then puts it into the structure.
 void AddResourceBehaviour::VisitItem(StructureVisitor& visitor)
 {
-    if (resource_) visitor.VisitResource(*resource_);
+    if (Resource* resource = Shown()) visitor.VisitResource(*resource);
+    adding_ = nullptr;
 }
 
 void AddResourceBehaviour::DrawHeader(const DRAWITEMSTRUCT& item)
 {
-    DrawRowHeaderText(item, POINT{0, 0}, item.rcItem, resource_ ? resource_->GetName() : "");
+    const Resource* resource = Shown();
+    DrawRowHeaderText(item, POINT{0, 0}, item.rcItem, resource ? resource->GetName() : "");
+}
+
+Resource* AddResourceBehaviour::Shown() const
+{
+    if (resource_) return resource_.get();
+    if (adding_) return adding_;
+    for (Resource* resource : *structure_)
+        if (resource == placed_) return placed_;
+    return nullptr;
 }
 
 Command* AddResourceBehaviour::CreateAddCommand()
 {
     if (!resource_) return nullptr;
+    placed_ = adding_ = resource_.get();
     return new StructureAddResourceCommand(structure_, resource_.release());
 }
 

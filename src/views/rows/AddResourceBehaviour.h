@@ -30,7 +30,12 @@ public:
 
 private:
     Command* CreateAddCommand();
+    // The resource the row stands for: its own, the one its command is adding (until the first walk
+    // of the rows), or the one it placed while the structure holds it.
+    Resource* Shown() const;
 
     Structure<Resource>* structure_; // not owned
     std::unique_ptr<Resource> resource_;
+    Resource* adding_ = nullptr; // owned by the command
+    Resource* placed_ = nullptr; // owned by the command or the structure
 };

@@ -8,6 +8,7 @@
 #include "app/shell/CommandIds.h"
 #include "controls/CPlanGridWnd.h"
 #include "controls/PlanGridMessages.h"
+#include "core/framework/StatusProgress.h"
 #include "core/catalogues/Person.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/AddTaskEvent.h"
@@ -391,6 +392,26 @@ struct CapturedMove {
 };
 } // namespace
 
+// While a work team is dragged the status bar says where it goes, and once the drag ends it shows what
+// it showed before.
+TEST_F(PlanPanesTest, TheStatusBarSaysWhereAWorkTeamIsDropped)
+{
+    StoreAndReopenPlan();
+    ActivityPlanView& activities = *Activities();
+    FloatingTeamList list(teams[1]);
+    PublishStatusBarFeedback("Opens the Work Team Catalogue.");
+    std::string during;
+    {
+        CapturedMove watch(activities.m_hWnd, 1, [&] { during = frame->m_wndStatusBar.GetWindowText(); });
+        list.StartDrag();
+        SimulateMouse(activities.m_hWnd, WM_MOUSEMOVE, POINT{500, 300});
+        SimulateMouse(activities.m_hWnd, WM_LBUTTONUP, POINT{500, 300});
+        RunPendingMessages();
+    }
+    EXPECT_EQ(during, "Drop the work team on the row names at the left of the activity plan. ESC: cancel operation");
+    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), "Opens the Work Team Catalogue.");
+}
+
 // The main window and the stored project template "Tower" of two weeks with one Carpenters task.
 class TemplateDropTest : public PlanPanesTest
 {
@@ -618,6 +639,17 @@ private:
 };
 
 using Log = std::vector<std::string>;
+
+// The print options dialog once it holds the keys, else null.
+HWND PrintOptionsWithTheKeys()
+{
+    const HWND focus = GetFocus();
+    const HWND dialog = focus ? GetParent(focus) : nullptr;
+    char title[32] = "";
+    if (!dialog || !GetWindowText(dialog, title, sizeof title) || std::string(title) != "Print options")
+        return nullptr;
+    return dialog;
+}
 } // namespace
 
 TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobStays)
@@ -651,10 +683,8 @@ TEST_F(PlanPanesTest, APrintRequestWhileAPreviewIsOpenIsRefusedAndTheRunningJobS
     int modal = 0;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        const HWND dialog = GetFocus() ? GetParent(GetFocus()) : nullptr;
-        char title[32] = "";
-        if (!dialog || !GetWindowText(dialog, title, sizeof title) || std::string(title) != "Print options")
-            return;
+        const HWND dialog = PrintOptionsWithTheKeys();
+        if (!dialog) return;
         ++modal;
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
@@ -701,17 +731,20 @@ TEST_F(PlanPanesTest, ThePreviewsPrintButtonClosesItAndRunsThePrintCommand)
     PublishEvent(new RequestPreviewEvent(new LoggedJob("shown", log)));
     ASSERT_NE(activities.GetPrintPreview(), nullptr);
     int options = 0;
-    QTimer::singleShot(0, [&] {
-        const HWND focus = GetFocus();
-        const HWND dialog = focus ? GetParent(focus) : nullptr;
-        char title[32] = "";
-        if (!dialog || !GetWindowText(dialog, title, sizeof title) || std::string(title) != "Print options")
-            return;
+    // Asked until the dialog has the keys: the activation passes from the closed preview to the
+    // dialog over more than one turn of the loop.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        const HWND dialog = PrintOptionsWithTheKeys();
+        if (!dialog) return;
         ++options;
+        answerer.stop();
         EXPECT_EQ(activities.GetPrintPreview(), nullptr);
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
+    answerer.start(0);
     SendMessage(activities.GetPrintPreview()->m_hWnd, WM_COMMAND, CPrintPreview::idPrint, 0);
+    answerer.stop();
     RunPendingMessages();
     EXPECT_EQ(options, 1);
     EXPECT_EQ(activities.GetPrintPreview(), nullptr);
@@ -755,20 +788,21 @@ TEST_F(PlanPanesTest, TheDutyPanesPrintCommandRunsThePrintoutInTheActivityPane)
     const int kind = GetPrintOptions().GetPrintKind();
     GetPrintOptions().SetPrintKind(1);
     int optionDialogs = 0;
-    const auto confirmOptions = [&] {
-        QTimer::singleShot(0, [&] {
-            const HWND focus = GetFocus();
-            const HWND dialog = focus ? GetParent(focus) : nullptr;
-            ASSERT_NE(dialog, nullptr);
-            ++optionDialogs;
-            SendMessage(dialog, WM_COMMAND, IDOK, 0);
-        });
-    };
+    // Confirmed once the dialog has the keys, which the window system hands it on a later turn of the loop.
+    QTimer confirmer;
+    QObject::connect(&confirmer, &QTimer::timeout, [&] {
+        const HWND dialog = PrintOptionsWithTheKeys();
+        if (!dialog) return;
+        confirmer.stop();
+        ++optionDialogs;
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
     for (UINT command : {PlanPanePrintCommand, PlanPanePrintDirectCommand}) {
         SCOPED_TRACE(command);
         printedFor.clear();
-        confirmOptions();
+        confirmer.start(0);
         Duties()->SendMessage(WM_COMMAND, command, 0);
+        confirmer.stop();
         RunPendingMessages();
         EXPECT_EQ(printedFor, (std::vector<HWND>{Activities()->m_hWnd}));
         EXPECT_EQ(Activities()->GetPrintJob(), nullptr);

@@ -141,6 +141,16 @@ TEST_F(RestingMouseTest, TheTooltipShowsAfterItsRestAndNotBefore)
     const DWORD moved = FakeClock::now;
     SetCursorPos(2000, 2000);
     EXPECT_FALSE(TickAfter(5000, moved));
+    // Nor while another window holds the mouse (a drag from a catalogue passes over the view).
+    MoveTo(POINT{60, 60});
+    const DWORD rested = FakeClock::now;
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "", WS_VISIBLE, 400, 30, 100, 100, nullptr, nullptr));
+    other.SetCapture();
+    EXPECT_FALSE(TickAfter(5000, rested));
+    ReleaseCapture();
+    EXPECT_TRUE(TickAfter(6000, rested));
+    other.DestroyWindow();
 }
 
 // While a global preventer lives neither ticks nor moves do anything; a local one takes the view's

@@ -241,6 +241,22 @@ TEST_F(DutyRowsTest, AnAddRowHandsItsNewResourceToTheFirstAddCommand)
     // The row goes with the view; the sanitizer's leak check sees that its resource goes too.
 }
 
+// An employee let go between two rows stays there: the grid puts the add row after the upper row, and
+// the command that adds the resource learns its place from the rows, the add row among them.
+TEST_F(DutyRowsTest, AnEmployeeDroppedBetweenTwoRowsStaysThere)
+{
+    Person cy(7, "Cy Moss", "CM", 0);
+    auto* rep = new PlanItemRep(&view);
+    rep->SetBehaviour(new PlanAddRow(&view, rep, &plan.GetDutySchema().GetStructure(), &cy));
+    rep->SetRow(view.AddRow(0, reinterpret_cast<LPARAM>(rep)));
+    view.SendMessage(PGM_MOVEROWAFTER, static_cast<WPARAM>(rep->GetRow()), view.reps[0]->GetRow());
+    EXPECT_EQ(Order(plan), (std::vector<Person*>{anna.get(), &cy, bo.get()}));
+    GetUndoRegistry().Undo(&plan);
+    EXPECT_EQ(Order(plan), (std::vector<Person*>{anna.get(), bo.get()}));
+    RunPendingMessages();
+    GetUndoRegistry().Clear(&plan);
+}
+
 // "Show assignments" on a project bar marks the employee's pieces of that activity; asked again
 // it takes the marks away, and any change of the plan ends them.
 TEST_F(DutyRowsTest, IndicatedActivitiesMarkTheirPiecesUntilAskedAgainOrThePlanChanges)

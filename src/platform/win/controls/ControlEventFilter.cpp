@@ -3,6 +3,8 @@
 #include "platform/win/base/KeyState.h"
 #include "platform/win/dialogs/DialogNavigation.h"
 #include "platform/win/messages/InputState.h"
+#include "platform/win/messages/MessagePump.h"
+#include "platform/win/messages/MessageQueue.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/QtKeys.h"
 #include "platform/win/messages/WinMessages.h"
@@ -45,6 +47,21 @@ bool OfferToMessageFilter(HWND window, const QKeyEvent& key)
     msg.pt = POINT{cursor.x(), cursor.y()};
     return PreTranslate(&msg);
 }
+void QueueEscape(HWND window, const QKeyEvent& key)
+{
+    RawInput input;
+    input.window = window;
+    input.kind = RawInput::Kind::KeyDown;
+    input.key = VK_ESCAPE;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    input.shift = modifiers & Qt::ShiftModifier;
+    input.control = modifiers & Qt::ControlModifier;
+    input.alt = modifiers & Qt::AltModifier;
+    input.repeat = key.isAutoRepeat();
+    input.time = static_cast<DWORD>(key.timestamp());
+    MessageQueue::Instance().PushInput(input);
+    MessagePump::ScheduleDrain();
+}
 } // namespace
 
 ControlEventFilter& ControlEventFilter::Instance()
@@ -63,6 +80,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     const HWND window = record->handle;
     WidgetEventGuard guard(widget);
     if (event->type() == QEvent::FocusIn) {
+        const WidgetEventGuard::FocusMove moving;
         InputState& in = InputState::Instance();
         if (in.focus != window) {
             const HWND previous = in.focus;
@@ -75,7 +93,7 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease) {
         // A modifier let go in a control is let go for the whole layer, so that it never sticks.
         const int virtualKey = VirtualKeyFromQt(static_cast<QKeyEvent*>(event)->key());
-        if (IsModifier(virtualKey)) RecordKeyState(virtualKey, false);
+        if (IsModifier(virtualKey) || virtualKey == VK_ESCAPE) RecordKeyState(virtualKey, false);
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
@@ -96,6 +114,12 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event)
         virtualKey = VK_RETURN;
         break;
     case Qt::Key_Escape:
+        // While a window holds the mouse (a drag out of this control runs) Escape is a message for the
+        // loop that tracks the mouse: it ends the drag and closes no dialog.
+        if (InputState::Instance().capture) {
+            QueueEscape(window, *key);
+            return true;
+        }
         virtualKey = VK_ESCAPE;
         break;
     case Qt::Key_Left:

@@ -4,7 +4,6 @@
 #include "platform/win/gdi/GdiConstants.h"
 #include "platform/win/gdi/GdiObjectTable.h"
 #include "platform/win/gdi/PrinterDevice.h"
-#include "platform/win/gdi/ScreenOverlay.h"
 #include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -46,18 +45,10 @@ QImage* DeviceContext::Surface(QPoint* origin) const
     }
     case Kind::Memory:
         return GdiObjectTable::Instance().Valid(state.bitmap) ? &state.bitmap->image : nullptr;
-    case Kind::Screen: {
-        if (screenWindow_) {
-            WindowRecord* record = WindowTable::Instance().Find(screenWindow_);
-            if (!record || !record->widget || !record->ownImage) return nullptr;
-            *origin = -record->widget->mapToGlobal(QPoint(0, 0));
-            return &record->backing;
-        }
-        ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay();
-        if (!overlay) return nullptr;
-        *origin = -overlay->Origin();
-        return &overlay->Image();
-    }
+    case Kind::Screen:
+        if (!screenPart_) return nullptr;
+        *origin = -screenPart_->origin;
+        return screenPart_->image;
     case Kind::Printer:
         return nullptr;
     }
@@ -131,6 +122,8 @@ std::optional<QRegion> DeviceContext::EffectiveClip() const
             const QRect own(QPoint(0, 0), record->widget->size());
             clip = clip ? *clip & own : QRegion(own);
         }
+    // On the screen, a window's image takes only what is drawn where the window is seen.
+    if (kind == Kind::Screen && screenPart_) clip = clip ? *clip & screenPart_->seen : screenPart_->seen;
     return clip;
 }
 
@@ -210,12 +203,6 @@ QPainter* DeviceContext::OpenPainter(const std::optional<QRegion>& clip)
     return painter;
 }
 
-bool DeviceContext::MixesOnScreen() const
-{
-    return kind == Kind::Screen &&
-           (state.rop2 == R2_NOT || state.rop2 == R2_XORPEN || state.rop2 == R2_NOTXORPEN);
-}
-
 bool DeviceContext::MixesAlpha() const
 {
     return state.rop2 == R2_NOT || state.rop2 == R2_XORPEN;
@@ -223,7 +210,7 @@ bool DeviceContext::MixesAlpha() const
 
 void DeviceContext::KeepOpaque(const QRect& deviceArea)
 {
-    if (kind != Kind::Window && !(kind == Kind::Screen && screenWindow_)) return;
+    if (kind != Kind::Window && !(kind == Kind::Screen && screenPart_)) return;
     QPoint origin;
     QImage* image = Surface(&origin);
     if (!image || image->isNull()) return;
@@ -233,19 +220,6 @@ void DeviceContext::KeepOpaque(const QRect& deviceArea)
         for (int x = area.left(); x <= area.right(); ++x)
             line[x] |= 0xFF000000u;
     }
-}
-
-std::vector<HWND> DeviceContext::ShownWindows()
-{
-    WindowTable& table = WindowTable::Instance();
-    std::vector<HWND> shown;
-    for (HWND handle : table.All()) {
-        const WindowRecord* record = table.Find(handle);
-        if (record && record->ownImage && record->widget && record->widget->isVisible() &&
-            !record->backing.isNull())
-            shown.push_back(handle);
-    }
-    return shown;
 }
 
 QWidget* DeviceContext::Shown() const
@@ -295,15 +269,9 @@ void DeviceContext::Touched(const QRect& deviceArea)
             shown->update();
         else
             shown->update(deviceArea);
-    } else if (kind == Kind::Screen && screenWindow_) {
-        WindowRecord* record = WindowTable::Instance().Find(screenWindow_);
-        if (!record || !record->widget) return;
-        if (deviceArea.isEmpty())
-            record->widget->update();
-        else
-            record->widget->update(deviceArea.translated(-record->widget->mapToGlobal(QPoint(0, 0))));
-    } else if (kind == Kind::Screen) {
-        if (ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay()) overlay->Changed(deviceArea);
+    } else if (kind == Kind::Screen && screenPart_) {
+        const QRect area = deviceArea.isEmpty() ? screenPart_->seen.boundingRect() : deviceArea;
+        screenPart_->shown->update(area.translated(-screenPart_->origin));
     }
 }
 

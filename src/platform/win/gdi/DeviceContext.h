@@ -2,6 +2,7 @@
 
 #include "platform/win/base/WinTypes.h"
 #include "platform/win/gdi/GdiObject.h"
+#include "platform/win/gdi/ScreenSurfaces.h"
 
 #include <QFont>
 #include <QPainter>
@@ -18,8 +19,8 @@
 class PrinterDevice;
 class QWidget;
 
-// A device context: where drawing goes (a window's backing image, a memory bitmap, the screen overlay or
-// a printer) and the selected objects and modes. One painter stays open on the target for the context's
+// A device context: where drawing goes (a window's backing image, a memory bitmap, the images of the
+// windows on the screen or a printer) and the selected objects and modes. One painter stays open on the target for the context's
 // life, so a paint of many small steps does not pay for a painter each time; whoever replaces or paints
 // the target image otherwise ends it first (DeviceContextTable::EndPainting).
 class DeviceContext
@@ -85,7 +86,7 @@ public:
     // Runs one drawing step in logical coordinates, clipped, and shows the result.
     template <class Draw> bool Paint(Draw&& draw)
     {
-        if (MixesOnScreen() && OnWindowsBelow([&] { Paint(draw); })) return true;
+        if (OnScreenParts([&] { Paint(draw); })) return true;
         const std::optional<QRegion> clip = EffectiveClip();
         QPainter* painter = OpenPainter(clip);
         if (!painter) return false;
@@ -107,7 +108,7 @@ public:
     // default pen).
     template <class Draw> bool PaintPlain(Draw&& draw)
     {
-        if (MixesOnScreen() && OnWindowsBelow([&] { PaintPlain(draw); })) return true;
+        if (OnScreenParts([&] { PaintPlain(draw); })) return true;
         const std::optional<QRegion> clip = EffectiveClip();
         QPainter* painter = OpenPainter(clip);
         if (!painter) return false;
@@ -123,19 +124,19 @@ public:
     // Sets the painter's font and a plain pen of the colour for drawing text, unless the painter has
     // them already: both are dear to set and labels of one font and colour come by the thousand.
     void UseText(QPainter& painter, const QFont& font, const QColor& color);
-    // A step that combines with the pixels under it (an inversion, an XOR) on a screen context runs once
-    // on the image of every shown window, at the window's place on the screen, so that the feedback
-    // shows on what is under it and a second run takes it off exactly. The overlay keeps the rest.
-    // Answers false, and runs nothing, for other contexts and inside such a run.
-    template <class Step> bool OnWindowsBelow(Step&& step)
+    // A step on a screen context runs once on the image of every shown window, at the window's place on
+    // the screen and clipped to where it is seen, so that it shows on what is under it (an inversion or
+    // an XOR, run again, takes itself off exactly) and nothing covers the screen. Answers false, and runs
+    // nothing, for other contexts and inside such a run.
+    template <class Step> bool OnScreenParts(Step&& step)
     {
-        if (kind != Kind::Screen || screenWindow_) return false;
-        for (HWND shown : ShownWindows()) {
-            screenWindow_ = shown;
+        if (kind != Kind::Screen || screenPart_) return false;
+        for (const ScreenSurfaces::Part& part : ScreenSurfaces::Parts()) {
+            screenPart_ = &part;
             step();
+            EndPainting();
         }
-        screenWindow_ = nullptr;
-        EndPainting();
+        screenPart_ = nullptr;
         return true;
     }
     // Qt's raster operations combine the alpha as well, which would leave see-through holes in a window's
@@ -154,10 +155,7 @@ private:
     // The open painter with the clip and mapping of this step as its base state (set again only when
     // they change, as clipping is the dear part of a small step).
     QPainter* OpenPainter(const std::optional<QRegion>& clip);
-    // Whether the selected mix combines pen and brush with the screen's pixels.
-    bool MixesOnScreen() const;
     bool MixesAlpha() const;
-    static std::vector<HWND> ShownWindows();
     // The widget that shows a window context's surface: the client widget, or the frame.
     QWidget* Shown() const;
     void ShowTouched();
@@ -183,6 +181,6 @@ private:
     QPoint baseOrigin_;
     QRegion touched_;
     bool touchedAll_ = false;
-    // The window a screen context draws on during OnWindowsBelow.
-    HWND screenWindow_ = nullptr;
+    // The window image a screen context draws on during OnScreenParts.
+    const ScreenSurfaces::Part* screenPart_ = nullptr;
 };

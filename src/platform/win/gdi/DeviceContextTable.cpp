@@ -2,6 +2,8 @@
 
 #include "platform/win/windows/Window.h"
 
+#include <QApplication>
+
 DeviceContextTable& DeviceContextTable::Instance()
 {
     static DeviceContextTable table;
@@ -26,11 +28,8 @@ HDC DeviceContextTable::ForWindow(HWND window, const QRegion* paintRegion, bool 
 
 HDC DeviceContextTable::ForScreen()
 {
-    if (!overlay_) {
-        overlay_ = ScreenOverlay::Create();
-        if (!overlay_) return nullptr;
-    }
-    ++screenContexts_;
+    // Without a window system there is no screen to draw on.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
     return Add(std::make_unique<DeviceContext>(DeviceContext::Kind::Screen, nullptr));
 }
 
@@ -63,9 +62,6 @@ bool DeviceContextTable::Release(HDC dc)
 {
     auto it = contexts_.find(dc);
     if (it == contexts_.end()) return false;
-    const bool screen = it->second->kind == DeviceContext::Kind::Screen;
     contexts_.erase(it);
-    // What was drawn on the screen lasts only while someone holds a screen context.
-    if (screen && --screenContexts_ == 0) overlay_.reset();
     return true;
 }

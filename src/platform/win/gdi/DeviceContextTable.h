@@ -2,13 +2,11 @@
 
 #include "platform/win/gdi/DeviceContext.h"
 #include "platform/win/gdi/PrinterDevice.h"
-#include "platform/win/gdi/ScreenOverlay.h"
 
 #include <map>
 #include <memory>
 
-// Owns the device contexts handed out (GetDC, BeginPaint, CreateCompatibleDC) until they are released,
-// and the screen overlay while a screen context exists.
+// Owns the device contexts handed out (GetDC, BeginPaint, CreateCompatibleDC) until they are released.
 class DeviceContextTable
 {
 public:
@@ -20,7 +18,6 @@ public:
     HDC ForPrinter(std::unique_ptr<PrinterDevice> printer);
     DeviceContext* Find(HDC dc) const;
     bool Release(HDC dc);
-    ScreenOverlay* Overlay() const { return overlay_.get(); }
     // Ends the painters that contexts (but the one named) hold open on the device, before the device is
     // replaced, freed or painted on by other means.
     void EndPainting(const QPaintDevice* device, const DeviceContext* except = nullptr);
@@ -29,6 +26,4 @@ private:
     DeviceContextTable() = default;
     HDC Add(std::unique_ptr<DeviceContext> dc);
     std::map<DeviceContext*, std::unique_ptr<DeviceContext>> contexts_;
-    std::unique_ptr<ScreenOverlay> overlay_;
-    int screenContexts_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/win/gdi/DeviceContextTable.h"
 #include "platform/win/gdi/Gdi.h"
+#include "platform/win/gdi/ScreenSurfaces.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <QPainter>
@@ -81,32 +82,22 @@ QPoint DragImage::ScreenPosition(QPoint at) const
 
 void DragImage::Draw()
 {
-    ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay();
-    if (!overlay || shown_) return;
-    QImage& target = overlay->Image();
-    DeviceContextTable::Instance().EndPainting(&target);
-    drawn_ = QRect(ScreenPosition(at_) - hotSpot_ - overlay->Origin(), image_.size());
-    under_ = target.copy(drawn_);
-    {
-        QPainter painter(&target);
-        painter.drawImage(drawn_.topLeft(), image_);
-    }
-    overlay->Changed(drawn_.translated(overlay->Origin()));
+    DeviceContext* screen = DeviceContextTable::Instance().Find(screen_);
+    if (!screen || shown_) return;
+    drawn_ = QRect(ScreenPosition(at_) - hotSpot_, image_.size());
+    under_ = ScreenSurfaces::Read(drawn_);
+    screen->Paint([&](QPainter& painter) { painter.drawImage(drawn_.topLeft(), image_); });
     shown_ = true;
 }
 
 void DragImage::Erase()
 {
-    ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay();
     if (!shown_) return;
     shown_ = false;
-    if (!overlay) return;
-    QImage& target = overlay->Image();
-    DeviceContextTable::Instance().EndPainting(&target);
-    {
-        QPainter painter(&target);
+    DeviceContext* screen = DeviceContextTable::Instance().Find(screen_);
+    if (!screen) return;
+    screen->Paint([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(drawn_.topLeft(), under_);
-    }
-    overlay->Changed(drawn_.translated(overlay->Origin()));
+    });
 }

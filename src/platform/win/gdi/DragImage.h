@@ -6,8 +6,8 @@
 #include <QPoint>
 #include <QRect>
 
-// The image that follows the cursor during a drag, drawn on the screen overlay so that it crosses
-// windows. What it covers is kept and put back when it moves or hides.
+// The image that follows the cursor during a drag, drawn on the screen so that it crosses windows.
+// What it covers is kept and put back when it moves or hides.
 class DragImage
 {
 public:
@@ -34,9 +34,9 @@ private:
     QPoint hotSpot_;
     bool begun_ = false;
     HWND lock_ = nullptr;
-    HDC screen_ = nullptr; // held while entered, so that the overlay stays
+    HDC screen_ = nullptr; // held while entered
     QPoint at_;
     bool shown_ = false;
     QImage under_;
-    QRect drawn_; // overlay image coordinates
+    QRect drawn_; // screen coordinates
 };

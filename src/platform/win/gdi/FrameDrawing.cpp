@@ -63,7 +63,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect)
 {
     DeviceContext* context = DeviceContextTable::Instance().Find(dc);
     if (!context || !rect) return FALSE;
-    if (context->OnWindowsBelow([&] { DrawFocusRect(dc, rect); })) return TRUE;
+    if (context->OnScreenParts([&] { DrawFocusRect(dc, rect); })) return TRUE;
     const bool drawn = context->Paint([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         // Every other pixel of the outline, inverted.

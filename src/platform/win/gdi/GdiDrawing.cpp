@@ -198,13 +198,17 @@ BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX
     DeviceContext* from = Find(source);
     if (!from || width <= 0 || height <= 0) return FALSE;
     QPoint sourceOrigin;
-    const QImage* sourceImage = from->Surface(&sourceOrigin);
-    if (!sourceImage) return FALSE;
-    const QPoint sourceTopLeft = from->ToDevice(QPoint(sourceX, sourceY)) + sourceOrigin;
-    // A copy, so that a context may copy onto itself.
-    QImage part(width, height, QImage::Format_ARGB32_Premultiplied);
-    part.fill(Qt::transparent);
-    {
+    QImage part;
+    if (from->kind == DeviceContext::Kind::Screen) {
+        // The screen's pixels are those of the windows seen there.
+        part = ScreenSurfaces::Read(QRect(from->ToDevice(QPoint(sourceX, sourceY)), QSize(width, height)));
+    } else {
+        const QImage* sourceImage = from->Surface(&sourceOrigin);
+        if (!sourceImage) return FALSE;
+        const QPoint sourceTopLeft = from->ToDevice(QPoint(sourceX, sourceY)) + sourceOrigin;
+        // A copy, so that a context may copy onto itself.
+        part = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
         QPainter painter(&part);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), *sourceImage, QRect(sourceTopLeft, QSize(width, height)));
@@ -240,6 +244,9 @@ COLORREF GetPixel(HDC dc, int x, int y)
 {
     DeviceContext* context = Find(dc);
     if (!context) return 0xFFFFFFFF;
+    if (context->kind == DeviceContext::Kind::Screen)
+        return ToCOLORREF(QColor::fromRgba(
+            ScreenSurfaces::Read(QRect(context->ToDevice(QPoint(x, y)), QSize(1, 1))).pixel(0, 0)));
     QPoint origin;
     const QImage* image = context->Surface(&origin);
     const QPoint p = context->ToDevice(QPoint(x, y)) + origin;

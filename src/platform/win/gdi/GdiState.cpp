@@ -4,6 +4,9 @@
 #include "platform/win/gdi/GdiObjectTable.h"
 #include "platform/win/windows/QtBridge.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <utility>
 
 namespace
@@ -15,6 +18,8 @@ DeviceContext* Find(HDC dc)
 
 QRect DeviceBounds(const DeviceContext& context)
 {
+    if (context.kind == DeviceContext::Kind::Screen)
+        if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->virtualGeometry();
     QPoint origin;
     const QImage* image = context.Surface(&origin);
     return image ? QRect(-origin, image->size()) : QRect();

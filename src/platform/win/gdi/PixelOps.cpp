@@ -37,9 +37,7 @@ std::uint32_t Combine(std::uint32_t destination, std::uint32_t source, PixelOps:
 void PixelOps::Apply(DeviceContext& context, const QRect& deviceRect, Op op, COLORREF color,
                      const QImage* source, const QImage* coverage)
 {
-    if ((op == Op::Invert || op == Op::Xor || op == Op::NotXor) &&
-        context.OnWindowsBelow([&] { Apply(context, deviceRect, op, color, source, coverage); }))
-        return;
+    if (context.OnScreenParts([&] { Apply(context, deviceRect, op, color, source, coverage); })) return;
     QPoint origin;
     QImage* image = context.Surface(&origin);
     if (!image && context.kind == DeviceContext::Kind::Printer) {

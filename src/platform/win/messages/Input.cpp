@@ -6,6 +6,7 @@
 #include "platform/win/messages/MessageQueue.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -19,13 +20,6 @@ namespace
 // What GetClipCursor answers while the cursor is free: handed back, it frees the cursor again.
 constexpr LONG Unclipped = 1L << 30;
 
-// Some window systems (Wayland) do not let a program move the pointer: the position is then only
-// reported.
-bool PointerMayMove()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-           !QGuiApplication::platformName().startsWith("wayland");
-}
 } // namespace
 
 HWND SetCapture(HWND window)
@@ -48,6 +42,7 @@ BOOL ReleaseCapture()
     InputState& in = InputState::Instance();
     const HWND previous = in.capture;
     in.capture = nullptr;
+    if (previous) in.ApplyCursor();
     if (previous && IsWindow(previous)) SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
@@ -55,7 +50,10 @@ BOOL ReleaseCapture()
 HWND GetCapture()
 {
     InputState& in = InputState::Instance();
-    if (in.capture && !IsWindow(in.capture)) in.capture = nullptr;
+    if (in.capture && !IsWindow(in.capture)) {
+        in.capture = nullptr;
+        in.ApplyCursor();
+    }
     return in.capture;
 }
 
@@ -67,7 +65,12 @@ BOOL ClipCursor(const RECT* rect)
         in.clip.reset();
     else
         in.clip = ToQRect(*rect);
-    if (in.clip && in.cursorKnown) in.cursor = in.Clamp(in.cursor);
+    if (in.clip && in.cursorKnown) {
+        const QPoint clamped = in.Clamp(in.cursor);
+        // The pointer itself is held in the rectangle, as the system holds it.
+        if (clamped != in.cursor && InputState::PointerMayMove()) QCursor::setPos(clamped);
+        in.cursor = clamped;
+    }
     return TRUE;
 }
 
@@ -100,7 +103,7 @@ BOOL SetCursorPos(int x, int y)
     InputState& in = InputState::Instance();
     in.cursor = in.Clamp(QPoint(x, y));
     in.cursorKnown = true;
-    if (PointerMayMove()) QCursor::setPos(in.cursor);
+    if (InputState::PointerMayMove()) QCursor::setPos(in.cursor);
     // As with the system, the window under the cursor (or the capture) hears a mouse move there, even
     // when the cursor stays where it was: that lets it set its cursor again.
     RawInput move;
@@ -142,8 +145,14 @@ HWND SetFocus(HWND window)
     if (previous && IsWindow(previous))
         SendMessage(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window) {
-        if (WindowRecord* record = WindowTable::Instance().Find(window); record && record->widget)
+        if (WindowRecord* record = WindowTable::Instance().Find(window); record && record->widget) {
+            // The focus given to a window in another of the program's top-level windows (a month calendar
+            // popped up from a dialog) activates that top-level window, as the system does: the window
+            // system sends the keys to the active window only.
+            QWidget* top = record->widget->window();
+            if (top->isVisible() && top->isEnabled() && QApplication::activeWindow() != top) RequestActivation(top);
             record->widget->setFocus(Qt::OtherFocusReason);
+        }
         SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     }
     return previous;

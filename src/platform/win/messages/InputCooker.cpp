@@ -8,6 +8,8 @@
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QCursor>
+
 namespace {
 
 UINT ClientMessage(RawInput::Kind kind, int button)
@@ -72,6 +74,9 @@ bool InputCooker::Cook(const RawInput& input, MSG* msg)
     }
 
     const QPoint screen = in.Clamp(input.global);
+    // While the cursor is clipped the pointer does not leave the rectangle, as with the system: it is
+    // moved back to where the program sees it.
+    if (screen != input.global && InputState::PointerMayMove()) QCursor::setPos(screen);
     in.cursor = screen;
     in.cursorKnown = true;
     msg->pt = POINT{screen.x(), screen.y()};

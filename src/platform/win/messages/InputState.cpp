@@ -6,6 +6,8 @@
 #include "platform/win/windows/ResourceTable.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 
 InputState& InputState::Instance()
@@ -21,6 +23,12 @@ QPoint InputState::Clamp(QPoint p) const
                   std::clamp(p.y(), clip->top(), std::max(clip->top(), clip->bottom())));
 }
 
+bool InputState::PointerMayMove()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+           !QGuiApplication::platformName().startsWith("wayland");
+}
+
 int InputState::ButtonKey(int logicalButton) const
 {
     if (logicalButton == 2) return VK_MBUTTON;
@@ -28,8 +36,23 @@ int InputState::ButtonKey(int logicalButton) const
     return left ? VK_LBUTTON : VK_RBUTTON;
 }
 
-void InputState::ApplyCursor() const
+void InputState::ApplyCursor()
 {
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (capture && gui) {
+        const QCursor cursor = ResourceTable::ToQCursor(shape);
+        if (overriding_) {
+            QGuiApplication::changeOverrideCursor(cursor);
+        } else {
+            QGuiApplication::setOverrideCursor(cursor);
+            overriding_ = true;
+        }
+        return;
+    }
+    if (overriding_) {
+        overriding_ = false;
+        if (gui) QGuiApplication::restoreOverrideCursor();
+    }
     HWND target = capture ? capture : mouseWindow;
     WindowRecord* record = WindowTable::Instance().Find(target);
     if (!record || !record->widget) return;
@@ -42,6 +65,7 @@ void InputState::CancelModes()
         SendMessage(window, WM_CANCELMODE, 0, 0);
         if (capture == window) {
             capture = nullptr;
+            ApplyCursor();
             SendMessage(window, WM_CAPTURECHANGED, 0, 0);
         }
     }

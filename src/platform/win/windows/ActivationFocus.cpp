@@ -19,3 +19,19 @@ void TakeFocusOnActivation(QWidget* top, HWND window)
     if (!target || !target->isVisible() || !target->isEnabled()) target = top;
     if (QApplication::focusWidget() != target) target->setFocus(Qt::ActiveWindowFocusReason);
 }
+
+namespace
+{
+int requests = 0;
+} // namespace
+
+void RequestActivation(QWidget* top)
+{
+    ++requests;
+    top->activateWindow();
+}
+
+int ActivationRequests()
+{
+    return requests;
+}

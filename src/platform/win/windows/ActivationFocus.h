@@ -10,3 +10,9 @@ class QWidget;
 // and the keys meant for the frame would never reach it. Dialogs choose their own first control,
 // and a window disabled under a dialog, or whose focus window lies in another one, is left alone.
 void TakeFocusOnActivation(QWidget* top, HWND window);
+
+// Asks the window system to activate the top-level window, as the program does when it shows, raises
+// or gives the focus to a window; the requests are counted, so that a handing on of the activation
+// that was decided before a later request gives way to it.
+void RequestActivation(QWidget* top);
+int ActivationRequests();

@@ -11,7 +11,19 @@ std::vector<const QWidget*>& Busy()
     static std::vector<const QWidget*> busy;
     return busy;
 }
+
+int focusMoves = 0;
 } // namespace
+
+WidgetEventGuard::FocusMove::FocusMove()
+{
+    ++focusMoves;
+}
+
+WidgetEventGuard::FocusMove::~FocusMove()
+{
+    --focusMoves;
+}
 
 WidgetEventGuard::WidgetEventGuard(const QWidget* widget) : widget_(widget)
 {
@@ -28,6 +40,11 @@ WidgetEventGuard::~WidgetEventGuard()
 void WidgetEventGuard::Delete(QWidget* widget)
 {
     if (!widget) return;
+    if (focusMoves > 0) {
+        widget->hide();
+        widget->deleteLater();
+        return;
+    }
     for (const QWidget* busy : Busy()) {
         if (busy == widget || widget->isAncestorOf(busy)) {
             widget->hide();

@@ -5,6 +5,7 @@
 #include "platform/win/messages/InputState.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Resources.h"
@@ -14,9 +15,13 @@
 #include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowLayer.h"
 #include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowStack.h"
 #include "platform/win/windows/WindowTable.h"
 #include "platform/win/windows/WindowWidget.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -44,6 +49,54 @@ QWidget* MakeWidget(WindowRecord& record, const CREATESTRUCT& create, QWidget* p
     if (!parentWidget && (create.style & WS_POPUP)) flags |= Qt::FramelessWindowHint;
     if (!parentWidget && (create.dwExStyle & WS_EX_TOPMOST)) flags |= Qt::WindowStaysOnTopHint;
     return new WindowWidget(record.handle, parentWidget, flags);
+}
+
+bool MayTakeActivation(const QWidget* top, const QWidget* leaving)
+{
+    if (!top || top == leaving || !top->isVisible() || !top->isEnabled()) return false;
+    const WindowRecord* record = WindowTable::Instance().FromWidget(top);
+    if (!record)
+        if (HWND framed = NonClientFrame::Owner(top)) record = WindowTable::Instance().Find(framed);
+    // Only the program's own windows, and not those that stay on top without taking the keys (tooltips).
+    return record && !(record->exStyle & WS_EX_TOPMOST) && !(top->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+QWidget* OwnerWindow(HWND ownerHandle)
+{
+    const WindowRecord* owner = WindowTable::Instance().Find(ownerHandle);
+    return owner && owner->widget ? owner->widget->window() : nullptr;
+}
+
+// The active top-level window going away hands the activation to its owner, or without one to the
+// topmost of the program's other windows, as the system does: the keys go on to the window the user came
+// from (the dialog under the month calendar it popped up, the main window under the project list).
+// An owner that may take it has it at once, before any input that waits for the program (a click that
+// opens the next calendar) is handled; else the choice is made once the program is back in its loop,
+// when a modal dialog that ended has enabled its owner again.
+void PassActivation(const WindowRecord& record, QWidget* outer)
+{
+    if (!outer || !outer->isWindow() || (record.style & WS_CHILD) || QApplication::activeWindow() != outer) return;
+    const HWND ownerHandle = record.parent;
+    if (QWidget* owner = OwnerWindow(ownerHandle); MayTakeActivation(owner, outer)) {
+        RequestActivation(owner);
+        return;
+    }
+    const int asked = ActivationRequests();
+    QTimer::singleShot(0, qApp, [ownerHandle, asked, leaving = QPointer<QWidget>(outer)] {
+        // Another window took the activation meanwhile, or was asked to.
+        if (QWidget* active = QApplication::activeWindow(); (active && active != leaving) || asked != ActivationRequests())
+            return;
+        QWidget* next = OwnerWindow(ownerHandle);
+        if (!MayTakeActivation(next, leaving)) {
+            next = nullptr;
+            for (QWidget* top : WindowStack::TopLevels())
+                if (MayTakeActivation(top, leaving)) {
+                    next = top;
+                    break;
+                }
+        }
+        if (next) RequestActivation(next);
+    });
 }
 } // namespace
 
@@ -171,9 +224,8 @@ BOOL DestroyWindow(HWND window)
     InputState& in = InputState::Instance();
     if (in.capture == window) ReleaseCapture();
     if (QWidget* outer = WindowGeometry::Outer(*record)) {
-        const bool wasActive = outer->isVisible() && outer->isActiveWindow();
+        PassActivation(*record, outer);
         outer->hide();
-        if (wasActive && !(record->style & WS_CHILD)) ActivateOwner(record->parent);
     }
     SendMessage(window, WM_DESTROY, 0, 0);
     for (HWND child : table.Children(window))
@@ -336,12 +388,25 @@ BOOL ShowWindow(HWND window, int command)
         record->style |= WS_VISIBLE;
     else
         record->style &= ~WS_VISIBLE;
-    if (QWidget* outer = WindowGeometry::Outer(*record)) {
-        const bool wasActive = outer->isActiveWindow();
-        outer->setVisible(show);
-        if (show && !(record->style & WS_CHILD)) AfterTopLevelShown(outer, command, record->exStyle);
-        if (!show && wasActive && !(record->style & WS_CHILD)) ActivateOwner(record->parent);
+    // A window shown goes on top of the others, as the window system stacks it.
+    if (show && !(record->style & WS_CHILD)) record->zOrder = WindowTable::Instance().NextZOrder();
+    QWidget* outer = WindowGeometry::Outer(*record);
+    if (!show) PassActivation(*record, outer);
+    // Shown with a command that activates, a top-level window (a dialog, a catalogue) becomes the active
+    // window, as the system makes it: the keys go to it, with or without a window manager. Shown without
+    // (a tooltip), it is one a window manager does not give the keys to either.
+    const bool activates = command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE && command != SW_SHOWNA &&
+                           command != SW_MINIMIZE;
+    if (show && outer && outer->isWindow() && !(record->style & WS_CHILD)) {
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+        outer->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !activates);
     }
+    if (outer) outer->setVisible(show);
+    if (show && activates && outer && outer->isWindow() && !(record->style & WS_CHILD) && outer->isEnabled())
+        RequestActivation(outer);
+    // Without a window manager the windows that stay on top are raised above the one shown.
+    if (show && outer && outer->isWindow() && !(record->style & WS_CHILD) && !WindowManagerRuns())
+        RaiseTopmostWindows();
     return wasVisible;
 }
 
@@ -417,21 +482,16 @@ HWND WindowFromPoint(POINT screenPoint)
 {
     WindowTable& table = WindowTable::Instance();
     const QPoint p = ToQPoint(screenPoint);
-    WindowRecord* top = nullptr;
-    for (HWND handle : table.All()) {
-        WindowRecord* record = table.Find(handle);
-        const QWidget* outer = WindowGeometry::Outer(*record);
-        if (!outer || !outer->isWindow() || !outer->isVisible()) continue;
-        const QRect area(outer->mapToGlobal(QPoint(0, 0)), outer->size());
-        if (area.contains(p) && (!top || record->zOrder > top->zOrder)) top = record;
-    }
-    if (!top) return nullptr;
-    QWidget* outer = WindowGeometry::Outer(*top);
+    // The topmost of all the program's shown windows there: a window of another kind (a menu of Qt's
+    // own) over it hides what lies below.
+    QWidget* outer = WindowStack::TopLevelAt(p);
+    if (!outer) return nullptr;
     for (QWidget* w = outer->childAt(outer->mapFromGlobal(p)); w && w != outer; w = w->parentWidget()) {
         if (WindowRecord* record = table.FromWidget(w)) return record->handle;
         if (HWND framed = NonClientFrame::Owner(w)) return framed;
     }
-    return top->handle;
+    if (WindowRecord* record = table.FromWidget(outer)) return record->handle;
+    return NonClientFrame::Owner(outer);
 }
 
 HINSTANCE GetModuleHandle(LPCSTR)

@@ -1,5 +1,6 @@
 #include "platform/win/windows/WindowPlacement.h"
 
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
@@ -208,7 +209,8 @@ BOOL SetForegroundWindow(HWND window)
     QWidget* widget = TopLevel(window);
     if (!widget || !widget->isVisible()) return FALSE;
     widget->raise();
-    widget->activateWindow();
+    RequestActivation(widget);
+    if (WindowRecord* record = WindowTable::Instance().Find(window)) record->zOrder = WindowTable::Instance().NextZOrder();
     if (!WindowManagerRuns()) RaiseTopmostWindows();
     return TRUE;
 }

@@ -35,6 +35,7 @@ void Reorder(HWND window, HWND insertAfter)
         table.Find(sibling)->siblingOrder = ++order;
     if (record->widget && insertAfter == HWND_TOP) {
         WindowGeometry::Outer(*record)->raise();
+        if (!(record->style & WS_CHILD)) record->zOrder = table.NextZOrder();
         if (!(record->style & WS_CHILD) && !WindowManagerRuns()) RaiseTopmostWindows();
     }
 }

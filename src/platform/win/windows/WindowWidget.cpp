@@ -41,6 +41,7 @@ bool WindowWidget::event(QEvent* event)
         if (QueueKey(event)) return true;
         break;
     case QEvent::FocusIn: {
+        const WidgetEventGuard::FocusMove moving;
         InputState& in = InputState::Instance();
         if (in.focus != window_) {
             const HWND previous = in.focus;
@@ -50,11 +51,13 @@ bool WindowWidget::event(QEvent* event)
         }
         return true;
     }
-    case QEvent::WindowActivate:
+    case QEvent::WindowActivate: {
+        const WidgetEventGuard::FocusMove moving;
         if (WindowRecord* record = WindowTable::Instance().Find(window_))
             record->zOrder = WindowTable::Instance().NextZOrder();
         if (isWindow()) TakeFocusOnActivation(this, window_);
         break;
+    }
     default: break;
     }
     return QWidget::event(event);
@@ -85,6 +88,11 @@ bool WindowWidget::QueueMouse(QEvent* event)
     input.alt = modifiers & Qt::AltModifier;
     // The widget maps its own position: a queued event may carry a stale global position.
     input.global = mapToGlobal(mouse->position()).toPoint();
+    // A move Qt makes up itself (a window shown or hidden under the pointer) says the pointer is still
+    // where it was: where the program last saw it, not where Qt last heard of it.
+    const InputState& in = InputState::Instance();
+    const bool madeUp = mouse->source() == Qt::MouseEventSynthesizedByQt;
+    if (input.kind == RawInput::Kind::MouseMove && madeUp && in.cursorKnown) input.global = in.cursor;
     input.time = static_cast<DWORD>(mouse->timestamp());
     if (input.kind == RawInput::Kind::DoubleClick)
         MessageQueue::Instance().PushDoubleClick(input);

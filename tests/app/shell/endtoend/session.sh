@@ -46,11 +46,19 @@ start_program() {
   deadline=$((SECONDS + $3))
 }
 
+# fail WHAT: ends the run as failed with the program's output. Called in a command substitution, it
+# says so on the error output and ends the run through a signal to it.
 fail() {
+  if [ "$BASHPID" != "$$" ]; then
+    echo "FAILED: $*" >&2
+    kill -USR1 $$
+    exit 1
+  fi
   echo "FAILED: $*"
   cat "$folder/output"
   exit 1
 }
+trap 'cat "$folder/output"; exit 1' USR1
 
 # The program's visible windows: the main window, and an open popup menu, dialog or splash over it.
 windows() { xdotool search --onlyvisible --class '^oribast$' 2>/dev/null; }

@@ -9,6 +9,8 @@
 
 #include "../MemoryCanvas.h"
 
+#include <QApplication>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -55,11 +57,16 @@ protected:
         DeviceContextTable::Instance().EndPainting(&record->backing);
         return record->backing.copy();
     }
-    // The overlay's pixel at a screen point.
-    QRgb OverlayPixel(int x, int y) const
+    // The screen's pixel at a screen point, as the windows show it.
+    QRgb ScreenPixel(int x, int y) const
     {
-        ScreenOverlay* overlay = DeviceContextTable::Instance().Overlay();
-        return overlay->Image().pixel(QPoint(x, y) - overlay->Origin());
+        const COLORREF c = GetPixel(screen, x, y);
+        return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+    // The window's own pixel at a screen point.
+    QRgb WindowPixel(int x, int y) const
+    {
+        return Pixels().pixel(x - static_cast<int>(place.left), y - static_cast<int>(place.top)) | 0xFF000000u;
     }
     HWND window = nullptr;
     HDC screen = nullptr;
@@ -129,7 +136,7 @@ TEST_F(ScreenFeedbackTest, InvertingDrawingOnTheScreenLandsOnTheWindowAndUndoesI
             c.draw(dc, box);
             const QImage once = Pixels();
             EXPECT_EQ(once.pixel(20, 10), inverted) << "inverted at the shape's place, and opaque";
-            EXPECT_EQ(OverlayPixel(x, y), 0u) << "nothing is left on the overlay";
+            EXPECT_EQ(ScreenPixel(x, y), once.pixel(20, 10) | 0xFF000000u) << "the screen shows the window";
             c.draw(dc, box);
             EXPECT_EQ(Pixels(), before) << "drawn twice, the window is as it was";
         }
@@ -137,16 +144,38 @@ TEST_F(ScreenFeedbackTest, InvertingDrawingOnTheScreenLandsOnTheWindowAndUndoesI
     ReleaseDC(window, windowDC);
 }
 
-TEST_F(ScreenFeedbackTest, PlainDrawingOnTheScreenStaysOnTheOverlay)
+// What is drawn on the screen lands on the windows where each is seen, and nowhere else: a window over
+// another keeps the drawing from the one below, and no window of its own covers the screen.
+TEST_F(ScreenFeedbackTest, PlainDrawingOnTheScreenLandsOnTheWindowsWhereTheyAreSeen)
 {
-    const RECT box{static_cast<int>(place.left) + 20, static_cast<int>(place.top) + 10,
-                   static_cast<int>(place.left) + 40, static_cast<int>(place.top) + 30};
+    const int topLevelsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+    // A second window over the right half of the first.
+    HWND over = CreateWindow("FEEDBACKPLAIN", "", WS_POPUP | WS_VISIBLE, static_cast<int>(place.left) + 60,
+                             static_cast<int>(place.top), 100, 80, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(over, nullptr);
+    {
+        HDC dc = GetDC(over);
+        const RECT all{0, 0, 100, 80};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ReleaseDC(over, dc);
+    }
     const QImage before = Pixels();
+    const RECT box{static_cast<int>(place.left) + 20, static_cast<int>(place.top) + 10,
+                   static_cast<int>(place.left) + 80, static_cast<int>(place.top) + 30};
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     FillRect(screen, &box, red);
     DeleteObject(red);
-    EXPECT_EQ(Pixels(), before);
-    EXPECT_EQ(OverlayPixel(box.left + 1, box.top + 1), qRgb(255, 0, 0));
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), topLevelsBefore + 1)
+        << "no window of its own is made for the screen";
+    EXPECT_EQ(WindowPixel(box.left + 1, box.top + 1), qRgb(255, 0, 0)) << "on the window below, where seen";
+    EXPECT_EQ(WindowPixel(box.left + 50, box.top + 1), before.pixel(70, 11) | 0xFF000000u)
+        << "not where the other window hides it";
+    WindowRecord* record = WindowTable::Instance().Find(over);
+    DeviceContextTable::Instance().EndPainting(&record->backing);
+    EXPECT_EQ(record->backing.pixel(10, 11) | 0xFF000000u, qRgb(255, 0, 0)) << "on the window above";
+    EXPECT_EQ(ScreenPixel(box.left + 1, box.top + 1), qRgb(255, 0, 0));
+    EXPECT_EQ(ScreenPixel(box.left + 50, box.top + 1), qRgb(255, 0, 0));
+    DestroyWindow(over);
 }
 
 TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
@@ -159,6 +188,8 @@ TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
     HIMAGELIST list = ImageList_Create(4, 4, ILC_COLOR24, 1, 1);
     ASSERT_EQ(ImageList_Add(list, strip.bitmap, nullptr), 0);
     const QRgb image = qRgb(0, 0, 255);
+    const QRgb green = qRgb(0, 160, 40);
+    const QImage before = Pixels();
 
     EXPECT_FALSE(ImageList_DragEnter(nullptr, 0, 0)) << "no drag begun";
     ASSERT_TRUE(ImageList_BeginDrag(list, 0, 1, 1));
@@ -166,22 +197,23 @@ TEST_F(ScreenFeedbackTest, DragImageFollowsTheMovesAndIsGoneAfterTheDrag)
     ASSERT_TRUE(ImageList_DragEnter(window, 10, 10));
     const int x = static_cast<int>(place.left);
     const int y = static_cast<int>(place.top);
-    EXPECT_EQ(OverlayPixel(x + 9, y + 9), image);
-    EXPECT_EQ(OverlayPixel(x + 12, y + 12), image);
+    EXPECT_EQ(ScreenPixel(x + 9, y + 9), image);
+    EXPECT_EQ(ScreenPixel(x + 12, y + 12), image);
 
     EXPECT_TRUE(ImageList_DragMove(30, 20));
-    EXPECT_EQ(OverlayPixel(x + 9, y + 9), 0u) << "the old place is clear";
-    EXPECT_EQ(OverlayPixel(x + 29, y + 19), image);
+    EXPECT_EQ(ScreenPixel(x + 9, y + 9), green) << "the old place is clear";
+    EXPECT_EQ(ScreenPixel(x + 29, y + 19), image);
 
     EXPECT_TRUE(ImageList_DragShowNolock(FALSE));
-    EXPECT_EQ(OverlayPixel(x + 29, y + 19), 0u);
+    EXPECT_EQ(ScreenPixel(x + 29, y + 19), green);
     EXPECT_TRUE(ImageList_DragMove(50, 20));
-    EXPECT_EQ(OverlayPixel(x + 49, y + 19), 0u) << "hidden, it moves unseen";
+    EXPECT_EQ(ScreenPixel(x + 49, y + 19), green) << "hidden, it moves unseen";
     EXPECT_TRUE(ImageList_DragShowNolock(TRUE));
-    EXPECT_EQ(OverlayPixel(x + 49, y + 19), image);
+    EXPECT_EQ(ScreenPixel(x + 49, y + 19), image);
 
     ImageList_EndDrag();
-    EXPECT_EQ(OverlayPixel(x + 49, y + 19), 0u);
+    EXPECT_EQ(ScreenPixel(x + 49, y + 19), green);
+    EXPECT_EQ(Pixels(), before) << "the window is as it was before the drag";
     EXPECT_FALSE(ImageList_DragMove(10, 10));
     ImageList_Destroy(list);
 }

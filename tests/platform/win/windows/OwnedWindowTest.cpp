@@ -1,4 +1,5 @@
 #include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/WindowPos.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -59,4 +60,27 @@ TEST(OwnedWindowTest, TopLevelTextIsTheWindowManagersTitle)
     EXPECT_EQ(WidgetOf(frame)->windowTitle(), QString("Oribast - Plan 1"));
     EXPECT_TRUE(WidgetOf(child)->windowTitle().isEmpty());
     DestroyWindow(frame);
+}
+
+// The window under a point is the topmost of the program's windows there, as they were last shown
+// or raised: a drag finds its target under the pointer among several top-level windows.
+TEST(OwnedWindowTest, WindowFromPointAnswersTheTopmostWindowThere)
+{
+    RegisterPlainClass();
+    HWND lower = CreateWindow("OWNEDPLAIN", "lower", WS_POPUP | WS_VISIBLE, 400, 300, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+    HWND upper = CreateWindow("OWNEDPLAIN", "upper", WS_POPUP | WS_VISIBLE, 500, 300, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+    ASSERT_TRUE(lower && upper);
+    EXPECT_EQ(WindowFromPoint(POINT{450, 350}), lower) << "only the lower one is there";
+    EXPECT_EQ(WindowFromPoint(POINT{550, 350}), upper) << "shown last, it lies on top";
+    SetWindowPos(lower, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(WindowFromPoint(POINT{550, 350}), lower) << "raised, it lies on top";
+    ShowWindow(upper, SW_HIDE);
+    ShowWindow(upper, SW_SHOW);
+    EXPECT_EQ(WindowFromPoint(POINT{550, 350}), upper) << "shown again, it lies on top again";
+    EXPECT_EQ(WindowFromPoint(POINT{650, 350}), upper);
+    DestroyWindow(upper);
+    EXPECT_EQ(WindowFromPoint(POINT{550, 350}), lower);
+    DestroyWindow(lower);
 }
