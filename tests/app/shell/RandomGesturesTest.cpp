@@ -721,10 +721,11 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
 #endif
     StandIn person(random_);
     random_run::Watchdog watchdog(seed);
+    const random_run::AbortReport abortReport;
     ASSERT_TRUE(Invariants());
     for (unsigned long step = 1; step <= steps; ++step) {
         watchdog.Step(step);
-        Where() = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+        random_run::BeginStep("seed " + std::to_string(seed) + ", step " + std::to_string(step));
         SCOPED_TRACE(Where());
         std::set<HWND> before;
         for (HWND window : WindowTable::Instance().All())
