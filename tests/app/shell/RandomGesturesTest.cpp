@@ -626,6 +626,9 @@ protected:
             if (auto result = PlanInvariants(*open); !result) return result << " (in a template window)";
         for (IPlanView* pane : Panes())
             if (auto result = ShownItemsLieOnThePlan(*pane); !result) return result;
+        for (IPlanView* view : templates_->OpenViews())
+            if (auto result = ShownItemsLieOnThePlan(*view); !result)
+                return result << " (in a template window)";
         if (IsPlanBusy(*plan)) return ::testing::AssertionFailure() << "a command is still pending";
         // A save stores every activity on its task row and refuses one without.
         for (Project<Time>* project : plan->GetProjectList())
