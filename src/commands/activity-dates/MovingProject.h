@@ -57,10 +57,11 @@ public:
             for (const auto& entry : nodes_)
                 if (entry.second.get() != root_ && root_->Overlaps(*entry.second)) root_->Collide();
         const int linked = follow_ ? root_->Propagate(ignoreWeekends, links) : 1;
+        const int apart = KeepApart();
         complete_ = 1;
         for (const auto& entry : nodes_)
             if (entry.second->VisitedRef() && !entry.second->IsComplete()) complete_ = 0;
-        return root_->Fits() && linked;
+        return root_->Fits() && linked && apart;
     }
 
     // A move step: the grabbed activity's days are laid around the pivot day. A walk that runs out
@@ -104,6 +105,23 @@ public:
     }
 
 private:
+    // The activities laid out by a step may not share days of a row: their bars are off the rows
+    // while the drag lasts, so the free-day tests of the walks see none of them. Of two that meet,
+    // each follower does not fit; 0 when any met.
+    int KeepApart()
+    {
+        int apart = 1;
+        for (const auto& one : nodes_)
+            for (const auto& other : nodes_)
+                if (one.first < other.first && one.second->VisitedRef() && other.second->VisitedRef() &&
+                    one.second->Meets(*other.second)) {
+                    apart = 0;
+                    for (Node* node : {one.second.get(), other.second.get()})
+                        if (node != root_) node->Crowd();
+                }
+        return apart;
+    }
+
     void ResetMarks()
     {
         for (auto& entry : nodes_)

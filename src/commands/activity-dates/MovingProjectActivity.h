@@ -180,6 +180,14 @@ public:
     {
         return kind_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.startingRange_);
     }
+    // Whether the node's new days and the other's new days meet on one row.
+    bool Meets(const MovingProjectActivity& other) const
+    {
+        return kind_ && other.kind_ && row_ == other.row_ && range_.Overlaps(other.range_);
+    }
+    // Another node of the drag takes the node's new days: it does not fit, though its row's
+    // placement test, which sees neither, passed.
+    void Crowd() { fits_ = 0; }
     // The node's new days are taken on its row, as a failed placement test finds them.
     void Collide()
     {

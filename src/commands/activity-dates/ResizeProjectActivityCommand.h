@@ -63,10 +63,14 @@ private:
         const Days old = activity_->GetDayRange();
         if (old.Encloses(range_)) {
             const Days span = RangeChangeSpan(old, range_);
+            // A bar that starts on a day given up but runs on into the new dates stays: it lies on
+            // them as well, and the activity keeps at least one bar.
+            const auto kept = DaysSpan(range_);
             std::vector<PlanItem<Task, Resource, TimeT>*> doomed;
             for (const auto& entry : activity_->PlanItemsRef()) {
                 const Day<TimeT> day(entry.second->GetPeriod().From());
-                if (span.From() <= day && day < span.To()) doomed.push_back(entry.second);
+                if (span.From() <= day && day < span.To() && !entry.second->GetPeriod().Overlaps(kept))
+                    doomed.push_back(entry.second);
             }
             for (auto* item : doomed)
                 children_.Add(std::make_unique<DeletePlanItemCommand<Task, Resource, TimeT>>(item, 0));

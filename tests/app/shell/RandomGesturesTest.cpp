@@ -626,6 +626,9 @@ protected:
             if (auto result = PlanInvariants(*open); !result) return result << " (in a template window)";
         for (IPlanView* pane : Panes())
             if (auto result = ShownItemsLieOnThePlan(*pane); !result) return result;
+        for (IPlanView* view : templates_->OpenViews())
+            if (auto result = ShownItemsLieOnThePlan(*view); !result)
+                return result << " (in a template window)";
         if (IsPlanBusy(*plan)) return ::testing::AssertionFailure() << "a command is still pending";
         // A save stores every activity on its task row and refuses one without.
         for (Project<Time>* project : plan->GetProjectList())
@@ -721,10 +724,11 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
 #endif
     StandIn person(random_);
     random_run::Watchdog watchdog(seed);
+    const random_run::AbortReport abortReport;
     ASSERT_TRUE(Invariants());
     for (unsigned long step = 1; step <= steps; ++step) {
         watchdog.Step(step);
-        Where() = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+        random_run::BeginStep("seed " + std::to_string(seed) + ", step " + std::to_string(step));
         SCOPED_TRACE(Where());
         std::set<HWND> before;
         for (HWND window : WindowTable::Instance().All())

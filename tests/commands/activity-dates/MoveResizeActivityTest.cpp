@@ -277,3 +277,30 @@ TEST(MoveResizeTable, AMoveLaysBarsOnlyOnTheCountingDaysOfItsNewDates)
         EXPECT_EQ(p.year.taskRow->Find(Date(2024, 6, c.neighbour)), neighbour);
     }
 }
+
+// A bar longer than a day, Thursday 6 to Saturday 8 June, after one on Monday 3: the start moved
+// to Friday 7 gives up Monday's bar, but not the long one, which lies on Friday too. The activity
+// never ends without bars, on no row.
+TEST(MoveResizeTable, AShrinkKeepsABarThatRunsOnIntoTheNewDates)
+{
+    ScopedUserFolders folders;
+    YearPlan year;
+    auto* project = new Project<Time>(&year.plan, &year.plan.projects);
+    year.plan.projects.Append(project);
+    auto* activity = new ProjectActivity<Time>(project, year.team->GetRequirements());
+    project->AddActivity(activity);
+    year.AddActivity(Period(Date(2024, 6, 3), Date(2024, 6, 4)))->SetProjectActivity(activity);
+    year.AddActivity(Period(Date(2024, 6, 6), Date(2024, 6, 8)))->SetProjectActivity(activity);
+    ASSERT_EQ(activity->GetDayRange(), DayRange(June(3), June(8)));
+    const std::string before = plan_dump::Dump(year.plan, &year.plan.projects);
+    ResizePolicy resize;
+    std::unique_ptr<Command> command(resize.MakeCommand(activity, DayRange(June(7), June(8)), 1, 0));
+    ASSERT_NE(command, nullptr);
+    command->Do();
+    EXPECT_TRUE(PlanInvariants(year.plan));
+    ASSERT_EQ(activity->PlanItemsRef().size(), 1u);
+    EXPECT_EQ(activity->PlanItemsRef().begin()->first.Day(), 6);
+    EXPECT_NE(activity->GetRow(), nullptr);
+    command->Undo();
+    EXPECT_EQ(plan_dump::Dump(year.plan, &year.plan.projects), before);
+}

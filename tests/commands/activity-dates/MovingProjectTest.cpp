@@ -290,3 +290,34 @@ TEST(MovingProject, APushThatCannotLayItsNeighbourOutAfterItRefusesTheStep)
         EXPECT_EQ(BarDays(b), c.b);
     }
 }
+
+// A constraint that lets B start two days before A ends: B, dragged from Wednesday 5 June to
+// Monday 10 June, pulls A through the free days its own lifted bars leave, onto Friday 7 and
+// Monday 10, where B now starts. The step does not fit; forced, A gives up its bars as an Abe
+// rather than lay one on B's.
+TEST(MovingProject, TwoActivitiesOfOneDragMayNotTakeTheSameDays)
+{
+    LinkedPlan p;
+    ProjectActivity<Time>* a = p.Activity(6, {3, 4});
+    ProjectActivity<Time>* b = p.Activity(6, {5, 6});
+    p.Link(a, b, -2, -2);
+    const std::string start = p.Dump();
+    Graph graph(b, 1);
+    graph.Lift();
+    Graph::Node* root = graph.GetRoot();
+    root->TakePivotInitializer()->Initialize(root->GetRange().From());
+    ASSERT_EQ(graph.MoveTo(June(10), 0), 0);
+    EXPECT_EQ(graph.GetNode(b)->Fits(), 1);
+    EXPECT_EQ(graph.GetNode(a)->Fits(), 0);
+    graph.PutBack();
+    CompositeCommand composite(0);
+    MovePolicy move;
+    graph.MakeCommands<EmptyCommandAspect>(move, composite);
+    composite.Do();
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    EXPECT_EQ(BarDays(b), (std::vector<int>{10, 11}));
+    EXPECT_FALSE(p.project->GetActivities().Contains(a));
+    composite.Undo();
+    EXPECT_TRUE(PlanInvariants(p.year.plan));
+    EXPECT_EQ(p.Dump(), start);
+}

@@ -1,6 +1,7 @@
 #include "RunReport.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,9 +13,39 @@ std::string& Where()
     return where;
 }
 
+namespace
+{
+// What the step under way did, in the lines it traced.
+std::string& StepLog()
+{
+    static std::string log;
+    return log;
+}
+
+extern "C" void PrintWhereAndAbort(int signal)
+{
+    PrintWhere();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+} // namespace
+
+void BeginStep(const std::string& where)
+{
+    Where() = where;
+    StepLog().clear();
+}
+
 void PrintWhere()
 {
-    std::fprintf(stderr, "random gestures stopped at %s\n", Where().c_str());
+    std::fprintf(stderr, "random gestures stopped at %s, after:\n%s", Where().c_str(), StepLog().c_str());
+}
+
+AbortReport::AbortReport() : previous_(std::signal(SIGABRT, &PrintWhereAndAbort)) {}
+
+AbortReport::~AbortReport()
+{
+    std::signal(SIGABRT, previous_);
 }
 
 bool Tracing()
@@ -25,6 +56,7 @@ bool Tracing()
 
 void Trace(const std::string& what)
 {
+    StepLog() += "  " + what + "\n";
     if (Tracing()) std::fprintf(stderr, "%s: %s\n", Where().c_str(), what.c_str());
 }
 

@@ -13,9 +13,26 @@ namespace random_run
 {
 // "seed S, step N" of the step under way.
 std::string& Where();
-// Prints where the run stopped; the sanitizers call it as they end the run.
+// A new step: where it is, and nothing done in it yet.
+void BeginStep(const std::string& where);
+// Prints where the run stopped and what the step had done by then; the sanitizers call it as they
+// end the run.
 void PrintWhere();
-// With ORIBAST_RANDOM_TRACE set, one line of what a step does, to find the steps a fault needs.
+// Until the object goes, a failed assertion (an abort) prints where the run stopped, as above,
+// before the program ends.
+class AbortReport
+{
+public:
+    AbortReport();
+    ~AbortReport();
+    AbortReport(const AbortReport&) = delete;
+    AbortReport& operator=(const AbortReport&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+// One line of what a step does, kept for the report of a run that stops in the step and, with
+// ORIBAST_RANDOM_TRACE set, printed, to find the steps a fault needs.
 void Trace(const std::string& what);
 bool Tracing();
 // The number the variable holds, else the fallback.

@@ -71,6 +71,14 @@ std::vector<TemplatePlan*> TemplateActions::OpenPlans()
     return plans;
 }
 
+std::vector<IPlanView*> TemplateActions::OpenViews()
+{
+    std::vector<IPlanView*> views;
+    for (ProjectTemplateFrameWindow* window : OpenWindows())
+        if (ProjectTemplateWindow* view = window->GetView()) views.push_back(view);
+    return views;
+}
+
 void TemplateActions::CloseAll()
 {
     for (ProjectTemplateFrameWindow* window : OpenWindows())

@@ -27,6 +27,8 @@ public:
     void Act(IPlanView& activities, const std::function<void(IPlanView&)>& gesture);
     // The plans of the windows open now, for the checks after each step.
     std::vector<TemplatePlan*> OpenPlans();
+    // The views of the open windows.
+    std::vector<IPlanView*> OpenViews();
     // Closes every window without a question.
     void CloseAll();
 

@@ -16,9 +16,15 @@
 #include "graphics/bars/PlanVagtCollapsedGraphic.h"
 #include "graphics/bars/PlanVagtGraphic.h"
 #include "graphics/bars/PlanVagtRequirementGraphic.h"
+#include "graphics/bars/TemplateActivityCollapsedGraphic.h"
+#include "graphics/bars/TemplateActivityGraphic.h"
+#include "graphics/bars/TemplateVagtCollapsedGraphic.h"
+#include "graphics/bars/TemplateVagtGraphic.h"
 #include "graphics/pictures/PlanActivityPicture.h"
 #include "graphics/pictures/PlanVagtPicture.h"
 #include "graphics/pictures/PlanViewPicture.h"
+#include "graphics/pictures/TemplateActivityPicture.h"
+#include "graphics/pictures/TemplateVagtPicture.h"
 #include "views/planview/IPlanView.h"
 
 #include <string>
@@ -81,13 +87,47 @@ public:
     {
         return Check(graphic->GetItem(), dutyRow_, "a collapsed duty bar");
     }
+    // A template window's bars, on the template's own rows.
+    int VisitTemplateActivityPicture(TemplateActivityPicture* picture) override
+    {
+        templateTaskRow_ = picture->GetRow();
+        return 0;
+    }
+    int VisitTemplateVagtPicture(TemplateVagtPicture* picture) override
+    {
+        templateDutyRow_ = picture->GetRow();
+        return 0;
+    }
+    int VisitTemplateActivityGraphic(TemplateActivityGraphic* graphic) override
+    {
+        return Check(graphic->GetItem(), templateTaskRow_, "a template's activity bar");
+    }
+    int VisitTemplateActivityCollapsedGraphic(TemplateActivityCollapsedGraphic* graphic) override
+    {
+        return Check(graphic->GetItem(), templateTaskRow_, "a template's collapsed activity bar");
+    }
+    int VisitTemplateVagtGraphic(TemplateVagtGraphic* graphic) override
+    {
+        return Check(graphic->GetItem(), templateDutyRow_, "a template's duty bar");
+    }
+    int VisitTemplateVagtCollapsedGraphic(TemplateVagtCollapsedGraphic* graphic) override
+    {
+        return Check(graphic->GetItem(), templateDutyRow_, "a template's collapsed duty bar");
+    }
 
     std::string stray;
 
 private:
     // Asked of the row's side before the item is read: it may be gone.
-    template <class Row, class Other>
-    int Check(PlanItem<Row, Other, Time>* item, PlanSchemaRow<Row, Other, Time>* row, const char* what)
+    static std::string Start(const Time& from)
+    {
+        return std::to_string(from.Day()) + "." + std::to_string(from.Month()) + " " +
+               std::to_string(from.GetHour()) + ":00";
+    }
+    static std::string Start(const TimeSpan& from) { return "day " + std::to_string(from.Days()); }
+
+    template <class Row, class Other, class TimeT>
+    int Check(PlanItem<Row, Other, TimeT>* item, PlanSchemaRow<Row, Other, TimeT>* row, const char* what)
     {
         if (!row || !item) return 0;
         if (!row->GetSchema()->GetItemLedger().IsLive(item)) {
@@ -95,10 +135,7 @@ private:
             return 1;
         }
         if (item->GetRow()->Find(item->GetPeriod().From()) != item) {
-            stray = std::string(what) + " of an item off its row, from " +
-                    std::to_string(item->GetPeriod().From().Day()) + "." +
-                    std::to_string(item->GetPeriod().From().Month()) + " " +
-                    std::to_string(item->GetPeriod().From().GetHour()) + ":00";
+            stray = std::string(what) + " of an item off its row, from " + Start(item->GetPeriod().From());
             return 1;
         }
         return 0;
@@ -133,6 +170,8 @@ private:
     Requirement<Resource, Task, Time>* dutyRequirement_ = nullptr;
     PlanSchemaRow<Task, Resource, Time>* taskRow_ = nullptr;
     PlanSchemaRow<Resource, Task, Time>* dutyRow_ = nullptr;
+    PlanSchemaRow<Task, Resource, TimeSpan>* templateTaskRow_ = nullptr;
+    PlanSchemaRow<Resource, Task, TimeSpan>* templateDutyRow_ = nullptr;
 };
 } // namespace
 
