@@ -12,8 +12,11 @@
 #include "core/plan/Resource.h"
 #include "core/plan/Structure.h"
 #include "core/plan/Task.h"
+#include "core/plan/TemplatePlan.h"
+#include "db/templates/ProjectTemplateRegister.h"
 #include "platform/win/messages/SimulatedInput.h"
 #include "platform/win/windows/WinStyles.h"
+#include "views/templates/TemplateFrameWindowClasses.h"
 
 void PlanPanesTest::SetUp()
 {
@@ -83,4 +86,18 @@ ActivityPlanView* PlanPanesTest::Activities() const
 DutyPlanView* PlanPanesTest::Duties() const
 {
     return dynamic_cast<DutyPlanView*>(frame->m_wndSplitter.GetPane(1, 0));
+}
+
+void PlanPanesTest::StoreOneTaskTemplate(ProjectTemplateID& header)
+{
+    ASSERT_EQ(InsertProjectTemplateID(header), 0);
+    TemplatePlan stored(header);
+    stored.Load();
+    auto& tasks = stored.GetActivitySchema().GetStructure();
+    tasks.Append(new Task(&tasks, tasks, teams[0]));
+    tasks.SetFlag(1);
+    stored.SetFlag(1);
+    ASSERT_TRUE(stored.Save());
+    RegisterProjectTemplateWindowClass();
+    RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
 }

@@ -2,6 +2,7 @@
 
 #include "MainFrameFixture.h"
 
+#include "core/plan/ProjectTemplateID.h"
 #include "views/planview/ActivityPlanView.h"
 #include "views/planview/DutyPlanView.h"
 
@@ -22,6 +23,9 @@ protected:
     void StoreAndReopenPlan(int dutyFrom = 8, int dutyTo = 16);
     ActivityPlanView* Activities() const;
     DutyPlanView* Duties() const;
+    // Stores the project template of the header with one task of the first team, and registers the
+    // template windows' classes, so that the template can be opened in its window.
+    void StoreOneTaskTemplate(ProjectTemplateID& header);
 
     std::vector<TaskType*> teams;
     std::vector<Person*> people;

@@ -23,7 +23,6 @@
 #include "core/plan/StructureVisitor.h"
 #include "core/plan/Task.h"
 #include "core/plan/TemplatePlan.h"
-#include "db/templates/ProjectTemplateRegister.h"
 #include "dragdrop/PlanItemRep.h"
 #include "graphics/Graphic.h"
 #include "graphics/Visitor.h"
@@ -56,7 +55,6 @@
 #include "views/rows/PlanAddTaskBehaviour.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
 #include "views/templates/ProjectTemplateWindow.h"
-#include "views/templates/TemplateFrameWindowClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -422,16 +420,7 @@ protected:
         header.title.AssignChars("Tower");
         header.site.AssignChars("South");
         header.weeks = 2;
-        ASSERT_EQ(InsertProjectTemplateID(header), 0);
-        TemplatePlan stored(header);
-        stored.Load();
-        auto& tasks = stored.GetActivitySchema().GetStructure();
-        tasks.Append(new Task(&tasks, tasks, teams[0]));
-        tasks.SetFlag(1);
-        stored.SetFlag(1);
-        ASSERT_TRUE(stored.Save());
-        RegisterProjectTemplateWindowClass();
-        RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+        StoreOneTaskTemplate(header);
     }
 
     // Opens the template's window beside the list; its rows, and the activity pane's, of the size a

@@ -3,10 +3,6 @@
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
 #include "core/plan/ProjectTemplateID.h"
-#include "core/plan/Structure.h"
-#include "core/plan/Task.h"
-#include "core/plan/TemplatePlan.h"
-#include "db/templates/ProjectTemplateRegister.h"
 #include "platform/mfc/CPrintPreview.h"
 #include "platform/win/messages/SimulatedInput.h"
 #include "platform/win/windows/Window.h"
@@ -16,7 +12,6 @@
 #include "views/planview/RefreshEvent.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
 #include "views/templates/ProjectTemplateWindow.h"
-#include "views/templates/TemplateFrameWindowClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +29,7 @@ protected:
         PlanPanesTest::SetUp();
         header.title.AssignChars("Tower");
         header.weeks = 2;
-        ASSERT_EQ(InsertProjectTemplateID(header), 0);
-        TemplatePlan stored(header);
-        stored.Load();
-        auto& tasks = stored.GetActivitySchema().GetStructure();
-        tasks.Append(new Task(&tasks, tasks, teams[0]));
-        tasks.SetFlag(1);
-        stored.SetFlag(1);
-        ASSERT_TRUE(stored.Save());
-        RegisterProjectTemplateWindowClass();
-        RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
+        StoreOneTaskTemplate(header);
     }
 
     // The template's window open and its printout shown in the preview.
