@@ -199,13 +199,31 @@ void ActivityViewBehaviour::RedrawTaskRow(Task* task)
     if (FindTaskRow(task, key)) RedrawRow(key);
 }
 
+namespace
+{
+// The task of the row an item stands on, if any.
+template <class TimeT> Task* RowTaskOf(PlanItem<Task, Resource, TimeT>* item)
+{
+    return item && item->GetRow() ? item->GetRow()->GetItem() : nullptr;
+}
+
+// Takes every bar of the item off the row (a visitor removes one graphic a walk); tells whether
+// there was one.
+template <class TimeT> bool RemoveItemBars(Graphic& row, PlanItem<Task, Resource, TimeT>* item)
+{
+    RemovePlanItemGraphic remove(item);
+    bool removed = false;
+    while (row.AcceptAll(&remove))
+        removed = true;
+    return removed;
+}
+} // namespace
+
 template <class TimeT> void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task, Resource, TimeT>* item)
 {
     int key = 0;
-    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
-    if (!row) return;
-    RemovePlanItemGraphic remove(item);
-    if (!row->AcceptAll(&remove)) return;
+    Graphic* row = FindTaskRow(RowTaskOf(item), key);
+    if (!row || !RemoveItemBars(*row, item)) return;
     AddPlanItemGraphic add(item);
     row->Accept(&add);
     RedrawRow(key);
@@ -214,11 +232,9 @@ template <class TimeT> void ActivityViewBehaviour::RebuildItemBar(PlanItem<Task,
 template <class TimeT> void ActivityViewBehaviour::ShowItemBar(PlanItem<Task, Resource, TimeT>* item)
 {
     int key = 0;
-    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
+    Graphic* row = FindTaskRow(RowTaskOf(item), key);
     if (!row) return;
-    RemovePlanItemGraphic remove(item);
-    while (row->AcceptAll(&remove)) {
-    }
+    RemoveItemBars(*row, item);
     AddPlanItemGraphic add(item);
     row->Accept(&add);
     RedrawRow(key);
@@ -227,13 +243,8 @@ template <class TimeT> void ActivityViewBehaviour::ShowItemBar(PlanItem<Task, Re
 template <class TimeT> void ActivityViewBehaviour::DropItemBar(PlanItem<Task, Resource, TimeT>* item)
 {
     int key = 0;
-    Graphic* row = FindTaskRow(item && item->GetRow() ? item->GetRow()->GetItem() : nullptr, key);
-    if (!row) return;
-    RemovePlanItemGraphic remove(item);
-    bool removed = false;
-    while (row->AcceptAll(&remove))
-        removed = true;
-    if (removed) RedrawRow(key);
+    Graphic* row = FindTaskRow(RowTaskOf(item), key);
+    if (row && RemoveItemBars(*row, item)) RedrawRow(key);
 }
 
 namespace
