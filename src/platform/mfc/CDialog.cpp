@@ -1,5 +1,7 @@
 #include "platform/mfc/CDialog.h"
 
+#include "platform/mfc/CWinApp.h"
+
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/Dialog.h"
 #include "platform/win/messages/Messages.h"
@@ -39,7 +41,12 @@ BOOL CDialog::Create(CWnd* parent)
 {
     if (!m_lpDialogTemplate || m_hWnd) return FALSE;
     if (parent) m_pParentWnd = parent;
-    const HWND owner = GetSafeOwner(m_pParentWnd, this);
+    // A modeless dialog without a parent belongs to the main window, not to the pop-up that happens
+    // to be active: it lives on when that one closes (a catalogue opened from an editor's button).
+    CWnd* main = AfxGetMainWnd();
+    const HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd()
+                       : main && main != this ? main->GetSafeHwnd()
+                                              : nullptr;
     return CreateDialogIndirectParam(nullptr, m_lpDialogTemplate, owner, &CDialog::DialogProc,
                                      reinterpret_cast<LPARAM>(this)) != nullptr;
 }
