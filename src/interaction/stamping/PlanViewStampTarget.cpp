@@ -20,7 +20,9 @@ void PlanViewStampTarget::Leave(CWnd*)
 int PlanViewStampTarget::CanStamp(const StampRecord& record, int x, int y)
 {
     PlanItemRep* rep = view_->RepAtPoint(POINT{x, y});
-    if (rep != lastRep_) {
+    // Armed again also on the row it last armed for once its time-out ended it or the cursor left:
+    // what the row's rule shows would otherwise stay on the screen with nothing to take it away.
+    if (rep != lastRep_ || !CursorToolTip::Instance().GetTimer()) {
         HideCursorToolTip();
         StartCursorToolTip(view_->GetWindow(), &toolTipTimeOut_, nullptr);
         lastRep_ = rep;

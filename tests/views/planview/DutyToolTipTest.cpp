@@ -119,4 +119,30 @@ TEST_F(DutyToolTipTest, StampingRestartsTheCursorTooltipOnlyOnAnotherRow)
     target.Leave(&view);
     EXPECT_EQ(tooltip.GetTimer(), 0u);
 }
+
+// Back on the row it left, or after its time-out ended it, the tooltip that the row's rule shows is
+// armed again: a click that stamps there and a jump of the pointer off the view must not leave it.
+TEST_F(DutyToolTipTest, TheStampTooltipIsArmedAgainOnTheRowItLeft)
+{
+    const StampRecord record{PlanItemRep::dutyTypeKind, &early};
+    PlanViewStampTarget& target = view.GetStampTarget();
+    CursorToolTip& tooltip = CursorToolTip::Instance();
+    const POINT onRow = view.At(0, 2);
+    const POINT off = Screen(templateView, templateView.At(0, 3));
+    for (const char* end : {"left", "timed out"}) {
+        target.CanStamp(record, static_cast<int>(onRow.x), static_cast<int>(onRow.y));
+        ASSERT_NE(tooltip.GetTimer(), 0u) << end;
+        if (std::string(end) == "left") {
+            target.Leave(&view);
+        } else {
+            ASSERT_EQ(target.GetToolTipTimeOut().TimeOut(view.m_hWnd, static_cast<int>(off.x),
+                                                         static_cast<int>(off.y)),
+                      1);
+            HideCursorToolTip();
+        }
+        target.CanStamp(record, static_cast<int>(onRow.x), static_cast<int>(onRow.y));
+        EXPECT_NE(tooltip.GetTimer(), 0u) << end;
+        target.Leave(&view);
+    }
+}
 } // namespace
