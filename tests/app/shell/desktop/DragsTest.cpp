@@ -199,12 +199,13 @@ TEST_F(DesktopDrags, ATemplateDroppedOnATemplateWindowChangesNothingAndOnThePlan
         madeActivities = GetActualPlan()->GetProjectList().Back()->GetActivities().Count();
         return true;
     });
+    // The pointer rests on the drag zone of the new bar: the hint is the plan's, not the template's.
     std::string status;
     steps.Await(
-        "the status bar speaks of what lies under the pointer",
+        "the status bar speaks of the bar under the pointer",
         [&] {
             status = StatusBarFeedBack::Shown();
-            return status.find("Project Template") == std::string::npos;
+            return status == Activities()->GetDragHint();
         },
         5);
     steps.Do("Plan", [&] { ClickMenu("Plan"); });
@@ -214,7 +215,7 @@ TEST_F(DesktopDrags, ATemplateDroppedOnATemplateWindowChangesNothingAndOnThePlan
     steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
     ASSERT_TRUE(Run());
     EXPECT_EQ(madeActivities, officeActivities);
-    EXPECT_EQ(status.find("Project Template"), std::string::npos) << status;
+    EXPECT_EQ(status.find("Drag a Project Activity"), 0u) << status;
     const std::string database = folders->DataFolder() + "/OribastDemo.db";
     EXPECT_EQ(CountIn(database, "SELECT COUNT(*) FROM PlanProject WHERE title = 'Office fit-out'"),
               projectsBefore + 1);
