@@ -10,20 +10,25 @@ CursorStatusBarFeedBack& CursorStatusBarFeedBack::Instance()
 
 void CursorStatusBarFeedBack::Update(int cursorId, IPlanView* view)
 {
-    if (cursorId == lastCursorId_) return;
-    lastCursorId_ = cursorId;
+    const char* text = "Ready";
     switch (cursorId) {
     case moveCursor:
-        Show(view->GetMoveHint());
+        text = view->GetMoveHint();
         break;
     case dragCursor:
-        Show(view->GetDragHint());
+        text = view->GetDragHint();
         break;
     case resizeCursor:
-        Show(view->GetResizeHint());
+        text = view->GetResizeHint();
         break;
     default:
-        Show("Ready");
         break;
     }
+    lastCursorId_ = cursorId;
+    // The same cursor means another gesture in another view: the drag zone of a template's bar
+    // drags the template, that of a plan bar the activity. A drop from a template window leaves the
+    // pointer on the new bar's drag zone, which must not go on showing the template's hint.
+    if (text == lastText_) return;
+    lastText_ = text;
+    Show(text);
 }

@@ -2,10 +2,12 @@
 
 #include "views/planview/StatusBarFeedBack.h"
 
+#include <string>
+
 class IPlanView;
 
 // The status-bar hint of the cursor over the plan views, shared by all views: the text changes
-// only when the cursor id does.
+// only when the hint for the cursor id and the view under it does.
 class CursorStatusBarFeedBack : public StatusBarFeedBack
 {
 public:
@@ -23,4 +25,5 @@ private:
     CursorStatusBarFeedBack() = default;
 
     int lastCursorId_ = 0;
+    std::string lastText_;
 };

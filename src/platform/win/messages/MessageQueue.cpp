@@ -2,8 +2,8 @@
 
 #include "platform/win/messages/Input.h"
 #include "platform/win/messages/InputCooker.h"
-#include "platform/win/windows/Window.h"
 #include "platform/win/messages/WinMessages.h"
+#include "platform/win/windows/Window.h"
 
 MessageQueue& MessageQueue::Instance()
 {
@@ -125,6 +125,11 @@ bool MessageQueue::TakeInput(MSG* msg, HWND filter, UINT filterMin, UINT filterM
         if (!input_[i].cooked) {
             // Cooking sends messages that may queue more input: work on a copy.
             RawInput raw = input_[i].raw;
+            // A move the program made by placing the cursor goes to the window under it when it is
+            // taken, as the system's does: the window there when it was placed may be gone by now (a
+            // drag's drawing window, closed as the drop ends), and the one below must still set its
+            // cursor.
+            if (input_[i].placed) raw.window = WindowFromPoint(POINT{raw.global.x(), raw.global.y()});
             MSG cooked{};
             const bool kept = InputCooker::Cook(raw, &cooked);
             input_[i].cooked = true;

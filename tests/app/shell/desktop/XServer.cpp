@@ -41,6 +41,26 @@ void MoveTo(QPoint global)
     Run({"mousemove", "--sync", QString::number(global.x()), QString::number(global.y())});
 }
 
+void Press(int button)
+{
+    Run({"mousedown", QString::number(button)});
+}
+
+void Release(int button)
+{
+    Run({"mouseup", QString::number(button)});
+}
+
+void KeyDown(const std::string& key)
+{
+    Run({"keydown", QString::fromStdString(key)});
+}
+
+void KeyUp(const std::string& key)
+{
+    Run({"keyup", QString::fromStdString(key)});
+}
+
 void Click(QPoint global, int button)
 {
     MoveTo(global);

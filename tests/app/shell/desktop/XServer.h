@@ -16,6 +16,12 @@ void Key(const std::string& keys);
 // Moves the pointer to the point of the screen and clicks the button there.
 void Click(QPoint global, int button = 1);
 void MoveTo(QPoint global);
+// Holds the button down where the pointer is, and lets it go.
+void Press(int button = 1);
+void Release(int button = 1);
+// Holds a key down, and lets it go ("ctrl").
+void KeyDown(const std::string& key);
+void KeyUp(const std::string& key);
 // A widget's rectangle on the screen.
 QRect ScreenRect(const QWidget* widget);
 // The X windows at the top of the screen's stack, from the bottom up (no window manager frames

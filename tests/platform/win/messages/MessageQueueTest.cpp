@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -266,4 +267,30 @@ TEST_F(MessageQueueTest, SettingTheCursorSendsAMouseMove)
     ReleaseCapture();
     ASSERT_GT(moves.size(), afterMove + 1);
     EXPECT_EQ(moves.back().x, 530);
+}
+
+// The move that setting the cursor makes goes to the window under the cursor when it is taken: a
+// child window there when the cursor was set, and closed before the move came in (a drag's drawing
+// window as the drop ends), leaves the move and the cursor to the window below it.
+TEST_F(MessageQueueTest, TheMoveOfASetCursorGoesToTheWindowUnderItWhenTaken)
+{
+    POINT screen{30, 20};
+    ClientToScreen(window, &screen);
+    // The pointer rests there first, so that only the move the program makes comes in below.
+    SetCursorPos(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    RunPendingMessages();
+    HWND child = CreateWindowEx(0, "TESTRECORDER", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, window, nullptr,
+                                nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    RunPendingMessages();
+    ASSERT_EQ(WindowFromPoint(screen), child);
+    std::vector<std::pair<HWND, UINT>> heard;
+    recorder.onMessage = [&](HWND hwnd, UINT message, WPARAM, LPARAM) {
+        if (message == WM_MOUSEMOVE || message == WM_SETCURSOR) heard.emplace_back(hwnd, message);
+    };
+    SetCursorPos(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    DestroyWindow(child);
+    RunPendingMessages();
+    const std::vector<std::pair<HWND, UINT>> expected{{window, WM_SETCURSOR}, {window, WM_MOUSEMOVE}};
+    EXPECT_EQ(heard, expected);
 }
