@@ -402,6 +402,9 @@ BOOL ShowWindow(HWND window, int command)
         outer->setWindowFlag(Qt::WindowDoesNotAcceptFocus, !activates);
     }
     if (outer) outer->setVisible(show);
+    // Qt forgets the owner it told the window manager of when it maps the window: told again.
+    if (show && outer && outer->isWindow() && !(record->style & WS_CHILD) && record->parent)
+        KeepAboveOwner(outer, record->parent);
     if (show && activates && outer && outer->isWindow() && !(record->style & WS_CHILD) && outer->isEnabled())
         RequestActivation(outer);
     // Without a window manager the windows that stay on top are raised above the one shown.

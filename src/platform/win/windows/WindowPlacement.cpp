@@ -222,6 +222,19 @@ void KeepAboveOwner(QWidget* widget, HWND owner)
     QWidget* top = record->widget->window();
     top->winId();
     widget->winId();
-    if (widget->windowHandle() && top->windowHandle())
-        widget->windowHandle()->setTransientParent(top->windowHandle());
+    if (!widget->windowHandle() || !top->windowHandle()) return;
+    widget->windowHandle()->setTransientParent(top->windowHandle());
+#if ORIBAST_HAS_XCB
+    // Qt tells the window manager of an owner only for dialogs and tools; every owned window of the
+    // program is one, and a window manager keeps it above its owner (a catalogue above the main window
+    // that a click raised) only when it hears so.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        const auto ownerWindow = static_cast<xcb_window_t>(top->windowHandle()->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                            static_cast<xcb_window_t>(widget->windowHandle()->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &ownerWindow);
+        xcb_flush(connection);
+    }
+#endif
 }
