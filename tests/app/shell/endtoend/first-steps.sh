@@ -17,10 +17,13 @@ program=$1
 desktop=${2:-bare}
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/screen.sh"
-start_program "$program" '[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n' "${ORIBAST_E2E_SECONDS:-600}"
+# The main window opens where the planner left it the last time, not maximised as at the very first
+# start (the start-up test goes through that one): 960x768 at 160,128, the points below its own.
+placement='[WindowPlacement]\nMainWindow=0,1,-1,-1,-1,-1,160,128,1120,896\n'
+start_program "$program" "[Options]\\nShowWelcomeDialog=0\\nRunningDemo=1\\n$placement" "${ORIBAST_E2E_SECONDS:-600}"
 [ "$desktop" = openbox ] && with_window_manager
 find_main_window
-# The main window where a fresh program puts it without a window manager.
+# Under a window manager the window's frame may have put it elsewhere.
 place "$main" 160 128
 mx=$X
 my=$Y

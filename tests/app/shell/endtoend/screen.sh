@@ -151,6 +151,12 @@ carry() {
     xdotool mousemove $((x + (tx - x) * i / steps)) $((y + (ty - y) * i / steps))
     xdotool sleep 0.03
   done
+  # A hand that stops still moves a pixel or so: where the program took the moves in as one (it
+  # was busy), the window it came to hears one more than the move that brought it there.
+  xdotool sleep 0.2
+  xdotool mousemove $((tx + 1)) "$ty"
+  xdotool sleep 0.1
+  xdotool mousemove "$tx" "$ty"
   xdotool sleep 0.3
 }
 
@@ -229,7 +235,9 @@ menu() {
 # with_window_manager: starts openbox on the display, for the rest of the run, and waits until it runs.
 with_window_manager() {
   command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps)"
-  openbox --sm-disable --startup "touch $folder/wm-started" >"$folder/wm-output" 2>&1 &
+  # Its own configuration and theme lie where the system keeps them, not in the run's folders.
+  XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share \
+    openbox --sm-disable --startup "touch $folder/wm-started" >"$folder/wm-output" 2>&1 &
   wm=$!
   trap 'kill "$pid" "$wm" 2>/dev/null; rm -rf "$folder"' EXIT
   local since=$SECONDS
