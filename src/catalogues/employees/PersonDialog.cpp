@@ -24,6 +24,7 @@
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/Dialog.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
 
 #include <string>
@@ -223,6 +224,18 @@ void PersonDialog::Delete()
 
 void PersonDialog::OnCancel()
 {
+    CloseDown();
+    DestroyWindow();
+}
+
+LRESULT PersonDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) CloseDown();
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void PersonDialog::CloseDown()
+{
     PublishEvent(new WindowCloseDownEvent(this));
     // An editor that another window opened keeps showing the new employee: it goes now, while the
     // catalogue still owns that employee.
@@ -231,7 +244,6 @@ void PersonDialog::OnCancel()
         if (editor && editor->GetEmployee() == newPerson_.get()) editor->CloseNow();
     }
     SettleNewPerson();
-    DestroyWindow();
 }
 
 void PersonDialog::OnHelp()

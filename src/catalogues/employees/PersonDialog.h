@@ -51,6 +51,8 @@ protected:
 
     void OnOK() override {}
     void OnCancel() override;
+    // WM_DESTROY: a catalogue destroyed with a window that owns it closes down as its Cancel does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSelectionChanged();
     void OnHelp();
     void OnSortInitials();
@@ -68,6 +70,9 @@ private:
     // The new employee leaves the editor: listed and entered in the catalogue when it was stored,
     // else deleted.
     void SettleNewPerson();
+    // The editors this window opened close, and so does one that shows the new employee whoever
+    // opened it, while the catalogue still owns that employee; then the new employee is settled.
+    void CloseDown();
     void ShowHandlers();
 
     PersonListBox list_;

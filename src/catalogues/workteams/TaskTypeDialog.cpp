@@ -28,6 +28,7 @@
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/Dialog.h"
 #include "platform/win/dialogs/MessageBox.h"
+#include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
 
 #include <set>
@@ -236,6 +237,18 @@ void TaskTypeDialog::OnEditing(TaskTypeEditingEvent* event)
 
 void TaskTypeDialog::OnCancel()
 {
+    CloseDown();
+    DestroyWindow();
+}
+
+LRESULT TaskTypeDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) CloseDown();
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void TaskTypeDialog::CloseDown()
+{
     PublishEvent(new WindowCloseDownEvent(this));
     // An editor that another window opened keeps showing the new work team: it goes now, while the
     // catalogue still owns that work team.
@@ -245,7 +258,6 @@ void TaskTypeDialog::OnCancel()
             DialogWorkTeamHandler::Instance().CloseEditor();
     }
     SettleNewTaskType();
-    DestroyWindow();
 }
 
 void TaskTypeDialog::OnHelp()

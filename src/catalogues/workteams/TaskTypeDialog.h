@@ -50,6 +50,8 @@ protected:
 
     void OnOK() override {}
     void OnCancel() override;
+    // WM_DESTROY: a catalogue destroyed with a window that owns it closes down as its Cancel does.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSelectionChanged();
     void OnHelp();
     DECLARE_MESSAGE_MAP()
@@ -69,6 +71,9 @@ private:
     // The new work team leaves the editor: listed and entered in the catalogue when it was
     // stored, else deleted.
     void SettleNewTaskType();
+    // The editors this window opened close, and so does one that shows the new work team whoever
+    // opened it, while the catalogue still owns that work team; then the new work team is settled.
+    void CloseDown();
     FloatingDialogRequest Beside();
 
     TaskListBox list_;

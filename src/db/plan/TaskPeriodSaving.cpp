@@ -16,15 +16,19 @@ namespace
 
 using Ranges = std::vector<Range<Time>>;
 
-// Sorted by start; ranges that overlap or touch become one.
-Ranges Merge(Ranges ranges)
+enum class Touching { Join, KeepApart };
+
+// Sorted by start; ranges that overlap become one, and so do ranges that only touch when asked.
+Ranges Merge(Ranges ranges, Touching touching = Touching::Join)
 {
     std::sort(ranges.begin(), ranges.end(),
               [](const Range<Time>& a, const Range<Time>& b) { return a.From() < b.From(); });
     Ranges merged;
     for (const Range<Time>& r : ranges) {
         if (!(r.From() < r.To())) continue;
-        if (!merged.empty() && !(merged.back().To() < r.From()))
+        const bool joins = !merged.empty() && (touching == Touching::Join ? !(merged.back().To() < r.From())
+                                                                          : r.From() < merged.back().To());
+        if (joins)
             merged.back().ToRef() = std::max(merged.back().To(), r.To());
         else
             merged.push_back(r);
@@ -116,12 +120,15 @@ private:
         AssignIds(pieces, ranges, ids);
     }
 
+    // New periods that only touch were marked one by one and stay apart, as the task shows them:
+    // joined in one row they would come back as one. Those that overlap (one stretch marked on
+    // two places of the task) share a row.
     void WriteFresh(int task, const std::vector<PlanPeriode*>& pieces)
     {
         Ranges ranges;
         for (PlanPeriode* piece : pieces)
             ranges.push_back(*piece);
-        ranges = Merge(std::move(ranges));
+        ranges = Merge(std::move(ranges), Touching::KeepApart);
         std::vector<int> ids(ranges.size(), 0);
         for (std::size_t i = 0; i < ranges.size(); ++i)
             writer_.InsertRange(ids[i], task, ranges[i]);

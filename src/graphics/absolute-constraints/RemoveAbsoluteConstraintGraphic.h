@@ -5,7 +5,9 @@
 
 template <class TimeT> class AbsoluteConstraint;
 
-// Deletes the flag of an absolute constraint.
+// Deletes the flag of an absolute constraint from its activity's bar, which it finds as the flag's
+// addition does: through whatever greys, hides or marks the bar, which keep other walks off the
+// bar's own graphics.
 class RemoveAbsoluteConstraintGraphic : public Visitor
 {
 public:
@@ -13,6 +15,7 @@ public:
     {
     }
 
+    int VisitPlanProjectGraphic(PlanProjectGraphic* bar) override;
     int VisitPlanAbsoluteConstraintGraphic(PlanAbsoluteConstraintGraphic* marker) override;
 
 private:

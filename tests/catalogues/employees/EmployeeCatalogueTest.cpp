@@ -262,6 +262,25 @@ TEST_F(EmployeeCatalogueTest, ANewEmployeeTheEditorLeftUnstoredIsDroppedWhatever
     EXPECT_EQ(TextRows("SELECT COUNT(*) FROM ResourceType WHERE navn = 'NN'"), Rows{"0"});
 }
 
+// An editor that another window opened and the catalogue's New turned to the new employee goes with
+// the catalogue, also when the catalogue is destroyed with a window that owns it rather than by its
+// Cancel: left open, it would show and, on OK, store an employee the catalogue has dropped.
+TEST_F(EmployeeCatalogueTest, AnEditorShowingTheNewEmployeeGoesWhenTheCatalogueIsDestroyed)
+{
+    const std::size_t before = PersonList->Count();
+    EditEmployee(Employee("Anna Berg"), Catalogue(), FloatingDialogRequest());
+    RunPendingMessages();
+    Click(Window()->GetSafeHwnd(), D::NewId);
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(Editor()->GetEmployee(), Window()->GetNewPerson());
+    Window()->DestroyWindow();
+    RunPendingMessages();
+    EXPECT_EQ(Editor(), nullptr);
+    if (Editor()) Click(Editor()->GetSafeHwnd(), IDOK);
+    EXPECT_EQ(PersonList->Count(), before);
+    EXPECT_EQ(TextRows("SELECT COUNT(*) FROM ResourceType WHERE navn = 'NN'"), Rows{"0"});
+}
+
 // Delete asks first; No keeps the employee; an employee the open plan has is refused with the
 // message and nothing changes; a failed write is reported and changes nothing; otherwise the
 // employee is stored hidden with its competences, its row goes and the row before it is selected.

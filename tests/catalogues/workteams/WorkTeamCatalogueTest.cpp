@@ -103,6 +103,24 @@ TEST_F(WorkTeamTest, ANewWorkTeamIsListedExactlyWhenItWasStored)
     EXPECT_EQ(StoredTeam(3), Rows{"Cutters New hidden 0"});
 }
 
+// An editor that another window opened and the catalogue's New turned to the new work team goes with
+// the catalogue, also when the catalogue is destroyed with a window that owns it rather than by its
+// Cancel: left open, it would show and, on OK, store a work team the catalogue has dropped.
+TEST_F(WorkTeamTest, AnEditorShowingTheNewWorkTeamGoesWhenTheCatalogueIsDestroyed)
+{
+    const std::size_t before = TaskTypeList->Count();
+    OpenWorkTeamEditor(Team("Divers"), persons.Window(), FloatingDialogRequest(), 1);
+    RunPendingMessages();
+    Click(Catalogue()->GetSafeHwnd(), TaskTypeDialog::NewId);
+    ASSERT_NE(TeamEditor(), nullptr);
+    ASSERT_EQ(TeamEditor()->GetTaskType(), Catalogue()->GetNewTaskType());
+    Catalogue()->DestroyWindow();
+    RunPendingMessages();
+    EXPECT_EQ(TeamEditor(), nullptr);
+    if (TeamEditor()) Click(TeamEditor()->GetSafeHwnd(), IDOK);
+    EXPECT_EQ(TaskTypeList->Count(), before);
+}
+
 // Delete asks first; a work team that a task of the open plan uses is refused with the message and
 // nothing changes; an unused one is stored hidden, its row goes and the row before it is selected
 // without a selection event; a failed write keeps it. A hidden work team stays listed while the

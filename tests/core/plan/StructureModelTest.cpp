@@ -118,6 +118,16 @@ TEST_F(StructureModel, TrimmingPlanPeriodsRemovesEnclosedAndLaterOnesAndCutsEarl
          Period(Date(2024, 3, 1), Date(2024, 3, 15)),
          {},
          {1}},
+        // Reaching over the whole range: what lies after it goes with the range.
+        {{Period(Date(2024, 2, 1), Date(2024, 5, 1))},
+         Period(Date(2024, 3, 1), Date(2024, 4, 1)),
+         {Period(Date(2024, 2, 1), Date(2024, 3, 1))},
+         {}},
+        // Touching the range at either end: untouched.
+        {{Period(Date(2024, 2, 1), Date(2024, 3, 1)), Period(Date(2024, 4, 1), Date(2024, 4, 9))},
+         Period(Date(2024, 3, 1), Date(2024, 4, 1)),
+         {Period(Date(2024, 2, 1), Date(2024, 3, 1)), Period(Date(2024, 4, 1), Date(2024, 4, 9))},
+         {}},
     };
     for (const Case& c : cases) {
         Structure<Task> structure(nullptr, nullptr, &window);

@@ -146,3 +146,34 @@ TEST_F(TaskTreeTest, AChildPutBackUnderItsFormerParentComesBackThere)
     ASSERT_EQ(tree->Count(), 1u);
     EXPECT_EQ(Shape(tree->Front()->GetChildren()), (Strings{"3:2024-03-01..2024-07-01 "}));
 }
+
+TEST_F(TaskTreeTest, UnavailablePeriodsThatOnlyTouchAreStoredApartAndComeBackApart)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddNotAvailable(10, 1, Stamp(2024, 4, 1), Stamp(2024, 4, 10));
+    std::vector<int> ids;
+    {
+        auto tree = Load();
+        Task& task = *tree->Front();
+        const auto marked = [&](Time from, Time to) {
+            task.GetPlanPeriods().Insert(from, new PlanPeriode(&task, *tree, from, to));
+        };
+        // Marked after the stored one, each touching the one before: three periods of the row.
+        marked(Day(2024, 4, 10), Day(2024, 4, 20));
+        marked(Day(2024, 4, 20), Day(2024, 5, 1));
+        SavePlanTasks(*tree);
+        for (const auto& [start, period] : task.GetPlanPeriods())
+            ids.push_back(period->GetId());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(NotAvailableRows(), (Strings{"10,1,2024-04-01 00:00:00,2024-04-10 00:00:00",
+                                           "11,1,2024-04-10 00:00:00,2024-04-20 00:00:00",
+                                           "12,1,2024-04-20 00:00:00,2024-05-01 00:00:00"}));
+    auto tree = Load();
+    std::vector<Range<Time>> loaded;
+    for (const auto& [start, period] : tree->Front()->GetPlanPeriods())
+        loaded.push_back(*period);
+    EXPECT_EQ(loaded, (std::vector<Range<Time>>{{Day(2024, 4, 1), Day(2024, 4, 10)},
+                                                {Day(2024, 4, 10), Day(2024, 4, 20)},
+                                                {Day(2024, 4, 20), Day(2024, 5, 1)}}));
+}

@@ -35,6 +35,8 @@
 #include "graphics/gestures/SplitPlanProjectActivityGraphic.h"
 #include "graphics/pictures/PlanProjectsChangedEvent.h"
 #include "graphics/pictures/PlanRowChangedEvent.h"
+#include "graphics/projects/DeactivateDecorator.h"
+#include "graphics/projects/HideDecorator.h"
 #include "graphics/projects/PlanProjectAbeGraphic.h"
 #include "graphics/projects/PlanProjectGraphic.h"
 #include "graphics/projects/ProjectActivityAttribEvent.h"
@@ -361,6 +363,43 @@ TEST_F(PlanActivityViewBehaviourTest, MarkersAndGesturesGoOnTheActivitysBar)
     PublishEvent(new PlanAddDecisionPointEvent(&elsewhere));
     PublishEvent(new RequestAssignOvertimeEvent(&nowhere));
     EXPECT_TRUE(redraws.Taken().empty());
+}
+
+// A marker leaves its activity's bar also when the bar is greyed (another project than the PERT
+// project) or hidden (project mode): a marker left behind outlives its decision point or constraint,
+// which an undone addition frees when the history lets it go.
+TEST_F(PlanActivityViewBehaviourTest, MarkersLeaveTheActivitysBarAlsoWhenTheBarIsGreyedOrHidden)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Graphic*)> decorate;
+    };
+    const Case cases[] = {
+        {"plain", [](Graphic*) {}},
+        {"greyed", [](Graphic* bar) { new DeactivateDecorator(bar); }},
+        {"hidden", [](Graphic* bar) { new HideDecorator(bar); }},
+    };
+    int day = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectActivity<Time>* activity = NewActivity(project, 1, {day});
+        day += 3;
+        PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(1), activity));
+        auto* bar = activity_pane::BarOf<PlanProjectGraphic>(pane.Row(1), activity);
+        ASSERT_NE(bar, nullptr);
+        bar->ToggleDecisionPoints();
+        c.decorate(bar);
+        DecisionPoint<Time> point(0, activity, Range<Day<TimeSpan>>());
+        AbsoluteConstraint<Time> absolute(0, activity, Date(2024, 1, 4), Date(2024, 1, 9));
+        PublishEvent(new PlanAddDecisionPointEvent(&point));
+        PublishEvent(new PlanAddAbsoluteConstraintEvent(&absolute));
+        EXPECT_EQ(CountIn<PlanDecisionPointGraphic>(bar), 1);
+        EXPECT_EQ(CountIn<PlanAbsoluteConstraintGraphic>(bar), 1);
+        PublishEvent(new PlanRemoveDecisionPointEvent(&point));
+        PublishEvent(new PlanRemoveAbsoluteConstraintEvent(&absolute));
+        EXPECT_EQ(CountIn<PlanDecisionPointGraphic>(bar), 0);
+        EXPECT_EQ(CountIn<PlanAbsoluteConstraintGraphic>(bar), 0);
+    }
 }
 
 // The project shown in PERT mode has one constraint when PERT mode goes on; constraints are then
