@@ -224,7 +224,6 @@ void PersonDialog::Delete()
 
 void PersonDialog::OnCancel()
 {
-    CloseDown();
     DestroyWindow();
 }
 

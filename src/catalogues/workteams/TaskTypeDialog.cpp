@@ -237,7 +237,6 @@ void TaskTypeDialog::OnEditing(TaskTypeEditingEvent* event)
 
 void TaskTypeDialog::OnCancel()
 {
-    CloseDown();
     DestroyWindow();
 }
 

@@ -50,7 +50,7 @@ protected:
 
     void OnOK() override {}
     void OnCancel() override;
-    // WM_DESTROY: a catalogue destroyed with a window that owns it closes down as its Cancel does.
+    // WM_DESTROY closes the catalogue down, whether its Cancel or a window that owns it destroys it.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSelectionChanged();
     void OnHelp();

@@ -24,7 +24,6 @@ void CursorStatusBarFeedBack::Update(int cursorId, IPlanView* view)
     default:
         break;
     }
-    lastCursorId_ = cursorId;
     // The same cursor means another gesture in another view: the drag zone of a template's bar
     // drags the template, that of a plan bar the activity. A drop from a template window leaves the
     // pointer on the new bar's drag zone, which must not go on showing the template's hint.

@@ -19,11 +19,9 @@ public:
 
     // The view's move, drag or resize hint for ids 211, 212 and 213, "Ready" for any other id.
     void Update(int cursorId, IPlanView* view);
-    int GetLastCursorId() const { return lastCursorId_; }
 
 private:
     CursorStatusBarFeedBack() = default;
 
-    int lastCursorId_ = 0;
     std::string lastText_;
 };
