@@ -26,6 +26,8 @@
 #include "core/projects/MaterialRecord.h"
 #include "core/projects/Notes.h"
 #include "core/projects/RelativeConstraint.h"
+#include "db/framework/StoredValues.h"
+#include "db/framework/TableHelpers.h"
 #include "db/plan/PlanRegister.h"
 #include "db/plan/WorkSheetStorage.h"
 
@@ -648,8 +650,11 @@ TEST_F(PlanOpenSaveTest, ADateThatCannotBeStoredFailsTheSaveWithAMessage)
         const char* named;
     };
     const Case cases[] = {
-        {Range<Time>(Date(1979, 12, 31, 8), Date(2024, 3, 6, 16)), "The date 1979-12-31 cannot be stored"},
-        {Range<Time>(Date(2024, 3, 6, 8), Date(10000, 1, 1)), "The date 10000-01-01 cannot be stored"},
+        {Range<Time>(Date(1979, 12, 31, 8), Date(2024, 3, 6, 16)),
+         "The moment 1979-12-31 08:00 cannot be stored: moments run from 1980-01-01 00:00 to 2100-01-01 "
+         "00:00."},
+        {Range<Time>(Date(2024, 3, 6, 8), Date(10000, 1, 1)),
+         "The moment 10000-01-01 00:00 cannot be stored"},
     };
     auto* dutyRow = loaded.GetDutySchema().Front();
     for (const Case& c : cases) {
@@ -665,4 +670,82 @@ TEST_F(PlanOpenSaveTest, ADateThatCannotBeStoredFailsTheSaveWithAMessage)
         dutyRow->Remove(c.period.From()).reset();
     }
     EXPECT_TRUE(SaveOpenPlan());
+}
+
+// A plan may run until the open end of 1 January 2100, and its duties up to that moment: a duty
+// ending there is stored and comes back. A moment past it, which no plan holds, is refused with the
+// moment and its time of day, and nothing is written.
+TEST_F(PlanOpenSaveTest, ADutyEndingAtTheOpenEndComesBackAndOnePastItIsRefusedWithItsTime)
+{
+    row = std::make_unique<PlanID>(0, "Last", Range<Time>(Date(2099, 12, 18), Date(2100, 1, 1)), 0,
+                                   PlanID::UnchangedPeriod());
+    ASSERT_EQ(InsertPlanRecord(*row), 0);
+    ActualPlan& plan = Open();
+    auto& resources = plan.GetDutySchema().GetStructure();
+    resources.Append(new Resource(&resources, anna, resources, row->period));
+    plan.GetDutySchema().CreateRows();
+    auto* dutyRow = plan.GetDutySchema().Front();
+    const std::vector<Range<Time>> nights = {Range<Time>(Date(2099, 12, 30, 22), Date(2099, 12, 31, 6)),
+                                             Range<Time>(Date(2099, 12, 31, 16), Date(2100, 1, 1))};
+    for (const Range<Time>& night : nights)
+        dutyRow->Insert(night.From(),
+                        new PlanItem<Resource, Task, Time>(dutyRow, night, anna->GetRequirements()));
+    MarkEverything(plan);
+    ASSERT_TRUE(SaveOpenPlan()) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(TextRows("SELECT fra || '/' || til FROM PlanDuty ORDER BY fra"),
+              (std::vector<std::string>{"2099-12-30 22:00:00/2099-12-31 06:00:00",
+                                        "2099-12-31 16:00:00/2100-01-01 00:00:00"}));
+
+    ActualPlan& loaded = Reopen();
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    std::vector<Range<Time>> read;
+    for (const auto& [start, duty] : *loaded.GetDutySchema().Front())
+        read.push_back(duty->GetPeriod());
+    EXPECT_EQ(read, nights);
+
+    const std::vector<std::string> before = DatabaseContent();
+    auto* reloadedRow = loaded.GetDutySchema().Front();
+    const Range<Time> past(Date(2099, 12, 31, 2), Date(2100, 1, 1, 6));
+    reloadedRow->Insert(past.From(),
+                        new PlanItem<Resource, Task, Time>(reloadedRow, past, anna->GetRequirements()));
+    MarkEverything(loaded);
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("The moment 2100-01-01 06:00 cannot be stored: moments run from 1980-01-01 "
+                               "00:00 to 2100-01-01 00:00."),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
+    reloadedRow->Remove(past.From()).reset();
+}
+
+// Tasks take the largest id of their table plus one: the last id is handed out and comes back;
+// a task after it fails the save with the id sequence's message, and nothing of the save is written.
+TEST_F(PlanOpenSaveTest, ATaskAfterTheLastIdFailsTheSaveWithTheSequencesMessage)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    // A task of another plan, far outside this one, holds the id below the last.
+    RunSql("INSERT INTO Task (id, taskType, fra, til, seq) VALUES (2147483646, 7, '2090-01-01 00:00:00', "
+           "'2090-02-01 00:00:00', 1)");
+    ActualPlan& loaded = Reopen();
+    NewTask(loaded, nullptr);
+    loaded.GetActivitySchema().CreateRows();
+    MarkEverything(loaded);
+    ASSERT_TRUE(SaveOpenPlan()) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(MaxId("Task"), 2147483647u);
+    const std::vector<std::string> saved = Dump(loaded);
+
+    ActualPlan& again = Reopen();
+    EXPECT_EQ(Dump(again), saved);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    const std::vector<std::string> before = DatabaseContent();
+    NewTask(again, nullptr);
+    again.GetActivitySchema().CreateRows();
+    MarkEverything(again);
+    EXPECT_FALSE(SaveOpenPlan());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(IdsUsedUpMessage), std::string::npos) << messages[0];
+    EXPECT_EQ(DatabaseContent(), before);
 }

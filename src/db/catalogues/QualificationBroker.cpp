@@ -43,7 +43,9 @@ void QualificationBroker::OnRow(DBQualification* row)
 
 int QualificationBroker::Insert(Qualification& competence)
 {
-    competence.SetId(static_cast<int>(MaxId("Qualification") + 1));
+    const int id = NextTableId("Qualification");
+    if (id == 0) return -1;
+    competence.SetId(id);
     record.Fill(competence);
     return ObjectBroker<DBQualification>::Insert(&record);
 }

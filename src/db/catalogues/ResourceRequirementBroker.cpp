@@ -50,7 +50,9 @@ void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
 
 int ResourceRequirementBroker::Insert(ResourceRequirement& requirement, const TaskType& team)
 {
-    requirement.SetId(MaxId("TaskResourceRequirement") + 1);
+    const int id = NextTableId("TaskResourceRequirement");
+    if (id == 0) return -1;
+    requirement.SetId(static_cast<unsigned>(id));
     record.Fill(requirement, team);
     return ObjectBroker<DBResourceRequirement>::Insert(&record);
 }

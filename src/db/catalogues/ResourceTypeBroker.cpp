@@ -60,7 +60,9 @@ void ResourceTypeBroker::OnRow(DBResourceType* row)
 
 int ResourceTypeBroker::Insert(Person& person)
 {
-    person.SetId(static_cast<int>(MaxId("ResourceType") + 1));
+    const int id = NextTableId("ResourceType");
+    if (id == 0) return -1;
+    person.SetId(id);
     record.Fill(person);
     return ObjectBroker<DBResourceType>::Insert(&record);
 }

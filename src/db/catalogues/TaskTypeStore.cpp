@@ -64,8 +64,12 @@ int InsertTaskType(TaskType& team)
     Inserted inserted;
     ScopedTransaction transaction;
     if (!transaction.IsOpen()) return TransactionFailed;
-    team.SetId(static_cast<int>(MaxId("TaskType") + 1));
-    int code = broker.Insert(team);
+    const int id = NextTableId("TaskType");
+    int code = id == 0 ? -1 : 0;
+    if (!code) {
+        team.SetId(id);
+        code = broker.Insert(team);
+    }
     if (!code) code = WriteRequirements(team, inserted);
     if (!code) code = InsertTeamRows(team);
     return Settle(team, inserted, Finish(transaction, code));

@@ -44,7 +44,9 @@ void VacanceBroker::OnRow(DBVacance* row)
 
 int VacanceBroker::Insert(const Person& person, Vacance& vacancy)
 {
-    vacancy.SetId(static_cast<int>(MaxId("Vacancy") + 1));
+    const int id = NextTableId("Vacancy");
+    if (id == 0) return -1;
+    vacancy.SetId(id);
     record.Fill(person, vacancy);
     return ObjectBroker<DBVacance>::Insert(&record);
 }

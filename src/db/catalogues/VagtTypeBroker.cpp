@@ -51,7 +51,9 @@ void VagtTypeBroker::OnRow(DBVagtType* row)
 
 int VagtTypeBroker::Insert(VagtType& duty)
 {
-    duty.SetId(static_cast<int>(MaxId("DutyType") + 1));
+    const int id = NextTableId("DutyType");
+    if (id == 0) return -1;
+    duty.SetId(id);
     record.Fill(duty);
     return ObjectBroker<DBVagtType>::Insert(&record);
 }

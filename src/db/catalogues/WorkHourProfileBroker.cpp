@@ -90,7 +90,9 @@ void WorkHourProfileBroker::OnRow(DBWorkHourProfile* row)
 
 int WorkHourProfileBroker::Insert(WorkHourProfile& profile)
 {
-    profile.SetId(static_cast<int>(MaxId("WorkHourProfile") + 1));
+    const int id = NextTableId("WorkHourProfile");
+    if (id == 0) return -1;
+    profile.SetId(id);
     record.Fill(profile);
     return ObjectBroker<DBWorkHourProfile>::Insert(&record);
 }

@@ -180,7 +180,7 @@ void SequenceSave::End()
     }
     // Beyond the last id the rows would get ids that wrap to the model's mark for "not stored".
     if (counter_ > LargestStoredId) {
-        ReportStorageFailure(-1, "The ids of the database are used up: no new row can be stored.");
+        ReportStorageFailure(-1, IdsUsedUpMessage);
         return;
     }
     LbNrBroker writer(counter_);

@@ -18,11 +18,6 @@ bool IsNoValue(const TIMESTAMP_STRUCT& ts)
     return ts.year == 0 && ts.month == 0 && ts.day == 0;
 }
 
-std::string Bounds()
-{
-    return "1980-01-01 to 2100-01-01";
-}
-
 std::string PeriodText(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til)
 {
     return StampText(fra) + " to " + StampText(til);
@@ -34,7 +29,7 @@ std::string ReadEnd(const char* what, const TIMESTAMP_STRUCT& ts, Time& t)
     if (IsNoValue(ts)) return std::string("its ") + what + " is missing or not a date";
     t = TimestampToTime(ts);
     if (!IsStoredMoment(t))
-        return std::string("its ") + what + " " + StampText(ts) + " lies outside " + Bounds();
+        return std::string("its ") + what + " " + StampText(ts) + " lies outside " + StoredMomentBounds();
     return {};
 }
 
@@ -48,7 +43,7 @@ std::string ReadPeriod(const TIMESTAMP_STRUCT& fra, const TIMESTAMP_STRUCT& til,
     from = TimestampToTime(fra);
     to = TimestampToTime(til);
     if (!IsStoredMoment(from) || !IsStoredMoment(to))
-        return "its period " + PeriodText(fra, til) + " lies outside " + Bounds();
+        return "its period " + PeriodText(fra, til) + " lies outside " + StoredMomentBounds();
     make(from, to);
     if (to < from) return "its period " + PeriodText(fra, til) + " ends before it starts";
     if (!emptyTaken && !(from < to)) return "its period " + PeriodText(fra, til) + " is empty";
@@ -92,6 +87,21 @@ Time LastStoredMoment()
 bool IsStoredMoment(const Time& t)
 {
     return FirstStoredMoment() <= t && t <= LastStoredMoment();
+}
+
+std::string StoredMomentBounds()
+{
+    return MomentText(FirstStoredMoment()) + " to " + MomentText(LastStoredMoment());
+}
+
+std::string MomentText(const Time& t)
+{
+    int day = 0, month = 0, year = 0;
+    t.GetDate(day, month, year);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, month, day, t.GetHour(),
+                  t.GetMinute());
+    return text;
 }
 
 std::string StampText(const TIMESTAMP_STRUCT& ts)

@@ -17,16 +17,25 @@
 
 // Ids run from 1 to the largest signed 32-bit number; 0 is the model's mark for "not stored".
 inline constexpr std::int64_t LargestStoredId = 2147483647;
+// Why no new row can be stored once the ids have reached it.
+inline constexpr const char* IdsUsedUpMessage =
+    "The ids of the database are used up: no new row can be stored.";
 std::string IdFault(std::int64_t id);
 // Why a row of an id that another row also has is left out, or shown but not saved.
 std::string SecondRowOfId();
 // The same for a column that names another row ("its employee"); 0 names none.
 std::string ReferenceFault(const char* what, std::int64_t id);
 
-// Moments run from 1 January 1980 to 1 January 2100 00:00:00, the open end.
+// Moments run from 1 January 1980 00:00:00 to 1 January 2100 00:00:00, the open end. A plan ends
+// at the open end at the latest and its items lie within it, so the bound holds every moment of a
+// plan. Writers and loaders of every moment share it.
 Time FirstStoredMoment();
 Time LastStoredMoment();
 bool IsStoredMoment(const Time& t);
+// The bounds as the user reads them: "1980-01-01 00:00 to 2100-01-01 00:00".
+std::string StoredMomentBounds();
+// A moment with its time of day: "2100-01-01 06:00".
+std::string MomentText(const Time& t);
 
 // A stored timestamp as the user reads it: "2025-03-04", "2025-03-04 08:30", or "none".
 std::string StampText(const TIMESTAMP_STRUCT& ts);

@@ -2,6 +2,10 @@
 
 #include "db/framework/SQLBroker.h"
 #include "db/framework/SimpleBuffer.h"
+#include "db/framework/StorageFailure.h"
+#include "db/framework/StoredValues.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <string>
@@ -75,6 +79,16 @@ unsigned MaxId(const char* table)
 {
     MaxIDBroker broker(table);
     return broker.value;
+}
+
+int NextTableId(const char* table, unsigned taken)
+{
+    const unsigned largest = std::max(MaxId(table), taken);
+    if (largest >= LargestStoredId) {
+        ReportStorageFailure(-1, IdsUsedUpMessage);
+        return 0;
+    }
+    return static_cast<int>(largest + 1);
 }
 
 bool IsMissingTableOrColumn(const char* text)

@@ -7,6 +7,10 @@ inline constexpr const char* ValidIdCondition = " WHERE id > 0 AND id <= 2147483
 
 // Largest valid id of a table (0 when empty, missing, or without valid ids).
 unsigned MaxId(const char* table);
+// The id a new row of the table takes: one above its largest valid id and above `taken`. Past the
+// last id there is none: the write in progress fails with the id sequence's message, and 0 is
+// answered, so that nothing is written under an id that wrapped.
+int NextTableId(const char* table, unsigned taken = 0);
 // Whether a driver's failure message says that the table or column does not exist.
 bool IsMissingTableOrColumn(const char* text);
 // The count that a one-column SELECT gives; 0 when the statement fails.

@@ -3,7 +3,7 @@
 #include "db/framework/StorageFailure.h"
 #include "db/framework/StoredValues.h"
 
-#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -21,18 +21,15 @@ TIMESTAMP_STRUCT TimeToTimestamp(const Time& t)
 {
     TIMESTAMP_STRUCT ts{};
     if (t == Time()) return ts;
-    int day = 0, month = 0, year = 0;
     if (!IsStoredMoment(t)) {
         // Neither a NULL nor another year: the write fails, and with it the save.
-        t.GetDate(day, month, year);
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "The date %04d-%02d-%02d cannot be stored: dates run from 1980-01-01 to 2100-01-01.",
-                      year, month, day);
-        ReportStorageFailure(-1, text);
+        const std::string text = "The moment " + MomentText(t) + " cannot be stored: moments run from " +
+                                 StoredMomentBounds() + ".";
+        ReportStorageFailure(-1, text.c_str());
         ts.year = -1;
         return ts;
     }
+    int day = 0, month = 0, year = 0;
     t.GetDate(day, month, year);
     ts.year = static_cast<short>(year);
     ts.month = static_cast<unsigned short>(month);

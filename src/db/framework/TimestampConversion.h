@@ -8,8 +8,8 @@
 
 // DATETIME columns: a plan's Time as its date and time of day; a template's TimeSpan as
 // 1990-01-01 00:00:00 plus the span. The fraction is always written as 0 and ignored on reading.
-// A Time that is not set is written as no value; one outside 1980-01-01 to 2100-01-01 is not
-// written at all: the write fails, and the save in progress with it.
+// A Time that is not set is written as no value; one outside the stored moments (StoredValues.h)
+// is not written at all: the write fails, and the save in progress with it.
 TIMESTAMP_STRUCT TimeToTimestamp(const Time& t);
 Time TimestampToTime(const TIMESTAMP_STRUCT& ts);
 // The date of a DATETIME column, its time of day dropped.

@@ -69,7 +69,9 @@ void DBResourceBroker::Fill(const Resource& resource)
 
 int DBResourceBroker::Insert(Resource& resource)
 {
-    resource.SetId(static_cast<int>(MaxId("Resource") + 1));
+    const int id = NextTableId("Resource");
+    if (id == 0) return -1;
+    resource.SetId(id);
     Fill(resource);
     return ObjectBroker<DBResource>::Insert(&record_);
 }

@@ -26,7 +26,9 @@ void DBStoreTaskBroker::Fill(const Task& task)
 
 int DBStoreTaskBroker::Insert(Task& task)
 {
-    task.SetId(static_cast<int>(MaxId("Task") + 1));
+    const int id = NextTableId("Task");
+    if (id == 0) return -1;
+    task.SetId(id);
     Fill(task);
     return ObjectBroker<DBTask>::Insert(&record_);
 }

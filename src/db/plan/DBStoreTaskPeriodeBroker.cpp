@@ -36,7 +36,8 @@ int DBStoreTaskPeriodeBroker::Update(const PlanPeriode& period, int taskId)
 
 int DBStoreTaskPeriodeBroker::InsertRange(int& id, int taskId, const Range<Time>& period)
 {
-    id = static_cast<int>(MaxId("TaskNotDisp") + 1);
+    id = NextTableId("TaskNotDisp");
+    if (id == 0) return -1;
     Fill(id, taskId, period);
     return ObjectBroker<DBPlanPeriode>::Insert(&record_);
 }

@@ -25,7 +25,9 @@ void DBStoreTaskStructureBroker::Fill(const TaskStructureRow& link)
 
 int DBStoreTaskStructureBroker::Insert(TaskStructureRow& link)
 {
-    link.id = static_cast<int>(MaxId("TaskStructure") + 1);
+    const int id = NextTableId("TaskStructure");
+    if (id == 0) return -1;
+    link.id = id;
     Fill(link);
     return ObjectBroker<DBTaskStructure>::Insert(&record_);
 }

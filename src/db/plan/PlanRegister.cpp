@@ -22,7 +22,9 @@ int InsertPlanRecord(PlanID& plan)
     // Above every row of the table and every plan listed: a listed plan whose row another program
     // removed still holds its id here.
     const unsigned listed = static_cast<unsigned>(std::max(0, GetPlanIDMap().LargestId()));
-    plan.id = static_cast<int>(std::max(MaxId("Plan"), listed) + 1);
+    const int id = NextTableId("Plan", listed);
+    if (id == 0) return -1;
+    plan.id = id;
     PlanIDBroker writer;
     writer.Fill(plan);
     return writer.InsertThing(&writer.record);

@@ -75,23 +75,24 @@ void WorkSheetBroker::OnRow(DBWorkSheet* row)
     if (LeftOut("WorkSheet", row->id, IdFault(row->id)) || !read_.insert(row->id).second) return;
     Range<Time> period;
     std::string fault = ReadStoredPeriod(row->fra, row->til, period, true);
-    if (fault.empty()) fault = NumberFault("duration in minutes", row->duration, 0, LargestDayCount * 1440);
+    if (fault.empty()) fault = DurationFault(row->duration);
     if (LeftOut("WorkSheet", row->id, fault)) return;
-    // Activity 0 stands for hours not spent on an activity.
+    // Activity 0 stands for hours not spent on an activity. A sheet of an activity or an employee
+    // that is not part of the open plan belongs to another plan: it is not loaded, and nothing is
+    // wrong with it.
     ProjectActivity<Time>* activity = nullptr;
     if (row->activity != 0) {
         auto found = activities_.find(row->activity);
-        if (found == activities_.end()) {
-            LeftOut("WorkSheet", row->id, "its activity " + std::to_string(row->activity) + " was not read");
-            return;
-        }
+        if (found == activities_.end()) return;
         activity = found->second;
     }
     auto resource = resources_.find(row->resource);
-    if (resource == resources_.end()) {
-        LeftOut("WorkSheet", row->id, "its employee row " + std::to_string(row->resource) + " was not read");
-        return;
-    }
+    if (resource == resources_.end()) return;
     target_->push_back(std::make_unique<WorkSheet>(activity, resource->second, row->id, period.From(),
                                                    period.To(), TimeSpan(0, 0, row->duration, 0)));
+}
+
+std::string WorkSheetBroker::DurationFault(std::int64_t minutes)
+{
+    return NumberFault("duration in minutes", minutes, 0, LargestMinutes);
 }

@@ -5,8 +5,10 @@
 #include "db/framework/ObjectBroker.h"
 #include "db/plan/DBWorkSheet.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 // Reads work sheets into a list, resolving their ids against the open plan, and writes them.
 class WorkSheetBroker : public ObjectBroker<DBWorkSheet>
@@ -20,6 +22,9 @@ public:
     // Indexes the plan's activities and resources, then reads the rows matching the condition.
     void LoadInto(const Plan<Time>& plan, const ProjectList<Time>& projects, const char* condition,
                   WorkSheetList& list);
+
+    // Why a sheet of that many minutes is neither read nor written.
+    static std::string DurationFault(std::int64_t minutes);
 
     DBWorkSheet record;
 

@@ -4,6 +4,8 @@
 #include "core/projects/ProjectActivity.h"
 #include "db/framework/IdSequence.h"
 #include "db/framework/SaveWhole.h"
+#include "db/framework/StorageFailure.h"
+#include "db/framework/StoredValues.h"
 #include "db/framework/TimestampConversion.h"
 #include "db/plan/WorkSheetBroker.h"
 
@@ -31,6 +33,17 @@ void Load(const Plan<Time>* plan, const ProjectList<Time>* projects, const std::
     if (!plan || !projects) return;
     WorkSheetBroker broker;
     broker.LoadInto(*plan, *projects, condition.c_str(), list);
+}
+
+// A sheet that its loads would leave out is not written: the save fails, naming it.
+bool Refused(const WorkSheet& sheet)
+{
+    const std::string fault = WorkSheetBroker::DurationFault(sheet.duration.Seconds() / 60);
+    if (fault.empty()) return false;
+    const std::string text =
+        "The work sheet of " + DateText(sheet.period.From()) + " cannot be stored: " + fault + ".";
+    ReportStorageFailure(-1, text.c_str());
+    return true;
 }
 
 void Fill(DBWorkSheet& record, const WorkSheet& sheet)
@@ -84,6 +97,8 @@ SaveResult SaveWorkSheets(WorkSheetList& list)
                         broker.record.id = sheet->id;
                         broker.DeleteThing(&broker.record);
                     }
+                } else if ((sheet->id == 0 || sheet->changed) && Refused(*sheet)) {
+                    break;
                 } else if (sheet->id != 0) {
                     if (sheet->changed) {
                         Fill(broker.record, *sheet);

@@ -9,7 +9,7 @@
 class GetPlanProjectActivityMaterialsBroker : public SQLBroker
 {
 public:
-    GetPlanProjectActivityMaterialsBroker(MaterialList* into, const char* sql);
+    GetPlanProjectActivityMaterialsBroker(MaterialList* into, int activity, const char* sql);
     int Error(int code, const char* text) override;
     void CreateIt() override;
 
@@ -24,5 +24,6 @@ private:
     int state_ = 0;
     TIMESTAMP_STRUCT delivery_{};
     int leadTime_ = 0;
+    int activity_;
     MaterialList* into_;
 };

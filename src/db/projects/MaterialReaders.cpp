@@ -9,8 +9,10 @@
 #include "db/projects/GetPlanProjectActivityMaterialsBroker.h"
 #include "db/projects/GetPlanProjectMaterialsBroker.h"
 #include "db/projects/GetTemplateProjectMaterialsBroker.h"
+#include "db/projects/MaterialBounds.h"
 #include "db/projects/MaterialTables.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,16 @@ std::unique_ptr<MaterialRecord> PlanMaterial(int offset, int state, const TIMEST
     material->delivery = day.SetToDateOf(TimestampToTime(delivery));
     material->leadTime = leadTime;
     return material;
+}
+
+// A row of a material whose numbers the program does not store is left out, by either reader alike.
+bool MaterialLeftOut(std::int64_t activity, int offset, int leadTime, const TIMESTAMP_STRUCT& delivery)
+{
+    std::string fault = MaterialNumbersFault(offset, leadTime);
+    if (fault.empty()) fault = OptionalMomentFault("delivery date", delivery);
+    if (fault.empty()) return false;
+    ReportLeftOutRow("PlanProjectActivityMaterial", "of activity " + std::to_string(activity), fault);
+    return true;
 }
 } // namespace
 
@@ -44,14 +56,7 @@ int GetPlanProjectMaterialsBroker::Error(int code, const char* text)
 
 void GetPlanProjectMaterialsBroker::CreateIt()
 {
-    std::string fault = NumberFault("state", state_, 0, 2);
-    if (fault.empty()) fault = NumberFault("offset in days", offset_, -LargestDayCount, LargestDayCount);
-    if (fault.empty()) fault = NumberFault("lead time in days", leadTime_, -LargestDayCount, LargestDayCount);
-    if (fault.empty()) fault = OptionalMomentFault("delivery date", delivery_);
-    if (!fault.empty()) {
-        ReportLeftOutRow("PlanProjectActivityMaterial", "of activity " + std::to_string(activity_), fault);
-        return;
-    }
+    if (MaterialLeftOut(activity_, offset_, leadTime_, delivery_)) return;
     for (Project<Time>* project : *list_) {
         if (project->GetId() != static_cast<int>(project_)) continue;
         for (ProjectActivity<Time>* activity : project->GetActivities())
@@ -62,9 +67,9 @@ void GetPlanProjectMaterialsBroker::CreateIt()
     }
 }
 
-GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(MaterialList* into,
+GetPlanProjectActivityMaterialsBroker::GetPlanProjectActivityMaterialsBroker(MaterialList* into, int activity,
                                                                              const char* sql)
-    : SQLBroker("PlanProjectActivityMaterial"), into_(into)
+    : SQLBroker("PlanProjectActivityMaterial"), activity_(activity), into_(into)
 {
     RunCreation(*this, creating_, CreatePlanMaterialTable);
     BindResults(&provider_, &externalId_, &title_, &unit_, &amount_, &offset_, &state_, &delivery_,
@@ -79,6 +84,7 @@ int GetPlanProjectActivityMaterialsBroker::Error(int code, const char* text)
 
 void GetPlanProjectActivityMaterialsBroker::CreateIt()
 {
+    if (MaterialLeftOut(activity_, offset_, leadTime_, delivery_)) return;
     auto material = PlanMaterial(offset_, state_, delivery_, leadTime_);
     material->provider = static_cast<int>(provider_);
     material->externalId = SimpleString(externalId_);

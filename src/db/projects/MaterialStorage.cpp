@@ -4,15 +4,32 @@
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "db/framework/DatedWhere.h"
+#include "db/framework/StorageFailure.h"
 #include "db/framework/TableHelpers.h"
 #include "db/framework/TimestampConversion.h"
 #include "db/projects/GetPlanProjectActivityMaterialsBroker.h"
 #include "db/projects/GetPlanProjectMaterialsBroker.h"
 #include "db/projects/GetTemplateProjectMaterialsBroker.h"
+#include "db/projects/MaterialBounds.h"
 #include "db/projects/MaterialBroker.h"
 
 #include <sstream>
 #include <string>
+
+namespace
+{
+// A material whose numbers its readers would leave out is not stored: the save fails, naming it.
+bool Refused(const ProjectActivity<Time>& activity, const MaterialRecord& material)
+{
+    const std::string fault = MaterialNumbersFault(material.offset, material.leadTime);
+    if (fault.empty()) return false;
+    const std::string text = std::string("The material \"") + material.title.Chars() +
+                             "\" of the activity \"" + activity.Title() + "\" cannot be stored: " + fault +
+                             ".";
+    ReportStorageFailure(-1, text.c_str());
+    return true;
+}
+} // namespace
 
 void LoadPlanMaterials(ProjectList<Time>& list, const Range<Time>& period)
 {
@@ -47,7 +64,7 @@ MaterialList StoredActivityMaterials(int activityId)
                             "m.offset, m.state, m.delivery, m.deliveryTimeSpan " + "from " +
                             "   PlanProjectActivityMaterial m " + "where " +
                             "   m.ProjectActivity = " + std::to_string(activityId) + " order by m.id";
-    GetPlanProjectActivityMaterialsBroker broker(&stored, sql.c_str());
+    GetPlanProjectActivityMaterialsBroker broker(&stored, activityId, sql.c_str());
     return stored;
 }
 
@@ -67,6 +84,7 @@ void SaveActivityMaterials(ProjectActivity<Time>& activity, unsigned& counter)
     // A replaced list is the activity's complete list: its stored rows go first.
     if (activity.IsMaterialsReplaced()) DeleteActivityMaterials(activity.GetId());
     for (const auto& material : activity.MaterialsRef()) {
+        if (Refused(activity, *material)) return;
         DBMaterial record;
         record.Fill(++counter, static_cast<unsigned>(activity.GetId()), *material);
         MaterialBroker broker;

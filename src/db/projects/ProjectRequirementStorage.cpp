@@ -40,7 +40,10 @@ template <class TimeT> void Save(ProjectList<TimeT>& list)
                     broker.UpdateThing(&broker.record);
                     DeleteAccepted<TimeT>(requirement->GetId());
                 } else {
-                    requirement->SetId(MaxId(RequirementTableName<TimeT>()) + 1);
+                    // With the ids used up the save fails, and nothing of this one is written.
+                    const int id = NextTableId(RequirementTableName<TimeT>());
+                    if (id == 0) return;
+                    requirement->SetId(static_cast<unsigned>(id));
                     broker.record.Id = requirement->GetId();
                     broker.InsertThing(&broker.record);
                 }

@@ -33,7 +33,9 @@ void DBTemplateTaskBroker::Fill(const Task& task)
 
 int DBTemplateTaskBroker::Insert(Task& task)
 {
-    task.SetId(static_cast<int>(MaxId("TemplateTaskStructure") + 1));
+    const int id = NextTableId("TemplateTaskStructure");
+    if (id == 0) return -1;
+    task.SetId(id);
     Fill(task);
     return ObjectBroker<DBTemplateTask>::Insert(&record_);
 }

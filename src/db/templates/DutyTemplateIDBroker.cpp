@@ -37,7 +37,7 @@ void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
         return;
     }
     Range<Time> period;
-    std::string fault = NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks);
+    std::string fault = WeeksFault(row->weeks);
     if (fault.empty()) fault = ReadStoredDays(row->fra, row->til, period, true);
     if (LeftOut("DutyTemplatePlan", row->id, fault)) return;
     if (LeftOut("DutyTemplatePlan", row->id,
@@ -59,4 +59,9 @@ void DutyTemplateIDBroker::Fill(const DutyTemplateID& header)
     record.weeks = header.weeks;
     record.fra = TimeToTimestamp(header.period.From());
     record.til = TimeToTimestamp(header.period.To());
+}
+
+std::string DutyTemplateIDBroker::WeeksFault(int weeks)
+{
+    return NumberFault("number of weeks", weeks, 1, LargestTemplateWeeks);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 struct DutyTemplateID;
@@ -21,6 +22,9 @@ public:
     void OnRow(DBDutyTemplateID* row) override;
 
     void Fill(const DutyTemplateID& header);
+    // Why a header of that many weeks is neither read nor written: a duty template's week pattern
+    // runs over 1 to the most weeks the dialogs allow.
+    static std::string WeeksFault(int weeks);
 
     DBDutyTemplateID record;
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "db/framework/LeftOutRows.h"
+#include "db/framework/StorageFailure.h"
 #include "db/framework/TableHelpers.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The register of a kind of template header, kept by its broker: the broker reads the rows into a
@@ -20,14 +22,18 @@ template <class Broker, class Header> struct HeaderRegister {
     // The header takes the next id of the table first.
     static int Insert(Header& header, const char* table)
     {
+        if (Refused(header)) return -1;
         Broker writer;
-        header.id = static_cast<int>(MaxId(table) + 1);
+        const int id = NextTableId(table);
+        if (id == 0) return -1;
+        header.id = id;
         writer.Fill(header);
         return writer.InsertThing(&writer.record);
     }
 
     static int Update(const Header& header)
     {
+        if (Refused(header)) return -1;
         Broker writer;
         writer.Fill(header);
         return writer.UpdateThing(&writer.record);
@@ -38,5 +44,16 @@ template <class Broker, class Header> struct HeaderRegister {
         Broker writer;
         writer.Fill(header);
         return writer.DeleteThing(&writer.record);
+    }
+
+    // A header that its list would leave out is not written: the write fails with the reason.
+    static bool Refused(const Header& header)
+    {
+        const std::string fault = Broker::WeeksFault(header.weeks);
+        if (fault.empty()) return false;
+        const std::string text =
+            std::string("The template \"") + header.title.Chars() + "\" cannot be stored: " + fault + ".";
+        ReportStorageFailure(-1, text.c_str());
+        return true;
     }
 };

@@ -34,8 +34,7 @@ void ProjectTemplateIDBroker::OnRow(DBProjectTemplateID* row)
         LeftOut("TemplatePlan", row->id, SecondRowOfId());
         return;
     }
-    if (LeftOut("TemplatePlan", row->id, NumberFault("number of weeks", row->weeks, 1, LargestTemplateWeeks)))
-        return;
+    if (LeftOut("TemplatePlan", row->id, WeeksFault(row->weeks))) return;
     if (LeftOut("TemplatePlan", row->id,
                 LongTextFault(AnyTextWasCut(),
                               {{row->title, TemplateTextCharacters}, {row->site, TemplateTextCharacters}})))
@@ -55,4 +54,9 @@ void ProjectTemplateIDBroker::Fill(const ProjectTemplateID& header)
     CopyColumnText(record.title, header.title.Chars(), TemplateTextCharacters);
     CopyColumnText(record.site, header.site.Chars(), TemplateTextCharacters);
     record.weeks = header.weeks;
+}
+
+std::string ProjectTemplateIDBroker::WeeksFault(int weeks)
+{
+    return NumberFault("number of weeks", weeks, 0, LargestTemplateWeeks);
 }

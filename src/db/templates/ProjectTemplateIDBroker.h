@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 struct ProjectTemplateID;
@@ -21,6 +22,9 @@ public:
     void OnRow(DBProjectTemplateID* row) override;
 
     void Fill(const ProjectTemplateID& header);
+    // Why a header of that many weeks is neither read nor written: a project template runs over 0
+    // (a copy of a project without bars) to the most weeks the dialogs allow.
+    static std::string WeeksFault(int weeks);
 
     DBProjectTemplateID record;
 

@@ -18,6 +18,8 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/RelativeConstraint.h"
+#include "db/framework/LeftOutRows.h"
+#include "db/framework/TableHelpers.h"
 #include "db/templates/ProjectTemplateRegister.h"
 #include "dialogs/InputDialog.h"
 #include "platform/win/base/ColorRef.h"
@@ -227,5 +229,78 @@ TEST_F(SaveProjectAsTemplateCommandTest, TheTitlePromptTakesOneTo254Characters)
     const auto headers = Headers();
     ASSERT_EQ(headers.size(), 1u);
     EXPECT_EQ(headers[0]->title.Chars(), longest);
+}
+// A project without bars gives a template of no weeks, the empty period [0, 0]: it is stored, listed
+// and read back like any other.
+TEST_F(SaveProjectAsTemplateCommandTest, AProjectWithoutBarsBecomesATemplateOfNoWeeksThatIsListedAndOpens)
+{
+    // A project of the plan whose one activity has no bars yet.
+    project = new Project<Time>(plan.get(), &plan->projects);
+    plan->projects.Append(project);
+    project->TitleRef().AssignChars("Shed");
+    auto* unplaced = new PlanActivity(project, team->GetRequirements());
+    unplaced->TitleRef().AssignChars("Floor");
+    project->AddActivity(unplaced);
+    answer = "Empty harbour";
+    LeftOutRowsScope leftOut;
+    Save();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const auto headers = Headers();
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0]->weeks, 0);
+    EXPECT_STREQ(headers[0]->title.Chars(), "Empty harbour");
+    TemplatePlan loaded(*headers[0]);
+    loaded.Load();
+    EXPECT_EQ(loaded.GetPeriod(), Range<TimeSpan>(TimeSpan(), TimeSpan()));
+    ASSERT_NE(loaded.GetProject(), nullptr);
+    EXPECT_EQ(loaded.GetProject()->GetActivities().Count(), 0u);
+    EXPECT_TRUE(leftOut.Rows().empty()) << leftOut.Rows().front().Line();
+}
+
+// The copy may run as long as the longest template the dialogs allow; one day longer, and the
+// command refuses with the length before anything is written.
+TEST_F(SaveProjectAsTemplateCommandTest, AProjectLongerThanTheLongestTemplateIsRefusedWithItsLength)
+{
+    // The walls start on 7 March 2024, template day 0; the last bar ends on day 3640 or 3641.
+    struct Case {
+        int lastDay;
+        int weeks;
+    };
+    for (const Case c : {Case{3639, 520}, Case{3640, 521}, Case{4017, 574}}) {
+        SCOPED_TRACE(c.lastDay);
+        RunSql("DELETE FROM TemplatePlan");
+        messages.clear();
+        auto* late = new PlanActivity(project, team->GetRequirements());
+        late->TitleRef().AssignChars("Late");
+        project->AddActivity(late);
+        auto* row = plan->GetActivitySchema().Front();
+        const Time day = Date(2024, 3, 7).Plus(TimeSpan(c.lastDay, 8, 0, 0));
+        const Range<Time> period(day, day.Plus(TimeSpan(0, 8, 0, 0)));
+        auto* item = new PlanItem<Task, Resource, Time>(row, period, late->RequirementsRef());
+        row->Insert(period.From(), item).reset();
+        item->SetProjectActivity(late);
+
+        answer = "Harbour wall";
+        Save();
+        const auto headers = Headers();
+        if (c.weeks <= 520) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            ASSERT_EQ(headers.size(), 1u);
+            EXPECT_EQ(headers[0]->weeks, c.weeks);
+            TemplatePlan loaded(*headers[0]);
+            loaded.Load();
+            ASSERT_NE(loaded.GetProject(), nullptr);
+            EXPECT_EQ(loaded.GetProject()->GetActivities().Count(), 3u);
+        } else {
+            EXPECT_EQ(messages, std::vector<std::string>{"The project \"Harbour\" runs over " +
+                                                         std::to_string(c.weeks) +
+                                                         " weeks; a template holds at most 520 weeks. It is "
+                                                         "not saved as a template."});
+            EXPECT_TRUE(headers.empty());
+            EXPECT_EQ(TableSize("TemplatePlan"), 0u);
+        }
+        row->Remove(period.From()).reset();
+        project->RemoveActivity(late).reset();
+    }
 }
 } // namespace
