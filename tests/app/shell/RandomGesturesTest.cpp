@@ -723,6 +723,11 @@ protected:
                            << project->Title().Chars() << "', id " << activity->GetId() << ", "
                            << activity->PlanItemsRef().size() << " items, "
                            << (dynamic_cast<ProjectActivityAbe<Time>*>(activity) ? "an Abe" : "no Abe");
+        for (Project<Time>* project : plan->GetProjectList())
+            if (auto result = LinksHold(*project); !result) return result;
+        for (TemplatePlan* open : templates_->OpenPlans())
+            if (Project<TimeSpan>* project = open->GetProject())
+                if (auto result = LinksHold(*project); !result) return result << " (in a template window)";
         for (IPlanView* pane : Panes()) {
             Scenario* held = pane == static_cast<IPlanView*>(Activities())
                                  ? Activities()->GetScenarioHandler().GetScenario()
@@ -738,6 +743,39 @@ protected:
         if (GetPeekInfo().peekOn) return ::testing::AssertionFailure() << "the peek counts outside a drag";
         if ((Activities()->GetPrintPreview() != nullptr) != (Activities()->GetPrintJob() != nullptr))
             return ::testing::AssertionFailure() << "a printout's job and its preview parted";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every constraint of the project is listed once, links two different activities of the
+    // project, and is the lhs's outgoing and the rhs's incoming one exactly once; the activities
+    // list no other.
+    template <class TimeT> static ::testing::AssertionResult LinksHold(Project<TimeT>& project)
+    {
+        const auto& links = project.GetRelativeConstraints();
+        const auto fault = [&](const RelativeConstraint<TimeT>* link, const char* what) {
+            return ::testing::AssertionFailure() << "constraint " << link->GetId() << " of project '"
+                                                 << project.Title().Chars() << "' " << what;
+        };
+        const auto count = [](const auto& list, const RelativeConstraint<TimeT>* link) {
+            return std::count(list.begin(), list.end(), link);
+        };
+        std::size_t listed = 0;
+        for (const RelativeConstraint<TimeT>* link : links) {
+            if (count(links, link) != 1) return fault(link, "is listed more than once");
+            if (link->GetLhs() == link->GetRhs()) return fault(link, "links an activity with itself");
+            if (!project.GetActivities().Contains(link->GetLhs()) ||
+                !project.GetActivities().Contains(link->GetRhs()))
+                return fault(link, "links an activity the project does not hold");
+            if (count(link->GetLhs()->OutgoingRef(), link) != 1 ||
+                count(link->GetRhs()->IncomingRef(), link) != 1)
+                return fault(link, "is not listed once by each of its activities");
+        }
+        for (ProjectActivity<TimeT>* activity : project.GetActivities())
+            listed += activity->IncomingRef().size() + activity->OutgoingRef().size();
+        if (listed != 2 * links.Count())
+            return ::testing::AssertionFailure()
+                   << "the activities of project '" << project.Title().Chars() << "' list " << listed
+                   << " ends of its " << links.Count() << " constraints";
         return ::testing::AssertionSuccess();
     }
 
