@@ -3,6 +3,7 @@
 #include "PlanPanesFixture.h"
 #include "random/ActionQueue.h"
 #include "random/CatalogueActions.h"
+#include "random/LinkedDrags.h"
 #include "random/PaneTargets.h"
 #include "random/RunReport.h"
 #include "random/ServiceWriter.h"
@@ -18,6 +19,7 @@
 #include "app/settings/ProjectOptions.h"
 #include "app/shell/CommandIds.h"
 #include "commands/activities/ProjectActivityAbe.h"
+#include "commands/projects/CreateConstraintCommand.h"
 #include "core/events/EventBus.h"
 #include "core/framework/UndoRegistry.h"
 #include "core/plan/ActualPlan.h"
@@ -27,6 +29,8 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
+#include "core/projects/RelativeConstraint.h"
+#include "core/time/SpecialDayManager.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/PlanItemRep.h"
 #include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
@@ -105,9 +109,10 @@ std::vector<std::string> Unflagged(std::vector<std::string> lines)
     return lines;
 }
 
-// The stored plan of two weeks with its tasks, employees, items and duties, and two projects of
-// two activities each drawn on it; then thousands of random user actions, as queued mouse and key
-// messages and menu commands, with the model's invariants checked after each. ORIBAST_RANDOM_STEPS
+// The stored plan of two weeks with its tasks, employees, items and duties, a closed Wednesday, two
+// projects of two activities each drawn on it and two chains without gaps between their links, each
+// with an Abe; then thousands of random user actions, as queued mouse and key messages and menu
+// commands, with the model's invariants checked after each. ORIBAST_RANDOM_STEPS
 // asks for more steps, ORIBAST_RANDOM_SEED for another run, ORIBAST_RANDOM_COMPARE=N saves,
 // reopens and compares the plan every N steps; a failure names the seed and the step.
 class RandomGesturesTest : public PlanPanesTest
@@ -126,6 +131,8 @@ protected:
         previous_ = resolutions.GetCurrent();
         resolutions.SetResolution(resolutions.GetResolutions().front());
         SetUndoDepth(20);
+        // A holiday in the second week, which the chains drawn across it and the drags over it meet.
+        GetSpecialDayManager().SetSpecialDates({ClosedDay()});
         StoreAndReopenPlan();
         GetDutyModeManager();
         for (IPlanView* pane : Panes()) {
@@ -136,11 +143,13 @@ protected:
         ShowFirstDays();
         ASSERT_TRUE(actions.Create());
         DrawProjects();
+        ASSERT_EQ(DrawChains(), 3u) << "the chains were not drawn with their links";
         for (Project<Time>* project : GetActualPlan()->GetProjectList())
-            ASSERT_EQ(project->GetActivities().Count(), 2u) << project->Title().Chars();
+            ASSERT_GE(project->GetActivities().Count(), 2u) << project->Title().Chars();
         ASSERT_TRUE(SaveOpenPlan());
         templates_ = std::make_unique<TemplateActions>(random_, teams[0]);
         catalogues_ = std::make_unique<CatalogueActions>(random_, *frame);
+        linked_ = std::make_unique<LinkedDrags>(random_);
         service_ = std::make_unique<ServiceWriter>();
         ASSERT_TRUE(service_->IsRunning()) << "the HTTP server did not start";
     }
@@ -149,6 +158,7 @@ protected:
         if (IsSkipped()) return;
         ResetKeyStates();
         service_.reset();
+        linked_.reset();
         templates_.reset();
         catalogues_.reset();
         actions.DestroyWindow();
@@ -163,6 +173,7 @@ protected:
         GetProjectOptions().SetMatchingThreshold(threshold_);
         GetPrintOptions().SetPrintKind(printKind_);
         SetUndoDepth(0);
+        GetSpecialDayManager().SetSpecialDates({});
         PlanPanesTest::TearDown();
     }
 
@@ -189,44 +200,101 @@ protected:
         RunPendingMessages();
     }
 
-    // Two projects, each with an activity on the first task row and one on the next, drawn with
-    // the pen as a person draws them.
-    void DrawProjects()
+    static Time ClosedDay() { return Date(2024, 3, 13); }
+
+    // A new project of the title, selected in PERT mode with the pen off, as the project list
+    // leaves it for drawing.
+    Project<Time>* StartProject(const char* title)
     {
         ActualPlan& plan = *GetActualPlan();
         // Project mode on, as the project list leaves it, or the selection draws into no project.
         if (!GetPlanProjectModeManager().IsProjectMode()) PublishEvent(new ToggleProjectModeEvent);
+        auto* project = new Project<Time>(&plan, &plan.GetProjectList());
+        project->TitleRef().AssignChars(title);
+        plan.GetProjectList().Append(project);
+        PublishEvent(new ProjectSelectedEvent(project));
+        PublishEvent(new PlanEditModeEvent(0));
+        if (!GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
+        RunPendingMessages();
+        return project;
+    }
+    void EndProject()
+    {
+        if (GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
+        PublishEvent(new ProjectSelectedEvent(nullptr));
+        RunPendingMessages();
+    }
+    // An activity of the selected project drawn from noon of one day to noon of another on the
+    // row, as the pen draws it; drawn backwards it is an Abe over those days. The new activity,
+    // or null when none came.
+    ProjectActivity<Time>* DrawActivity(Project<Time>& project, int taskRow, int from, int to)
+    {
+        const std::size_t before = project.GetActivities().Count();
+        // A press inside a band would go to the band.
+        Activities()->GetPicture()->ClearSelectionGraphic();
+        const POINT start = DayPoint(taskRow, from);
+        const POINT end = DayPoint(taskRow, to);
+        Simulate(*Activities(), WM_LBUTTONDOWN, start);
+        Simulate(*Activities(), WM_MOUSEMOVE, POINT{start.x + 2, start.y});
+        Simulate(*Activities(), WM_MOUSEMOVE, end);
+        Simulate(*Activities(), WM_LBUTTONUP, end);
+        RunPendingMessages();
+        if (project.GetActivities().Count() == before) return nullptr;
+        return project.GetActivities().Back();
+    }
+    // Two chains without gaps in the second week, linked as the constraint command links them,
+    // each starting with an Abe drawn from the closed Wednesday back onto Tuesday, where the
+    // projects drawn first hold the row: "Wharf" then has bars on Thursday and Friday on the first
+    // task row, "Pontoon" a bar on Thursday and one on Friday on the next. The number of links made.
+    std::size_t DrawChains()
+    {
+        const std::vector<int> rows = TaskRows();
+        if (rows.size() < 2) return 0;
+        const struct {
+            const char* title;
+            int row;
+            std::vector<std::pair<int, int>> drawn;
+        } chains[] = {{"Wharf", rows[0], {{13, 12}, {14, 15}}},
+                      {"Pontoon", rows[1], {{13, 12}, {14, 14}, {15, 15}}}};
+        std::size_t links = 0;
+        for (const auto& chain : chains) {
+            Project<Time>* project = StartProject(chain.title);
+            std::vector<ProjectActivity<Time>*> made;
+            for (const auto& [from, to] : chain.drawn) {
+                ProjectActivity<Time>* activity = DrawActivity(*project, chain.row, from, to);
+                Trace(std::string("chain ") + chain.title + " drawn " + std::to_string(from) + ".." +
+                      std::to_string(to) + ": " +
+                      (!activity ? "nothing"
+                       : dynamic_cast<ProjectActivityAbe<Time>*>(activity)
+                           ? "an Abe"
+                           : std::to_string(activity->PlanItemsRef().size()) + " bars"));
+                if (activity) made.push_back(activity);
+            }
+            EndProject();
+            for (std::size_t i = 0; i + 1 < made.size(); ++i) {
+                DoCommand(new CreateConstraintCommand<Time>(made[i], made[i + 1], 0, 0));
+                links += made[i]->OutgoingRef().size();
+            }
+            Trace(std::string("chain ") + chain.title + ": " + std::to_string(made.size()) + " activities");
+        }
+        return links;
+    }
+
+    // Two projects, each with an activity on the first task row and one on the next, drawn with
+    // the pen as a person draws them.
+    void DrawProjects()
+    {
         int day = 5;
         for (const char* title : {"Harbour", "Bridge"}) {
-            auto* project = new Project<Time>(&plan, &plan.GetProjectList());
-            project->TitleRef().AssignChars(title);
-            plan.GetProjectList().Append(project);
-            PublishEvent(new ProjectSelectedEvent(project));
-            // PERT mode on and the pen off, whatever the tests before left.
-            PublishEvent(new PlanEditModeEvent(0));
-            if (!GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
-            RunPendingMessages();
+            Project<Time>* project = StartProject(title);
             for (int taskRow : TaskRows()) {
-                // A press inside a band would go to the band.
-                Activities()->GetPicture()->ClearSelectionGraphic();
-                const POINT from = DayPoint(taskRow, day);
-                const POINT to = DayPoint(taskRow, day + 2);
-                Simulate(*Activities(), WM_LBUTTONDOWN, from);
-                Simulate(*Activities(), WM_MOUSEMOVE, POINT{from.x + 2, from.y});
-                Simulate(*Activities(), WM_MOUSEMOVE, to);
-                Simulate(*Activities(), WM_LBUTTONUP, to);
-                RunPendingMessages();
+                const ProjectActivity<Time>* drawn = DrawActivity(*project, taskRow, day, day + 2);
                 Trace(std::string("drawn on ") + title + ": " +
                       std::to_string(project->GetActivities().Count()) + " activities, the last with " +
-                      std::to_string(project->GetActivities().Count()
-                                         ? project->GetActivities().Back()->PlanItemsRef().size()
-                                         : 0) +
-                      " items");
+                      std::to_string(drawn ? drawn->PlanItemsRef().size() : 0) + " items");
                 day += 1;
             }
-            if (GetPlanProjectModeManager().IsPertMode()) PublishEvent(new TogglePertModeEvent);
-            PublishEvent(new ProjectSelectedEvent(nullptr));
-            RunPendingMessages();
+            EndProject();
             day += 3;
         }
     }
@@ -506,7 +574,7 @@ protected:
     void Step()
     {
         IPlanView& pane = AnyPane();
-        const unsigned kind = random_() % 40;
+        const unsigned kind = random_() % 50;
         Trace("step kind " + std::to_string(kind) +
               (&pane == static_cast<IPlanView*>(Activities()) ? " activities" : " duties"));
         if (kind < 12) {
@@ -533,17 +601,32 @@ protected:
         } else if (kind < 33) {
             catalogues_->Act(*Activities(), *Duties());
         } else if (kind < 36) {
-            templates_->Act(*Activities(),
-                            [this](IPlanView& view) { Gesture(view, *Activities(), random_() % 3 == 0); });
+            templates_->Act(*Activities(), [this](IPlanView& view) {
+                if (random_() % 2 == 0 && linked_->Act(view)) return;
+                Gesture(view, *Activities(), random_() % 3 == 0);
+            });
         } else if (kind < 38) {
             MainMenuCommand();
-        } else if (kind == 38) {
-            service_->Request(random_() % 4 == 0);
-        } else {
-            // Mostly undone at once: a plan left empty would leave the rest of the run little to do.
+        } else if (kind < 40) {
+            static const ServiceWriter::Kind kinds[] = {
+                ServiceWriter::Kind::AddProject, ServiceWriter::Kind::AddProject,
+                ServiceWriter::Kind::ChangeProject, ServiceWriter::Kind::List};
+            service_->Request(kinds[random_() % 4]);
+        } else if (kind < 46) {
+            // Where the chains are: a project or an activity dragged by a linked bar or Abe onto its
+            // neighbour's days; a pane without a linked pair in view gets a gesture of its own.
+            if (!linked_->Act(*Activities())) Gesture(*Activities(), *Duties(), false);
+        } else if (kind < 49) {
+            catalogues_->DragEntry(*Activities(), *Duties());
+        } else if (random_() % 40 == 0) {
+            // Now and then, and mostly undone at once: a plan left empty would leave the rest of the
+            // run little to do.
+            ++clears_;
             Command(ID_CLEAR_PLAN);
             RunPendingMessages();
             if (random_() % 4) Command(ID_EDIT_UNDO);
+        } else {
+            Gesture(pane, OtherPane(pane), false);
         }
         RunPendingMessages();
     }
@@ -613,6 +696,7 @@ protected:
         ShowFirstDays();
         Trace("refill on " + std::to_string(TaskRows().size()) + " task rows");
         DrawProjects();
+        DrawChains();
     }
 
     // What holds after every step: the model's invariants, no gesture, capture or pending command
@@ -639,6 +723,11 @@ protected:
                            << project->Title().Chars() << "', id " << activity->GetId() << ", "
                            << activity->PlanItemsRef().size() << " items, "
                            << (dynamic_cast<ProjectActivityAbe<Time>*>(activity) ? "an Abe" : "no Abe");
+        for (Project<Time>* project : plan->GetProjectList())
+            if (auto result = LinksHold(*project); !result) return result;
+        for (TemplatePlan* open : templates_->OpenPlans())
+            if (Project<TimeSpan>* project = open->GetProject())
+                if (auto result = LinksHold(*project); !result) return result << " (in a template window)";
         for (IPlanView* pane : Panes()) {
             Scenario* held = pane == static_cast<IPlanView*>(Activities())
                                  ? Activities()->GetScenarioHandler().GetScenario()
@@ -657,9 +746,56 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Every constraint of the project is listed once, links two different activities of the
+    // project, and is the lhs's outgoing and the rhs's incoming one exactly once; the activities
+    // list no other.
+    template <class TimeT> static ::testing::AssertionResult LinksHold(Project<TimeT>& project)
+    {
+        const auto& links = project.GetRelativeConstraints();
+        const auto fault = [&](const RelativeConstraint<TimeT>* link, const char* what) {
+            return ::testing::AssertionFailure() << "constraint " << link->GetId() << " of project '"
+                                                 << project.Title().Chars() << "' " << what;
+        };
+        const auto count = [](const auto& list, const RelativeConstraint<TimeT>* link) {
+            return std::count(list.begin(), list.end(), link);
+        };
+        std::size_t listed = 0;
+        for (const RelativeConstraint<TimeT>* link : links) {
+            if (count(links, link) != 1) return fault(link, "is listed more than once");
+            if (link->GetLhs() == link->GetRhs()) return fault(link, "links an activity with itself");
+            if (!project.GetActivities().Contains(link->GetLhs()) ||
+                !project.GetActivities().Contains(link->GetRhs()))
+                return fault(link, "links an activity the project does not hold");
+            if (count(link->GetLhs()->OutgoingRef(), link) != 1 ||
+                count(link->GetRhs()->IncomingRef(), link) != 1)
+                return fault(link, "is not listed once by each of its activities");
+        }
+        for (ProjectActivity<TimeT>* activity : project.GetActivities())
+            listed += activity->IncomingRef().size() + activity->OutgoingRef().size();
+        if (listed != 2 * links.Count())
+            return ::testing::AssertionFailure()
+                   << "the activities of project '" << project.Title().Chars() << "' list " << listed
+                   << " ends of its " << links.Count() << " constraints";
+        return ::testing::AssertionSuccess();
+    }
+
     // Saved, closed and opened again, the plan is what it was.
     void SaveReopenAndCompare()
     {
+        // Activities the service wrote wait in the database until the plan is opened again, and
+        // meet there what the planner saved meanwhile: a first opening reads them, the compare then
+        // runs on what it read.
+        if (service_->unread) {
+            ASSERT_TRUE(SaveOpenPlan());
+            ClosePlan();
+            RunPendingMessages();
+            OpenTestPlan();
+            document->Projects().Close();
+            RunPendingMessages();
+            service_->unread = false;
+            ++absorbed_;
+            ASSERT_TRUE(Invariants()) << "after the service's projects were read";
+        }
         ActualPlan* plan = GetActualPlan();
         ASSERT_NE(plan, nullptr);
         ASSERT_TRUE(SaveOpenPlan());
@@ -694,11 +830,14 @@ protected:
     std::unique_ptr<TemplateActions> templates_;
     std::unique_ptr<CatalogueActions> catalogues_;
     std::unique_ptr<ServiceWriter> service_;
+    std::unique_ptr<LinkedDrags> linked_;
     bool shift_ = false;
     bool control_ = false;
     int previewSteps_ = 0;
     int previews_ = 0;
     int refills_ = 0;
+    int clears_ = 0;
+    int absorbed_ = 0;
 
 private:
     Resolution* previous_ = nullptr;
@@ -759,9 +898,13 @@ TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
         "random gestures: %lu steps without a fault, %zu menu entries chosen, %d modeless dialogs, %d modal "
         "dialogs confirmed and %d cancelled, %d previews, %d plans emptied and drawn again, %d catalogue "
         "windows opened and %d entries dragged from them, %d template windows opened and %d templates "
-        "dropped, %d projects written by the service, %zu projects with %zu activities at the end\n",
+        "dropped, %d projects written by the service and %d activities changed by it (read on %d openings), "
+        "%d drags by linked activities (%d by Abes), %d clears of the plan, %zu projects with %zu activities "
+        "at "
+        "the end\n",
         steps, person.chosen.size(), person.dialogs, person.confirmed, person.cancelled, previews_, refills_,
         catalogues_->opened, catalogues_->dragged, templates_->opened, templates_->dropped, service_->written,
+        service_->changed, absorbed_, linked_->dragged, linked_->byAbe, clears_,
         GetActualPlan()->GetProjectList().Count(), activities);
 }
 } // namespace

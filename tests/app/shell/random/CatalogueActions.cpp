@@ -105,27 +105,74 @@ void CatalogueActions::Act(IPlanView& activities, IPlanView& duties)
         const std::vector<HWND> lists = Controls(window, "LISTBOX");
         if (lists.empty()) return;
         const HWND list = lists[random_() % lists.size()];
-        const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-        if (count <= 0) return;
-        const int top = static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0));
-        RECT row{};
-        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(top + static_cast<int>(random_() % 4) % count),
-                    reinterpret_cast<LPARAM>(&row));
-        const POINT press{row.left + 8, (row.top + row.bottom) / 2};
-        SimulateMouse(list, WM_LBUTTONDOWN, press);
-        if (kind == 2) {
-            SimulateMouse(list, WM_LBUTTONUP, press);
-        } else {
-            IPlanView& pane = random_() % 2 ? activities : duties;
-            POINT at = Somewhere(pane, random_);
-            const HWND target = pane.GetWindow()->m_hWnd;
-            Trace("catalogue row dragged into a pane");
-            ++dragged;
-            SimulateMouse(list, WM_MOUSEMOVE, POINT{press.x + 6, press.y + 2});
-            SimulateMouse(target, WM_MOUSEMOVE, POINT{at.x - 1, at.y});
-            SimulateMouse(target, WM_MOUSEMOVE, at);
-            SimulateMouse(target, WM_LBUTTONUP, at);
-        }
+        if (kind == 2)
+            ClickRow(list);
+        else
+            DragRow(list, activities, duties);
     }
     RunPendingMessages();
+}
+
+bool CatalogueActions::DragEntry(IPlanView& activities, IPlanView& duties)
+{
+    for (int round = 0; round < 2; ++round) {
+        std::vector<HWND> lists;
+        for (HWND window : OpenCatalogues())
+            for (HWND list : Controls(window, "LISTBOX"))
+                if (SendMessage(list, LB_GETCOUNT, 0, 0) > 0) lists.push_back(list);
+        if (!lists.empty()) {
+            const bool done = DragRow(lists[random_() % lists.size()], activities, duties);
+            RunPendingMessages();
+            return done;
+        }
+        if (round == 0) {
+            // The catalogues whose lists hold what the panes take.
+            static const UINT catalogues[] = {ID_EMPLOYEES, ID_DUTY_TYPES, ID_WORK_TEAMS, ID_COMPETENCES};
+            const UINT command = catalogues[random_() % 4];
+            Trace("catalogue opened to drag from " + std::to_string(command));
+            ++opened;
+            frame_.SendMessage(WM_COMMAND, command, 0);
+            RunPendingMessages();
+        }
+    }
+    return false;
+}
+
+// The rectangle of a row in view of the list, and the point a person presses there; false when
+// the list is empty.
+bool CatalogueActions::PressOnRow(HWND list, POINT& press)
+{
+    const auto count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+    if (count <= 0) return false;
+    const int top = static_cast<int>(SendMessage(list, LB_GETTOPINDEX, 0, 0));
+    RECT row{};
+    SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(top + static_cast<int>(random_() % 4) % count),
+                reinterpret_cast<LPARAM>(&row));
+    press = POINT{row.left + 8, (row.top + row.bottom) / 2};
+    return true;
+}
+
+void CatalogueActions::ClickRow(HWND list)
+{
+    POINT press{};
+    if (!PressOnRow(list, press)) return;
+    SimulateMouse(list, WM_LBUTTONDOWN, press);
+    SimulateMouse(list, WM_LBUTTONUP, press);
+}
+
+bool CatalogueActions::DragRow(HWND list, IPlanView& activities, IPlanView& duties)
+{
+    POINT press{};
+    if (!PressOnRow(list, press)) return false;
+    IPlanView& pane = random_() % 2 ? activities : duties;
+    POINT at = Somewhere(pane, random_);
+    const HWND target = pane.GetWindow()->m_hWnd;
+    Trace("catalogue row dragged into a pane");
+    ++dragged;
+    SimulateMouse(list, WM_LBUTTONDOWN, press);
+    SimulateMouse(list, WM_MOUSEMOVE, POINT{press.x + 6, press.y + 2});
+    SimulateMouse(target, WM_MOUSEMOVE, POINT{at.x - 1, at.y});
+    SimulateMouse(target, WM_MOUSEMOVE, at);
+    SimulateMouse(target, WM_LBUTTONUP, at);
+    return true;
 }

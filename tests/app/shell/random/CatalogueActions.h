@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/win/base/WinTypes.h"
+
 #include <random>
 
 class CWnd;
@@ -14,11 +16,18 @@ public:
     CatalogueActions(std::mt19937& random, CWnd& frame) : random_(random), frame_(frame) {}
 
     void Act(IPlanView& activities, IPlanView& duties);
+    // A row of an open catalogue's list dragged into a pane, the catalogue opened first where none
+    // with a filled list is open; false when no list had a row to drag.
+    bool DragEntry(IPlanView& activities, IPlanView& duties);
 
     int opened = 0;
     int dragged = 0;
 
 private:
+    bool PressOnRow(HWND list, POINT& press);
+    void ClickRow(HWND list);
+    bool DragRow(HWND list, IPlanView& activities, IPlanView& duties);
+
     std::mt19937& random_;
     CWnd& frame_;
 };

@@ -12,9 +12,6 @@
 #include <algorithm>
 #include <typeinfo>
 
-namespace
-{
-// The row's logical rectangle in client coordinates.
 RECT ToClient(IPlanView& pane, int row, RECT rect)
 {
     POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
@@ -28,6 +25,8 @@ RECT ToClient(IPlanView& pane, int row, RECT rect)
                 std::max(corners[0].x, corners[1].x), std::max(corners[0].y, corners[1].y)};
 }
 
+namespace
+{
 void Collect(IPlanView& pane, Graphic* graphic, const RECT& cells, std::vector<DrawnThing>& out)
 {
     for (Graphic* child : graphic->GetChildren()) {

@@ -17,6 +17,8 @@ struct DrawnThing {
 };
 
 std::vector<DrawnThing> CollectDrawn(IPlanView& pane);
+// A logical rectangle of the grid row in the pane's client coordinates.
+RECT ToClient(IPlanView& pane, int row, RECT rect);
 
 // A point on one of the things drawn: its middle, just inside an end (where the resize zones
 // lie), near its top or anywhere in it. False when the pane draws nothing in view.

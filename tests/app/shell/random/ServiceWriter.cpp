@@ -67,13 +67,21 @@ ServiceWriter::~ServiceWriter()
     if (running_) ReleaseServer();
 }
 
-std::string ServiceWriter::Request(bool listOnly)
+std::string ServiceWriter::Request(Kind kind)
 {
     if (!running_) return {};
-    const std::string path = listOnly ? "RequestServiceList" : "AddPlanProject";
+    const std::string path = kind == Kind::List         ? "RequestServiceList"
+                             : kind == Kind::AddProject ? "AddPlanProject"
+                                                        : "ChangePlanProject";
     const std::string answer = Exchange(port_, "GET /" + path + " HTTP/1.0\r\n\r\n");
     Trace("service " + path + " answered " + std::to_string(answer.size()) + " bytes");
-    if (!listOnly && answer.find("200") != std::string::npos) ++written;
+    const bool done = answer.find("200") != std::string::npos && answer.find("refused") == std::string::npos;
+    if (done && kind == Kind::AddProject) ++written;
+    // "<id> with <activities>": the activities wait in the database for the next opening, as does
+    // whatever a refused request wrote before it gave up.
+    if (kind == Kind::AddProject && !answer.empty() && answer.find(" with 0") == std::string::npos)
+        unread = true;
+    if (done && kind == Kind::ChangeProject) ++changed;
     TakeQueuedChanges();
     RunPendingMessages();
     return answer;

@@ -2,6 +2,8 @@
 
 #include "../TwoActivityTemplate.h"
 
+#include "ChainTemplate.h"
+
 #include "PaneTargets.h"
 #include "RunReport.h"
 
@@ -56,6 +58,8 @@ TemplateActions::TemplateActions(std::mt19937& random, TaskType* team) : random_
     RegisterProjectTemplateFrameWindowClass(GetModuleHandle(nullptr));
     stored_.push_back(StoreTwoActivityTemplate("Quay", team, false));
     stored_.push_back(StoreTwoActivityTemplate("Jetty", team, true));
+    if (const ProjectTemplateID chain = StoreChainTemplate("Wharf", team); chain.id != 0)
+        stored_.push_back(chain);
 }
 
 TemplateActions::~TemplateActions()

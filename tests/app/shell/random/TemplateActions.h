@@ -17,7 +17,8 @@ class TemplatePlan;
 class TemplateActions
 {
 public:
-    // Two stored templates on the team: "Quay" of two linked activities, "Jetty" with an Abe.
+    // Three stored templates on the team: "Quay" of two linked activities, "Jetty" with an Abe,
+    // "Wharf" a chain without gaps with an Abe in it.
     TemplateActions(std::mt19937& random, TaskType* team);
     ~TemplateActions();
     TemplateActions(const TemplateActions&) = delete;
