@@ -148,6 +148,9 @@ LRESULT CYMDSelector::OnDateSelectedMessage(WPARAM wParam, LPARAM lParam)
     set_ = 1;
     UpdateText();
     EnableWindow(TRUE);
+    // The calendar had the keys until the choice: they come back to the field, so that Tab goes on
+    // from here through the dialog.
+    SetFocus();
     OnDateSelected();
     return 0;
 }
@@ -155,7 +158,16 @@ LRESULT CYMDSelector::OnDateSelectedMessage(WPARAM wParam, LPARAM lParam)
 LRESULT CYMDSelector::OnCancelled(WPARAM, LPARAM)
 {
     EnableWindow(TRUE);
+    // Escape gives the keys back to the field; a click elsewhere leaves them where it put them.
+    if (HoldsFocus(::GetFocus())) SetFocus();
     return 0;
+}
+
+bool CYMDSelector::HoldsFocus(HWND focus) const
+{
+    for (HWND window = focus; window; window = ::GetParent(window))
+        if (window == m_hWnd) return true;
+    return false;
 }
 
 void CYMDSelector::DrawItem(DRAWITEMSTRUCT* request)

@@ -44,6 +44,8 @@ protected:
 
 private:
     void UpdateText();
+    // Whether the window is the field or lies in it or in its calendar.
+    bool HoldsFocus(HWND focus) const;
 
     int month_ = 0;
     int year_ = 0;

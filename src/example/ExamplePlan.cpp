@@ -5,6 +5,7 @@
 #include "commands/activities/CreateProjectActivityCommand.h"
 #include "commands/projects/CreateConstraintCommand.h"
 #include "commands/projects/CreateProjectCommand.h"
+#include "commands/projects/DeleteProjectCommand.h"
 #include "commands/projects/ProjectCompositeCommand.h"
 #include "commands/structure/StructureAddResourceCommand.h"
 #include "commands/structure/StructureAddTaskCommand.h"
@@ -84,6 +85,10 @@ public:
     {
         const PlanDays period(PlanDay(plan_.GetPeriod().From()), PlanDay(plan_.GetPeriod().To()));
         const int days = CalendarDaysFromTo(period.From(), period.To());
+        const int kinds = static_cast<int>(templates.size());
+        // The last project of the first template, which the plan leaves out where asked: it is made
+        // and taken out again, so that the rows it took stay and its days on them are free.
+        const int freed = scale_.roomForATemplate ? (scale_.projects - 1) / kinds * kinds : -1;
         for (int p = 0; p < scale_.projects; ++p) {
             const TemplatePlan& source = *templates[static_cast<std::size_t>(p) % templates.size()];
             // The projects start spread over the period, so that each can end within it.
@@ -93,8 +98,8 @@ public:
                 MoveDays(period.From(), p == 0 ? 0 : std::min(room, offset + random_.Below(4))), 0);
             Project<Time>* project = Drop(*source.GetProject(), start, period);
             if (!project) return false;
-            const int kinds = static_cast<int>(templates.size());
             Describe(*project, p, p % kinds, kinds);
+            if (p == freed) DoCommand(new DeleteProjectCommand(&plan_.GetProjectList(), project));
         }
         return true;
     }

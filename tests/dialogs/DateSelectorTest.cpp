@@ -215,6 +215,8 @@ TEST_F(DateSelectorTest, KeysMoveTheSelectedDay)
         EXPECT_EQ(owner.told.size(), 1u);
         EXPECT_TRUE(field.IsWindowEnabled());
         EXPECT_EQ(date_popup::Shown(), nullptr);
+        // The keys come back to the field, so that Tab goes on from it.
+        EXPECT_EQ(::GetFocus(), field.GetSafeHwnd());
     }
 }
 
@@ -228,6 +230,7 @@ TEST_F(DateSelectorTest, EscapeAndFocusElsewhereCloseWithoutAChoice)
     EXPECT_EQ(date_popup::Shown(), nullptr);
     EXPECT_EQ(Text(), "March 5, 2006");
     EXPECT_TRUE(field.IsWindowEnabled());
+    EXPECT_EQ(::GetFocus(), field.GetSafeHwnd());
 
     popup = ClickField(field);
     ASSERT_NE(popup, nullptr);
@@ -238,6 +241,8 @@ TEST_F(DateSelectorTest, EscapeAndFocusElsewhereCloseWithoutAChoice)
     EXPECT_EQ(Text(), "March 5, 2006");
     EXPECT_TRUE(field.IsWindowEnabled());
     EXPECT_TRUE(owner.told.empty());
+    // The focus stays where it went.
+    EXPECT_EQ(::GetFocus(), owner.GetSafeHwnd());
 }
 
 TEST_F(DateSelectorTest, ArrowButtonsTurnTheMonthAndKeepTheCalendarOpen)

@@ -194,8 +194,9 @@ TEST_F(ExampleDatabaseTest, TheSmallFirmOpensWholeThroughTheProgramsOwnLoading)
     EXPECT_GE(c.templateConstraints, 15);
     EXPECT_EQ(c.templateDecisionPoints, 3);
     EXPECT_EQ(c.dutyTemplates, 2);
-    // Eight projects of the plan with their content, their duties and the allocation.
-    EXPECT_EQ(c.projects, 8);
+    // Seven projects of the plan with their content, their duties and the allocation; the place of
+    // an eighth, a fit-out, stays free for the planner's own drop.
+    EXPECT_EQ(c.projects, 7);
     // The project list shows each one's start week and the man-days left.
     EXPECT_EQ(c.startWeeksOfFirstActivity, c.projects);
     EXPECT_GE(c.plannedShort, 2);

@@ -23,19 +23,20 @@ const DialogTemplate editPlan{
     "Edit plan",
     0,
     0,
-    226,
+    245,
     78,
     "MS Sans Serif",
     8,
     {{-1, "STATIC", "Title", label, 7, 9, 30, 8},
-     {EditPlanDialog::TitleId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 40, 7, 179, 14},
+     {EditPlanDialog::TitleId, "EDIT", "", tab | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP, 40, 7, 198, 14},
      {-1, "STATIC", "From", label, 7, 31, 30, 8},
-     {EditPlanDialog::FromId, "BUTTON", "", tab | BS_OWNERDRAW, 40, 28, 70, 14},
-     {-1, "STATIC", "to", label, 120, 31, 15, 8},
-     {EditPlanDialog::ToId, "BUTTON", "", tab | BS_OWNERDRAW, 140, 28, 70, 14},
-     {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 61, 57, 50, 14},
-     {IDCANCEL, "BUTTON", "Cancel", tab, 115, 57, 50, 14},
-     {EditPlanDialog::HelpId, "BUTTON", "Help", tab, 169, 57, 50, 14}}};
+     // A date field is as wide as the longest date it shows, "September 30, 2026", with its arrow.
+     {EditPlanDialog::FromId, "BUTTON", "", tab | BS_OWNERDRAW, 40, 28, 88, 14},
+     {-1, "STATIC", "to", label, 134, 31, 12, 8},
+     {EditPlanDialog::ToId, "BUTTON", "", tab | BS_OWNERDRAW, 150, 28, 88, 14},
+     {IDOK, "BUTTON", "OK", tab | WS_GROUP | BS_DEFPUSHBUTTON, 80, 57, 50, 14},
+     {IDCANCEL, "BUTTON", "Cancel", tab, 134, 57, 50, 14},
+     {EditPlanDialog::HelpId, "BUTTON", "Help", tab, 188, 57, 50, 14}}};
 
 const DialogTemplate* Registered()
 {

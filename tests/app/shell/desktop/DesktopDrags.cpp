@@ -193,7 +193,7 @@ QPoint DesktopDrags::OnScreen(HWND view, POINT client)
     return QPoint(client.x, client.y);
 }
 
-QPoint DesktopDrags::TemplateDragZone(ProjectTemplateFrameWindow* window)
+QPoint DesktopDrags::TemplateDragZone(ProjectTemplateFrameWindow* window, int fromLeft)
 {
     ProjectTemplateWindow* view = window->GetView();
     FirstDayBar find;
@@ -203,7 +203,8 @@ QPoint DesktopDrags::TemplateDragZone(ProjectTemplateFrameWindow* window)
         return QPoint();
     }
     const RECT& bar = find.bar;
-    return OnScreen(view->GetSafeHwnd(), POINT{bar.left + (bar.right - bar.left) / 4, bar.bottom - 3});
+    const LONG x = fromLeft >= 0 ? bar.left + fromLeft : bar.left + (bar.right - bar.left) / 4;
+    return OnScreen(view->GetSafeHwnd(), POINT{x, bar.bottom - 3});
 }
 
 QPoint DesktopDrags::ListRow(HWND list, int row)

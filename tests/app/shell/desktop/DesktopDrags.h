@@ -42,8 +42,9 @@ protected:
     ActivityPlanView* Activities() const;
     // The screen point of a view's client point.
     static QPoint OnScreen(HWND view, POINT client);
-    // Where a person presses to drag the template: the lower half of the bar of its first activity.
-    static QPoint TemplateDragZone(ProjectTemplateFrameWindow* window);
+    // Where a person presses to drag the template: the lower half of the bar of its first activity, a
+    // quarter along it, or the given pixels from its left end.
+    static QPoint TemplateDragZone(ProjectTemplateFrameWindow* window, int fromLeft = -1);
     static ProjectTemplateFrameWindow* FindTemplateWindow(const std::string& title);
     // The screen point of the middle of a list box's row.
     static QPoint ListRow(HWND list, int row);

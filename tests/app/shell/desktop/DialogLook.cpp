@@ -1,7 +1,11 @@
 #include "DialogLook.h"
 
+#include "dialogs/CYMDSelector.h"
+#include "platform/mfc/CWnd.h"
 #include "platform/win/controls/CheckBoxWidget.h"
 #include "platform/win/controls/GroupBoxWidget.h"
+#include "platform/win/gdi/Gdi.h"
+#include "platform/win/messages/Messages.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
@@ -10,7 +14,9 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -20,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -91,6 +98,50 @@ std::string TextOverflow(QWidget* widget)
     return {};
 }
 
+// A date field draws its text centred between its edge and its arrow: the text, as wide as the field's
+// font makes it, must fit there, and what the screen shows of it must be the whole text, clear of both
+// ends of that room.
+std::string DateFieldCut(HWND control)
+{
+    if (!dynamic_cast<CYMDSelector*>(CWnd::FromHandlePermanent(control))) return {};
+    char text[256] = {};
+    GetWindowText(control, text, sizeof text);
+    if (!text[0]) return {};
+    SIZE extent{};
+    HDC dc = GetDC(control);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &extent);
+    ReleaseDC(control, dc);
+    RECT client{};
+    GetClientRect(control, &client);
+    // Inside the two-pixel edge, left of the arrow 20 pixels wide.
+    const int left = 2, right = client.right - 20 - 2;
+    const std::string shown = "its date \"" + std::string(text) + "\" ";
+    if (extent.cx > right - left)
+        return shown + "is " + std::to_string(extent.cx) + " pixels wide in " + std::to_string(right - left);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, origin.x, origin.y, client.right, client.bottom)
+                              .toImage();
+    // The ink of the text, dark or greyed, on the field's white.
+    int first = -1, last = -1;
+    for (int x = left; x < screen.width() && x < right; ++x)
+        for (int y = 2; y < screen.height() - 2; ++y)
+            if (qGray(screen.pixel(x, y)) < 200) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    // The ink lies within the text's advance, less the side bearings of its first and last letters;
+    // a cut text lacks a whole letter.
+    if (first <= left || last >= right - 1 || last - first + 1 < extent.cx - 5)
+        return shown + "shows from pixel " + std::to_string(first) + " to " + std::to_string(last) +
+               " of its room from " + std::to_string(left) + " to " + std::to_string(right) + ", " +
+               std::to_string(extent.cx) + " pixels wide";
+    return {};
+}
+
 // A frame draws only its edge (a group box its caption too): what lies inside it shows through,
 // whichever of the two lies above.
 bool EdgeOnly(QWidget* frame)
@@ -130,6 +181,8 @@ void Look(HWND parent, std::vector<std::string>& findings)
             findings.push_back(Describe(control) + " reaches out of " + Describe(parent));
         if (std::string overflow = TextOverflow(widget); !overflow.empty())
             findings.push_back(Describe(control) + ": " + overflow);
+        if (std::string cut = DateFieldCut(control); !cut.empty())
+            findings.push_back(Describe(control) + ": " + cut);
         for (HWND other : shown) {
             if (other == control || height(other) <= height(control)) continue;
             const QRect over = WidgetOf(other)->geometry();

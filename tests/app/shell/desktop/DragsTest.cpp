@@ -12,6 +12,7 @@
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
+#include "core/time/Time.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
@@ -33,6 +34,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -431,4 +433,97 @@ TEST_F(DesktopDrags, AWorkTeamGoesWhereTheGhostIsLetGoOnTheRowNames)
                                    "JOIN TaskType pt ON pt.id = p.taskType WHERE ct.tekst = '";
     EXPECT_EQ(CountIn(database, underGroup + "Painters' AND pt.tekst = 'Plumbers'"), 1);
     EXPECT_EQ(CountIn(database, underGroup + "Carpenters' AND pt.tekst = 'Electricians'"), 1);
+}
+
+namespace
+{
+// Midnight of the Monday that begins the plan's week of the given number (1 for its first week).
+Time MondayOfPlanWeek(int week)
+{
+    Time monday = GetActualPlan()->GetPeriod().From();
+    monday.SetToDateOf(monday);
+    return monday.SubtractDays(monday.Weekday()).AddDays(7 * (week - 1));
+}
+
+// The first day of the project's earliest activity.
+Time FirstDayOf(const Project<Time>& project)
+{
+    Time first = project.GetActivities().Front()->GetDayRange().From().AsTime();
+    for (const ProjectActivity<Time>* activity : project.GetActivities())
+        first = std::min(first, activity->GetDayRange().From().AsTime());
+    return first;
+}
+} // namespace
+
+// "Office fit-out" dragged by the left end of its first bar onto the example's own plan as the first
+// steps say: let go on the second Site managers row in the plan's eighth week, the project, eight
+// weeks long, cannot end before the plan does, so the pointer shows the no-drop cursor and nothing
+// changes; let go on the same row at the Monday of the plan's fifth week, the whole template becomes
+// a project from that day, each activity on a row of its work team, also saved.
+TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInItsLastWeeks)
+{
+    WriteSettings("[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n");
+    OpenExamplePlan();
+    TemplateWindow office = std::make_shared<ProjectTemplateFrameWindow*>(nullptr);
+    OpenTemplate(0, "Office fit-out", QPoint(0, 560), office);
+    // The lower half of the first bar, at its left end: the project starts on the day let go on.
+    const DesktopDrags::Spot press = [office] { return TemplateDragZone(*office, 4); };
+    const TaskTree plan = [] { return &GetActualPlan()->GetActivitySchema().GetStructure(); };
+    const auto atWeek = [this, plan](int week) {
+        return [this, plan, week] {
+            ActivityPlanView* view = Activities();
+            RECT cells{};
+            view->GetCellAreaRect(cells);
+            const int day = view->GetColumnWidth() / 7;
+            const int column = week - 1 - view->GetFirstColumn();
+            Task* second = GroupOf(*plan(), "Site managers")->GetChildren().At(1);
+            return OnScreen(view->GetSafeHwnd(), POINT{cells.left + column * view->GetColumnWidth() + day / 3,
+                                                       RowTop(*view, second) + view->GetRowHeight() * 2 / 3});
+        };
+    };
+    int projectsBefore = -1;
+    std::size_t stepsBefore = 0;
+    steps.Do("the plan before", [&] {
+        projectsBefore = ProjectsTitled("Office fit-out");
+        stepsBefore = Steps(GetActualPlan());
+    });
+    const auto refused = [this] {
+        return IsWithin(CurrentTargetWindow(), Activities()->GetSafeHwnd()) && CursorIs(noDropCursor);
+    };
+    const DesktopDrags::Spot above = [] { return QPoint(300, 300); };
+    DragBetweenWindows("onto the plan's eighth week", {press, above, atWeek(8)}, refused);
+    steps.Do("nothing changed", [&] {
+        EXPECT_EQ(ProjectsTitled("Office fit-out"), projectsBefore);
+        EXPECT_EQ(Steps(GetActualPlan()), stepsBefore);
+    });
+    const auto welcome = [this] {
+        return IsWithin(CurrentTargetWindow(), Activities()->GetSafeHwnd()) && !CursorIs(noDropCursor);
+    };
+    DragBetweenWindows("onto the plan's fifth week", {press, above, atWeek(5)}, welcome);
+    Time first, monday;
+    std::size_t made = 0;
+    steps.Await("the project made", [&] {
+        if (ProjectsTitled("Office fit-out") != projectsBefore + 1) return false;
+        const Project<Time>& project = *GetActualPlan()->GetProjectList().Back();
+        made = project.GetActivities().Count();
+        first = FirstDayOf(project);
+        monday = MondayOfPlanWeek(5);
+        return true;
+    });
+    steps.Do("Plan", [&] { ClickMenu("Plan"); });
+    steps.Await("Save", [] { return ClickMenuItem("Save"); });
+    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
+    steps.Do("Plan", [&] { ClickMenu("Plan"); });
+    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(made, 8u);
+    EXPECT_EQ(first, monday);
+    const std::string database = folders->DataFolder() + "/OribastDemo.db";
+    EXPECT_EQ(CountIn(database,
+                      "SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project "
+                      "JOIN Task t ON t.id = a.task JOIN TemplateProjectActivity ta ON ta.title = a.title "
+                      "JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out' "
+                      "JOIN TemplateTaskStructure tt ON tt.id = ta.task "
+                      "WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType"),
+              8);
 }
