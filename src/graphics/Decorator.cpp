@@ -32,6 +32,11 @@ RECT Decorator::GetRect()
 {
     return inner_ ? inner_->GetRect() : RECT{};
 }
+
+RECT Decorator::GetReach()
+{
+    return inner_ ? inner_->GetReach() : RECT{};
+}
 ColourValue Decorator::GetColour()
 {
     return inner_ ? inner_->GetColour() : Graphic::GetColour();

@@ -16,6 +16,7 @@ public:
     bool ContainsPoint(POINT point) override;
     bool IntersectsRect(const RECT& rect) override;
     RECT GetRect() override;
+    RECT GetReach() override;
     ColourValue GetColour() override;
     void Draw(CDC& dc) override;
     void Locate(CDC& dc) override;

@@ -98,6 +98,11 @@ Graphic* Graphic::FindAt(POINT point)
     return ContainsPoint(point) ? this : nullptr;
 }
 
+Graphic* Graphic::FindLocatedAt(CDC&, POINT point)
+{
+    return FindAt(point);
+}
+
 int Graphic::GetCursorId(POINT)
 {
     return 0;

@@ -35,6 +35,9 @@ public:
     virtual bool ContainsPoint(POINT point) = 0;
     virtual bool IntersectsRect(const RECT& rect) = 0;
     virtual RECT GetRect() = 0;
+    // Everything the graphic draws, its children's marks beyond its rectangle included; its
+    // rectangle unless it draws beyond it.
+    virtual RECT GetReach() { return GetRect(); }
     virtual ColourValue GetColour();
     // DrawSelf, then every child in list order.
     virtual void Draw(CDC& dc);
@@ -57,6 +60,8 @@ public:
     virtual Graphic* GetParentContainer();
     // Children from last to first, then the graphic itself when it contains the point; else null.
     virtual Graphic* FindAt(POINT point);
+    // FindAt among what Locate through the context has just laid out.
+    virtual Graphic* FindLocatedAt(CDC& dc, POINT point);
     // The grid row index of the row the graphic belongs to; 0 outside every row.
     virtual int GetItemKey() = 0;
     virtual int GetCursorId(POINT point);

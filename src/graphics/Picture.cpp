@@ -54,6 +54,14 @@ bool VisibleStretch(CDC& dc, RECT& visible)
     return HasArea(visible);
 }
 
+// Whether the child draws nothing in the stretch: all it draws (its markers and flags included)
+// lies wholly before or after it.
+bool Apart(Graphic& child, LONG from, LONG to)
+{
+    const RECT r = child.GetReach();
+    return HasArea(r) && (std::max(r.left, r.right) < from || std::min(r.left, r.right) > to);
+}
+
 // A row holds a year of bars and a paint shows a few weeks of them, a scroll only a strip: the
 // bars that lie wholly outside what is painted are left out. Through an empty clip (the grid hands
 // on the rows that only touch the update region, as those between the rows a change repaints) a
@@ -67,12 +75,7 @@ template <class Each> void ForChildrenInStretch(CDC& dc, Graphic& picture, bool 
     if (painted == Painted::Nothing && drawing) return;
     const bool culled = painted == Painted::Stretch;
     for (Graphic* child : picture.GetChildren()) {
-        if (culled) {
-            const RECT r = child->GetRect();
-            const bool apart =
-                HasArea(r) && (std::max(r.left, r.right) < from || std::min(r.left, r.right) > to);
-            if (apart) continue;
-        }
+        if (culled && Apart(*child, from, to)) continue;
         each(*child);
     }
 }
@@ -93,6 +96,19 @@ void LocateRowPicture(CDC& dc, Graphic& picture)
     if (!VisibleStretch(dc, visible)) return;
     picture.LocateSelf(dc);
     ForChildrenInStretch(dc, picture, false, [&dc](Graphic& child) { child.Locate(dc); });
+}
+
+Graphic* FindRowPictureAt(CDC& dc, Graphic& picture, POINT point)
+{
+    LONG from = 0;
+    LONG to = 0;
+    const bool culled = PaintedStretch(dc, from, to) == Painted::Stretch;
+    const Graphic::Children& children = picture.GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (culled && Apart(**it, from, to)) continue;
+        if (Graphic* found = (*it)->FindAt(point)) return found;
+    }
+    return picture.ContainsPoint(point) ? &picture : nullptr;
 }
 
 RECT RowDeviceRect(CDC& dc, int from, int to)

@@ -29,6 +29,9 @@ public:
     int RowHeight(PrintOutActivityRowItem* row) override;
 
 private:
+    // Every time and hours text of the activity's rows and totals.
+    ScheduleGrid::CellTexts ColumnTexts();
+
     PrintOutActivity& rows_;
     std::size_t next_ = 0;
     // Measured when the header is printed.

@@ -15,6 +15,16 @@ int Width(PageElement& stream, const std::string& text)
     return static_cast<int>(stream.TextExtent(text).cx);
 }
 
+// A heading stands q right of its column's line and a cell's text starts on it: each text keeps
+// q clear of the next line, so neighbouring cells read apart.
+int ColumnWidth(PageElement& stream, const char* sample, const char* heading, int q,
+                const std::vector<std::string>& texts)
+{
+    int widest = std::max(Width(stream, sample), Width(stream, heading));
+    for (const std::string& text : texts)
+        widest = std::max(widest, Width(stream, text));
+    return widest + q;
+}
 } // namespace
 
 // The widest of the open end and of a late day in every month: a month's name may be wider than
@@ -87,13 +97,13 @@ ScheduleGrid::DayColumns ScheduleGrid::MeasuredMargin(PageElement& stream)
     return day;
 }
 
-ScheduleGrid::ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage)
+ScheduleGrid::ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage, const CellTexts& cells)
     : stream_(stream), day_(day), lineHeight_(stream.GetLayout().lineHeight),
       right_(static_cast<int>(stream.GetRegion().right - stream.GetRegion().left)),
       // The heads stand q right of their group: the last one's too stays on the page.
       groupWidth_((right_ - day.margin - lineHeight_ / 4) / std::max(1, perPage)), q_(lineHeight_ / 4),
-      timeWidth_(Width(stream, "00:00-00:00")), hoursWidth_(Width(stream, "00:00")),
-      both_(timeWidth_ + hoursWidth_)
+      timeWidth_(ColumnWidth(stream, "00:00-00:00", "Time", q_, cells.times)),
+      hoursWidth_(ColumnWidth(stream, "00:00", "Hours", q_, cells.hours)), both_(timeWidth_ + hoursWidth_)
 {
 }
 

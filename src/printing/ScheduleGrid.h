@@ -28,14 +28,23 @@ public:
     // The work schedule's margin: the widths of "Ww ", a date, a blank and "55".
     static DayColumns MeasuredMargin(PageElement& stream);
 
+    // The texts the time and hours columns of a printout hold besides their headings and the
+    // widths of "00:00-00:00" and "00:00", each column as wide as its widest.
+    struct CellTexts {
+        std::vector<std::string> times;
+        std::vector<std::string> hours;
+    };
+
     // `perPage` groups of equal width between the margin and the region's right edge.
-    ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage);
+    ScheduleGrid(PageElement& stream, const DayColumns& day, int perPage, const CellTexts& cells = {});
 
     int Margin() const { return day_.margin; }
     int RightEdge() const { return right_; }
     int GroupWidth() const { return groupWidth_; }
     int GroupX(int index) const { return day_.margin + index * groupWidth_; }
     int NameWidth() const { return groupWidth_ - both_; }
+    int TimeWidth() const { return timeWidth_; }
+    int HoursWidth() const { return hoursWidth_; }
     int Q() const { return q_; }
 
     // The title line with the page number, the group heads under it and the rotated "Week".

@@ -65,11 +65,12 @@ TEST_F(PrintoutLayoutTest, TheActivityScheduleListsEachActivityOnItsOwnPageWithI
     ASSERT_EQ(page.pages, 3);
     EXPECT_THAT(TextsOn(page, 1), IsSupersetOf({"Projectactivity HB Harbour:Roof", "#", "Joiner", "Helper",
                                                 "Res.", "Time", "Hours", "Week", "Sum"}));
+    // Who works a part prints the times and hours of the duty worked: Bo the helper's morning.
     EXPECT_THAT(RowOf(page, DateText(5)),
-                ElementsAre(DateText(5), "10", "An", "08:00-16:00", "08:00", "Bo", "08:00-16:00", "08:00"));
-    // Nobody on the helper's part on Saturday: no name, but its hours count.
+                ElementsAre(DateText(5), "10", "An", "08:00-16:00", "08:00", "Bo", "08:00-12:00", "04:00"));
+    // Nobody on the helper's part on Saturday: no name and the bar's times, and its hours count.
     EXPECT_THAT(RowOf(page, DateText(9)), ElementsAre(DateText(9), "10", "An", "08:00-12:30", "04:30",
-                                                      "08:00-12:30", "04:30", "12:30", "12:30", "Sum"));
+                                                      "08:00-12:30", "04:30", "12:30", "08:30", "Sum"));
     for (const RecordingPage::Text& text : page.texts)
         if (text.text == "Sa" || text.text == "Tu") {
             EXPECT_EQ(text.greyFill, text.text == "Sa" ? 1 : 0);

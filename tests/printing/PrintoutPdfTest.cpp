@@ -11,6 +11,7 @@
 #include "core/events/TypedOnEventEntry.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
+#include "platform/win/gdi/Gdi.h"
 #include "printing/ActivityPlanPrinter.h"
 #include "printing/ActivitySchedulePrintJob.h"
 #include "printing/DefaultMedia.h"
@@ -19,13 +20,17 @@
 #include "printing/JobPrintPrintJob.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
+#include "printing/SelectedObject.h"
 #include "printing/VagtPlanPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,8 +99,10 @@ TEST_F(PrintoutPdfTest, TheActivityListPrintsOneActivityAPageWithItsRequirementT
     for (const char* text : {"Projectactivity HB Harbour:Roof", "Page 1 of 3", "Joiner", "Helper", "Res.",
                              "Hours", "Sum", "An", "Bo", "08:00-16:00", "08:00-12:30"})
         EXPECT_NE(roof.find(text), std::string::npos) << text << " in\n" << roof;
-    // Each requirement: 8 hours on Tuesday and 4 1/2 on Saturday, whoever works them.
-    EXPECT_EQ(Occurrences(roof, "12:30"), 4u) << roof;
+    // The joiner's part is worked 8 hours on Tuesday and 4 1/2 on Saturday; the helper's 4 on
+    // Tuesday, by Bo, and Saturday's 4 1/2 that nobody works count with the bar's times.
+    EXPECT_EQ(Occurrences(roof, "12:30"), 3u) << roof;
+    EXPECT_EQ(Occurrences(roof, "08:30"), 1u) << roof;
     EXPECT_NE(pdf.PageText(2).find("Projectactivity HB Harbour:Walls"), std::string::npos);
     EXPECT_NE(pdf.PageText(3).find("Page 3 of 3"), std::string::npos);
     EXPECT_NE(pdf.PageText(3).find("22:00-06:00"), std::string::npos);
@@ -116,6 +123,78 @@ TEST_F(PrintoutPdfTest, TheWorkScheduleHasTheNightDutyOnTheDayItStartsAndInTheTo
     const std::size_t night = page.find("22:00-06:00");
     EXPECT_LT(thursday, night);
     EXPECT_LT(night, friday);
+}
+
+namespace
+{
+// Whether the text is one of the time or hours columns: a heading, a time span or hours.
+bool InTimeColumns(const std::string& text)
+{
+    static const std::regex cell("[0-9]+:[0-9]{2}(-[0-9]{2}:[0-9]{2})?");
+    return text == "Time" || text == "Hours" || std::regex_match(text, cell);
+}
+
+// Where the text printed in its font ends on the page.
+long TextEnd(HDC dc, const RecordingPage::Text& text)
+{
+    const SelectedObject font(dc, CreateFontIndirect(&text.font));
+    SIZE size{};
+    GetTextExtentPoint32(dc, text.text.c_str(), static_cast<int>(text.text.size()), &size);
+    return text.box.left + size.cx;
+}
+
+// The first vertical line right of x that runs beside the box, on the text's page.
+long NextLineRight(const RecordingPage& page, const RecordingPage::Text& text)
+{
+    long nearest = LONG_MAX;
+    for (const RecordingPage::Line& line : page.lines) {
+        if (line.page != text.page || line.from.x != line.to.x || line.from.x <= text.box.left) continue;
+        const long top = std::min(line.from.y, line.to.y);
+        const long bottom = std::max(line.from.y, line.to.y);
+        if (bottom <= text.box.top || top >= text.box.bottom) continue;
+        nearest = std::min(nearest, static_cast<long>(line.from.x));
+    }
+    return nearest;
+}
+} // namespace
+
+// A requirement that someone works prints the times and hours of the duty piece it is paired
+// with, whatever the day's bar covers: Bo works the helper's part of Tuesday from 08:00 to 12:00.
+// A camp of five days, its bar from midnight to midnight, is watched by Bo for 120 hours from
+// 06:00: its row and its total print "120:00" whole. In the printer's font, every text of the time
+// and hours columns, the headings included, ends before the next line to its right.
+TEST_F(PrintoutPdfTest, TheActivityListPrintsTheHoursWorkedInColumnsAsWideAsTheirTexts)
+{
+    auto* camp = AddActivity("Camp", 1);
+    Link(AddBar(camp, Hours(11, 0, 0, 0, 0, 16)), 0, AddDuty(1, Hours(11, 6, 0, 6, 0, 16)),
+         Hours(11, 6, 0, 6, 0, 16));
+    const PdfPrintout pdf =
+        PdfPrintout::Print(std::make_unique<ActivitySchedulePrintJob>(), File("hours.pdf"));
+    ASSERT_EQ(pdf.PageCount(), 4u);
+    const std::string roof = pdf.PageText(1);
+    EXPECT_EQ(Occurrences(roof, "08:00-16:00"), 1u) << "the joiner's Tuesday, by Anna\n" << roof;
+    EXPECT_EQ(Occurrences(roof, "08:00-12:00"), 1u) << "the helper's Tuesday, by Bo\n" << roof;
+    EXPECT_EQ(Occurrences(roof, "04:00"), 1u) << roof;
+    const std::string watched = pdf.PageText(4);
+    ASSERT_NE(watched.find("Projectactivity HB Harbour:Camp"), std::string::npos) << watched;
+    EXPECT_NE(watched.find("06:00-06:00"), std::string::npos) << watched;
+    int whole = 0;
+    for (const PdfPrintout::Word& word : pdf.words)
+        if (word.page == 4 && word.text == "120:00") ++whole;
+    EXPECT_EQ(whole, 2) << "the row's hours and the total\n" << watched;
+
+    PdfPrinter printer;
+    DefaultMedia media(printer.Dc());
+    RecordingPage page(media.GetLineHeight(), media.GetPageRect(), media.GetHdc());
+    LayoutActivitySchedule(&page, GetActualPlan()->GetProjectList());
+    int checked = 0;
+    for (const RecordingPage::Text& text : page.texts) {
+        if (!InTimeColumns(text.text)) continue;
+        ++checked;
+        EXPECT_LE(TextEnd(media.GetHdc(), text), NextLineRight(page, text))
+            << "\"" << text.text << "\" on page " << text.page;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 // Every text box and line of the schedules stays on the page, however many requirements or

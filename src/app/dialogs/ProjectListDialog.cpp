@@ -5,6 +5,7 @@
 #include "app/dialogs/SaveProjectAsTemplateCommand.h"
 #include "app/settings/Options.h"
 #include "app/settings/ProjectOptions.h"
+#include "commands/activities/PlanActivityRequirementsChangedEvent.h"
 #include "commands/assignments/PlanDropAssignmentEvent.h"
 #include "commands/projects/CreateProjectCommand.h"
 #include "commands/projects/DeleteProjectCommand.h"
@@ -147,6 +148,8 @@ ProjectListDialog::ProjectListDialog(FloatingDialogServerBase* server)
     AddEntry(new TypedOnEventEntry<Self, PlanAddTaskEvent>(this, &Self::OnPlanAddTask));
     AddEntry(new TypedOnEventEntry<Self, PlanRemoveTaskEvent>(this, &Self::OnPlanRemoveTask));
     AddEntry(new TypedOnEventEntry<Self, PlanDropAssignmentEvent>(this, &Self::OnPlanDropAssignment));
+    AddEntry(new TypedOnEventEntry<Self, PlanActivityRequirementsChangedEvent>(
+        this, &Self::OnActivityRequirementsChanged));
     list_.AddColumns();
     initialising_ = 1;
     if (!projectList_ || !Create(nullptr)) return;
@@ -389,6 +392,12 @@ void ProjectListDialog::OnPlanRemoveTask(PlanRemoveTaskEvent* event)
 void ProjectListDialog::OnPlanDropAssignment(PlanDropAssignmentEvent* event)
 {
     if (Project<Time>* project = ProjectOf(event->GetItem(), false)) touchedProject_ = project;
+}
+
+// The planned days count the requirements of the activities' items.
+void ProjectListDialog::OnActivityRequirementsChanged(PlanActivityRequirementsChangedEvent* event)
+{
+    if (ProjectActivity<Time>* activity = event->GetActivity()) touchedProject_ = activity->GetProject();
 }
 
 void ProjectListDialog::OnFilterChanged()

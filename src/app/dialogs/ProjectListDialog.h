@@ -19,6 +19,7 @@ class ClosePlanEvent;
 class CreateProjectEvent;
 class DeleteProjectEvent;
 class FloatingDialogServerBase;
+class PlanActivityRequirementsChangedEvent;
 class PlanAddTaskEvent;
 class PlanDropAssignmentEvent;
 class PlanRemoveTaskEvent;
@@ -121,6 +122,7 @@ private:
     void OnPlanAddTask(PlanAddTaskEvent* event);
     void OnPlanRemoveTask(PlanRemoveTaskEvent* event);
     void OnPlanDropAssignment(PlanDropAssignmentEvent* event);
+    void OnActivityRequirementsChanged(PlanActivityRequirementsChangedEvent* event);
 
     void FillList();
     void ClearList();

@@ -50,22 +50,25 @@ void FloatingPersonDialog::ActivateDialog(const FloatingDialogRequest&)
     ::SetWindowPos(GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-void FloatingPersonDialog::SetInPlan(const Person* person, int inPlan)
+// The structure commands announce an employee row entering or leaving any employee structure, a
+// duty template's too, and an employee may have more than one row: the mark follows what the open
+// plan's duty side holds once the row has moved.
+void FloatingPersonDialog::Recheck(const Person* person)
 {
     PersonHandler* handler = HandlerOf(person);
     if (!handler) return;
-    handler->SetInPlan(inPlan);
+    handler->SetInPlan(PlanEmployees().count(person) ? 1 : 0);
     GetList().InvalidateBox();
 }
 
 void FloatingPersonDialog::OnReleased(PersonReleasedEvent* event)
 {
-    SetInPlan(event->GetPerson(), 0);
+    Recheck(event->GetPerson());
 }
 
 void FloatingPersonDialog::OnAssigned(PersonAssignedEvent* event)
 {
-    SetInPlan(event->GetPerson(), 1);
+    Recheck(event->GetPerson());
 }
 
 void FloatingPersonDialog::OnAttributesChanged(PersonAttributesChangedEvent* event)

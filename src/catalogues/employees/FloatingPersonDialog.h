@@ -31,6 +31,6 @@ private:
     void OnAssigned(PersonAssignedEvent* event);
     void OnAttributesChanged(PersonAttributesChangedEvent* event);
     void OnEditing(PersonEditingEvent* event);
-    void SetInPlan(const Person* person, int inPlan);
+    void Recheck(const Person* person);
     void Place(const FloatingDialogRequest& request);
 };

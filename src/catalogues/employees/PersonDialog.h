@@ -63,10 +63,10 @@ protected:
     void OnEditorClosed(DialogEmployeeClosed* event);
     // The row of the employee, or null.
     PersonHandler* HandlerOf(const Person* person);
-
-private:
     // The employees the open plan's duty side has, or none without a plan.
     static std::set<const Person*> PlanEmployees();
+
+private:
     // The new employee leaves the editor: listed and entered in the catalogue when it was stored,
     // else deleted.
     void SettleNewPerson();

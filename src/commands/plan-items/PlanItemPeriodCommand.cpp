@@ -57,6 +57,9 @@ template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, O
 template <class Row, class Other, class TimeT> int PlanItemPeriodCommand<Row, Other, TimeT>::Do()
 {
     const Range<TimeT> period = NewPeriod();
+    // An item's requirements cover its period: one without time has nobody to ask for and no
+    // place in the counts of its row.
+    if (!item_->GetRequirements().IsEmpty() && !(period.From() < period.To())) return 0;
     fromStart_ = item_->GetPeriod().From();
     toStart_ = period.From();
     if (!CanRefileAt(toStart_)) return 0;

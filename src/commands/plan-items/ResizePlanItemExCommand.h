@@ -17,11 +17,8 @@ public:
     {
     }
 
-    int Do() override
-    {
-        child_->Do();
-        return 1;
-    }
+    // A refused resize refuses the step.
+    int Do() override { return child_->Do() != 0 ? 1 : 0; }
     void Undo() override { child_->Undo(); }
     void Redo() override { child_->Redo(); }
     int IsUndoable() override { return 1; }

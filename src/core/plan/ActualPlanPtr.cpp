@@ -4,6 +4,7 @@
 #include "core/events/ClosePlanEvent.h"
 #include "core/events/EventBus.h"
 #include "core/events/OpenPlanEvent.h"
+#include "core/events/ResourceSituationChangedEvent.h"
 #include "core/framework/UndoRegistry.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/PlanID.h"
@@ -46,10 +47,13 @@ void Tell(const PlanID& row, const PlanLoadGaps& gaps)
 }
 
 // A plan that the generation modified is announced and saved, so the undo history starts empty.
+// The generation ran silent and its announcement comes after its commands, so the staff figures,
+// which rebuild after a command that announced a change, are told once more here.
 void SaveIfGenerated(ActualPlan& plan)
 {
     if (!plan.IsDirty()) return;
     if (auto& publish = GetPlanServiceHooks().publishPlanChanged) publish(static_cast<PlanInstance*>(&plan));
+    PublishEvent(new ResourceSituationChangedEvent);
     plan.Save();
 }
 } // namespace

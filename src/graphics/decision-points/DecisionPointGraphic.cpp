@@ -30,6 +30,12 @@ template <class TimeT> int DecisionPointGraphic<TimeT>::GetItemKey()
     return ParentItemKey(*this);
 }
 
+template <class TimeT> RECT DecisionPointGraphic<TimeT>::GetReach()
+{
+    const LONG x0 = RowMinutes(point_->DecisionPeriod().From()) + Noon;
+    return RECT{x0, MarkerTop, x0 + 1, MarkerBottom};
+}
+
 template <class TimeT> void DecisionPointGraphic<TimeT>::LayOut(CDC& dc)
 {
     const LONG x0 = RowMinutes(point_->DecisionPeriod().From()) + Noon;

@@ -20,6 +20,9 @@ public:
     // A rubber band never takes a marker.
     bool IntersectsRect(const RECT&) override { return false; }
     RECT GetRect() override { return bounds_; }
+    // Where the apex stands, known before the first drawing: the triangle spreads a few pixels
+    // to either side of it.
+    RECT GetReach() override;
     // The row of the bar that holds the marker.
     int GetItemKey() override;
     void DrawSelf(CDC& dc) override;

@@ -17,6 +17,8 @@ public:
     void Draw(CDC& dc) override;
     // Claims every point.
     Graphic* FindAt(POINT) override { return this; }
+    // So it is never taken for apart from a press, wherever on the row it falls.
+    RECT GetReach() override { return RECT{}; }
     int GetCursorId(POINT) override { return 0; }
     Scenario* OnButtonDown(UINT flags, POINT point, IPlanView* view, ScenarioActivated* activation) override;
     ProjectActivity<Time>* GetActivity() const { return activity_; }

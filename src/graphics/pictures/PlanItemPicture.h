@@ -12,6 +12,12 @@ public:
     PlanItemPicture(Graphic* rowPicture, IPlanView* view);
 
     IPlanView* GetView() const { return view_; }
+    // The row picture's answer from what it has just laid out.
+    Graphic* FindLocatedAt(CDC& dc, POINT point) override
+    {
+        Graphic* inner = GetInner();
+        return inner ? inner->FindLocatedAt(dc, point) : nullptr;
+    }
 
 private:
     IPlanView* view_; // not owned

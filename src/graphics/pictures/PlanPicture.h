@@ -25,6 +25,7 @@ public:
 
     void Draw(CDC& dc) override { DrawRowPicture(dc, *this); }
     void Locate(CDC& dc) override { LocateRowPicture(dc, *this); }
+    Graphic* FindLocatedAt(CDC& dc, POINT point) override { return FindRowPictureAt(dc, *this, point); }
     void DrawSelf(CDC& dc) override { LocateSelf(dc); }
     void LocateSelf(CDC& dc) override
     {

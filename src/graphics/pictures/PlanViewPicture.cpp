@@ -84,7 +84,7 @@ Graphic* PlanViewPicture::FindGraphicAt(POINT client)
             rep->GetPicture()->Locate(dc.GetDC());
             POINT logical = client;
             dc->DPtoLP(&logical);
-            if (Graphic* found = rep->GetPicture()->FindAt(logical)) return found;
+            if (Graphic* found = rep->GetPicture()->FindLocatedAt(dc.GetDC(), logical)) return found;
         }
     }
     return this;

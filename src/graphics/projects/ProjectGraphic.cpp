@@ -9,6 +9,7 @@
 #include "platform/mfc/CDC.h"
 #include "platform/win/gdi/GdiConstants.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace
@@ -29,6 +30,18 @@ template <class TimeT> RECT ProjectGraphic<TimeT>::GetRect()
 {
     const auto days = GetActivity()->GetDayRange();
     return RECT{RowMinutes(days.From()), BarTop, RowMinutes(days.To()), BarBottom};
+}
+
+template <class TimeT> RECT ProjectGraphic<TimeT>::GetReach()
+{
+    RECT reach = GetRect();
+    for (Graphic* child : this->GetChildren()) {
+        const RECT r = child->GetReach();
+        if (!HasArea(r)) continue;
+        reach.left = std::min(reach.left, std::min(r.left, r.right));
+        reach.right = std::max(reach.right, std::max(r.left, r.right));
+    }
+    return reach;
 }
 
 template <class TimeT> ColourValue ProjectGraphic<TimeT>::GetColour()

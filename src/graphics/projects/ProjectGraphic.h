@@ -17,6 +17,8 @@ public:
 
     // The activity's days, the band 40 to 75 of the row.
     RECT GetRect() override;
+    // The bar with the decision point markers that stand before it.
+    RECT GetReach() override;
     ColourValue GetColour() override;
     void DrawSelf(CDC& dc) override;
     int CanDrag() override;

@@ -6,6 +6,7 @@
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchema.h"
 #include "core/plan/PlanSchemaRow.h"
+#include "core/plan/Requirement.h"
 #include "core/time/TimeSpan.h"
 #include "core/time/WorkingDayWalk.h"
 
@@ -22,15 +23,16 @@ Time DateOf(const Time& t)
 
 // The requirements of the row's items counted for each column. A column's walk takes the row's
 // items in start order from the first that starts in the column and ends at the first item whose
-// period does not overlap the column (an item without requirements has none): an item that
-// starts before the column is not counted, even where it reaches into it. Items the skip test
-// names are passed over without ending the walk.
+// period does not overlap the column (an item without requirements has none, and an empty period
+// overlaps nothing): an item that starts before the column is not counted, even where it reaches
+// into it. Items the skip test names are passed over without ending the walk.
 // A row keys its items by the starts of their periods, and an item's requirements tile its period
-// from there: an item that starts in the column overlaps it unless it has no requirements, and
-// one that starts after the column does not overlap it. So each column's walk ends within the
-// items that start in it, or at the first one after them, and one walk of each row in start order
-// counts every column, reading only the row's keys, the skip test and the requirement count: a
-// year of duties is too many to ask each for its period after every change. The columns are
+// from there: an item that starts in the column overlaps it unless its period is empty, and one
+// that starts after the column does not overlap it. So each column's walk ends within the items
+// that start in it, or at the first one after them, and one walk of each row in start order
+// counts every column, reading only the row's keys, the skip test, the requirement count and the
+// first requirement's period: a year of duties is too many to work out each one's period after
+// every change. The columns are
 // sorted and touch one another.
 template <class Schema, class Skip, class Add>
 void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& columns, Skip skip, Add add)
@@ -52,7 +54,7 @@ void CountRequirementsByColumn(Schema& schema, const std::vector<Range<Time>>& c
             const auto& item = *it->second;
             if (skip(item)) continue;
             const auto& requirements = item.GetRequirements();
-            if (requirements.IsEmpty()) {
+            if (requirements.IsEmpty() || requirements.Front()->GetPeriod().IsEmpty()) {
                 ended = true;
                 continue;
             }

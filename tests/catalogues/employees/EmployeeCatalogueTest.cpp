@@ -11,7 +11,10 @@
 #include "commands/structure/StructureAddResourceCommand.h"
 #include "core/events/AddResourceEvent.h"
 #include "core/events/EventBus.h"
+#include "core/plan/DutyTemplateID.h"
+#include "core/plan/DutyTemplatePlan.h"
 #include "core/plan/Resource.h"
+#include "core/plan/Structure.h"
 #include "platform/broker/StatementFault.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -156,6 +159,36 @@ TEST_F(EmployeeCatalogueTest, TheRowsAndTheirMarksFollowTheOpenPlan)
     OpenPlan(*plan);
     RunPendingMessages();
     EXPECT_EQ(ListRows(), (Rows{">|An||Anna Berg", " |Bo|Di|Bo Dahl", " |Cy||Cy Ek", ">|ev||eva Lind"}));
+}
+
+// A duty template's employee rows are not the plan's: an employee entering or leaving one keeps
+// the mark the open plan gives it, and so does an employee whose second row of the plan goes while
+// the first stays.
+TEST_F(EmployeeCatalogueTest, TheMarksFollowTheOpenPlansDutySideOnly)
+{
+    OpenMarch();
+    const Range<Time> weeks(Date(2024, 3, 4), Date(2024, 3, 18));
+    DutyTemplateID record{7, SimpleString(), 1, weeks};
+    DutyTemplatePlan rota(record);
+    auto& rows = rota.GetDutySchema().GetStructure();
+    StructureAddResourceCommand intoRota(&rows, new Resource(&rows, Employee("Anna Berg"), rows, weeks));
+    intoRota.Do();
+    RunPendingMessages();
+    EXPECT_EQ(ListRows()[0], ">|An||Anna Berg") << "a template's row";
+
+    AddToPlan("Anna Berg");
+    AddToPlan("Anna Berg");
+    EXPECT_EQ(ListRows()[0], " |An||Anna Berg");
+    intoRota.Undo();
+    RunPendingMessages();
+    EXPECT_EQ(ListRows()[0], " |An||Anna Berg") << "the template's row went";
+    added.back()->Undo();
+    RunPendingMessages();
+    EXPECT_EQ(ListRows()[0], " |An||Anna Berg") << "her first row stays";
+    added.front()->Undo();
+    RunPendingMessages();
+    EXPECT_EQ(ListRows()[0], ">|An||Anna Berg");
+    added.clear();
 }
 
 // Each header sorts ascending by its key, byte-wise and case-sensitive; equal keys change places

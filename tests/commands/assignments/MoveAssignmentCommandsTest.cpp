@@ -214,6 +214,28 @@ TEST(MoveAssignmentCommandsTest, AResizedItemRefillsItsOpenTimeToItsNewPeriod)
     EXPECT_EQ(3u, events.Take().size());
 }
 
+// A resize to no time at all, or to an end before the start, is refused before anything changes,
+// on either side.
+TEST(MoveAssignmentCommandsTest, AResizeToAnEmptyPeriodIsRefused)
+{
+    for (const auto& [name, period] :
+         {std::pair{"empty", Period(At(8), At(8))}, std::pair{"inverted", Period(At(12), At(8))}}) {
+        SCOPED_TRACE(name);
+        PairedDay day(Period(At(8), At(16)), Period(At(8), At(20)), Period(At(8), At(9)));
+        const auto own = Pieces(*day.Own());
+        const auto other = Pieces(*day.Other());
+        EventLog events;
+        ResizePlanItemExCommand<Task, Resource, Time> activity(day.activity, period);
+        EXPECT_EQ(0, activity.Do());
+        ResizePlanItemExCommand<Resource, Task, Time> duty(day.duty, period);
+        EXPECT_EQ(0, duty.Do());
+        EXPECT_EQ(own, Pieces(*day.Own()));
+        EXPECT_EQ(other, Pieces(*day.Other()));
+        EXPECT_EQ(day.activity, day.activity->GetRow()->Find(At(8)));
+        EXPECT_EQ(0u, events.Take().size());
+    }
+}
+
 // A template item's start moved earlier files it under the lower offset.
 TEST(MoveAssignmentCommandsTest, ATemplateItemResizedEarlierIsFiledUnderItsNewStart)
 {

@@ -663,3 +663,76 @@ TEST_F(DecisionPointMarkerTest, MarkersAppearOnlyWhileTheBarShowsThePoints)
     EXPECT_NE(Marker(third), nullptr);
 }
 } // namespace
+
+namespace
+{
+// The activity "Roof" on days 12 and 13 of the second task with a point whose period begins ten
+// days before it, on a pane a week wide: the marker stands 400 pixels before its bar, which lies
+// beyond the pane's right edge.
+class FarMarkerTest : public DecisionPointMarkerTest
+{
+protected:
+    void SetUp() override
+    {
+        DecisionPointMarkerTest::SetUp();
+        roof = new ProjectActivity<Time>(project);
+        roof->TitleRef() = SimpleString("Roof");
+        project->AddActivity(roof);
+        for (int day = 12; day < 14; ++day)
+            model.AddItem(1, Days(day, day + 1))->SetProjectActivity(roof);
+        ahead = new DecisionPoint<Time>(0, roof, DaysBefore(10, 9));
+        roof->DecisionPointsRef().Append(ahead);
+        auto* roofBar = new PlanProjectGraphic(roof);
+        static_cast<Decorator*>(pane->reps[1]->GetPicture())->GetInner()->AddChild(roofBar);
+        roofBar->ToggleDecisionPoints();
+        marker = new PlanDecisionPointGraphic(ahead);
+        roofBar->AddChild(marker);
+        pane->MoveWindow(0, 0, 7 * DayWidth, 300);
+    }
+    // Inside the triangle, below its apex at the noon of day 2, with the pane scrolled by the
+    // columns given.
+    POINT InMarker(int scrolled)
+    {
+        const POINT noon = At(1, 2, RowHeight * 75 / 100);
+        return POINT{noon.x - 2 - scrolled * DayWidth, noon.y + 4};
+    }
+
+    ProjectActivity<Time>* roof = nullptr;
+    DecisionPoint<Time>* ahead = nullptr;
+    PlanDecisionPointGraphic* marker = nullptr;
+};
+
+// Painted whole and after a scroll by a column, which paints only the strip it uncovers and moves
+// the rest: the marker shows at its place, and a press there finds it and starts moving its point.
+TEST_F(FarMarkerTest, AMarkerOutOfItsBarsReachIsDrawnAndHitWhereItShows)
+{
+    Draw();
+    const struct {
+        const char* when;
+        std::function<void()> step;
+        int scrolled;
+    } cases[] = {
+        {"after a full repaint", [] {}, 0},
+        {"after a scroll by a column",
+         [this] {
+             pane->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+             pane->UpdateWindow();
+         },
+         1},
+        {"after a full repaint at that column", [this] { Draw(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        c.step();
+        ASSERT_EQ(pane->GetFirstColumn(), c.scrolled);
+        const POINT at = InMarker(c.scrolled);
+        EXPECT_EQ(Pixel(at), Red);
+        ASSERT_EQ(Hit(at), marker);
+        std::unique_ptr<Scenario> press(
+            GraphicBubbleButtonDown(Hit(at), MK_LBUTTON, at, pane.get(), nullptr));
+        auto* move = dynamic_cast<MoveDecisionPointScenario<Time>*>(press.get());
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->GetDecisionPoint(), ahead);
+    }
+}
+} // namespace

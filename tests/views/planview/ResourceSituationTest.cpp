@@ -188,8 +188,9 @@ template <class Schema, class Skip> int CountInColumn(Schema& schema, const Rang
 }
 
 // Random rows of activities and duties of two hours to three days, overnight ones, duties over
-// vacancies and items whose requirements were all taken away (which have no period) among them, at
-// each resolution: every column as its own walk counts it, and the totals are the columns' sums.
+// vacancies, items whose requirements were all taken away (which have no period) and items whose
+// requirements have an empty period among them, at each resolution: every column as its own walk
+// counts it, and the totals are the columns' sums.
 TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
 {
     for (int days : {1, 7, 28, 91}) {
@@ -204,8 +205,11 @@ TEST_F(ResourceSituationTest, EachColumnHoldsWhatAWalkOverThatColumnAloneCounts)
             Time at = Date(2024, 3, 1);
             while (at < Date(2024, 4, 2)) {
                 Time end = at.Plus(TimeSpan(0, 2 * hours(36), 0, 0));
-                if (hours(5) == 1)
+                const int kind = hours(6);
+                if (kind == 1)
                     WithoutRequirements(at, end);
+                else if (kind == 2)
+                    Activity(at, at);
                 else
                     Activity(at, end);
                 at = end.Plus(TimeSpan(0, hours(30), 0, 0));

@@ -1,27 +1,38 @@
 #include "DesktopDrags.h"
 #include "XServer.h"
 
+#include "catalogues/employees/FloatingPersonDialog.h"
+#include "catalogues/employees/PersonListBox.h"
 #include "controls/IPlanGrid.h"
 #include "controls/PlanGridItemFunctor.h"
+#include "core/catalogues/CatalogueLists.h"
+#include "core/catalogues/Person.h"
+#include "core/catalogues/WorkHourProfile.h"
 #include "core/framework/CommandStack.h"
 #include "core/framework/UndoRegistry.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
+#include "core/plan/Resource.h"
 #include "core/plan/Structure.h"
 #include "core/plan/Task.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/projects/ProjectList.h"
 #include "core/time/Time.h"
+#include "db/catalogues/PersonStore.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
 #include "dragdrop/PlanItemRep.h"
 #include "dragdrop/ZQDropTarget.h"
+#include "platform/mfc/CSplitterWnd.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/mfc/FrameworkIds.h"
+#include "platform/win/controls/ControlStyles.h"
 #include "platform/win/messages/Input.h"
 #include "platform/win/windows/Resources.h"
 #include "platform/win/windows/Window.h"
 #include "views/planview/ActivityPlanView.h"
+#include "views/planview/DutyPlanView.h"
 #include "views/planview/StatusBarFeedBack.h"
 #include "views/rows/TaskPlanItemRepBehaviour.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
@@ -29,6 +40,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -526,4 +538,125 @@ TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInIt
                       "JOIN TemplateTaskStructure tt ON tt.id = ta.task "
                       "WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType"),
               8);
+}
+
+namespace
+{
+class RowOrder : public PlanGridItemFunctor
+{
+public:
+    int operator()(LPARAM data) override
+    {
+        if (auto* rep = reinterpret_cast<PlanItemRep*>(data)) items.push_back(rep->GetItem());
+        return 0;
+    }
+    std::vector<int> items;
+};
+
+DutyPlanView* Duties(HWND main)
+{
+    auto* splitter = dynamic_cast<CSplitterWnd*>(CWnd::FromHandle(GetDlgItem(main, AFX_IDW_PANE_FIRST)));
+    return splitter ? dynamic_cast<DutyPlanView*>(splitter->GetPane(1, 0)) : nullptr;
+}
+
+bool DutySideHas(const Person* person)
+{
+    ActualPlan* plan = GetActualPlan();
+    if (!plan) return false;
+    for (const Resource* resource : plan->GetDutySchema().GetStructure())
+        if (resource->GetPerson() == person) return true;
+    return false;
+}
+} // namespace
+
+// An employee the plan lacks, dragged from the employee catalogue with the mouse and let go between
+// the first two row names of the duty plan, gets a row there, and the catalogue's row loses its
+// "not in the plan" mark at once, on the screen too; Undo takes the row away and gives the mark back,
+// Redo takes it again.
+TEST_F(DesktopDrags, AnEmployeeDroppedOnTheDutyPlanLosesTheCataloguesMarkUntilUndone)
+{
+    WriteSettings("[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n");
+    OpenExamplePlan();
+    auto nora = std::make_shared<Person*>(nullptr);
+    steps.Do("an employee who is not in the plan", [nora] {
+        *nora = new Person(0, "Nora Vik", "NV", 0);
+        // She works the hours of the example's first work-hour profile, so her row brings duties.
+        ASSERT_FALSE(WorkHourProfileList->IsEmpty());
+        (*nora)->SetWorkHourProfile(WorkHourProfileList->begin()->second.get());
+        ASSERT_EQ(InsertPerson(**nora), 0);
+        PersonList->Insert(Row<Person>((*nora)->GetId(), 0), *nora);
+    });
+    auto catalogue = std::make_shared<HWND>(nullptr);
+    auto before = std::make_shared<std::set<HWND>>();
+    steps.Do("Catalogs", [this, before] {
+        *before = Shown();
+        ClickMenu("Catalogs");
+    });
+    steps.Await("Employees...", [] { return ClickMenuItem("Employees..."); });
+    steps.Await("the employees", [catalogue, before] { return (*catalogue = Newcomer(*before)) != nullptr; });
+    steps.Do("place the employees", [catalogue] {
+        SetWindowPos(*catalogue, nullptr, 820, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+    steps.Await("the employees in place",
+                [catalogue] { return WidgetOf(*catalogue)->pos() == QPoint(820, 40); });
+    const auto row = [catalogue, nora]() -> int {
+        auto* window = dynamic_cast<FloatingPersonDialog*>(CWnd::FromHandle(*catalogue));
+        if (!window) return -1;
+        PersonListBox& list = window->GetList();
+        for (int at = 0; at < list.GetRowCount(); ++at)
+            if (list.At(at)->GetPerson() == *nora) return at;
+        return -1;
+    };
+    // The handler's mark, and the pixel in the middle of its mark cell: black while it is drawn.
+    const auto marked = [catalogue, row](bool expected) {
+        return [catalogue, row, expected] {
+            auto* window = dynamic_cast<FloatingPersonDialog*>(CWnd::FromHandle(*catalogue));
+            const int at = row();
+            if (!window || at < 0) return false;
+            PersonListBox& list = window->GetList();
+            if ((list.At(at)->IsInPlan() == 0) != expected) return false;
+            RECT place{};
+            list.SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(&place));
+            const RECT cell = list.GetColumns()->GetCellRect(place);
+            const QImage shown = WidgetOf(list.GetSafeHwnd())->grab().toImage();
+            const bool black =
+                (shown.pixel((cell.left + cell.right) / 2 - 2, (cell.top + cell.bottom) / 2) & 0xFFFFFF) == 0;
+            return black == expected;
+        };
+    };
+    steps.Do("her row in sight", [catalogue, row] {
+        SendMessage(GetDlgItem(*catalogue, 1017), LB_SETTOPINDEX, static_cast<WPARAM>(row()), 0);
+    });
+    steps.Await("Nora Vik listed with the mark", marked(true));
+    const DesktopDrags::Spot from = [catalogue, row] { return ListRow(GetDlgItem(*catalogue, 1017), row()); };
+    const DesktopDrags::Spot away = [] { return QPoint(600, 300); };
+    // The ghost's top-left corner lies 3 pixels above and left of the pointer, and it is one row high.
+    const DesktopDrags::Spot between = [this] {
+        DutyPlanView* view = Duties(MainWindow());
+        RowOrder order;
+        view->EnumRows(order);
+        POINT top{0, 0};
+        view->RowToClient(order.items.at(1), top);
+        return OnScreen(view->GetSafeHwnd(), POINT{20, top.y - view->GetRowHeight() / 2 + 3});
+    };
+    const auto running = [] {
+        return StatusBarFeedBack::Shown().find("Drop the employee") != std::string::npos;
+    };
+    Drag("Nora Vik onto the duty plan", {from, away, between}, running, running,
+         [running] { return !running(); });
+    steps.Await(
+        "her row in the plan", [nora] { return DutySideHas(*nora); }, 5);
+    steps.Await("her mark gone", marked(false), 5);
+    steps.Do("Ctrl+Z", [] { xserver::Key("ctrl+z"); });
+    steps.Await(
+        "her row gone again", [nora] { return !DutySideHas(*nora); }, 5);
+    steps.Await("her mark back", marked(true), 5);
+    steps.Do("Ctrl+Y", [] { xserver::Key("ctrl+y"); });
+    steps.Await(
+        "her row back", [nora] { return DutySideHas(*nora); }, 5);
+    steps.Await("her mark gone once more", marked(false), 5);
+    steps.Do("Plan", [this] { ClickMenu("Plan"); });
+    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    steps.Await("No to saving the plan", [] { return AnswerMessageBox("No"); });
+    ASSERT_TRUE(Run());
 }
