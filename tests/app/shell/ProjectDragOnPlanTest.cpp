@@ -19,6 +19,9 @@
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
+#include "core/events/EventSubscriber.h"
+#include "core/events/StatusBarFeedBackEvent.h"
+#include "core/events/TypedOnEventEntry.h"
 #include "core/framework/CommandStack.h"
 #include "core/framework/KeyStateClient.h"
 #include "core/framework/UndoRegistry.h"
@@ -503,6 +506,32 @@ public:
 
 private:
     IPlanView& pane_;
+};
+
+// Runs the action when the key goes down, inside whatever loop the pane's messages run in.
+class OnKey : public KeyStateClient
+{
+public:
+    struct Key : VirtualKeyCode {
+        explicit Key(int code) : code(code) {}
+        int KeyCode() const override { return code; }
+        int code;
+    };
+    OnKey(int code, std::function<void()> action) : KeyStateClient(Key(code)), action_(std::move(action)) {}
+    void KeyDown() override { action_(); }
+    void KeyUp() override {}
+
+private:
+    std::function<void()> action_;
+};
+
+// The texts the status bar was given, in order: a later hint overwrites the pane's text.
+class FeedbackLog : public EventSubscriber
+{
+public:
+    FeedbackLog() { AddEntry(new TypedOnEventEntry<FeedbackLog, StatusBarFeedBackEvent>(this, &FeedbackLog::On)); }
+    void On(StatusBarFeedBackEvent* event) { texts.push_back(event->GetText()); }
+    std::vector<std::string> texts;
 };
 
 // A rebuild of the pane during an activity drag ends the drag as Escape does, before the bars
@@ -1167,9 +1196,8 @@ TEST_F(ProjectDragOnPlanTest, AProjectLedByAnAbeOntoItsLinkedNeighboursDaysLaysE
     EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
 }
 
-// Another bar comes onto the Friday 8 of a dragged activity while the drag lasts, through a
-// command as the service's writes come: when the drop lets the activity's bars go back, that
-// start is taken and the row refuses the bar. The refused bar is owned all the same (by a command
+// Another bar comes onto the Friday 8 of a dragged activity while the drag lasts: when the drop
+// lets the activity's bars go back, that start is taken and the row refuses the bar. The refused bar is owned all the same (by a command
 // posted after the drop's, which frees it), it leaves its activity, and the drop, which would
 // delete it, refuses as a whole and says why: the activity keeps its other four bars.
 TEST_F(ProjectDragOnPlanTest, ABarWhosePutBackIsRefusedIsFreedAndTheDropRefusesAsAWhole)
@@ -1177,16 +1205,28 @@ TEST_F(ProjectDragOnPlanTest, ABarWhosePutBackIsRefusedIsFreedAndTheDropRefusesA
     ProjectActivity<Time>* activity = DrawActivity(6, 12);
     ASSERT_NE(activity, nullptr);
     ASSERT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
-    InterruptedActivityDrag([this] {
-        EXPECT_EQ(row->Find(Date(2024, 3, 8)), nullptr) << "the activity's bars are off the row";
-        DoCommand(new AddPlanItemCommand<Task, Resource, Time>(
-            row, Range<Time>(Date(2024, 3, 8), Date(2024, 3, 9)), row->GetItem()->GetTypeEntries(), nullptr));
+    // F8, pressed while the drag runs, stands for a change that reaches the model past the
+    // commands (a command ends the drag first): another bar on the 8th.
+    bool lifted = false;
+    OnKey intrude(VK_F8, [&] {
+        lifted = row->Find(Date(2024, 3, 8)) == nullptr;
+        if (!lifted) return;
+        auto* other = new PlanItem<Task, Resource, Time>(row, Range<Time>(Date(2024, 3, 8), Date(2024, 3, 9)),
+                                                         row->GetItem()->GetTypeEntries());
+        static_cast<void>(row->Insert(Date(2024, 3, 8), other).release());
     });
+    FeedbackLog feedback;
+    InterruptedActivityDrag([this] {
+        SimulateKey(PaneWindow(), VK_F8, true);
+        SimulateKey(PaneWindow(), VK_F8, false);
+    });
+    EXPECT_TRUE(lifted) << "the activity's bars were off the row when the other came";
     EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 11, 12}));
     EXPECT_TRUE(InRow(*activity));
     ASSERT_NE(row->Find(Date(2024, 3, 8)), nullptr);
     EXPECT_EQ(row->Find(Date(2024, 3, 8))->GetProjectActivity(), nullptr);
-    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), ProjectCompositeCommand<Time>::RefusalText);
+    EXPECT_NE(std::find(feedback.texts.begin(), feedback.texts.end(), ProjectCompositeCommand<Time>::RefusalText),
+              feedback.texts.end());
     EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
     EXPECT_EQ(GetCapture(), nullptr);
 }
