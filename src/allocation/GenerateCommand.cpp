@@ -52,8 +52,8 @@ int GenerateCommand::Do()
     if (created_.empty()) return 0;
     CWaitCursor wait;
     // Generation never gives two duties of a row the same start, and a start already held is
-    // refused there (a programming error, which stops a debug build): such a duty, which nothing
-    // refers to yet, goes, and nothing is displaced.
+    // refused there, the same in every build: such a duty, which nothing refers to yet, goes, and
+    // nothing is displaced.
     std::vector<Duty*> placed;
     for (Duty* duty : created_) {
         if (duty->GetRow()->Place(duty->GetPeriod().From(), duty)) {

@@ -11,7 +11,8 @@ ProjectActivityRequirementCommand<TimeT>::ProjectActivityRequirementCommand(Proj
 
 template <class TimeT> int ProjectActivityRequirementCommand<TimeT>::Do()
 {
-    children_.DoAll();
+    // Its children, the requirement changes of the dialog, do not refuse.
+    static_cast<void>(children_.DoAll());
     dirty_.Mark();
     PublishProjectActivityChanged(activity_);
     return 1;
@@ -26,7 +27,7 @@ template <class TimeT> void ProjectActivityRequirementCommand<TimeT>::Undo()
 
 template <class TimeT> void ProjectActivityRequirementCommand<TimeT>::Redo()
 {
-    children_.RedoAll();
+    static_cast<void>(children_.RedoAll());
     dirty_.Mark();
     PublishProjectActivityChanged(activity_);
 }

@@ -16,6 +16,8 @@ public:
     DropOnBarCommand(Project<Time>* project, Split* split);
 
     int Do() override;
+    // The drop's own message tells why.
+    void TellRefusal() override {}
 
 private:
     Split* split_; // owned as a child

@@ -13,6 +13,7 @@
 #include "core/projects/ProjectList.h"
 
 #include <memory>
+#include <set>
 
 // Small plans built in code for the model tests.
 namespace model_fixture
@@ -59,6 +60,9 @@ public:
     }
 
     ProjectList<TimeT> projects;
+    // The activities a test builds without bars on purpose (a neighbour that only carries a
+    // constraint, say): no gesture makes one, and the invariants let only these stand so.
+    std::set<const ProjectActivity<TimeT>*> withoutBars;
 };
 
 // A plan over 2024 whose activity side has one leaf task of a team with two requirements and

@@ -32,7 +32,9 @@ template <class TimeT> AddProjectActivityCommand<TimeT>::~AddProjectActivityComm
 
 template <class TimeT> int AddProjectActivityCommand<TimeT>::Do()
 {
-    children_.DoAll();
+    // A bar its row refuses refuses the activity, and so do days without a counting day: an
+    // activity without bars would stand on no row.
+    if (done_ || children_.Count() == 0 || !children_.DoAll()) return 0;
     project_->AddActivity(activity_);
     PublishEvent(ProjectActivityEvents<TimeT>::Add(row_->GetItem(), activity_));
     dirty_.Mark();
@@ -42,6 +44,7 @@ template <class TimeT> int AddProjectActivityCommand<TimeT>::Do()
 
 template <class TimeT> void AddProjectActivityCommand<TimeT>::Undo()
 {
+    if (!done_) return;
     children_.UndoAll();
     static_cast<void>(project_->RemoveActivity(activity_).release());
     PublishEvent(ProjectActivityEvents<TimeT>::Remove(row_->GetItem(), activity_));
@@ -51,11 +54,18 @@ template <class TimeT> void AddProjectActivityCommand<TimeT>::Undo()
 
 template <class TimeT> void AddProjectActivityCommand<TimeT>::Redo()
 {
-    children_.RedoAll();
+    static_cast<void>(Reapply());
+}
+
+template <class TimeT> int AddProjectActivityCommand<TimeT>::Reapply()
+{
+    if (done_) return 1;
+    if (!children_.RedoAll()) return 0;
     project_->AddActivity(activity_);
     PublishEvent(ProjectActivityEvents<TimeT>::Add(row_->GetItem(), activity_));
     dirty_.Mark();
     done_ = 1;
+    return 1;
 }
 
 template class AddProjectActivityCommand<Time>;

@@ -10,7 +10,8 @@
 template <class TimeT> class ProjectActivity;
 
 // Adds a newly drawn activity to a project with one bar per day of the range (working days
-// only unless all days are asked for); owns the activity while undone.
+// only unless all days are asked for); owns the activity while undone. A bar its row refuses,
+// or a range without a counting day, refuses the whole command, which then changes nothing.
 template <class TimeT> class AddProjectActivityCommand : public Command
 {
 public:
@@ -22,6 +23,7 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
+    int Reapply() override;
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 

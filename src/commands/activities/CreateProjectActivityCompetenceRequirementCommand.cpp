@@ -34,14 +34,15 @@ template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<Ti
 template <class TimeT> int CreateProjectActivityCompetenceRequirementCommand<TimeT>::Do()
 {
     Enter();
-    children_.DoAll();
+    // Its children (requirements and their counterparts) do not refuse.
+    static_cast<void>(children_.DoAll());
     return 1;
 }
 
 template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<TimeT>::Redo()
 {
     Enter();
-    children_.RedoAll();
+    static_cast<void>(children_.RedoAll());
 }
 
 template <class TimeT> void CreateProjectActivityCompetenceRequirementCommand<TimeT>::Undo()

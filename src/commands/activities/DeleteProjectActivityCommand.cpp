@@ -61,13 +61,15 @@ template <class TimeT> void DeleteProjectActivityCommand<TimeT>::Remove()
 
 template <class TimeT> int DeleteProjectActivityCommand<TimeT>::Do()
 {
-    children_.DoAll();
+    // A bar its row no longer holds refuses the deletion, which then changes nothing.
+    if (done_ || !children_.DoAll()) return 0;
     Remove();
     return 1;
 }
 
 template <class TimeT> void DeleteProjectActivityCommand<TimeT>::Undo()
 {
+    if (!done_) return;
     children_.UndoAll();
     activity_->GetProject()->AddActivity(activity_);
     if (!quiet_) PublishEvent(NewAddEvent());
@@ -77,8 +79,15 @@ template <class TimeT> void DeleteProjectActivityCommand<TimeT>::Undo()
 
 template <class TimeT> void DeleteProjectActivityCommand<TimeT>::Redo()
 {
-    children_.RedoAll();
+    static_cast<void>(Reapply());
+}
+
+template <class TimeT> int DeleteProjectActivityCommand<TimeT>::Reapply()
+{
+    if (done_) return 1;
+    if (!children_.RedoAll()) return 0;
     Remove();
+    return 1;
 }
 
 template class DeleteProjectActivityCommand<Time>;

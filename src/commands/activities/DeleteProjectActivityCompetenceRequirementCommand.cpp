@@ -41,7 +41,8 @@ template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<Ti
 
 template <class TimeT> int DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Do()
 {
-    children_.DoAll();
+    // Its children (requirements and their counterparts) do not refuse.
+    static_cast<void>(children_.DoAll());
     Retire();
     return 1;
 }
@@ -54,7 +55,7 @@ template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<Ti
 
 template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Redo()
 {
-    children_.RedoAll();
+    static_cast<void>(children_.RedoAll());
     Retire();
 }
 

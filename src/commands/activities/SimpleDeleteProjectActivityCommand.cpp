@@ -40,14 +40,20 @@ void SimpleDeleteProjectActivityCommand::Remove()
 int SimpleDeleteProjectActivityCommand::Do()
 {
     // An explicit range kept from before stays as it is; without bars nothing is fixed.
+    if (done_) return 0;
     if (!wasFixed_) activity_->RememberPeriod();
-    children_.DoAll();
+    // A bar its row no longer holds refuses the deletion, which then changes nothing.
+    if (!children_.DoAll()) {
+        if (!wasFixed_) activity_->ForgetPeriod();
+        return 0;
+    }
     Remove();
     return 1;
 }
 
 void SimpleDeleteProjectActivityCommand::Undo()
 {
+    if (!done_) return;
     children_.UndoAll();
     activity_->GetProject()->InsertActivityAfter(predecessor_, activity_);
     if (!wasFixed_) activity_->ForgetPeriod();
@@ -57,7 +63,17 @@ void SimpleDeleteProjectActivityCommand::Undo()
 
 void SimpleDeleteProjectActivityCommand::Redo()
 {
+    static_cast<void>(Reapply());
+}
+
+int SimpleDeleteProjectActivityCommand::Reapply()
+{
+    if (done_) return 1;
     if (!wasFixed_) activity_->RememberPeriod();
-    children_.RedoAll();
+    if (!children_.RedoAll()) {
+        if (!wasFixed_) activity_->ForgetPeriod();
+        return 0;
+    }
     Remove();
+    return 1;
 }

@@ -35,9 +35,11 @@ public:
         if (Free().Encloses(range_) &&
             static_cast<int>(DropDays(Free(), range_, activity.GetDays(), ignoreWeekends_).size()) >=
                 activity.GetDays())
+        {
             result_ = new DropProjectActivityCommand<TimeT, Aspect>(target_, &activity, dropDay_, range_,
                                                                     ignoreWeekends_);
-        else
+            laysBars_ = 1;
+        } else
             result_ = new ProjectActivityToAbeCommand<TimeT, Aspect>(&activity, target_, range_);
         return 1;
     }
@@ -48,15 +50,20 @@ public:
         // plain activity dropped there does.
         if (Free().ContainsTime(dropDay_) && DropProjectActivityAbeCommand<TimeT, Aspect>::Fits(
                                                  Free(), range_, abe.WorkingDays(), ignoreWeekends_))
+        {
             result_ = new DropProjectActivityAbeCommand<TimeT, Aspect>(target_, &abe, dropDay_, range_,
                                                                        ignoreWeekends_);
-        else
+            laysBars_ = 1;
+        } else
             result_ = new ProjectActivityAbeToAbeCommand<TimeT, Aspect>(&abe, target_, range_);
         return 1;
     }
 
     // Handed to the caller, who owns it; none only when the activity accepted no visit.
     Command* GetResult() const { return result_; }
+    // Whether the result lays bars on the target row (a plain activity's drop, or an Abe's that
+    // becomes an activity again), so that it must run after those whose present days it takes.
+    int LaysBars() const { return laysBars_; }
 
 private:
     Days Free() const { return WholeDaysOf(target_->FreeRangeAt(activity_days::StartOf(dropDay_))); }
@@ -66,4 +73,5 @@ private:
     Days range_;
     int ignoreWeekends_;
     Command* result_ = nullptr;
+    int laysBars_ = 0;
 };

@@ -21,9 +21,10 @@ public:
 
     int VisitProjectActivity(ProjectActivity<TimeT>& activity) override
     {
-        if (fits_)
+        if (fits_) {
             result_ = new ResizeProjectActivityCommand<TimeT, Aspect>(&activity, range_, ignoreWeekends_);
-        else
+            laysBars_ = 1;
+        } else
             result_ = new ProjectActivityResizedToAbeCommand<TimeT, Aspect>(&activity, activity.GetRow(),
                                                                             range_, ignoreWeekends_);
         return 1;
@@ -35,10 +36,13 @@ public:
     }
 
     Command* GetResult() const { return result_; }
+    // Whether the result lays bars on the activity's row: a resize that keeps the activity's bars.
+    int LaysBars() const { return laysBars_; }
 
 private:
     Days range_;
     int fits_;
     int ignoreWeekends_;
     Command* result_ = nullptr;
+    int laysBars_ = 0;
 };

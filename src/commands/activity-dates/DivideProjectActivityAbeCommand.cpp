@@ -53,7 +53,7 @@ template <class TimeT> int DivideProjectActivityAbeCommand<TimeT>::Do()
     // over its activity's.
     AddDivideConstraintCommands(*oldAbe_, newActivity_, *together_, commands_);
     HandOverToNew();
-    commands_.DoAll();
+    static_cast<void>(commands_.DoAll()); // constraint steps do not refuse
     newAbe_->TakeOver();
     oldDirty_->Mark();
     newDirty_->Mark();
@@ -83,7 +83,7 @@ template <class TimeT> void DivideProjectActivityAbeCommand<TimeT>::Redo()
     HandOverToNew();
     oldAbe_->SetRange(Range<Day<TimeT>>(oldAbe_->From(), splitDay_));
     oldAbe_->WorkingDays() -= carried_;
-    commands_.RedoAll();
+    static_cast<void>(commands_.RedoAll()); // constraint steps do not refuse
     newAbe_->TakeOver();
     oldDirty_->Mark();
     newDirty_->Mark();

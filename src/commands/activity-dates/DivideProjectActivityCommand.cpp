@@ -87,7 +87,7 @@ template <class TimeT> int DivideProjectActivityCommand<TimeT>::Do()
     MoveItemsTo(new_);
     for (ItemHandler& handler : items_)
         handler.dirty->Mark();
-    commands_.DoAll();
+    static_cast<void>(commands_.DoAll()); // constraint steps do not refuse
     oldDirty_->Mark();
     newDirty_->Mark();
     Announce(old_, new_);
@@ -119,7 +119,7 @@ template <class TimeT> void DivideProjectActivityCommand<TimeT>::Redo()
     MoveItemsTo(new_);
     for (ItemHandler& handler : items_)
         handler.dirty->Mark();
-    commands_.RedoAll();
+    static_cast<void>(commands_.RedoAll()); // constraint steps do not refuse
     oldDirty_->Mark();
     newDirty_->Mark();
     Announce(old_, new_);

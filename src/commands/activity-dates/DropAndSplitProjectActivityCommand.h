@@ -8,7 +8,9 @@
 #include "commands/composite/ChildCommands.h"
 #include "core/framework/Command.h"
 #include "core/framework/ModelForward.h"
+#include "core/plan/Plan.h"
 #include "core/plan/PlanItem.h"
+#include "core/plan/PlanSchema.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/time/Day.h"
@@ -58,11 +60,13 @@ public:
         children_.UndoAll();
         this->After();
     }
-    void Redo() override
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
     {
         this->Before();
-        children_.RedoAll();
+        const bool redone = placed_ && children_.RedoAll();
         this->After();
+        return redone ? 1 : 0;
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return placed_; }
@@ -159,24 +163,23 @@ private:
         return true;
     }
 
-    // Whether the row takes the range once the activity's own bars are out of the way.
+    // Whether the row takes the range once the activity's own bars are out of the way: the range
+    // lies in the plan's period and no other item of the row meets it. The bars stay on the row
+    // for the test, so that none has to be put back.
     bool FitsWithout(ProjectActivity<TimeT>* activity, const Days& range)
     {
         using namespace activity_days;
-        std::vector<PlanItem<Task, Resource, TimeT>*> taken;
-        for (const auto& entry : activity->PlanItemsRef()) {
-            auto* item = entry.second;
-            const TimeT start = item->GetPeriod().From();
-            if (row_->Find(start) != item) continue;
-            static_cast<void>(row_->Remove(start).release());
-            item->MarkHeld();
-            taken.push_back(item);
+        const Range<TimeT> span = DaysSpan(range);
+        const auto* plan = row_->GetSchema() ? row_->GetSchema()->GetPlan() : nullptr;
+        if (!plan || span.From() < plan->GetPeriod().From() || plan->GetPeriod().To() < span.To()) return false;
+        for (const auto& entry : *row_) {
+            const auto* item = entry.second.get();
+            if (!(item->GetPeriod().From() < span.To())) break;
+            if (!(span.From() < item->GetPeriod().To())) continue;
+            auto own = activity->PlanItemsRef().find(item->GetPeriod().From());
+            if (own == activity->PlanItemsRef().end() || own->second != item) return false;
         }
-        const bool fits = row_->CanPlace(DaysSpan(range));
-        // The starts were the items' own a moment ago and nothing came between.
-        for (auto* item : taken)
-            if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
-        return fits;
+        return true;
     }
 
     ChildCommands children_;

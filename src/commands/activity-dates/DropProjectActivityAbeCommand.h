@@ -18,7 +18,8 @@
 
 // Turns a dropped Abe back into an ordinary activity with day bars on the target row, one for
 // each of its days on the counting days of the free days around the drop day; where those are
-// too few it refuses and changes nothing. Owns the Abe while done.
+// too few, or a row refuses one of the bars at Do, it refuses and changes nothing: the Abe stays.
+// Owns the Abe while done.
 template <class TimeT, class Aspect> class DropProjectActivityAbeCommand : public Command, public Aspect
 {
 public:
@@ -55,12 +56,15 @@ public:
     {
         if (!placed_) return 0;
         this->Before();
-        children_.DoAll();
+        if (!children_.DoAll()) {
+            this->After();
+            return 0;
+        }
         return Finish();
     }
     void Undo() override
     {
-        if (!placed_) return;
+        if (!done_) return;
         this->Before();
         dirty_->Restore();
         abe_->TakeOver();
@@ -70,12 +74,17 @@ public:
         this->After();
         done_ = 0;
     }
-    void Redo() override
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
     {
-        if (!placed_) return;
+        if (done_) return 1;
+        if (!placed_) return 0;
         this->Before();
-        children_.RedoAll();
-        Finish();
+        if (!children_.RedoAll()) {
+            this->After();
+            return 0;
+        }
+        return Finish();
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return placed_; }

@@ -20,7 +20,8 @@
 
 // Lays a dropped activity out again as day bars on the target row: its bars go, and new ones on
 // the counting days of the new range take their place. Where the range holds fewer counting
-// days than the activity has bars, it refuses and changes nothing.
+// days than the activity has bars, or a row refuses one of its bars at Do, it refuses and
+// changes nothing.
 template <class TimeT, class Aspect> class DropProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -52,29 +53,37 @@ public:
     {
         if (!placed_) return 0;
         this->Before();
-        children_.DoAll();
-        dirty_.Mark();
-        Announce(oldOwner_, newOwner_);
+        done_ = children_.DoAll() ? 1 : 0;
+        if (done_) {
+            dirty_.Mark();
+            Announce(oldOwner_, newOwner_);
+        }
         this->After();
-        return 1;
+        return done_;
     }
     void Undo() override
     {
-        if (!placed_) return;
+        if (!done_) return;
         this->Before();
         dirty_.Restore();
         children_.UndoAll();
+        done_ = 0;
         Announce(newOwner_, oldOwner_);
         this->After();
     }
-    void Redo() override
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
     {
-        if (!placed_) return;
+        if (done_) return 1;
+        if (!placed_) return 0;
         this->Before();
-        children_.RedoAll();
-        dirty_.Mark();
-        Announce(oldOwner_, newOwner_);
+        done_ = children_.RedoAll() ? 1 : 0;
+        if (done_) {
+            dirty_.Mark();
+            Announce(oldOwner_, newOwner_);
+        }
         this->After();
+        return done_;
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return placed_; }
@@ -96,4 +105,6 @@ private:
     ChildCommands children_;
     DirtyHandler dirty_;
     int placed_ = 0;
+    // Whether the children's change is in the plan.
+    int done_ = 0;
 };

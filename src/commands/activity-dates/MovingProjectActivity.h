@@ -8,6 +8,7 @@
 #include "commands/activity-dates/ProjectActivityCommandPolicy.h"
 #include "commands/activity-dates/SuccessorProjectActivityMoveCalculator.h"
 #include "commands/composite/CompositeCommand.h"
+#include "commands/plan-items/RefusedPlanItems.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/projects/ProjectActivity.h"
@@ -150,14 +151,18 @@ public:
     {
         if (visited_) return;
         visited_ = 1;
-        // Nothing entered the row while the items were off it (a programming error, which stops a
-        // debug build); an item whose start was taken stays off the row, listed by its activity and
-        // held, rather than push the other out.
+        // Nothing enters the row while the items are off it; an item whose start was taken all the
+        // same stays off the row rather than push the other out, owned by the node, which frees it.
+        // It leaves the plan at once: the commands of the gesture are made after the put-back.
         for (auto* item : lifted_)
-            if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
+            static_cast<void>(refused_.PutBack(row_, item));
+        refused_.Detach();
         lifted_.clear();
         ForLinks(MovingLinks::Both, [this](Link* link) { link->Other(this)->PutBack(); });
     }
+
+    // The items whose put-back their row refused, owned by the node until it goes.
+    const RefusedPlanItems<TimeT>& GetRefused() const { return refused_; }
 
     // The commands of the walk in walk order: the node's own from the policy, then a move for
     // every linked node; nodes whose dates did not change get none.
@@ -258,6 +263,7 @@ private:
     RowT* row_;
     // The activity's items off the row while the drag lasts.
     std::vector<PlanItem<Task, Resource, TimeT>*> lifted_;
+    RefusedPlanItems<TimeT> refused_;
     std::vector<Link*> incoming_;
     std::vector<Link*> outgoing_;
     std::unique_ptr<MovingProjectPivotInitializer<TimeT>> pivotInitializer_;

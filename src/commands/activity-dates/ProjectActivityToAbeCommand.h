@@ -15,7 +15,8 @@
 #include <vector>
 
 // Turns an activity whose new dates do not fit its row into an Abe: the Abe stands in for it in
-// the project and its bars go. Owns the Abe while undone.
+// the project and its bars go. Owns the Abe while undone. A bar that is no longer on its row
+// refuses the whole command, which then changes nothing.
 template <class TimeT, class Aspect> class ProjectActivityToAbeCommand : public Command, public Aspect
 {
 public:
@@ -46,14 +47,20 @@ public:
 
     int Do() override
     {
+        if (done_) return 0;
         this->Before();
         abe_->TakeOver();
-        children_.DoAll();
+        if (!children_.DoAll()) {
+            abe_->GiveBack();
+            this->After();
+            return 0;
+        }
         Announce();
         return 1;
     }
     void Undo() override
     {
+        if (!done_) return;
         this->Before();
         children_.UndoAll();
         abe_->GiveBack();
@@ -63,12 +70,19 @@ public:
         done_ = 0;
         this->After();
     }
-    void Redo() override
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
     {
+        if (done_) return 1;
         this->Before();
         abe_->TakeOver();
-        children_.RedoAll();
+        if (!children_.RedoAll()) {
+            abe_->GiveBack();
+            this->After();
+            return 0;
+        }
         Announce();
+        return 1;
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }

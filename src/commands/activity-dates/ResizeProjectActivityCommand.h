@@ -15,7 +15,8 @@
 #include <vector>
 
 // Moves one end of an activity: shrinking deletes the bars of the days given up, growing adds
-// bars on the days gained. Planned in the first Do.
+// bars on the days gained. Planned in the first Do. A bar its row refuses refuses the whole
+// resize, which then changes nothing.
 template <class TimeT, class Aspect> class ResizeProjectActivityCommand : public Command, public Aspect
 {
 public:
@@ -29,26 +30,32 @@ public:
 
     int Do() override
     {
+        if (done_) return 0;
         this->Before();
         if (!planned_) Plan();
-        children_.DoAll();
-        dirty_.Mark();
+        done_ = children_.DoAll() ? 1 : 0;
+        if (done_) dirty_.Mark();
         this->After();
-        return 1;
+        return done_;
     }
     void Undo() override
     {
+        if (!done_) return;
         this->Before();
         children_.UndoAll();
         dirty_.Restore();
+        done_ = 0;
         this->After();
     }
-    void Redo() override
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
     {
+        if (done_) return 1;
         this->Before();
-        children_.RedoAll();
-        dirty_.Mark();
+        done_ = children_.RedoAll() ? 1 : 0;
+        if (done_) dirty_.Mark();
         this->After();
+        return done_;
     }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
@@ -89,4 +96,5 @@ private:
     Days range_;
     int ignoreWeekends_;
     int planned_ = 0;
+    int done_ = 0;
 };

@@ -59,9 +59,9 @@ template <class TimeT> void SplitProjectActivityAbeCommand<TimeT>::Enter(bool re
     if (redo) {
         first_->SetRange(Range<Day<TimeT>>(first_->From(), newEnd_));
         first_->WorkingDays() -= movedDays_;
-        steps_.RedoAll();
+        static_cast<void>(steps_.RedoAll()); // constraint steps do not refuse
     } else {
-        steps_.DoAll();
+        static_cast<void>(steps_.DoAll()); // constraint steps do not refuse
     }
     second_->TakeOver();
     PublishEvent(ProjectActivityEvents<TimeT>::AddAbe(TaskOf(first_), second_));

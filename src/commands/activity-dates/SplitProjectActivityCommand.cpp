@@ -65,9 +65,9 @@ template <class TimeT> void SplitProjectActivityCommand<TimeT>::Enter(bool redo)
     first_->GetProject()->AddActivity(second_);
     MoveItems(second_, true);
     if (redo)
-        steps_.RedoAll();
+        static_cast<void>(steps_.RedoAll()); // constraint steps do not refuse
     else
-        steps_.DoAll();
+        static_cast<void>(steps_.DoAll()); // constraint steps do not refuse
     PublishEvent(ProjectActivityEvents<TimeT>::Add(owner_, second_));
     firstDirty_->Mark();
     secondDirty_->Mark();

@@ -77,7 +77,8 @@ template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Undo()
 
 template <class TimeT> void AssignToProjectActivityCommand<TimeT>::Redo()
 {
-    done_.RedoAll();
+    // Only the steps that took effect are kept, and a link step does not refuse its redo.
+    static_cast<void>(done_.RedoAll());
 }
 
 template class AssignToProjectActivityCommand<Time>;

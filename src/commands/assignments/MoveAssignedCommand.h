@@ -30,7 +30,8 @@ public:
         for (std::size_t i = 0; i < children_.Count(); ++i)
             children_.At(i)->Undo();
     }
-    void Redo() override { children_.RedoAll(); }
+    // The moves that took effect take it again: an assignment move does not refuse its redo.
+    void Redo() override { static_cast<void>(children_.RedoAll()); }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return done_ > 0 ? 1 : 0; }
 

@@ -14,7 +14,7 @@ public:
     explicit RelinkCommand(PlanKey planKey) : Command(planKey) {}
 
     void Undo() override { children_.UndoAll(); }
-    void Redo() override { children_.RedoAll(); }
+    void Redo() override { static_cast<void>(children_.RedoAll()); }
     int IsUndoable() override { return done_; }
     int HasEffect() override { return done_; }
 

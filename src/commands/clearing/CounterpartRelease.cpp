@@ -22,7 +22,8 @@ template <class Row, class Other, class TimeT> void CounterpartRelease<Row, Othe
                                 std::make_unique<DeleteAssignmentCommand<Other, Row, TimeT>>(partner));
         collected_ = 1;
     }
-    commands_.DoAll();
+    // Freeing a counterpart does not refuse.
+    static_cast<void>(commands_.DoAll());
 }
 
 template class CounterpartRelease<Task, Resource, TimeSpan>;

@@ -17,7 +17,7 @@ public:
     // The first Do finds the counterparts; Redo frees the same ones again.
     void Do();
     void Undo() { commands_.UndoAll(); }
-    void Redo() { commands_.RedoAll(); }
+    void Redo() { static_cast<void>(commands_.RedoAll()); }
 
     std::size_t Count() const { return commands_.Count(); }
 

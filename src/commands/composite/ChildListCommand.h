@@ -4,7 +4,8 @@
 #include "core/framework/Command.h"
 
 // A recorded undo step made of the children its builder appends: Do and Redo run them first to
-// last, Undo last to first. It always counts as done, also when the children changed nothing.
+// last, Undo last to first. It counts as done when every child took effect, also when they
+// changed nothing; a child that refuses takes back those before it and the step answers 0.
 class ChildListCommand : public Command
 {
 public:
@@ -12,11 +13,21 @@ public:
 
     int Do() override
     {
-        children_.DoAll();
-        return 1;
+        done_ = children_.DoAll() ? 1 : 0;
+        return done_;
     }
-    void Undo() override { children_.UndoAll(); }
-    void Redo() override { children_.RedoAll(); }
+    void Undo() override
+    {
+        if (!done_) return;
+        children_.UndoAll();
+        done_ = 0;
+    }
+    void Redo() override { static_cast<void>(Reapply()); }
+    int Reapply() override
+    {
+        if (!done_) done_ = children_.RedoAll() ? 1 : 0;
+        return done_;
+    }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 
@@ -24,4 +35,6 @@ public:
 
 protected:
     ChildCommands children_;
+    // Whether the children's change is in the plan.
+    int done_ = 0;
 };

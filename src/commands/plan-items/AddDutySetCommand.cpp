@@ -52,21 +52,30 @@ Range<TimeT> AddDutySetCommand<TimeT>::CoveredSpan(const VagtType* dutyType, con
 
 template <class TimeT> int AddDutySetCommand<TimeT>::Do()
 {
-    ChildListCommand::Do();
+    // A duty its row refuses refuses the set: none of them is added.
+    if (!ChildListCommand::Do()) return 0;
     dirty_.Mark();
     return 1;
 }
 
 template <class TimeT> void AddDutySetCommand<TimeT>::Undo()
 {
+    if (!done_) return;
     ChildListCommand::Undo();
     dirty_.Restore();
 }
 
 template <class TimeT> void AddDutySetCommand<TimeT>::Redo()
 {
-    ChildListCommand::Redo();
+    static_cast<void>(Reapply());
+}
+
+template <class TimeT> int AddDutySetCommand<TimeT>::Reapply()
+{
+    if (done_) return 1;
+    if (!ChildListCommand::Reapply()) return 0;
     dirty_.Mark();
+    return 1;
 }
 
 template class AddDutySetCommand<Time>;

@@ -22,6 +22,7 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
+    int Reapply() override;
 
     static bool HasDutyPeriod(const VagtType* dutyType);
     // Where the type's duty of the day lies.

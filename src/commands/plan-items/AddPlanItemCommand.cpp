@@ -75,9 +75,16 @@ template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Othe
 
 template <class Row, class Other, class TimeT> void AddPlanItemCommand<Row, Other, TimeT>::Redo()
 {
-    if (!item_ || done_ || !Enter()) return;
+    static_cast<void>(Reapply());
+}
+
+template <class Row, class Other, class TimeT> int AddPlanItemCommand<Row, Other, TimeT>::Reapply()
+{
+    if (done_) return 1;
+    if (!item_ || !Enter()) return 0;
     dirty_.Mark();
     PublishEvent(new typename PlanSideEvents<Row, Other, TimeT>::Add(row_->GetItem(), item_));
+    return 1;
 }
 
 template class AddPlanItemCommand<Task, Resource, Time>;

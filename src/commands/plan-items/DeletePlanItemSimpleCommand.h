@@ -20,7 +20,8 @@ public:
 
     int Do() override;
     void Undo() override;
-    void Redo() override { Do(); }
+    void Redo() override { static_cast<void>(Do()); }
+    int Reapply() override { return done_ ? 1 : Do(); }
 
     ItemT* GetItem() const { return item_; }
 

@@ -8,7 +8,6 @@
 #include "core/plan/Task.h"
 #include "core/projects/ProjectActivity.h"
 
-#include <cassert>
 #include <type_traits>
 
 template <class Row, class Other, class TimeT>
@@ -30,10 +29,8 @@ template <class Row, class Other, class TimeT>
 bool PlanItemPeriodCommand<Row, Other, TimeT>::CanRefileAt(const TimeT& start) const
 {
     // The limits keep the item clear of its neighbours, so its start is free; one held by another
-    // item is a programming error, and the step then changes nothing.
-    const bool free = item_->GetRow()->IsFreeFor(start, item_);
-    assert(free && "the key of a value put back is taken");
-    return free;
+    // item refuses the step in every build, and the step then changes nothing.
+    return item_->GetRow()->IsFreeFor(start, item_);
 }
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Unfile()

@@ -12,8 +12,8 @@
 // Gives a whole plan item a new period: its open pieces are rebuilt over the new period around the
 // assigned ones, which keep their times, and the row files the item under its new start. Undo and
 // Redo put back every requirement's pieces as they were, counterparts included. Each step
-// publishes the item's move event. A step whose start another item holds changes nothing (a
-// programming error, which stops a debug build); Do then answers 0.
+// publishes the item's move event. A step whose start another item holds is refused, the same in
+// every build: it changes nothing and Do answers 0.
 template <class Row, class Other, class TimeT> class PlanItemPeriodCommand : public Command
 {
 public:

@@ -9,8 +9,6 @@
 #include "core/plan/Resource.h"
 #include "core/plan/Task.h"
 
-#include <cassert>
-
 template <class Row, class Other, class TimeT>
 SwapPlanItemCommand<Row, Other, TimeT>::SwapPlanItemCommand(ItemT* first, ItemT* second)
     : Command(PlanKeyOf(first->GetPlanInstance())), firstDirty_(*first->GetRow()),
@@ -26,11 +24,10 @@ bool SwapPlanItemCommand<Row, Other, TimeT>::Exchange(RowT* pRow, ItemT* p, RowT
     const TimeT pStart = p->GetPeriod().From();
     const TimeT qStart = q->GetPeriod().From();
     // Each start must be free in the other row but for the item that leaves it, before anything
-    // changes; the drop rule made sure of it, so a taken one is a programming error.
+    // changes; the drop rule made sure of it, and a taken one refuses the swap in every build.
     const auto leaving = [p, q](const ItemT* found) { return !found || found == p || found == q; };
     const bool free = pRow->Find(pStart) == p && qRow->Find(qStart) == q && leaving(qRow->Find(pStart)) &&
                       leaving(pRow->Find(qStart));
-    assert(free && "the key of a value put back is taken");
     if (!free) return false;
     static_cast<void>(pRow->Remove(pStart).release());
     PublishEvent(new typename Events::Remove(pRow->GetItem(), p));

@@ -23,7 +23,7 @@ public:
 
 private:
     // Takes p out of pRow and q out of qRow, then files each in the other's row at its own start;
-    // false, and nothing changed, when a start is taken (a programming error).
+    // false, and nothing changed, when a start is taken (refused in every build).
     bool Exchange(RowT* pRow, ItemT* p, RowT* qRow, ItemT* q);
     void Announce() const;
 

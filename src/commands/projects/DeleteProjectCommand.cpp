@@ -34,13 +34,15 @@ void DeleteProjectCommand::Remove()
 
 int DeleteProjectCommand::Do()
 {
-    children_.DoAll();
+    // An activity whose deletion refuses refuses the whole project's, which then changes nothing.
+    if (done_ || !children_.DoAll()) return 0;
     Remove();
     return 1;
 }
 
 void DeleteProjectCommand::Undo()
 {
+    if (!done_) return;
     list_->InsertAfter(predecessor_, project_);
     children_.UndoAll();
     dirty_.Restore();
@@ -50,6 +52,13 @@ void DeleteProjectCommand::Undo()
 
 void DeleteProjectCommand::Redo()
 {
-    children_.RedoAll();
+    static_cast<void>(Reapply());
+}
+
+int DeleteProjectCommand::Reapply()
+{
+    if (done_) return 1;
+    if (!children_.RedoAll()) return 0;
     Remove();
+    return 1;
 }

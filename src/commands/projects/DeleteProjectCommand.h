@@ -18,6 +18,7 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
+    int Reapply() override;
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 

@@ -46,8 +46,8 @@ void MarkIndisposibleTaskCommand::Undo()
 {
     auto& periods = task_->GetPlanPeriods();
     if (!merged_) merged_ = periods.Remove(mergedStart_);
-    // A start taken meanwhile (a programming error, which stops a debug build) keeps its period
-    // with the command rather than lose either.
+    // A start taken meanwhile, refused in every build, keeps its period with the command rather
+    // than lose either.
     std::vector<std::unique_ptr<PlanPeriode>> kept;
     for (auto& period : replaced_) {
         const Time start = period->From();

@@ -185,7 +185,8 @@ void SyncSchemaCommandImpl<Row, Other, TimeT>::SetRows(const std::vector<RowT*>&
 
 template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, Other, TimeT>::Apply()
 {
-    commands_.DoAll();
+    // The rows change whatever a deletion on them answers.
+    commands_.DoEach();
     SetRows(newRows_);
     done_ = 1;
 }
@@ -217,7 +218,7 @@ template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, O
 
 template <class Row, class Other, class TimeT> void SyncSchemaCommandImpl<Row, Other, TimeT>::Redo()
 {
-    commands_.RedoAll();
+    commands_.RedoEach();
     SetRows(newRows_);
     done_ = 1;
 }

@@ -26,6 +26,14 @@ public:
     virtual int Do() = 0;
     virtual void Undo() {}
     virtual void Redo() {}
+    // Redo, answering nonzero when the change took place again. A container whose child refuses
+    // its redo takes back the children it redid; a command whose redo can meet a refusal (a row
+    // that holds the start, an item gone from its row) answers it here.
+    virtual int Reapply()
+    {
+        Redo();
+        return 1;
+    }
     virtual int IsUndoable() { return 0; }
     virtual int HasEffect() { return 0; }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -27,14 +26,12 @@ public:
         return displaced;
     }
 
-    // Puts a value taken out before back under its key, owned again. The key must be free: a value
-    // found there means the caller's bookkeeping has gone wrong. A debug build stops at once; a
-    // release build keeps the value found there and answers false, leaving the returning value
-    // with the caller, so that neither is lost.
+    // Puts a value taken out before back under its key, owned again. A key that is taken is a
+    // refusal, the same in every build: the value found there stays, nothing changes, and the
+    // answer is false, leaving the returning value with the caller, so that neither is lost.
     bool PutBack(const K& key, T* value)
     {
         auto [slot, free] = map_.try_emplace(key);
-        assert(free && "the key of a value put back is taken");
         if (!free) return false;
         slot->second.reset(value);
         return true;

@@ -7,7 +7,6 @@
 #include "core/plan/RowObjects.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace
 {
@@ -49,8 +48,7 @@ PlanSchemaRow<Row, Other, TimeT>::Insert(const TimeT& key, ItemT* item)
 template <class Row, class Other, class TimeT> bool PlanSchemaRow<Row, Other, TimeT>::Take(const ItemT* item)
 {
     const TimeT start = item->GetPeriod().From();
-    // The item's bookkeeping says it lies here; anything else is a programming error.
-    assert(this->Find(start) == item && "the item taken off a row is not on it");
+    // An item the row does not hold under its start is refused, the same in every build.
     if (this->Find(start) != item) return false;
     static_cast<void>(this->Remove(start).release());
     return true;

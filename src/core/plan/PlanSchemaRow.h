@@ -23,12 +23,11 @@ public:
     ~PlanSchemaRow() override;
 
     // Files the item under the key, owned from now on, and answers null. A key the row already
-    // holds is a programming error: a debug build stops; a release build refuses before anything
-    // changes and hands the item back, so that the item filed there stays and the caller still
-    // owns its own.
+    // holds is refused, the same in every build, before anything changes: the item is handed
+    // back, so that the item filed there stays and the caller still owns its own.
     std::unique_ptr<ItemT> Insert(const TimeT& key, ItemT* item);
     // The same for a caller that refuses its step when the row refuses: true when the item was
-    // filed; false (a release build only) when the key was taken and the item is still the caller's.
+    // filed; false when the key was taken and the item is still the caller's.
     bool Place(const TimeT& key, ItemT* item) { return this->PutBack(key, item); }
     // Takes the item off the row, which no longer owns it; false when the row does not hold it
     // under its start, and then nothing changes.

@@ -12,6 +12,7 @@
 #include "platform/broker/TimestampStruct.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -118,9 +119,15 @@ public:
             entry.leftOut = LeftOut(ItemTable(), entry.columns.id, "it overlaps another item of its row");
             return nullptr;
         }
-        entry.item = new PlanItem<Row, Other, TimeT>(row, entry.period, static_cast<int>(entry.columns.id));
-        // CanPlace leaves no item at this start, so nothing is displaced.
-        row->Insert(entry.period.From(), entry.item).reset();
+        auto* item = new PlanItem<Row, Other, TimeT>(row, entry.period, static_cast<int>(entry.columns.id));
+        // CanPlace leaves no item at this start; a row that refuses it all the same hands it back,
+        // and then it is deleted and left out, and the entry names no item.
+        if (std::unique_ptr<PlanItem<Row, Other, TimeT>> refused = row->Insert(entry.period.From(), item)) {
+            refused->SetId(0);
+            entry.leftOut = LeftOut(ItemTable(), entry.columns.id, "its start is taken on its row");
+            return nullptr;
+        }
+        entry.item = item;
         return entry.item;
     }
 

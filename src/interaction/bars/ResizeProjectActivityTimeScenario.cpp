@@ -139,13 +139,20 @@ Command* ResizeProjectActivityTimeScenario::FinishPlacing(int commit, int cancel
     if (dragSet_ && cancelled && placed_) dragSet_->Hide();
     // Made while the moving activities are off their rows, so that the resized one's free days
     // are its own as well.
+    ProjectCompositeCommand<Time>* composite = nullptr;
     if (dragSet_ && commit) {
-        auto* composite = new ProjectCompositeCommand<Time>(GetActivity()->GetProject());
+        composite = new ProjectCompositeCommand<Time>(GetActivity()->GetProject());
         dragSet_->MakeResizeCommand(*composite, copyMap_);
         command = composite;
     }
     dragSet_.reset();
     canvas_.DeleteRows();
+    // A bar whose start was taken meanwhile goes with the command, which may name it; without a
+    // command it goes now.
+    if (moveBehaviour_) {
+        RefusedPlanItems<Time> refused = moveBehaviour_->PutBack();
+        if (composite) composite->KeepRefused(std::move(refused));
+    }
     moveBehaviour_.reset();
     copyPlan_.reset();
     copyMap_.clear();

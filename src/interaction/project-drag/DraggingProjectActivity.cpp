@@ -219,12 +219,14 @@ void DraggingProjectActivity::MakeDropCommands(Commands& commands, ProjectActivi
     if (!row_) return;
     if (!visited_) {
         visited_ = 1;
+        laysBars_ = 0;
         auto found = lookup.find(templateActivity_);
         if (found == lookup.end() || !found->second) return;
         ProjectActivity<Time>* activity = found->second;
         if (activity->GetDayRange() == GetRange() && activity->GetRow() == row_->GetRow()) return;
         CreateDropProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, row_->GetRow(), From(),
                                                                            GetRange(), ignoreWeekends_);
+        laysBars_ = factory.LaysBars();
         if (Command* command = factory.GetResult()) commands.emplace_back(this, command);
     }
     MoveLinked(commands, lookup);
@@ -235,6 +237,7 @@ void DraggingProjectActivity::MakeResizeCommands(Commands& commands, ProjectActi
     if (!row_) return;
     if (!visited_) {
         visited_ = 1;
+        laysBars_ = 0;
         auto found = lookup.find(templateActivity_);
         if (found == lookup.end() || !found->second) return;
         ProjectActivity<Time>* activity = found->second;
@@ -246,6 +249,7 @@ void DraggingProjectActivity::MakeResizeCommands(Commands& commands, ProjectActi
                                : 0;
         CreateResizeProjectActivityCommand<Time, EmptyCommandAspect> factory(activity, GetRange(), inside,
                                                                              ignoreWeekends_);
+        laysBars_ = factory.LaysBars();
         if (Command* command = factory.GetResult()) commands.emplace_back(this, command);
     }
     MoveLinked(commands, lookup);
@@ -265,8 +269,12 @@ bool DraggingProjectActivity::LandsOn(const DraggingProjectActivity& other,
 {
     auto mine = lookup.find(templateActivity_);
     auto theirs = lookup.find(other.templateActivity_);
-    if (isAbe_ || !row_ || mine == lookup.end() || theirs == lookup.end() || !theirs->second) return false;
+    // Only a command that lays bars lands: a plain activity's, and an Abe's whose drop makes it an
+    // activity again; one that becomes or stays an Abe takes no day of a row.
+    if (!laysBars_ || !row_ || mine == lookup.end() || theirs == lookup.end() || !theirs->second) return false;
     const ProjectActivity<Time>* present = theirs->second;
+    // An Abe holds no bar: nothing lands on its days.
+    if (dynamic_cast<const ProjectActivityAbe<Time>*>(present)) return false;
     return present->GetRow() == row_->GetRow() && GetRange().Overlaps(present->GetDayRange());
 }
 

@@ -69,7 +69,9 @@ public:
     void MakeDropCommands(Commands& commands, ProjectActivityCopyMap& lookup);
     // The resized activity's command; its neighbours move.
     void MakeResizeCommands(Commands& commands, ProjectActivityCopyMap& lookup);
-    // Whether this activity's new bars would lie on days the other's plan activity holds now.
+    // Whether this activity's new bars would lie on days the other's plan activity holds now: its
+    // command lays bars (an Abe's too, when its drop makes it an activity again) and the other's
+    // present bars lie on those days of its row.
     bool LandsOn(const DraggingProjectActivity& other, const ProjectActivityCopyMap& lookup) const;
 
     // In a resize the activity stands for a plan activity with days and a row of its own. Placed
@@ -149,4 +151,6 @@ private:
     int held_ = 0;
     int isAbe_ = 0;
     int fixedShift_ = -1;
+    // Whether the command the last pass made lays bars.
+    int laysBars_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "interaction/project-drag/DropProjectActivityOrdinaryInitializer.h"
 
+#include "commands/plan-items/RefusedPlanItems.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
 #include "core/projects/ProjectActivity.h"
@@ -24,12 +25,13 @@ DropProjectActivityOrdinaryInitializer::DropProjectActivityOrdinaryInitializer(
 
 DropProjectActivityOrdinaryInitializer::~DropProjectActivityOrdinaryInitializer()
 {
-    for (Item* item : taken_) {
-        // Nothing enters the row while the drag lasts (a programming error, which stops a debug
-        // build); an item whose start was taken all the same stays off the row, listed by its
-        // activity and held, rather than push the other out.
-        if (row_->Place(item->GetPeriod().From(), item)) item->MarkUnheld();
-    }
+    // Nothing enters the row while the drag lasts; an item whose start was taken all the same stays
+    // off the row rather than push the other out, in a list the feedback keeps: the drop's command,
+    // which may name the item, is made before and posted after the initializer goes.
+    RefusedPlanItems<Time> refused;
+    for (Item* item : taken_)
+        static_cast<void>(refused.PutBack(row_, item));
+    if (feedback_) feedback_->KeepRefused(std::move(refused));
 }
 
 void DropProjectActivityOrdinaryInitializer::Init()

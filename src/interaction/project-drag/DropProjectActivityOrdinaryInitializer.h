@@ -8,7 +8,8 @@
 class DropProjectActivityShowWadiWadi;
 
 // A plain activity: its plan items leave their row's time index while it is dragged, so the rows
-// do not meet the activity in its own way; they return when the initializer goes.
+// do not meet the activity in its own way; they return when the initializer goes, and one whose
+// start was taken meanwhile is freed after the drop's command has run.
 class DropProjectActivityOrdinaryInitializer : public DropProjectActivityShowWadiWadiInitializer
 {
 public:

@@ -1,5 +1,6 @@
 #include "interaction/project-drag/DropProjectActivityShowWadiWadi.h"
 
+#include "commands/plan-items/FreeRefusedPlanItemsCommand.h"
 #include "core/projects/ProjectActivity.h"
 #include "core/time/ActivityWalk.h"
 #include "core/time/CalendarDays.h"
@@ -45,6 +46,9 @@ DropProjectActivityShowWadiWadi::~DropProjectActivityShowWadiWadi()
 {
     initializer_.reset();
     window_.reset();
+    if (!refused_.IsEmpty() && view_)
+        view_->PostCommand(new FreeRefusedPlanItemsCommand<Time>(PlanKeyOf(payload_->activity->GetPlanInstance()),
+                                                                 std::move(refused_)));
 }
 
 void DropProjectActivityShowWadiWadi::SetInitializer(DropProjectActivityShowWadiWadiInitializer* initializer)

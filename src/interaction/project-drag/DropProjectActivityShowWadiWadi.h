@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/plan-items/RefusedPlanItems.h"
 #include "core/framework/ModelForward.h"
 #include "dragdrop/DragingProjectActivity.h"
 #include "interaction/project-drag/ShowWadiWadi.h"
@@ -32,6 +33,10 @@ public:
 
     // For the initializers.
     DragingProjectActivity<Time>* GetPayload() const { return payload_; }
+    IPlanView* GetView() const { return view_; }
+    // The bars the initializer could not put back, owned until the feedback goes: then a command
+    // posted after the drop's (which may name them) frees them.
+    void KeepRefused(RefusedPlanItems<Time>&& refused) { refused_.Take(std::move(refused)); }
     void SetDays(int before, int from)
     {
         daysBefore_ = before;
@@ -58,6 +63,7 @@ private:
     void Toggle();
 
     IPlanView* view_;                       // not owned
+    RefusedPlanItems<Time> refused_;
     DragingProjectActivity<Time>* payload_; // not owned
     int rowKey_ = -1;
     int drawn_ = 0;

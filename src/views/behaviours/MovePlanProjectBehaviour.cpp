@@ -1,5 +1,7 @@
 #include "views/behaviours/MovePlanProjectBehaviour.h"
 
+#include "commands/plan-items/FreeRefusedPlanItemsCommand.h"
+#include "commands/plan-items/RefusedPlanItems.h"
 #include "commands/projects/ProjectCompositeCommand.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
@@ -27,12 +29,23 @@ MovePlanProjectBehaviour::~MovePlanProjectBehaviour()
         DoRemoveMarkDecorator unmark;
         picture->AcceptAll(&unmark);
     }
-    for (const Taken& taken : taken_) {
-        // Nothing enters the rows while the gesture lasts (a programming error, which stops a debug
-        // build); an item whose start was taken all the same stays off the row, listed by its
-        // activity and held, rather than push the other out.
-        if (taken.row->Place(taken.item->GetPeriod().From(), taken.item)) taken.item->MarkUnheld();
-    }
+    // The drop posted the gesture's command before the behaviour goes: a command posted after it,
+    // which runs after it, frees what the put-back refused.
+    RefusedPlanItems<Time> refused = PutBack();
+    if (!refused.IsEmpty() && view_)
+        view_->PostCommand(new FreeRefusedPlanItemsCommand<Time>(PlanKeyOf(activity_->GetPlanInstance()),
+                                                                 std::move(refused)));
+}
+
+RefusedPlanItems<Time> MovePlanProjectBehaviour::PutBack()
+{
+    // Nothing enters the rows while the gesture lasts; an item whose start was taken all the same
+    // stays off the row rather than push the other out, kept in the list answered.
+    RefusedPlanItems<Time> refused;
+    for (const Taken& taken : taken_)
+        static_cast<void>(refused.PutBack(taken.row, taken.item));
+    taken_.clear();
+    return refused;
 }
 
 CompositeCommand* MovePlanProjectBehaviour::GetCommand()

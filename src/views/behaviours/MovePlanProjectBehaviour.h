@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/plan-items/RefusedPlanItems.h"
 #include "core/framework/ModelForward.h"
 #include "views/behaviours/DropProjectBehaviour.h"
 
@@ -13,7 +14,8 @@ template <class TimeT> class RelativeConstraint;
 // Moving a plan activity drags along every activity tied to it by constraints, directly or not,
 // unless one refuses to move. While the gesture lasts the moving activities' plan items are out of
 // their rows' time index, so the gesture sees only what stays, and the project's other activities
-// are greyed out in the view; both are undone when the behaviour goes.
+// are greyed out in the view; both are undone when the behaviour goes. An item whose start was
+// taken meanwhile is freed after the gesture's command has run.
 class MovePlanProjectBehaviour : public DropProjectBehaviour
 {
 public:
@@ -26,6 +28,10 @@ public:
     CompositeCommand* GetCommand() override;
     int IsMove() override { return 1; }
     ProjectActivityCopyMap* GetMoveData() override { return moveData_; }
+
+    // Puts the items taken out back on their rows, once; those whose start was taken meanwhile are
+    // in the list answered, for the command made during the gesture (which may name them) to own.
+    RefusedPlanItems<Time> PutBack();
 
     // The dragged activity first, then the others in the order the walk met them.
     const std::vector<ProjectActivity<Time>*>& GetMoving() const { return moving_; }

@@ -23,20 +23,29 @@ DeletePlanItemsCommand<Row, Other, TimeT>::DeletePlanItemsCommand(PlanSchema<Row
 template <class Row, class Other, class TimeT> int DeletePlanItemsCommand<Row, Other, TimeT>::Do()
 {
     CWaitCursor wait;
-    children_.DoAll();
-    return 1;
+    if (done_) return 0;
+    done_ = children_.DoAll() ? 1 : 0;
+    return done_;
 }
 
 template <class Row, class Other, class TimeT> void DeletePlanItemsCommand<Row, Other, TimeT>::Undo()
 {
     CWaitCursor wait;
+    if (!done_) return;
     children_.UndoAll();
+    done_ = 0;
 }
 
 template <class Row, class Other, class TimeT> void DeletePlanItemsCommand<Row, Other, TimeT>::Redo()
 {
+    static_cast<void>(Reapply());
+}
+
+template <class Row, class Other, class TimeT> int DeletePlanItemsCommand<Row, Other, TimeT>::Reapply()
+{
     CWaitCursor wait;
-    children_.RedoAll();
+    if (!done_) done_ = children_.RedoAll() ? 1 : 0;
+    return done_;
 }
 
 template class DeletePlanItemsCommand<Resource, Task, Time>;

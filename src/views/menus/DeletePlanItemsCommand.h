@@ -6,7 +6,8 @@
 
 // Removes every duty of one employee row as one undo step: one delete per duty, in the row's start
 // order, each with its counterparts on the activity side and with its remove and add events, so
-// the duty views follow. An employee without duties still gives an undoable step.
+// the duty views follow. An employee without duties still gives an undoable step. A duty its row
+// no longer holds refuses the whole step, which then changes nothing.
 template <class Row, class Other, class TimeT> class DeletePlanItemsCommand : public Command
 {
 public:
@@ -15,6 +16,7 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
+    int Reapply() override;
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 
@@ -22,6 +24,7 @@ public:
 
 private:
     ChildCommands children_;
+    int done_ = 0;
 };
 
 extern template class DeletePlanItemsCommand<Resource, Task, Time>;

@@ -12,7 +12,9 @@
 #include "commands/activities/AddProjectActivityAbeCommand.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/composite/CompositeCommand.h"
+#include "commands/plan-items/AddPlanItemCommand.h"
 #include "commands/plan-items/DeletePlanItemCommand.h"
+#include "commands/projects/ProjectCompositeCommand.h"
 #include "commands/plan-items/ResizePlanItemExCommand.h"
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
@@ -1127,6 +1129,66 @@ TEST_F(ProjectDragOnPlanTest, AProjectDraggedOntoALinkedNeighboursDaysKeepsEvery
         days.push_back(DaysOf(*activity));
     std::sort(days.begin(), days.end());
     EXPECT_EQ(days, (std::vector<std::vector<int>>{{7, 8, 11}, {12, 13}}));
+}
+
+// The example of a project led by an Abe: X, an Abe of three working days from Monday 4
+// to Wednesday 6 (its row holds the 4th), followed with no gap by B on Thursday 7 and Friday 8.
+// The project dragged by X with TAB, grabbed on the 5th and let go on the 7th: X's days are free
+// of all but B's present bars, so X becomes an activity again with bars on the 6th to the 8th,
+// and B moves to Monday 11 and Tuesday 12. X's drop lays bars where B's lie now: it counts as
+// landing on B, so B goes first. Every bar is laid, in one step that one Undo takes back.
+TEST_F(ProjectDragOnPlanTest, AProjectLedByAnAbeOntoItsLinkedNeighboursDaysLaysEveryBar)
+{
+    ProjectActivity<Time>* x = DrawActivity(6, 4);
+    ASSERT_NE(dynamic_cast<ProjectActivityAbe<Time>*>(x), nullptr);
+    ASSERT_EQ(x->GetDays(), 3);
+    ProjectActivity<Time>* b = DrawActivity(7, 8);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(DaysOf(*b), (std::vector<int>{7, 8}));
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, x, b, 0, 0));
+    const std::size_t steps = Steps();
+    Drag(At(5, 30), At(7, 30), true);
+    ASSERT_EQ(Steps(), steps + 1);
+    ProjectActivity<Time>* laid = nullptr;
+    for (ProjectActivity<Time>* activity : project->GetActivities())
+        if (activity != b) laid = activity;
+    ASSERT_NE(laid, nullptr);
+    EXPECT_EQ(dynamic_cast<ProjectActivityAbe<Time>*>(laid), nullptr) << "X is an activity again";
+    EXPECT_EQ(DaysOf(*laid), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(DaysOf(*b), (std::vector<int>{11, 12}));
+    EXPECT_TRUE(InRow(*laid));
+    EXPECT_TRUE(InRow(*b));
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+    Undo();
+    EXPECT_NE(std::find(project->GetActivities().begin(), project->GetActivities().end(), x),
+              project->GetActivities().end());
+    EXPECT_EQ(x->GetDays(), 3);
+    EXPECT_EQ(DaysOf(*b), (std::vector<int>{7, 8}));
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+
+// Another bar comes onto the Friday 8 of a dragged activity while the drag lasts, through a
+// command as the service's writes come: when the drop lets the activity's bars go back, that
+// start is taken and the row refuses the bar. The refused bar is owned all the same (by a command
+// posted after the drop's, which frees it), it leaves its activity, and the drop, which would
+// delete it, refuses as a whole and says why: the activity keeps its other four bars.
+TEST_F(ProjectDragOnPlanTest, ABarWhosePutBackIsRefusedIsFreedAndTheDropRefusesAsAWhole)
+{
+    ProjectActivity<Time>* activity = DrawActivity(6, 12);
+    ASSERT_NE(activity, nullptr);
+    ASSERT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 8, 11, 12}));
+    InterruptedActivityDrag([this] {
+        EXPECT_EQ(row->Find(Date(2024, 3, 8)), nullptr) << "the activity's bars are off the row";
+        DoCommand(new AddPlanItemCommand<Task, Resource, Time>(
+            row, Range<Time>(Date(2024, 3, 8), Date(2024, 3, 9)), row->GetItem()->GetTypeEntries(), nullptr));
+    });
+    EXPECT_EQ(DaysOf(*activity), (std::vector<int>{6, 7, 11, 12}));
+    EXPECT_TRUE(InRow(*activity));
+    ASSERT_NE(row->Find(Date(2024, 3, 8)), nullptr);
+    EXPECT_EQ(row->Find(Date(2024, 3, 8))->GetProjectActivity(), nullptr);
+    EXPECT_EQ(frame->m_wndStatusBar.GetWindowText(), ProjectCompositeCommand<Time>::RefusalText);
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // An activity of one day forced with CTRL onto Thursday 14 of an activity on Wednesday 13 to

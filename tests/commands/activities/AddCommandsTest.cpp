@@ -139,6 +139,8 @@ TEST_F(AddCommands, PlanItemIsFiledWithItsOwner)
 {
     auto* owner = new ProjectActivity<Time>(project, year.team->GetRequirements());
     project->AddActivity(owner);
+    // Before the bar and after its undo the owner has none.
+    year.plan.withoutBars.insert(owner);
     CheckRoundTrip([&] {
         return std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(
             year.taskRow, Period(Date(2024, 6, 3), Date(2024, 6, 4)), owner->RequirementsRef(), owner);

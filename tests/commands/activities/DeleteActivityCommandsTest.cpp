@@ -48,6 +48,9 @@ struct ActivityPlan {
         after = new ProjectActivity<Time>(project);
         for (auto* a : {before, activity, after})
             project->AddActivity(a);
+        // The neighbours only carry the constraints.
+        year.plan.withoutBars.insert(before);
+        year.plan.withoutBars.insert(after);
         incoming = new RelativeConstraint<Time>(0, before, activity, 0, 0);
         outgoing = new RelativeConstraint<Time>(0, activity, after, 0, 0);
         project->AddRelativeConstraint(incoming);

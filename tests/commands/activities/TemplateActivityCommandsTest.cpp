@@ -60,6 +60,8 @@ struct TemplateRows {
         activity = new ProjectActivity<TimeSpan>(project, team->GetRequirements());
         project->AddActivity(before);
         project->AddActivity(activity);
+        // The predecessor only carries the constraint.
+        plan.withoutBars.insert(before);
         project->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, before, activity, 0, 0));
         for (int day = 0; day <= 4; ++day) {
             auto* bar = new PlanItem<Task, Resource, TimeSpan>(row, Range<TimeSpan>(Days(day), Days(day + 1)),

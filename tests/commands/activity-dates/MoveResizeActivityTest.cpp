@@ -51,6 +51,8 @@ struct MovePlan {
         activity = new ProjectActivity<Time>(project, year.team->GetRequirements());
         project->AddActivity(before);
         project->AddActivity(activity);
+        // The predecessor only carries the constraint.
+        year.plan.withoutBars.insert(before);
         constraint = new RelativeConstraint<Time>(0, before, activity, 0, 0);
         project->AddRelativeConstraint(constraint);
         for (int day = 3; day <= 7; ++day)

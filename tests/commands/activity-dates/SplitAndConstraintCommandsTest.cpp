@@ -93,6 +93,9 @@ template <class TimeT> struct SplitPlan {
         activity->TitleRef().AssignChars("Deck");
         activity->SiteRef().AssignChars("Quay 4");
         after = AddActivity();
+        // P and C only carry the constraints; A gets its bars from the test.
+        for (const Activity* a : {before, activity, after})
+            plan.withoutBars.insert(a);
         project->AddRelativeConstraint(new RelativeConstraint<TimeT>(0, before, activity, 0, 0));
         project->AddRelativeConstraint(new RelativeConstraint<TimeT>(0, activity, after, 2, 5));
     }

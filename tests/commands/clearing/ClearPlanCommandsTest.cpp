@@ -380,8 +380,12 @@ TEST(ClearPlan, ARandomSequenceWithClearingsKeepsEveryInvariant)
             for (int step = 0; step < 300; ++step) {
                 const unsigned choice = random() % 8;
                 std::vector<PlanItem<Task, Resource, Time>*> bars;
+                // An activity's last bar is not deleted alone: that would leave an activity
+                // without bars, which no step may.
                 for (const auto& entry : *p.taskRow)
-                    bars.push_back(entry.second.get());
+                    if (const auto* owner = entry.second->GetProjectActivity();
+                        !owner || owner->PlanItemsRef().size() > 1)
+                        bars.push_back(entry.second.get());
                 Command* command = nullptr;
                 if (choice < 2) {
                     stack.Undo();

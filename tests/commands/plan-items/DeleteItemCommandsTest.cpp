@@ -38,6 +38,8 @@ struct PairedPlan {
         year.plan.projects.Append(project);
         activity = new ProjectActivity<Time>(project);
         project->AddActivity(activity);
+        // The deletion of its only bar, a command tested alone, leaves it without one.
+        year.plan.withoutBars.insert(activity);
         bar = year.AddActivity(Period(Date(2024, 6, 3, 8), Date(2024, 6, 3, 16)));
         bar->SetProjectActivity(activity);
         for (int i = 0; i < 2; ++i)

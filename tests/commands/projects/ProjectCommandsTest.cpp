@@ -45,6 +45,7 @@ struct ProjectPlan {
         auto* inner = new ProjectActivity<Time>(project);
         for (auto* a : {activity, bare, inner})
             project->AddActivity(a);
+        year.plan.withoutBars.insert(bare);
         project->AddRelativeConstraint(new RelativeConstraint<Time>(0, activity, bare, 0, 0));
         abe = new ProjectActivityAbe<Time>(inner, year.taskRow);
         abe->TakeOver();

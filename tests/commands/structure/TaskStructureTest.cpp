@@ -38,6 +38,7 @@ struct TreePlan {
         bare = new ProjectActivity<Time>(project);
         project->AddActivity(activity);
         project->AddActivity(bare);
+        year.plan.withoutBars.insert(bare);
         project->AddRelativeConstraint(new RelativeConstraint<Time>(0, activity, bare, 0, 0));
         auto* bar = year.AddActivity(Period(Date(2024, 6, 3, 8), Date(2024, 6, 3, 16)));
         bar->SetProjectActivity(activity);

@@ -11,8 +11,11 @@
 #include "core/plan/Resource.h"
 #include "core/plan/Structure.h"
 #include "core/plan/Task.h"
+#include "core/plan/TemplatePlan.h"
+#include "core/time/Day.h"
 #include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectActivityVisitor.h"
 #include "core/projects/ProjectList.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +29,9 @@
 // The invariants of the plan model that every step must keep, for the tests to check after each
 // step: pieces tile their requirement without gaps, partners are mutual and lie on the plan, the
 // task tree has no cycle, the deleted-id lists hold only ids of objects that are gone, rows and
-// activities list the same bars, and every live plan item has one owner: the row it lies on, or
-// the one command or gesture that holds it off the rows.
+// activities list the same bars (an Abe none, any other activity at least one, on its row and
+// inside its days), and every live plan item has one owner: the row it lies on, or the one command
+// or gesture that holds it off the rows.
 namespace plan_invariants
 {
 template <class TimeT> std::string Text(const TimeT& t)
@@ -223,32 +227,64 @@ template <class Row, class Other, class TimeT>
     return CheckDeletedIds(*schema.GetDeletedAssignmentIds(), assignments, "assignment");
 }
 
-// Every bar an activity of the projects lists lies on its row under its start and names the
-// activity: the other half of the rows' check, which finds the bars an activity lost.
+// Whether the activity is an Abe, which holds no bar; asked through its visitor, so that a test
+// of the model alone need not link the commands that define the Abe.
+template <class TimeT> bool IsAbe(const ProjectActivity<TimeT>& activity)
+{
+    struct Probe : ProjectActivityVisitor<TimeT> {
+        int VisitAbe(ProjectActivityAbe<TimeT>&) override { return 1; }
+    } probe;
+    return const_cast<ProjectActivity<TimeT>&>(activity).Accept(probe) == 1;
+}
+
+// Every activity of the projects holds exactly its bars: an Abe none, any other at least one,
+// each of them live, on its activity's row under its start, naming the activity and inside the
+// activity's days; the rows' check finds the bars on a row that name an activity that does not
+// list them. So a bar an activity lost, or an activity left with none, is seen.
 template <class TimeT>
 ::testing::AssertionResult CheckActivities(const ProjectList<TimeT>& projects,
-                                           const Placement<Task, Resource, TimeT>& placement)
+                                           const Placement<Task, Resource, TimeT>& placement,
+                                           const std::set<const ProjectActivity<TimeT>*>* withoutBars)
 {
     for (const Project<TimeT>* project : projects)
-        for (const ProjectActivity<TimeT>* activity : project->GetActivities())
-            for (const auto& [start, item] : activity->PlanItemsRef()) {
-                const std::string where = std::string("'") + activity->Title() + "' of '" +
-                                          project->Title().Chars() + "' at " + Text(start);
+        for (const ProjectActivity<TimeT>* activity : project->GetActivities()) {
+            const std::string name =
+                std::string("'") + activity->Title() + "' of '" + project->Title().Chars() + "'";
+            const auto& bars = activity->PlanItemsRef();
+            if (IsAbe(*activity)) {
+                if (!bars.empty())
+                    return ::testing::AssertionFailure() << "the Abe " << name << " lists " << bars.size()
+                                                         << " bars";
+                continue;
+            }
+            if (bars.empty()) {
+                if (withoutBars && withoutBars->count(activity)) continue;
+                return ::testing::AssertionFailure() << "activity " << name << " has no bar";
+            }
+            for (const auto& [start, item] : bars) {
+                const std::string where = name + " at " + Text(start);
                 if (!placement.ledger->IsLive(item))
-                    return ::testing::AssertionFailure()
-                           << "activity " << where << " lists a bar that is gone";
+                    return ::testing::AssertionFailure() << "activity " << where << " lists a bar that is gone";
                 if (!placement.IsOnTheRows(item))
                     return ::testing::AssertionFailure() << "activity " << where << " lists a bar on no row";
                 if (item->GetProjectActivity() != activity)
                     return ::testing::AssertionFailure() << "activity " << where << " lists another's bar";
                 if (!(item->GetPeriod().From() == start))
                     return ::testing::AssertionFailure() << "activity " << where << " lists a bar elsewhere";
+                if (item->GetRow() != activity->GetRow())
+                    return ::testing::AssertionFailure() << "activity " << where << " has a bar on another row";
+                const Range<TimeT> period = item->GetPeriod();
+                if (period.From() < activity->Start() || activity->End() < period.To())
+                    return ::testing::AssertionFailure() << "activity " << where << " has a bar outside its days";
             }
+        }
     return ::testing::AssertionSuccess();
 }
 
+// A test plan may name activities it built without bars on purpose.
 template <class TimeT>
-::testing::AssertionResult CheckPlan(const Plan<TimeT>& plan, const ProjectList<TimeT>* projects = nullptr)
+::testing::AssertionResult CheckPlan(const Plan<TimeT>& plan, const ProjectList<TimeT>* projects = nullptr,
+                                     const std::set<const ProjectActivity<TimeT>*>* withoutBars = nullptr)
 {
     Placement<Task, Resource, TimeT> activities;
     Placement<Resource, Task, TimeT> duties;
@@ -260,17 +296,24 @@ template <class TimeT>
     if (auto result = CheckPartners(plan.GetDutySchema(), activities); !result)
         return result << " (duty side)";
     if (projects)
-        if (auto result = CheckActivities(*projects, activities); !result) return result;
+        if (auto result = CheckActivities(*projects, activities, withoutBars); !result) return result;
     return ::testing::AssertionSuccess();
 }
 } // namespace plan_invariants
 
-// EXPECT_TRUE(PlanInvariants(plan)) after every step. The projects of the open plan, or of a test
-// plan that keeps them as its member, are checked too.
+// EXPECT_TRUE(PlanInvariants(plan)) after every step. The projects of the open plan, of a project
+// template, or of a test plan that keeps them as its member, are checked too.
 template <class PlanT>::testing::AssertionResult PlanInvariants(const PlanT& plan)
 {
-    if constexpr (requires { plan.projects; }) {
+    if constexpr (requires { plan.withoutBars; }) {
+        return plan_invariants::CheckPlan(plan, &plan.projects, &plan.withoutBars);
+    } else if constexpr (requires { plan.projects; }) {
         return plan_invariants::CheckPlan(plan, &plan.projects);
+    } else if constexpr (std::is_base_of_v<TemplatePlan, PlanT>) {
+        return plan_invariants::CheckPlan(plan, &plan.GetProjectList());
+    } else if constexpr (std::is_base_of_v<Plan<TimeSpan>, PlanT>) {
+        const auto* open = dynamic_cast<const TemplatePlan*>(&plan);
+        return plan_invariants::CheckPlan(plan, open ? &open->GetProjectList() : nullptr);
     } else if constexpr (std::is_base_of_v<Plan<Time>, PlanT>) {
         const auto* open = dynamic_cast<const ActualPlan*>(&plan);
         return plan_invariants::CheckPlan(plan, open ? &open->GetProjectList() : nullptr);

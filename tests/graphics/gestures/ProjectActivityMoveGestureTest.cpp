@@ -1,4 +1,5 @@
 #include "../../core/Closure.h"
+#include "../../core/plan/PlanInvariants.h"
 #include "../../views/ActivityPaneFixture.h"
 #include "../PlanPaneFixture.h"
 
@@ -324,6 +325,41 @@ TEST_F(PlanActivityMoveTest, AZeroGapFollowerIsPushedAlongUnlessTabIsHeld)
     }
 }
 
+// The example of a SHIFT move: the Abe A over Monday to Wednesday, then B on Thursday,
+// Friday and the next Monday, then C on that Tuesday, each following the one before with no gap,
+// B and C on the second row. A moved one day later with SHIFT: the walk plans B from Friday over
+// the weekend to Sunday and C on Monday. B's new days lie inside its old ones at both ends: it
+// gives up its Thursday and, at the far end, its Monday, before C takes that Monday, and keeps
+// its Friday. Four bars before and after, each on its row inside its activity's days; one Undo
+// gives everything back.
+TEST_F(PlanActivityMoveTest, AShiftMoveTakesOffEveryBarOutsideTheNewDaysBeforeTheSuccessorComes)
+{
+    auto* a = Abe(0, 3, 3);
+    auto* b = Activity(1, {3, 4, 7});
+    auto* c = Activity(1, {8});
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 0, 0));
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, b, c, 0, 0));
+    ShowAbe(a);
+    AddBar<PlanProjectGraphic>(1, b);
+    AddBar<PlanProjectGraphic>(1, c);
+    Drag drag = DragAbe(0);
+    drag.Press(true);
+    drag.ToDay(1, true);
+    ASSERT_NE(Gesture(), nullptr);
+    drag.Release(true);
+    EXPECT_EQ(a->GetDayRange(), DayRange(On(1), On(4)));
+    EXPECT_EQ(BarDays(b), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(BarDays(c), (std::vector<int>{7}));
+    EXPECT_EQ(model.TaskRow(1)->Count(), 4u);
+    EXPECT_TRUE(PlanInvariants(model.plan));
+    Undo();
+    EXPECT_EQ(a->GetDayRange(), DayRange(On(0), On(3)));
+    EXPECT_EQ(BarDays(b), (std::vector<int>{3, 4, 7}));
+    EXPECT_EQ(BarDays(c), (std::vector<int>{8}));
+    EXPECT_TRUE(PlanInvariants(model.plan));
+    EXPECT_FALSE(CanUndo()) << "one step";
+}
+
 // The follower would land on another item of its row. The drop changes nothing and leaves no undo
 // step; with CTRL held the Abe moves and the follower becomes an Abe at its new days. Escape
 // commits nothing and gives the cursor back.
@@ -495,5 +531,37 @@ TEST_F(TemplateActivityMoveTest, AZeroGapSuccessorIsPushedAlongAndOneUndoRestore
     EXPECT_EQ(BarDays(first), (std::vector<int>{0, 1}));
     EXPECT_EQ(BarDays(second), (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(GetUndoRegistry().CanUndo(own.Instance())) << "one step";
+}
+// The same SHIFT move in a template: A on days 0 to 2 of the first row, B on 3, 4 and 7 and C on
+// 8 of the second, each following with no gap. A one day later with SHIFT plans B over 4 to 6
+// and C on 7: B gives up 3 and 7 before C comes onto 7.
+TEST_F(TemplateActivityMoveTest, AShiftMoveTakesOffEveryBarOutsideTheNewDaysBeforeTheSuccessorComes)
+{
+    auto* a = Activity(0, {0, 1, 2});
+    auto* b = Activity(1, {3, 4, 7});
+    auto* c = Activity(1, {8});
+    Project<TimeSpan>* project = own.plan.GetProject();
+    project->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, a, b, 0, 0));
+    project->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, b, c, 0, 0));
+    Show();
+    TemplateProjectGraphic* bar = BarOf(a);
+    ASSERT_NE(bar, nullptr);
+    Drag drag(*window, bar->GetBarRect(), DayWidth, 0);
+    drag.Press(true);
+    drag.ToDay(1, true);
+    ASSERT_NE(
+        dynamic_cast<MoveProjectActivityScenario<TimeSpan>*>(window->GetScenarioHandler().GetScenario()),
+        nullptr);
+    drag.Release(true);
+    EXPECT_EQ(BarDays(a), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(BarDays(b), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(BarDays(c), (std::vector<int>{7}));
+    EXPECT_TRUE(PlanInvariants(own.plan));
+    ASSERT_TRUE(GetUndoRegistry().CanUndo(own.Instance()));
+    GetUndoRegistry().Undo(own.Instance());
+    EXPECT_EQ(BarDays(a), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(BarDays(b), (std::vector<int>{3, 4, 7}));
+    EXPECT_EQ(BarDays(c), (std::vector<int>{8}));
+    EXPECT_TRUE(PlanInvariants(own.plan));
 }
 } // namespace

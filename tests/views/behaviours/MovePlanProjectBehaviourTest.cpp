@@ -167,4 +167,26 @@ TEST(MovePlanProjectBehaviourTest, OneCommandForTheProjectAndTheMoveDataHandedOn
     EXPECT_EQ(behaviour.GetCreatedProject(), nullptr);
     delete command;
 }
+// Another item comes onto A's first start while the gesture lasts: the put-back at its end is
+// refused. The item there stays; the refused bar is owned by the command the behaviour posts after
+// the gesture's own (which may name it), one holder as the ledger counts it, and it leaves its
+// activity when that command goes, which frees it.
+TEST(MovePlanProjectBehaviourTest, ARefusedPutBackIsOwnedByAPostedCommandThatFreesIt)
+{
+    Scene scene;
+    auto& ledger = scene.year.plan.GetActivitySchema().GetItemLedger();
+    auto behaviour = std::make_unique<MovePlanProjectBehaviour>(&scene.view, scene.At('A'), nullptr);
+    const auto* lifted = scene.At('A')->PlanItemsRef().begin()->second;
+    auto* intruder = scene.year.AddActivity(Period(Date(2024, 6, 3), Date(2024, 6, 4)));
+    behaviour.reset();
+    EXPECT_EQ(scene.year.taskRow->Find(Date(2024, 6, 3)), intruder);
+    ASSERT_EQ(scene.view.postedCommands.size(), 1u);
+    EXPECT_TRUE(ledger.IsLive(lifted));
+    EXPECT_EQ(ledger.HoldersOf(lifted), 1);
+    scene.view.postedCommands.clear();
+    EXPECT_FALSE(ledger.IsLive(lifted));
+    EXPECT_EQ(scene.At('A')->PlanItemsRef().size(), 1u);
+    EXPECT_EQ(scene.Indexed(), "ABCD");
+    EXPECT_TRUE(PlanInvariants(scene.year.plan));
+}
 } // namespace
