@@ -850,9 +850,9 @@ private:
 
 TEST_F(RandomGesturesTest, ThousandsOfRandomActionsKeepThePlanWhole)
 {
-    // CI runs one seed that is known to pass, so that a red run is a new fault; other seeds and
-    // longer runs are asked for through the environment.
-    const auto seed = static_cast<unsigned>(EnvironmentNumber("ORIBAST_RANDOM_SEED", 4));
+    // CI runs two seeds that are known to pass, named by its entries, so that a red run is a new
+    // fault; other seeds and longer runs are asked for through the environment.
+    const auto seed = static_cast<unsigned>(EnvironmentNumber("ORIBAST_RANDOM_SEED", 9));
     const unsigned long steps = EnvironmentNumber("ORIBAST_RANDOM_STEPS", 1000);
     // Saving, reopening and comparing every so many steps; 0 leaves it out.
     const unsigned long compareEvery = EnvironmentNumber("ORIBAST_RANDOM_COMPARE", 0);

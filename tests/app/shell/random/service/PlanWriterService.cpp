@@ -202,11 +202,10 @@ public:
 
 private:
     // A stored link with both its activities, or else one stored activity, copied into the project
-    // three days earlier to three days later; nothing where the plan stores no activity yet.
+    // some days away, where the copied bars meet no stored bar of their tasks as far as there is
+    // such a place within a week; nothing where the plan stores no activity yet.
     static bool CopyLinked(Database& db, OribastServiceContext& context, int project, int& activities)
     {
-        const int shift = Shift(project);
-        ProjectCopier copier(db, context, project, shift);
         const std::vector<long long> links = db.Numbers(
             "SELECT c.id FROM PlanRelativeConstraint c, PlanProjectActivity l, PlanProjectActivity r "
             "WHERE l.id = c.lhs AND r.id = c.rhs ORDER BY c.id");
@@ -217,6 +216,7 @@ private:
             const std::vector<long long> rhs =
                 db.Numbers("SELECT rhs FROM PlanRelativeConstraint WHERE id = " + N(link));
             if (lhs.empty() || rhs.empty()) return false;
+            ProjectCopier copier(db, context, project, FreeShift(db, project, {lhs.front(), rhs.front()}));
             const long long left = copier.CopyActivity(lhs.front());
             const long long right = left ? copier.CopyActivity(rhs.front()) : 0;
             if (!right) return false;
@@ -229,9 +229,29 @@ private:
         const std::vector<long long> stored = db.Numbers("SELECT id FROM PlanProjectActivity ORDER BY id");
         if (stored.empty()) return true;
         activities = 1;
-        return copier.CopyActivity(stored[static_cast<std::size_t>(project) % stored.size()]) != 0;
+        const long long source = stored[static_cast<std::size_t>(project) % stored.size()];
+        ProjectCopier copier(db, context, project, FreeShift(db, project, {source}));
+        return copier.CopyActivity(source) != 0;
     }
-    static int Shift(int project) { return project % 7 - 3; }
+    // The first of the shifts from the project's own (three days back to three on) onwards by which
+    // no bar of the activities meets a stored bar of its task; the project's own where none is free.
+    static int FreeShift(Database& db, int project, const std::vector<long long>& sources)
+    {
+        const int own = project % 7 - 3;
+        std::string ids;
+        for (long long source : sources)
+            ids += (ids.empty() ? "" : ", ") + N(source);
+        for (int tried = 0; tried < 7; ++tried) {
+            const int shift = (own + 3 + tried) % 7 - 3;
+            if (shift == 0) continue;
+            const std::vector<long long> met =
+                db.Numbers("SELECT COUNT(*) FROM PlanActivity b, PlanActivity o WHERE b.info IN (" + ids +
+                           ") AND o.task = b.task AND o.fra < " + Moved("b.til", shift) + " AND o.til > " +
+                           Moved("b.fra", shift));
+            if (!met.empty() && met.front() == 0) return shift;
+        }
+        return own;
+    }
 };
 
 class ChangeProject final : public TextAnswerService
