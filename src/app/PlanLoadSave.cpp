@@ -141,6 +141,7 @@ bool PlanLoadSave(ActualPlan& plan)
         ReportSaveFailure("plan", result.message);
         return false;
     }
+    ReportUnsavedChanges("plan", result.unsaved);
     if (writeTasks) DropRetiredTasks(tasks);
     if (writeResources) DropRetiredResources(resources);
     DropSavedObjects(plan.GetProjectList());

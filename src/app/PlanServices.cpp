@@ -64,6 +64,7 @@ void WrapLoadedActivity(ProjectActivity<TimeT>& activity, PlanSchemaRow<Task, Re
 bool Reported(const SaveResult& result)
 {
     if (!result.saved) ReportSaveFailure("template", result.message);
+    ReportUnsavedChanges("template", result.unsaved);
     return result.saved;
 }
 

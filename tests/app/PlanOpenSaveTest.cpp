@@ -749,3 +749,30 @@ TEST_F(PlanOpenSaveTest, ATaskAfterTheLastIdFailsTheSaveWithTheSequencesMessage)
     EXPECT_NE(messages[0].find(IdsUsedUpMessage), std::string::npos) << messages[0];
     EXPECT_EQ(DatabaseContent(), before);
 }
+
+// A duty whose id another row holds too is shown but named at the open; a change to it cannot be
+// written by that id, and the save, which stores the rest, names it instead of saying nothing.
+TEST_F(PlanOpenSaveTest, AChangeToARowWhoseIdAnotherRowHoldsIsNamedByTheSave)
+{
+    ActualPlan& plan = Open();
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    const std::string duty = TextRows("SELECT MIN(id) FROM PlanDuty").front();
+    for (const std::string& index : TextRows(EngineSql::IndexesOf("PlanDuty")))
+        RunSql("DROP INDEX " + index);
+    RunSql("INSERT INTO PlanDuty SELECT * FROM PlanDuty WHERE id = " + duty);
+    ActualPlan& loaded = Reopen();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages[0].find("PlanDuty " + duty + ": another row has the same id"), std::string::npos)
+        << messages[0];
+    messages.clear();
+    const std::vector<std::string> before = DatabaseContent();
+    auto* dutyRow = loaded.GetDutySchema().Front();
+    ASSERT_FALSE(dutyRow->IsEmpty());
+    MarkChain(*dutyRow->begin()->second);
+    EXPECT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"The plan was saved, but these changes were not:\n\nPlanDuty " + duty +
+                                       ": another row has the same id, so the change to it was not saved."});
+    EXPECT_EQ(DatabaseContent(), before);
+}

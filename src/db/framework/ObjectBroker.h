@@ -16,6 +16,8 @@ public:
         ReportStorageFailure(code, text);
         return Broker::Error(code, text);
     }
+    // The row's change is not stored: the save in progress says so when it ends.
+    void RowNotReached(const char* text) override { ReportUnsavedChange(text); }
     void* FetchRecord() override { return RowRecord(); }
     void RowFetched(void* record) override { OnRow(static_cast<Row*>(record)); }
     void* ResetCurrent(int which) override

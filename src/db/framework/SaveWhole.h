@@ -20,6 +20,7 @@ template <class Writes> SaveResult SaveWhole(Writes writes)
     if (SaveCanStart(transaction, result.message)) {
         writes();
         result.saved = CommitSave(transaction, failures, result.message);
+        if (result.saved) result.unsaved = failures.Unsaved();
     }
     return result;
 }

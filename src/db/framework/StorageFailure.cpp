@@ -36,3 +36,9 @@ void ReportStorageFailure(int code, const char* text)
     for (StorageFailureScope* scope = innermost; scope; scope = scope->Outer())
         scope->Record(code, text);
 }
+
+void ReportUnsavedChange(const char* text)
+{
+    for (StorageFailureScope* scope = innermost; scope; scope = scope->Outer())
+        scope->RecordUnsaved(text);
+}

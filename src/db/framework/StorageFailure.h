@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Collects the first statement failure of a compound write (a whole save) on this thread, so
 // that the writer can roll its transaction back and tell the user the driver's message. The
@@ -25,6 +26,9 @@ public:
     const std::string& Text() const { return text_; }
 
     void Record(int code, const char* text);
+    // The rows whose change the write could not store, as the user reads them, in order.
+    const std::vector<std::string>& Unsaved() const { return unsaved_; }
+    void RecordUnsaved(const char* text) { unsaved_.emplace_back(text ? text : ""); }
     StorageFailureScope* Outer() const { return outer_; }
 
 private:
@@ -34,7 +38,11 @@ private:
     int realCode_ = 0;
     std::string text_;
     std::string realText_;
+    std::vector<std::string> unsaved_;
 };
 
 // Hands a failure to every scope open on this thread; nothing happens without one.
 void ReportStorageFailure(int code, const char* text);
+// Hands every scope open on this thread a change that a write succeeded without storing (its
+// row's id is another row's too); nothing happens without one.
+void ReportUnsavedChange(const char* text);

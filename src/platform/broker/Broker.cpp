@@ -63,6 +63,8 @@ int Broker::LockConflict()
     return 0;
 }
 
+void Broker::RowNotReached(const char*) {}
+
 void Broker::CreateIt() {}
 
 void* Broker::FetchRecord()

@@ -38,6 +38,9 @@ public:
 
     // Called during a failing statement: 0 ignores the failure, anything else is passed back.
     virtual int Error(int code, const char* text);
+    // Called when an update or delete by a key found no row to write because other rows hold the
+    // key too: the statement succeeds, but the change is not stored. The text names the row.
+    virtual void RowNotReached(const char* text);
     virtual int LockConflict();
     virtual void CreateIt();
     virtual void* FetchRecord();

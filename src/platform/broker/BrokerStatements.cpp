@@ -453,6 +453,10 @@ std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& or
         order = keys;
         keysAgain();
         break;
+    case RowKind::Count:
+        sql = "SELECT COUNT(*) FROM " + table_ + " WHERE " + match("");
+        order = keys;
+        break;
     }
     return sql;
 }
@@ -529,9 +533,54 @@ int BrokerStatements::RunRow(RowKind kind, void* record)
             return owner_.Error(-1, "A date outside the years 1 to 9999 cannot be stored.");
     Record(prepared.text, prepared.order);
     int result = 0;
-    if (!prepared.statement->Execute()) result = Fail(prepared.statement->Failure());
+    bool reached = true;
+    if (!prepared.statement->Execute())
+        result = Fail(prepared.statement->Failure());
+    else if (kind != RowKind::Insert && !everyRowOfKey_)
+        reached = prepared.statement->RowsWritten() != 0;
     prepared.statement->Close();
+    // The key named more than one row, so the write reached none: the change is lost unless the
+    // writer hears of it. A key that names no row has nothing to write to, as a delete expects.
+    if (!reached && RowsOfKey() > 1) {
+        const std::string text = table_ + " " + KeyText() + ": another row has the same id, so " +
+                                 (kind == RowKind::Update ? "the change to it" : "its deletion") +
+                                 " was not saved";
+        owner_.RowNotReached(text.c_str());
+    }
     return result;
+}
+
+long long BrokerStatements::RowsOfKey()
+{
+    if (!Prepare(count_, RowKind::Count)) return -1;
+    SourceStatement& statement = *count_.statement;
+    long long rows = -1;
+    if (statement.Execute()) {
+        ValueSlot slot;
+        statement.BindColumn(1, SlotKind::Signed, slot);
+        if (statement.Fetch() == SourceStatement::Fetched::Row && slot.indicator != SlotNull)
+            rows = slot.fetchedValue;
+    }
+    statement.Close();
+    return rows;
+}
+
+std::string BrokerStatements::KeyText() const
+{
+    std::string text;
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        if (!bindings_[i]->IsKey()) continue;
+        const ValueSlot& slot = paramSlots_[i];
+        const SlotKind kind = KindOf(i);
+        if (!text.empty()) text += "/";
+        if (slot.indicator == SlotNull)
+            text += "none";
+        else if (kind == SlotKind::Signed || kind == SlotKind::Unsigned)
+            text += std::to_string(StoredInteger(kind, slot));
+        else
+            text.append(slot.text.data(), TextLength(slot));
+    }
+    return text;
 }
 
 int BrokerStatements::Insert(void* record)

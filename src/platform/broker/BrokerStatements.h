@@ -48,7 +48,7 @@ private:
         std::vector<size_t> order;
         std::string text;
     };
-    enum class RowKind { Insert, Update, Delete };
+    enum class RowKind { Insert, Update, Delete, Count };
 
     int Fail(const SourceError& failure);
     int NoConnection();
@@ -65,6 +65,10 @@ private:
     bool WriteSlot(size_t binding, void* record);
     int RunRow(RowKind kind, void* record);
     bool Prepare(Prepared& prepared, RowKind kind);
+    // The rows that hold the key in the parameter slots; -1 when they cannot be counted.
+    long long RowsOfKey();
+    // The key in the parameter slots, as the user reads it: "812", or "812/3" for several columns.
+    std::string KeyText() const;
     std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
     void Record(const std::string& text, const std::vector<size_t>& order,
                 const std::vector<std::string>& texts = {}) const;
@@ -78,7 +82,7 @@ private:
     std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
     std::vector<bool> cut_;
-    Prepared insert_, update_, delete_;
+    Prepared insert_, update_, delete_, count_;
     bool everyRowOfKey_ = false;
     StatementCache kept_;
 };

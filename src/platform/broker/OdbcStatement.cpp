@@ -78,6 +78,13 @@ bool OdbcStatement::Execute()
     return false;
 }
 
+long long OdbcStatement::RowsWritten()
+{
+    SQLLEN rows = 0;
+    if (!Succeeded(SQLRowCount(stmt_, &rows))) return 0;
+    return rows;
+}
+
 unsigned OdbcStatement::Columns()
 {
     SQLSMALLINT columns = 0;

@@ -26,6 +26,7 @@ public:
     Fetched Fetch() override;
     void Close() override;
     SourceError Failure() override { return failure_; }
+    long long RowsWritten() override;
 
 private:
     void Failed();

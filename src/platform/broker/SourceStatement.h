@@ -30,4 +30,6 @@ public:
     virtual void Close() = 0;
     // The failure of the last Execute or Fetch.
     virtual SourceError Failure() = 0;
+    // The rows that the last Execute of an INSERT, UPDATE or DELETE wrote.
+    virtual long long RowsWritten() = 0;
 };

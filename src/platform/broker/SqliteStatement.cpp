@@ -65,6 +65,11 @@ bool SqliteStatement::Execute()
     return true;
 }
 
+long long SqliteStatement::RowsWritten()
+{
+    return db_ ? sqlite3_changes(db_) : 0;
+}
+
 unsigned SqliteStatement::Columns()
 {
     return stmt_ ? static_cast<unsigned>(sqlite3_column_count(stmt_)) : 0;

@@ -24,6 +24,7 @@ public:
     Fetched Fetch() override;
     void Close() override;
     SourceError Failure() override { return failure_; }
+    long long RowsWritten() override;
 
     // The failure SQLite reports for its last call, in the driver's words.
     static SourceError LastFailure(sqlite3* db);

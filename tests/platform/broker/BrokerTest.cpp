@@ -302,8 +302,9 @@ TEST(ConnectionTest, DefinedOdbcDataSourceTakesPrecedenceOverTheEmbeddedFile)
 } // namespace
 
 // Rows that another program wrote with one id: a write by that id, which would reach them all,
-// reaches none; a key of one row is written as ever.
-TEST_F(BrokerTest, AKeyThatSeveralRowsHoldIsNeitherUpdatedNorDeleted)
+// reaches none, and the broker hears of it, so that the change is not lost without a word; a key
+// of one row is written as ever, and one of no row has nothing to write to.
+TEST_F(BrokerTest, AKeyThatSeveralRowsHoldIsNeitherUpdatedNorDeletedAndTheBrokerHearsOfIt)
 {
     ItemBroker items;
     items.Execute("DROP INDEX ItemId");
@@ -312,13 +313,21 @@ TEST_F(BrokerTest, AKeyThatSeveralRowsHoldIsNeitherUpdatedNorDeleted)
     ItemRecord shared = Item(5, 9, "renamed");
     EXPECT_EQ(items.UpdateThing(&shared), 0);
     EXPECT_EQ(items.DeleteThing(&shared), 0);
+    EXPECT_EQ(items.unreached, (std::vector<std::string>{
+                                   "Item 5: another row has the same id, so the change to it was not saved",
+                                   "Item 5: another row has the same id, so its deletion was not saved"}));
+    items.unreached.clear();
     ItemRecord alone = Item(6, 9, "renamed");
     EXPECT_EQ(items.UpdateThing(&alone), 0);
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 5 AND name <> 'renamed'"), 2u);
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item WHERE id = 6 AND name = 'renamed'"), 1u);
     EXPECT_EQ(items.DeleteThing(&alone), 0);
+    ItemRecord none = Item(7, 9, "nowhere");
+    EXPECT_EQ(items.UpdateThing(&none), 0);
+    EXPECT_EQ(items.DeleteThing(&none), 0);
     EXPECT_EQ(CountOf("SELECT COUNT(*) FROM Item"), 2u);
     EXPECT_TRUE(items.errors.empty());
+    EXPECT_TRUE(items.unreached.empty());
 }
 
 // A timestamp that no calendar has is neither a NULL nor a wrapped year: the write fails.

@@ -93,6 +93,7 @@ public:
         lastCode = code;
         return code;
     }
+    void RowNotReached(const char* text) override { unreached.push_back(text); }
     void* FetchRecord() override { return &record; }
     void RowFetched(void*) override { rows.push_back(record); }
 
@@ -100,6 +101,7 @@ public:
     int swallowed = 0;
     int lastCode = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> unreached;
     ItemRecord record;
     std::vector<ItemRecord> rows;
 };
