@@ -455,9 +455,9 @@ Time FirstDayOf(const Project<Time>& project)
 }
 } // namespace
 
-// "Office fit-out" dragged by the left end of its first bar onto the example's own plan as the first
-// steps say: let go on the second Site managers row in the plan's eighth week, the project, eight
-// weeks long, cannot end before the plan does, so the pointer shows the no-drop cursor and nothing
+// "Office fit-out" dragged by its first bar, a little in from the left end, onto the example's own plan
+// as the first steps say: let go on the second Site managers row in the plan's eighth week, the project,
+// eight weeks long, cannot end before the plan does, so the pointer shows the no-drop cursor and nothing
 // changes; let go on the same row at the Monday of the plan's fifth week, the whole template becomes
 // a project from that day, each activity on a row of its work team, also saved.
 TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInItsLastWeeks)
@@ -466,8 +466,9 @@ TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInIt
     OpenExamplePlan();
     TemplateWindow office = std::make_shared<ProjectTemplateFrameWindow*>(nullptr);
     OpenTemplate(0, "Office fit-out", QPoint(0, 560), office);
-    // The lower half of the first bar, at its left end: the project starts on the day let go on.
-    const DesktopDrags::Spot press = [office] { return TemplateDragZone(*office, 4); };
+    // The lower half of the first bar, a little in from its left end (the end resizes the activity):
+    // the project starts on the day let go on.
+    const DesktopDrags::Spot press = [office] { return TemplateDragZone(*office, 10); };
     const TaskTree plan = [] { return &GetActualPlan()->GetActivitySchema().GetStructure(); };
     const auto atWeek = [this, plan](int week) {
         return [this, plan, week] {
