@@ -210,11 +210,7 @@ TEST_F(DesktopDrags, ATemplateDroppedOnATemplateWindowChangesNothingAndOnThePlan
             return status == Activities()->GetDragHint();
         },
         5);
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     ASSERT_TRUE(Run());
     EXPECT_EQ(madeActivities, officeActivities);
     EXPECT_EQ(status.find("Drag a Project Activity"), 0u) << status;
@@ -410,11 +406,7 @@ TEST_F(DesktopDrags, AWorkTeamGoesWhereTheGhostIsLetGoOnTheRowNames)
     drop("Painters on the group of the plumbers", 5, onGroup("Plumbers"), plan);
     drop("Carpenters between the first two electricians' rows", 4, betweenFirstTwo("Electricians"), plan);
     drop("Painters below the last row of Heating renewal", 5, belowLast, templateTree);
-    steps.Do("Plan", [this] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [this] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     // A changed template asks whether to save it; this one is left as it was.
     steps.Await("No to Heating renewal's question", [] { return AnswerMessageBox("No"); });
     ASSERT_TRUE(Run());
@@ -511,11 +503,7 @@ TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInIt
         monday = MondayOfPlanWeek(5);
         return true;
     });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     ASSERT_TRUE(Run());
     EXPECT_EQ(made, 8u);
     EXPECT_EQ(first, monday);

@@ -98,6 +98,14 @@ dropped_drag() {
   await_change "$before" "$name-dropped" "$(near "$4" "$5")" "$name dropped"
 }
 
+# The activities of the projects made from "Office fit-out" that lie on rows of their work teams.
+on_team_rows="SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
+              JOIN Task t ON t.id = a.task
+              JOIN TemplateProjectActivity ta ON ta.title = a.title
+              JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out'
+              JOIN TemplateTaskStructure tt ON tt.id = ta.task
+              WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType"
+
 # save: Plan > Save (Ctrl+S) in the main window.
 save() {
   xdotool windowfocus --sync "$main"
@@ -292,12 +300,7 @@ escaped_drag --unselected template-bar $((ox + 266)) $((oy + 146)) $((ox + 330))
 escaped_drag --unselected template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
 dropped_drag template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
 save
-await_sql "SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
-           JOIN Task t ON t.id = a.task
-           JOIN TemplateProjectActivity ta ON ta.title = a.title
-           JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out'
-           JOIN TemplateTaskStructure tt ON tt.id = ta.task
-           WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType" 8 "the dropped template"
+await_sql "$on_team_rows" 8 "the dropped template"
 echo "step 4: \"Office fit-out\" dropped as a project with its 8 activities on rows of their work teams, saved"
 
 # Step 5: Functions > Generate dutyplan..., the duty templates as offered, Generate.
@@ -371,12 +374,7 @@ await_sql "SELECT MIN(a.fra) FROM PlanProjectActivity a JOIN PlanProject p ON p.
            WHERE p.title = 'Office fit-out' AND a.fra < (SELECT til FROM Plan WHERE tekst = 'Work plan')" \
   "$(sql "SELECT date(fra, '-6 days', 'weekday 1', '+28 days') FROM Plan WHERE tekst = 'Work plan'") 00:00:00" \
   "the template dropped on the example's plan"
-await_sql "SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
-           JOIN Task t ON t.id = a.task
-           JOIN TemplateProjectActivity ta ON ta.title = a.title
-           JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out'
-           JOIN TemplateTaskStructure tt ON tt.id = ta.task
-           WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType" 16 "both dropped templates"
+await_sql "$on_team_rows" 16 "both dropped templates"
 echo "step 4 on the example's plan: \"Office fit-out\" dropped in its fifth week, saved"
 
 # Step 7: Plan > Save once more changes nothing, and Plan > Exit ends the program; the template
