@@ -129,12 +129,12 @@ echo "step 1: the example's \"Work plan\" is open with its 7 projects"
 
 # date_whole NAME LEFT TOP WIDTH HEIGHT: the date field at that place of the screen (in pixels) shows
 # its text whole: in the room between its two-pixel edge and its arrow, 20 pixels wide, the text's
-# ink keeps clear of both ends, where a text cut by its field would run on.
+# ink keeps clear of the four pixels at either end, where a text cut by its field would run on.
 date_whole() {
   local file ink
   file=$(shot "$1")
-  for x in $(($2 + 2)) $(($2 + $4 - 24)); do
-    ink=$(convert "$file" -crop "2x$(($5 - 6))+$x+$(($3 + 3))" -colorspace gray -format '%[fx:round(255*minima)]' info:)
+  for x in $(($2 + 2)) $(($2 + $4 - 26)); do
+    ink=$(convert "$file" -crop "4x$(($5 - 6))+$x+$(($3 + 3))" -colorspace gray -format '%[fx:round(255*minima)]' info:)
     [ "$ink" -ge 200 ] || fail "$1: the date field at $2,$3 shows its text cut at pixel $x ($file)"
   done
 }
