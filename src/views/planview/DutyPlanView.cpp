@@ -91,9 +91,10 @@ void DutyPlanView::AfterFirstRowChanged(int line)
 void DutyPlanView::OnAddResource(AddResourceEvent* event)
 {
     if (!IsDetached())
-        RunAddItemDrag<DragResourceBehaviour>(*this, 2, event->GetPerson(),
-                                              "Drop the employee between two row names at the left of the duty "
-                                              "plan, or below the last. ESC: cancel operation");
+        RunAddItemDrag<DragResourceBehaviour>(
+            *this, 2, event->GetPerson(),
+            "Drop the employee on the middle of the name it is to follow at the "
+            "left of the duty plan, or below the last row. ESC: cancel operation");
 }
 
 LRESULT DutyPlanView::OnCanAddItem(int kind)

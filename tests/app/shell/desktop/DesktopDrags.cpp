@@ -3,6 +3,8 @@
 #include "XServer.h"
 
 #include "commands/activities/ProjectActivityAbe.h"
+#include "core/plan/ActualPlan.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "core/projects/ProjectActivity.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
@@ -178,6 +180,15 @@ void DesktopDrags::DragWorkTeam(const std::string& what, std::vector<Spot> spots
         return StatusBarFeedBack::Shown().find("Drop the work team") != std::string::npos;
     };
     Drag(what, std::move(spots), running, running, [running] { return !running(); });
+}
+
+void DesktopDrags::SaveAndExit()
+{
+    steps.Do("Plan", [this] { ClickMenu("Plan"); });
+    steps.Await("Save", [] { return ClickMenuItem("Save"); });
+    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
+    steps.Do("Plan", [this] { ClickMenu("Plan"); });
+    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
 }
 
 ActivityPlanView* DesktopDrags::Activities() const

@@ -36,6 +36,8 @@ protected:
     // A drag of the loop that carries objects between windows (a template, an employee's duty).
     void DragBetweenWindows(const std::string& what, std::vector<Spot> spots, Check over,
                             bool control = false);
+    // Steps of Plan > Save, until the plan is saved, and Plan > Exit.
+    void SaveAndExit();
     // A drag of a work team from its catalogue onto the row names of a pane.
     void DragWorkTeam(const std::string& what, std::vector<Spot> spots);
 

@@ -222,11 +222,7 @@ TEST_F(DesktopDrags, ATemplateDroppedOnATemplateWindowChangesNothingAndOnThePlan
             return status == Activities()->GetDragHint();
         },
         5);
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     ASSERT_TRUE(Run());
     EXPECT_EQ(madeActivities, officeActivities);
     EXPECT_EQ(status.find("Drag a Project Activity"), 0u) << status;
@@ -422,11 +418,7 @@ TEST_F(DesktopDrags, AWorkTeamGoesWhereTheGhostIsLetGoOnTheRowNames)
     drop("Painters on the group of the plumbers", 5, onGroup("Plumbers"), plan);
     drop("Carpenters between the first two electricians' rows", 4, betweenFirstTwo("Electricians"), plan);
     drop("Painters below the last row of Heating renewal", 5, belowLast, templateTree);
-    steps.Do("Plan", [this] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [this] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     // A changed template asks whether to save it; this one is left as it was.
     steps.Await("No to Heating renewal's question", [] { return AnswerMessageBox("No"); });
     ASSERT_TRUE(Run());
@@ -467,9 +459,9 @@ Time FirstDayOf(const Project<Time>& project)
 }
 } // namespace
 
-// "Office fit-out" dragged by the left end of its first bar onto the example's own plan as the first
-// steps say: let go on the second Site managers row in the plan's eighth week, the project, eight
-// weeks long, cannot end before the plan does, so the pointer shows the no-drop cursor and nothing
+// "Office fit-out" dragged by its first bar, a little in from the left end, onto the example's own plan
+// as the first steps say: let go on the second Site managers row in the plan's eighth week, the project,
+// eight weeks long, cannot end before the plan does, so the pointer shows the no-drop cursor and nothing
 // changes; let go on the same row at the Monday of the plan's fifth week, the whole template becomes
 // a project from that day, each activity on a row of its work team, also saved.
 TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInItsLastWeeks)
@@ -478,8 +470,9 @@ TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInIt
     OpenExamplePlan();
     TemplateWindow office = std::make_shared<ProjectTemplateFrameWindow*>(nullptr);
     OpenTemplate(0, "Office fit-out", QPoint(0, 560), office);
-    // The lower half of the first bar, at its left end: the project starts on the day let go on.
-    const DesktopDrags::Spot press = [office] { return TemplateDragZone(*office, 4); };
+    // The lower half of the first bar, a little in from its left end (the end resizes the activity):
+    // the project starts on the day let go on.
+    const DesktopDrags::Spot press = [office] { return TemplateDragZone(*office, 10); };
     const TaskTree plan = [] { return &GetActualPlan()->GetActivitySchema().GetStructure(); };
     const auto atWeek = [this, plan](int week) {
         return [this, plan, week] {
@@ -522,11 +515,7 @@ TEST_F(DesktopDrags, OfficeFitOutGoesOntoTheExamplesPlanInItsFifthWeekAndNotInIt
         monday = MondayOfPlanWeek(5);
         return true;
     });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Save", [] { return ClickMenuItem("Save"); });
-    steps.Await("saved", [] { return !GetActualPlan()->IsDirty(); });
-    steps.Do("Plan", [&] { ClickMenu("Plan"); });
-    steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    SaveAndExit();
     ASSERT_TRUE(Run());
     EXPECT_EQ(made, 8u);
     EXPECT_EQ(first, monday);

@@ -98,6 +98,14 @@ dropped_drag() {
   await_change "$before" "$name-dropped" "$(near "$4" "$5")" "$name dropped"
 }
 
+# The activities of the projects made from "Office fit-out" that lie on rows of their work teams.
+on_team_rows="SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
+              JOIN Task t ON t.id = a.task
+              JOIN TemplateProjectActivity ta ON ta.title = a.title
+              JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out'
+              JOIN TemplateTaskStructure tt ON tt.id = ta.task
+              WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType"
+
 # save: Plan > Save (Ctrl+S) in the main window.
 save() {
   xdotool windowfocus --sync "$main"
@@ -112,16 +120,43 @@ geometry "$plans"
 click $((X + 60)) $((Y + 35))
 xdotool key alt+o
 await_window 'Oribast - Work plan' >/dev/null
-projects=$(await_window '^Projects \(number of 8\)$')
+projects=$(await_window '^Projects \(number of 7\)$')
 await_focus "$projects"
 xdotool key Escape
 await_gone '^Projects'
 await_focus "$main"
-echo "step 1: the example's \"Work plan\" is open with its 8 projects"
+echo "step 1: the example's \"Work plan\" is open with its 7 projects"
+
+# date_whole NAME LEFT TOP WIDTH HEIGHT: the date field at that place of the screen (in pixels) shows
+# its text whole: in the room between its two-pixel edge and its arrow, 20 pixels wide, the text's
+# ink keeps clear of the four pixels at either end, where a text cut by its field would run on.
+date_whole() {
+  local file ink
+  file=$(shot "$1")
+  for x in $(($2 + 2)) $(($2 + $4 - 26)); do
+    ink=$(convert "$file" -crop "4x$(($5 - 6))+$x+$(($3 + 3))" -colorspace gray -format '%[fx:round(255*minima)]' info:)
+    [ "$ink" -ge 200 ] || fail "$1: the date field at $2,$3 shows its text cut at pixel $x ($file)"
+  done
+}
+
+# paged DAY N: the day a month calendar selects after N presses of Page Down from the day: each turn
+# keeps the day of the month, or takes the 1st where the next month has no such day.
+paged() {
+  local day=$1 next first
+  for _ in $(seq "$2"); do
+    first=$(date -d "$(date -d "$day" +%Y-%m-01) +1 month" +%Y-%m-%d)
+    next=$(date -d "$first +$((10#$(date -d "$day" +%d) - 1)) days" +%Y-%m-%d)
+    [ "$(date -d "$next" +%m)" = "$(date -d "$first" +%m)" ] || next=$first
+    day=$next
+  done
+  echo "$day"
+}
 
 # Step 2: Plan > Open Plan..., New: a title and the period from four months to seven months from now,
 # each day chosen in the month calendar of its field with the keys. A click beside an open calendar
-# closes it, as a click beside a popup does.
+# closes it, as a click beside a popup does. The date fields show their whole dates; after a choice
+# the keys are back in its field, so Tab goes on to the last day, whose calendar Space opens and the
+# arrows move on by two weeks.
 xdotool key ctrl+o
 plans=$(await_window '^Plans$')
 geometry "$plans"
@@ -133,6 +168,11 @@ geometry "$edit"
 ex=$X
 ey=$Y
 xdotool type --delay 20 "First plan"
+# The dialog's units: its template is 245 units wide, four units to the font's average character.
+unit=$(( (WIDTH * 4 + 122) / 245 ))
+settle
+date_whole from-date $((ex + 40 * unit / 4)) $((ey + 28 * HEIGHT / 78)) $((88 * unit / 4)) $((14 * HEIGHT / 78))
+date_whole to-date $((ex + 150 * unit / 4)) $((ey + 28 * HEIGHT / 78)) $((88 * unit / 4)) $((14 * HEIGHT / 78))
 shown=$(windows | wc -l)
 click $((ex + 305)) $((ey + 55))
 await_popup_change "$shown"
@@ -146,11 +186,17 @@ click $((ex + 130)) $((ey + 55))
 await_popup_change "$shown"
 xdotool key Next Next Next Next Return
 await_popup_change $((shown + 1))
+xdotool key Tab space
+await_popup_change "$shown"
+xdotool key Down Down Return
+await_popup_change $((shown + 1))
 click $((ex + 150)) $((ey + 101))
 await_gone '^Edit plan$'
-first=$(date -d "+4 months" +%Y-%m)
-await_sql "SELECT substr(fra, 1, 7) || ' ' || (julianday(til) - julianday(fra) > 80) FROM Plan WHERE tekst = 'First plan'" \
-  "$first 1" "the new plan"
+# A new plan offers today as its first day and the sixth day after it as its last.
+first=$(paged "$(date +%Y-%m-%d)" 4)
+last=$(date -d "$(paged "$(date -d "+6 days" +%Y-%m-%d)" 7) +14 days" +%Y-%m-%d)
+await_sql "SELECT substr(fra, 1, 10) || ' ' || substr(til, 1, 10) FROM Plan WHERE tekst = 'First plan'" \
+  "$first $(date -d "$last +1 day" +%Y-%m-%d)" "the new plan"
 click $((px + 60)) $((py + 49))
 xdotool key alt+o
 await_window 'Oribast - First plan' >/dev/null
@@ -158,11 +204,12 @@ await_focus "$(await_window '^Projects \(number of 0\)$')"
 xdotool key Escape
 await_gone '^Projects'
 await_focus "$main"
-echo "step 2: \"First plan\" made from $first over three months and opened"
+echo "step 2: \"First plan\" made from $first to $last and opened"
 tasks_before=$(sql "SELECT COUNT(*) FROM Task WHERE taskType = 6")
 
 # Step 3: Catalogs > Work Teams..., its last team ("Painters") dragged onto the activity plan's row
-# headers and let go between two rows (the first and the second Plumbers row).
+# headers and let go with the pointer on the middle of the first Plumbers row's name, so that it goes
+# right after that row.
 menu c w
 teams=$(await_window '^Work Team Catalogue$')
 place "$teams" 860 590
@@ -217,7 +264,8 @@ for catalogue in '^Competence Catalogue$' '^Schedule Catalogue$'; do
 done
 
 # She is not in the plan yet: dragged from the bottom of the employee catalogue onto the duty plan's
-# row headers and let go between the second and the third row.
+# row headers and let go with the pointer on the middle of the second employee's name, so that she
+# goes right after that employee.
 employee_x=$((cx + 120))
 employee_y=$((cy + 361))
 escaped_drag employee "$employee_x" "$employee_y" $((mx + 500)) $((my + 520)) $((mx + 90)) $((my + 509))
@@ -230,6 +278,10 @@ save
 await_sql "SELECT COUNT(*) FROM Task WHERE taskType = 6" $((tasks_before + 1)) "the dropped work team"
 await_sql "SELECT COUNT(*) > 20 FROM PlanDuty d JOIN Resource r ON r.id = d.resource
            JOIN ResourceType p ON p.id = r.resourceType WHERE p.navn = 'Nina Novak'" 1 "the dropped employee's duties"
+await_sql "SELECT group_concat(navn, ', ') FROM (SELECT p.navn FROM Resource r JOIN ResourceType p ON p.id = r.resourceType
+           WHERE r.seq < (SELECT r.seq FROM Resource r JOIN ResourceType p ON p.id = r.resourceType
+                          WHERE p.navn = 'Nina Novak') ORDER BY r.seq)" "Isla Walker, Karen Gibson" \
+  "the dropped employee right after the second one"
 echo "step 3: a work team and a new employee dropped from their catalogues as rows, saved"
 
 # Step 4: Plan > Open Project Template... (Ctrl+T), "Office fit-out", its window below the panes. The
@@ -248,12 +300,7 @@ escaped_drag --unselected template-bar $((ox + 266)) $((oy + 146)) $((ox + 330))
 escaped_drag --unselected template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
 dropped_drag template $((ox + 150)) $((oy + 116)) $((mx + 400)) $((my + 100))
 save
-await_sql "SELECT COUNT(*) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
-           JOIN Task t ON t.id = a.task
-           JOIN TemplateProjectActivity ta ON ta.title = a.title
-           JOIN TemplateProject tp ON tp.id = ta.project AND tp.title = 'Office fit-out'
-           JOIN TemplateTaskStructure tt ON tt.id = ta.task
-           WHERE p.title = 'Office fit-out' AND t.taskType = tt.taskType" 8 "the dropped template"
+await_sql "$on_team_rows" 8 "the dropped template"
 echo "step 4: \"Office fit-out\" dropped as a project with its 8 activities on rows of their work teams, saved"
 
 # Step 5: Functions > Generate dutyplan..., the duty templates as offered, Generate.
@@ -304,6 +351,31 @@ rest
 save
 allocated=$(await_sql_above "SELECT COUNT(*) FROM PlanAssignment" "$dragged" "the automatic allocation")
 echo "step 6: a duty dragged onto an activity and $((allocated - dragged)) assignments allocated, saved"
+
+# Step 4 again, on the example's own plan as the README names the place: Plan > Open Plan..., "Work
+# plan", and "Office fit-out" dragged by its first bar, a little in from its left end (the end itself
+# resizes the activity), onto the second Site managers
+# row at the Monday of the plan's fifth week, where the example leaves room for the whole project,
+# which starts on that day.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+o
+plans=$(await_window '^Plans$')
+geometry "$plans"
+click $((X + 60)) $((Y + 35))
+xdotool key alt+o
+await_window 'Oribast - Work plan' >/dev/null
+await_focus "$(await_window '^Projects \(number of 7\)$')"
+xdotool key Escape
+await_gone '^Projects'
+await_focus "$main"
+dropped_drag work-plan-template $((ox + 138)) $((oy + 116)) $((mx + 758)) $((my + 152))
+save
+await_sql "SELECT MIN(a.fra) FROM PlanProjectActivity a JOIN PlanProject p ON p.id = a.project
+           WHERE p.title = 'Office fit-out' AND a.fra < (SELECT til FROM Plan WHERE tekst = 'Work plan')" \
+  "$(sql "SELECT date(fra, '-6 days', 'weekday 1', '+28 days') FROM Plan WHERE tekst = 'Work plan'") 00:00:00" \
+  "the template dropped on the example's plan"
+await_sql "$on_team_rows" 16 "both dropped templates"
+echo "step 4 on the example's plan: \"Office fit-out\" dropped in its fifth week, saved"
 
 # Step 7: Plan > Save once more changes nothing, and Plan > Exit ends the program; the template
 # window closes with it.
