@@ -3,7 +3,10 @@
 #include "controls/ToolTipWindowFactory.h"
 #include "platform/mfc/CWnd.h"
 #include "platform/win/messages/Input.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/Timer.h"
+#include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
 
 namespace
 {
@@ -28,6 +31,7 @@ void CursorToolTip::Start(CWnd* window, ToolTipTimeOut* client, ToolTipFactory* 
         timer_ = SetTimer(timerWindow_, timerId, 100, &CursorToolTip::OnTimer);
     }
     owner_ = window;
+    active_ = GetActiveWindow();
     shown_ = 0;
 }
 
@@ -60,9 +64,22 @@ void CursorToolTip::OnTimer(HWND window, UINT, UINT_PTR, DWORD)
 {
     POINT cursor{0, 0};
     GetCursorPos(&cursor);
-    if (currentClient &&
-        currentClient->TimeOut(window, static_cast<int>(cursor.x), static_cast<int>(cursor.y)))
+    if (!currentClient) return;
+    if (currentClient->TimeOut(window, static_cast<int>(cursor.x), static_cast<int>(cursor.y)) ||
+        Instance().ActivationMoved(window))
         Instance().Stop();
+}
+
+bool CursorToolTip::ActivationMoved(HWND window) const
+{
+    while (window && (GetWindowLong(window, GWL_STYLE) & WS_CHILD))
+        window = GetParent(window);
+    // A modal dialog runs over the window.
+    if (window && !IsWindowEnabled(window)) return true;
+    const HWND active = GetActiveWindow();
+    if (active == active_ || active == window) return false;
+    // Another window a person works in came up: one with a caption, or none of the program's.
+    return !active || (GetWindowLong(active, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
 }
 
 void StartCursorToolTip(CWnd* window, ToolTipTimeOut* client, ToolTipFactory* factory)

@@ -11,7 +11,8 @@ class CWnd;
 
 // The one tooltip that follows the mouse cursor. Start arms it for a window (with a time-out client
 // asked every 100 ms, and the factory of the tooltip); the first ShowAt with a text makes the tooltip;
-// Stop removes it.
+// Stop removes it. An armed tooltip with a client also goes at the next tick once a dialog, modal or
+// not, has come up over its window (ActivationMoved).
 class CursorToolTip : public CleanupClient
 {
 public:
@@ -34,6 +35,10 @@ private:
     CursorToolTip() = default;
     ~CursorToolTip() = default;
     static void OnTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+    // Whether the timer window's top-level window is disabled under a modal dialog, or another
+    // window with a caption than the one active when the tooltip was armed and than that top-level
+    // window is the active one now (or another program's).
+    bool ActivationMoved(HWND window) const;
 
     std::unique_ptr<ToolTip> tooltip_;
     std::unique_ptr<ToolTipFactory> factory_;
@@ -41,6 +46,7 @@ private:
     int shown_ = 0;
     UINT_PTR timer_ = 0;
     HWND timerWindow_ = nullptr;
+    HWND active_ = nullptr;
 };
 
 void StartCursorToolTip(CWnd* window, ToolTipTimeOut* client, ToolTipFactory* factory);

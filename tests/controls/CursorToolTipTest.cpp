@@ -6,9 +6,9 @@
 #include "platform/mfc/CWnd.h"
 #include "platform/win/gdi/Gdi.h"
 #include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/messages/Input.h"
 #include "platform/win/messages/SimulatedInput.h"
-#include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -251,4 +251,18 @@ TEST_F(CursorToolTipTest, ClientTimeOutAsksWhetherTheCursorIsStillOverTheWindow)
     RECT r = WindowRect(main);
     EXPECT_EQ(client.TimeOut(main, static_cast<int>(r.left + 10), static_cast<int>(r.top + 10)), 0);
     EXPECT_EQ(client.TimeOut(main, static_cast<int>(r.right + 50), static_cast<int>(r.bottom + 50)), 1);
+}
+
+// A modal dialog over the window, which disables the window's top-level window, takes the tooltip
+// down at the timer's next tick although the cursor still lies over the window.
+TEST_F(CursorToolTipTest, AModalDialogOverTheWindowEndsTheTooltip)
+{
+    AnswerTimeOut client;
+    StartCursorToolTip(&main, &client, nullptr);
+    ShowCursorToolTipAt({50, 50}, "Roof", 0);
+    ASSERT_TRUE(RunUntil([&] { return client.asked > 0; }));
+    ASSERT_TRUE(CursorToolTip::Instance().IsShown());
+    main.EnableWindow(FALSE);
+    EXPECT_TRUE(RunUntil([] { return !CursorToolTip::Instance().IsShown(); }));
+    main.EnableWindow(TRUE);
 }

@@ -8,6 +8,7 @@
 #include "platform/win/messages/Input.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/windows/Timer.h"
+#include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 
 #include "platform/win/base/TickCount.h"
@@ -24,6 +25,14 @@ long long Now()
 void TimerProc(HWND window, UINT, UINT_PTR id, DWORD)
 {
     if (id == ToolTipTimerRegistry::timerId) SendMessage(window, WM_KVD_ORIBAST_TOOLTIPTIMER, 0, 0);
+}
+
+// Whether the window's top-level window takes the mouse: not while a modal dialog disables it.
+bool TakesInput(HWND window)
+{
+    while (window && (GetWindowLong(window, GWL_STYLE) & WS_CHILD))
+        window = GetParent(window);
+    return window && IsWindowEnabled(window);
 }
 
 // Asks nothing of a window: one serves every tooltip.
@@ -100,7 +109,7 @@ void ToolTipTimerRegistry::OnTimer(HWND window)
     if (prevented_ || GetCapture()) return;
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (WindowFromPoint(cursor) != window) return;
+    if (WindowFromPoint(cursor) != window || !TakesInput(window)) return;
     Entry* entry = Find(window);
     if (!entry) return;
     const long long now = Now();

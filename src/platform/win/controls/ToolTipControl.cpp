@@ -185,3 +185,10 @@ void ToolTipControl::RelaySubclassed(const MSG& msg)
         if (subclassed) tip->Relay(msg);
     }
 }
+
+void ToolTipControl::DismissAll(bool outsideActive)
+{
+    const std::set<HWND> live = Live(); // a tip that goes may make its tool's window act
+    for (HWND window : live)
+        if (ToolTipWidget* tip = Live().count(window) ? Widget(window) : nullptr) tip->Dismiss(outsideActive);
+}

@@ -13,4 +13,7 @@ public:
     static LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The mouse messages of windows with TTF_SUBCLASS tools reach their tooltips before the window.
     static void RelaySubclassed(const MSG& msg);
+    // The tips that came up by themselves go: all of them when a menu opens, those whose tool lies
+    // outside the program's active window when it changed (ToolTipWidget::Dismiss).
+    static void DismissAll(bool outsideActive);
 };

@@ -6,6 +6,8 @@
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QApplication>
+
 #include <cstring>
 
 namespace
@@ -91,6 +93,17 @@ void ToolTipWidget::Pop(bool keepTool)
     hide();
     if (shown >= 0) Notify(TTN_POP, shown);
     if (!keepTool) current_ = -1;
+}
+
+void ToolTipWidget::Dismiss(bool outside)
+{
+    if (tracking_ >= 0 || current_ < 0 || current_ >= static_cast<int>(tools.size())) return;
+    if (outside) {
+        const WindowRecord* tool = WindowTable::Instance().Find(tools[static_cast<size_t>(current_)].window);
+        const QWidget* top = tool && tool->widget ? tool->widget->window() : nullptr;
+        if (top && top == QApplication::activeWindow()) return;
+    }
+    Pop(true);
 }
 
 std::string ToolTipWidget::Text(int tool)

@@ -39,6 +39,10 @@ public:
     void Relay(const MSG& msg);
     // Takes the tip down; keepTool leaves the tool current so it does not come up again at once.
     void Pop(bool keepTool);
+    // Takes a tip that came up by itself down, and one waiting for its delay: a menu opened, or
+    // (outside) the window of its tool is no longer in the program's active window. A tip the program
+    // tracks stays.
+    void Dismiss(bool outside);
     // Shows the tip of a tool now, at the cursor or at the tracking position.
     void ShowTool(int tool);
     void Track(bool on, int tool);

@@ -1,9 +1,11 @@
 #include "platform/win/dialogs/DialogPlacement.h"
 
+#include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowPos.h"
+#include "platform/win/windows/WindowTable.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -51,7 +53,13 @@ void DialogPlacement::KeepOnScreen(HWND window)
 {
     RECT own{};
     if (!GetWindowRect(window, &own)) return;
-    const RECT area = WorkArea(window);
+    RECT area = WorkArea(window);
+    // The caption and borders the layer draws around the window stay on the screen too.
+    if (const WindowRecord* record = WindowTable::Instance().Find(window)) {
+        const QMargins frame = NonClientFrame::CaptionMargins(*record);
+        area = RECT{area.left + frame.left(), area.top + frame.top(), area.right - frame.right(),
+                    area.bottom - frame.bottom()};
+    }
     const LONG width = own.right - own.left, height = own.bottom - own.top;
     const LONG x = std::max(area.left, std::min(own.left, area.right - width));
     const LONG y = std::max(area.top, std::min(own.top, area.bottom - height));

@@ -6,10 +6,13 @@
 #include "platform/win/windows/QtBridge.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -39,6 +42,17 @@ int GetSystemMetrics(int index)
     case SM_CXBORDER:
     case SM_CYBORDER:
         return 1;
+    // The caption the layer draws where no window manager does: one line of the program's font.
+    case SM_CYCAPTION: {
+        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        return std::max(18, (app ? QFontMetrics(QGuiApplication::font()).height() : 13) + 6);
+    }
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return 4;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
@@ -70,6 +84,10 @@ COLORREF GetSysColor(int index)
     case COLOR_ACTIVECAPTION:
     case COLOR_HIGHLIGHT:
         return gui ? ToCOLORREF(palette.color(QPalette::Highlight)) : RGB(0, 0, 128);
+    case COLOR_INACTIVECAPTION:
+        return gui ? ToCOLORREF(palette.color(QPalette::Dark)) : RGB(128, 128, 128);
+    case COLOR_INACTIVECAPTIONTEXT:
+        return gui ? ToCOLORREF(palette.color(QPalette::Midlight)) : RGB(192, 192, 192);
     case COLOR_CAPTIONTEXT:
     case COLOR_HIGHLIGHTTEXT:
         return gui ? ToCOLORREF(palette.color(QPalette::HighlightedText)) : RGB(255, 255, 255);

@@ -79,7 +79,9 @@ inline constexpr UINT WM_CLEAR = 0x0303;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Window menu commands (WM_SYSCOMMAND); the low four bits are the system's own.
+inline constexpr WPARAM SC_SIZE = 0xF000;
 inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_CLOSE = 0xF060;
 
 // Hit-test codes (WM_NCHITTEST).
 inline constexpr int HTERROR = -2;
@@ -89,7 +91,16 @@ inline constexpr int HTCLIENT = 1;
 inline constexpr int HTCAPTION = 2;
 inline constexpr int HTHSCROLL = 6;
 inline constexpr int HTVSCROLL = 7;
+inline constexpr int HTLEFT = 10;
+inline constexpr int HTRIGHT = 11;
+inline constexpr int HTTOP = 12;
+inline constexpr int HTTOPLEFT = 13;
+inline constexpr int HTTOPRIGHT = 14;
+inline constexpr int HTBOTTOM = 15;
+inline constexpr int HTBOTTOMLEFT = 16;
+inline constexpr int HTBOTTOMRIGHT = 17;
 inline constexpr int HTBORDER = 18;
+inline constexpr int HTCLOSE = 20;
 
 // Mouse key flags in the wParam of client mouse messages.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;

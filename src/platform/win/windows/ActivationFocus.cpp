@@ -2,6 +2,7 @@
 
 #include "platform/win/dialogs/DialogNavigation.h"
 #include "platform/win/messages/Input.h"
+#include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <QApplication>
@@ -34,4 +35,12 @@ void RequestActivation(QWidget* top)
 int ActivationRequests()
 {
     return requests;
+}
+
+HWND GetActiveWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    if (const WindowRecord* record = WindowTable::Instance().FromWidget(active)) return record->handle;
+    return NonClientFrame::Owner(active);
 }

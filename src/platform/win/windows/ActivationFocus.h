@@ -16,3 +16,6 @@ void TakeFocusOnActivation(QWidget* top, HWND window);
 // that was decided before a later request gives way to it.
 void RequestActivation(QWidget* top);
 int ActivationRequests();
+
+// The program's active top-level window (the one with the keyboard), or null when another program has it.
+HWND GetActiveWindow();

@@ -9,6 +9,7 @@
 #include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/Resources.h"
+#include "platform/win/windows/WindowGeometry.h"
 #include "platform/win/windows/WindowMove.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -31,11 +32,22 @@ LRESULT SetCursorFor(WindowRecord& record, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-// A top-level window's text is its caption, which the window manager shows.
+// A top-level window's text is its caption, which the window manager shows, or the layer's own.
 void ShowCaption(WindowRecord& record)
 {
-    if (record.widget && record.widget->isWindow())
-        record.widget->setWindowTitle(ToQString(record.text.c_str()));
+    QWidget* outer = record.widget ? WindowGeometry::Outer(record) : nullptr;
+    if (!outer || !outer->isWindow()) return;
+    outer->setWindowTitle(ToQString(record.text.c_str()));
+    if (!NonClientFrame::CaptionMargins(record).isNull()) NonClientFrame::PaintStandard(record);
+}
+
+LRESULT SystemCommand(HWND window, WPARAM command)
+{
+    switch (command & 0xFFF0) {
+    case SC_MOVE: return MoveWindowWithMouse(window);
+    case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); return 0;
+    default: return 0;
+    }
 }
 
 } // namespace
@@ -82,7 +94,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(n);
     }
     case WM_CLOSE: DestroyWindow(window); return 0;
-    case WM_SYSCOMMAND: return (wParam & 0xFFF0) == SC_MOVE ? MoveWindowWithMouse(window) : 0;
+    case WM_SYSCOMMAND: return SystemCommand(window, wParam);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

@@ -8,9 +8,14 @@
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowCaption.h"
 #include "platform/win/windows/WindowGeometry.h"
+#include "platform/win/windows/WindowPlacement.h"
+#include "platform/win/windows/WindowPos.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -18,15 +23,50 @@
 
 namespace
 {
-// Child windows and popups without a caption; a caption and its frame are the window manager's.
+// The caption and borders the layer draws around the window, or is about to for a window not yet on
+// the screen. Decided once, as the window is made: a window on the screen keeps the frame it has.
+QMargins OwnCaption(const WindowRecord& record)
+{
+    if (record.frame) return NonClientFrame::CaptionMargins(record);
+    const QWidget* client = record.widget;
+    const bool wanted = client && client->isWindow() && !client->internalWinId() && record.ownImage &&
+                        WindowCaption::Wanted(record.style, record.parent);
+    return wanted ? WindowCaption::Margins(record.style) : QMargins();
+}
+
+// Child windows, popups without a caption, and windows with a caption where the layer draws it; else a
+// caption and its frame are the window manager's.
 bool Framed(const WindowRecord& record)
 {
-    return (record.style & WS_CHILD) || ((record.style & WS_POPUP) && !(record.style & WS_DLGFRAME));
+    return (record.style & WS_CHILD) || ((record.style & WS_POPUP) && !(record.style & WS_DLGFRAME)) ||
+           !OwnCaption(record).isNull();
 }
 
 int BorderWidth(const WindowRecord& record)
 {
-    return ((record.style & WS_BORDER) ? 1 : 0) + ((record.exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
+    // The border line of a top-level window's caption is the caption frame's.
+    const bool captioned = !(record.style & WS_CHILD) && (record.style & WS_CAPTION) == WS_CAPTION;
+    return ((record.style & WS_BORDER) && !captioned ? 1 : 0) + ((record.exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
+}
+
+Qt::CursorShape SizingCursor(LRESULT hit)
+{
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT: return Qt::SizeHorCursor;
+    case HTTOP:
+    case HTBOTTOM: return Qt::SizeVerCursor;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return Qt::SizeFDiagCursor;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return Qt::SizeBDiagCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+bool Moves(LRESULT hit)
+{
+    return hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT);
 }
 
 // What the frame's look depends on besides its size.
@@ -50,8 +90,10 @@ void Ring(QPainter& painter, QRect area, const QColor& topLeft, const QColor& bo
 }
 } // namespace
 
-NonClientFrame::NonClientFrame(HWND window, QWidget* parent) : QWidget(parent), window_(window)
+NonClientFrame::NonClientFrame(HWND window, QWidget* parent, bool captioned)
+    : QWidget(parent), window_(window), captioned_(captioned)
 {
+    setMouseTracking(captioned);
     setAttribute(Qt::WA_OpaquePaintEvent);
     bars_[SB_HORZ] = new ScrollBarWidget(window, Qt::Horizontal, this, true);
     bars_[SB_VERT] = new ScrollBarWidget(window, Qt::Vertical, this, true);
@@ -69,7 +111,7 @@ void NonClientFrame::Update(WindowRecord& record)
     QWidget* client = record.widget;
     if (!client || !record.ownImage || !Framed(record)) return;
     auto* frame = qobject_cast<NonClientFrame*>(record.frame.data());
-    const QRect outer = frame ? frame->geometry() : client->geometry();
+    const QRect outer = frame ? frame->geometry() : client->geometry().marginsAdded(OwnCaption(record));
     RECT area = ToRECT(outer);
     const HWND handle = record.handle;
     SendMessage(handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&area));
@@ -82,13 +124,19 @@ void NonClientFrame::Update(WindowRecord& record)
         const bool topLevel = client->isWindow();
         // A top-level window is framed before it is created on the screen, not moved into a frame later.
         if (topLevel && client->internalWinId()) return;
-        frame = new NonClientFrame(handle, topLevel ? nullptr : client->parentWidget());
-        if (topLevel) frame->setWindowFlags(client->windowFlags());
+        const bool captioned = !OwnCaption(record).isNull();
+        frame = new NonClientFrame(handle, topLevel ? nullptr : client->parentWidget(), captioned);
+        // The layer draws the caption: the window asks the window system for no frame of its own.
+        if (topLevel)
+            frame->setWindowFlags(client->windowFlags() | (captioned ? Qt::FramelessWindowHint : Qt::WindowFlags()));
+        if (topLevel) frame->setWindowTitle(client->windowTitle());
         frame->setGeometry(outer);
         if (!topLevel) frame->stackUnder(client);
         frame->setEnabled(!(record.style & WS_DISABLED));
         const bool shown = !client->isHidden();
         client->setParent(frame);
+        // A window of its own inside the frame, so the window system knows where the client area lies.
+        if (captioned) client->setAttribute(Qt::WA_NativeWindow);
         client->setEnabled(true);
         client->show();
         record.frame = frame;
@@ -158,6 +206,11 @@ void NonClientFrame::ClaimImage()
 void NonClientFrame::CalcSize(const WindowRecord& record, RECT* rect)
 {
     if (!rect) return;
+    const QMargins caption = OwnCaption(record);
+    rect->left += caption.left();
+    rect->top += caption.top();
+    rect->right -= caption.right();
+    rect->bottom -= caption.bottom();
     const int border = BorderWidth(record);
     rect->left += border;
     rect->top += border;
@@ -176,6 +229,10 @@ LRESULT NonClientFrame::HitTest(const WindowRecord& record, POINT screen)
     const QPoint point = ToQPoint(screen);
     if (!QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size()).contains(point)) return HTNOWHERE;
     if (!record.frame || record.widget->rect().contains(record.widget->mapFromGlobal(point))) return HTCLIENT;
+    if (auto* frame = qobject_cast<const NonClientFrame*>(record.frame.data()); frame && frame->captioned_)
+        if (const LRESULT hit = WindowCaption::HitTest(record.style, frame->size(), frame->mapFromGlobal(point));
+            hit != HTCLIENT)
+            return hit;
     for (int bar : {SB_HORZ, SB_VERT})
         if (const ScrollBarWidget* shown = Bar(record, bar))
             if (shown->rect().contains(shown->mapFromGlobal(point)))
@@ -190,7 +247,11 @@ void NonClientFrame::PaintStandard(const WindowRecord& record)
     frame->ClaimImage();
     QPainter painter(&frame->image_);
     QRect ring = frame->image_.rect();
-    if (record.style & WS_BORDER) {
+    if (frame->captioned_) {
+        WindowCaption::Paint(painter, record.style, frame->size(), ToQString(record.text.c_str()),
+                             frame->isActiveWindow());
+        ring = ring.marginsRemoved(WindowCaption::Margins(record.style));
+    } else if (record.style & WS_BORDER) {
         Ring(painter, ring, Sys(COLOR_WINDOWFRAME), Sys(COLOR_WINDOWFRAME));
         ring.adjust(1, 1, -1, -1);
     }
@@ -238,4 +299,58 @@ void NonClientFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setClipRegion(QRegion(rect()).subtracted(QRegion(client_)));
     painter.drawImage(0, 0, image_);
+}
+
+QMargins NonClientFrame::CaptionMargins(const WindowRecord& record)
+{
+    auto* frame = qobject_cast<const NonClientFrame*>(record.frame.data());
+    return frame && frame->captioned_ ? WindowCaption::Margins(record.style) : QMargins();
+}
+
+void NonClientFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The caption shows whether the window is the active one.
+    if (captioned_ && event->type() == QEvent::ActivationChange) SendMessage(window_, WM_NCPAINT, 1, 0);
+}
+
+LRESULT NonClientFrame::HitAt(QPoint global) const
+{
+    return SendMessage(window_, WM_NCHITTEST, 0, MAKELPARAM(global.x(), global.y()));
+}
+
+void NonClientFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (!captioned_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const QPoint global = event->globalPosition().toPoint();
+    const LRESULT hit = HitAt(global);
+    SetForegroundWindow(window_);
+    RECT start{};
+    if (!IsWindow(window_) || !GetWindowRect(window_, &start)) return;
+    pressed_ = hit;
+    anchor_ = global;
+    start_ = ToQRect(start);
+}
+
+void NonClientFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!captioned_) return QWidget::mouseMoveEvent(event);
+    const QPoint global = event->globalPosition().toPoint();
+    if (!(event->buttons() & Qt::LeftButton) || !Moves(pressed_)) {
+        if (!event->buttons()) setCursor(SizingCursor(HitAt(global)));
+        return;
+    }
+    const QRect to = WindowCaption::Dragged(pressed_, start_, global - anchor_);
+    SetWindowPos(window_, nullptr, to.x(), to.y(), to.width(), to.height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | (pressed_ == HTCAPTION ? SWP_NOSIZE : 0));
+}
+
+void NonClientFrame::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!captioned_ || event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    const LRESULT pressed = pressed_;
+    pressed_ = HTNOWHERE;
+    // The close box closes the window when the button goes up over it, as a button does.
+    if (pressed == HTCLOSE && HitAt(event->globalPosition().toPoint()) == HTCLOSE)
+        PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
 }

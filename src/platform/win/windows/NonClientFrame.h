@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/win/base/WinTypes.h"
+#include "platform/win/messages/WinMessages.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 
@@ -11,7 +13,9 @@ class WindowRecord;
 
 // The outer widget of a child window, or of a popup without a caption, whose client area is smaller
 // than the window: a border (WS_BORDER), a sunken edge (WS_EX_CLIENTEDGE), scroll bars of its own
-// (WS_HSCROLL, WS_VSCROLL) or a WM_NCCALCSIZE handler of its own. The client widget sits inside it, so
+// (WS_HSCROLL, WS_VSCROLL) or a WM_NCCALCSIZE handler of its own; and of an owned top-level window with
+// a caption where no window manager draws one (WindowCaption): a press on its caption moves the window,
+// on its sizing borders sizes it, on its close box closes it. The client widget sits inside it, so
 // everything in client coordinates stays on the client widget; the frame shows what lies around it.
 // What lies around it is the frame's own image in window coordinates: erased when the layout changes,
 // then drawn by WM_NCPAINT, by DefWindowProc's standard drawing or through GetWindowDC.
@@ -19,7 +23,7 @@ class NonClientFrame : public QWidget
 {
     Q_OBJECT
 public:
-    NonClientFrame(HWND window, QWidget* parent);
+    NonClientFrame(HWND window, QWidget* parent, bool captioned = false);
     ~NonClientFrame() override;
 
     // After the window was moved, sized or restyled: asks the window for its client area
@@ -37,6 +41,9 @@ public:
     static bool NothingToScroll(const SCROLLINFO& info);
     // The image of the window's frame, or null when the window has none.
     static QImage* Image(const WindowRecord& record);
+    // The caption and borders the layer draws around the window, outside its rectangle (none for a
+    // window without them, or that a window manager frames).
+    static QMargins CaptionMargins(const WindowRecord& record);
 
     // DefWindowProc's parts: the standard client area within a window rectangle, what a point of the
     // window is, and the standard drawing of the frame.
@@ -47,13 +54,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Layout(WindowRecord& record, const QRect& client);
     // Ends the device contexts' painters on the image before it is drawn on here or replaced.
     void ClaimImage();
+    // What the window says the point of the screen is (WM_NCHITTEST).
+    LRESULT HitAt(QPoint global) const;
 
     HWND window_;
+    bool captioned_ = false;
+    // The part of the caption frame the left button went down on, where it went down, and the
+    // window's rectangle then.
+    LRESULT pressed_ = HTNOWHERE;
+    QPoint anchor_;
+    QRect start_;
     ScrollBarWidget* bars_[2]{};
     // What the frame was last laid out and drawn for.
     QRect client_;

@@ -46,7 +46,10 @@ QWidget* MakeWidget(WindowRecord& record, const CREATESTRUCT& create, QWidget* p
         return record.windowClass->factory(record.handle, create, parentWidget);
     }
     Qt::WindowFlags flags = parentWidget ? Qt::Widget : Qt::Window;
-    if (!parentWidget && (create.style & WS_POPUP)) flags |= Qt::FramelessWindowHint;
+    // A popup without a caption has no frame (a tooltip, the splash, a drag's ghost); a window with one
+    // gets the window manager's frame, or where none runs the layer's (NonClientFrame).
+    if (!parentWidget && (create.style & WS_POPUP) && (create.style & WS_CAPTION) != WS_CAPTION)
+        flags |= Qt::FramelessWindowHint;
     if (!parentWidget && (create.dwExStyle & WS_EX_TOPMOST)) flags |= Qt::WindowStaysOnTopHint;
     return new WindowWidget(record.handle, parentWidget, flags);
 }
@@ -191,6 +194,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     if ((record = table.Find(handle))) NonClientFrame::Update(*record);
     if (!IsWindow(handle)) return nullptr;
+    if ((record = table.Find(handle))) WindowGeometry::Place(*record, WindowGeometry::Placed(*record));
     if (!child && parent) KeepAboveOwner(WindowGeometry::Outer(*table.Find(handle)), parent);
     if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(handle);
@@ -365,7 +369,7 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
-    WindowGeometry::Outer(*record)->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    WindowGeometry::Place(*record, QRect(x, y, std::max(0, width), std::max(0, height)));
     NonClientFrame::Update(*record);
     WindowGeometry::ClientResized(*record);
     if ((record = WindowTable::Instance().Find(window))) WindowGeometry::ClientMoved(*record);
@@ -457,7 +461,8 @@ BOOL GetWindowRect(HWND window, RECT* rect)
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget || !rect) return FALSE;
     const QWidget* outer = WindowGeometry::Outer(*record);
-    *rect = ToRECT(QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size()));
+    const QRect placed = WindowGeometry::Placed(*record);
+    *rect = ToRECT(placed.translated(outer->mapToGlobal(QPoint(0, 0)) - outer->geometry().topLeft()));
     return TRUE;
 }
 

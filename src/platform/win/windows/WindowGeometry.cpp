@@ -4,9 +4,11 @@
 #include "platform/win/messages/Messages.h"
 #include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/gdi/GdiConstants.h"
+#include "platform/win/windows/NonClientFrame.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
+#include "platform/win/windows/WindowCaption.h"
 #include "platform/win/windows/WindowClassRecord.h"
 #include "platform/win/windows/WindowTable.h"
 
@@ -34,6 +36,27 @@ QImage WindowGeometry::NewBacking(QSize size)
 QWidget* WindowGeometry::Outer(const WindowRecord& record)
 {
     return record.frame ? record.frame.data() : record.widget.data();
+}
+
+QRect WindowGeometry::Placed(const WindowRecord& record)
+{
+    const QWidget* outer = Outer(record);
+    return outer ? outer->geometry().marginsRemoved(NonClientFrame::CaptionMargins(record)) : QRect();
+}
+
+void WindowGeometry::Place(WindowRecord& record, const QRect& rect)
+{
+    QWidget* outer = Outer(record);
+    if (!outer) return;
+    const QRect placed = rect.marginsAdded(NonClientFrame::CaptionMargins(record));
+    const bool fixed = outer->isWindow() && WindowCaption::Captioned(record.style, record.parent) &&
+                       !WindowCaption::Sizable(record.style);
+    if (fixed) {
+        outer->setMinimumSize(0, 0);
+        outer->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    outer->setGeometry(placed);
+    if (fixed) outer->setFixedSize(placed.size());
 }
 
 void WindowGeometry::ClientResized(WindowRecord& record)

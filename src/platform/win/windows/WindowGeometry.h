@@ -14,4 +14,10 @@ public:
     static QImage NewBacking(QSize size);
     // The widget placed among the siblings: the frame when there is one, else the client widget.
     static QWidget* Outer(const WindowRecord& record);
+    // The window's rectangle as the program places it, in its parent's client coordinates (the
+    // screen's for a top-level window): the outer widget's, without a caption the layer draws around it.
+    static QRect Placed(const WindowRecord& record);
+    // Gives the window that rectangle. A window with a caption and no sizing border keeps the size it is
+    // given: a window manager hears that it cannot be sized.
+    static void Place(WindowRecord& record, const QRect& rect);
 };

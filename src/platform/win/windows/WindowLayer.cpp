@@ -13,6 +13,7 @@
 #include "platform/win/controls/StaticControl.h"
 #include "platform/win/controls/TabControl.h"
 #include "platform/win/controls/ToolTipControl.h"
+#include "platform/win/controls/ToolTipDismissal.h"
 #include "platform/win/controls/UpDownControl.h"
 #include "platform/win/messages/InputState.h"
 #include "platform/win/messages/MessagePump.h"
@@ -52,6 +53,9 @@ void WindowLayer::Ensure()
     if (started) return;
     started = true;
     CWaitCursor::InstallHooks(BeginWait, EndWait, RestoreWait);
+    // A client area that is a window of its own inside the caption the layer draws (NonClientFrame)
+    // makes no windows of the widgets beside it.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     WNDCLASS scrollBar{};
     scrollBar.lpfnWndProc = DefWindowProc;
     WindowTable::Instance().AddClass("SCROLLBAR", scrollBar, &ScrollBarWidget::Create);
@@ -73,6 +77,7 @@ void WindowLayer::Ensure()
     addControl(ANIMATE_CLASS, &AnimateControl::Proc, &AnimateControl::Create);
     MessagePump::Get();
     ClickActivation::Install();
+    ToolTipDismissal::Install();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         static bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
         QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {

@@ -45,7 +45,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
 {
     WindowRecord* record = WindowTable::Instance().Find(window);
     if (!record || !record->widget) return FALSE;
-    const QRect now = WindowGeometry::Outer(*record)->geometry();
+    const QRect now = WindowGeometry::Placed(*record);
     const int newX = (flags & SWP_NOMOVE) ? now.x() : x;
     const int newY = (flags & SWP_NOMOVE) ? now.y() : y;
     const int newWidth = (flags & SWP_NOSIZE) ? now.width() : width;

@@ -5,9 +5,12 @@
 #include "commands/activities/ProjectActivityAbe.h"
 #include "core/plan/ActualPlan.h"
 #include "core/plan/ActualPlanPtr.h"
+#include "core/projects/Project.h"
 #include "core/projects/ProjectActivity.h"
+#include "core/projects/ProjectList.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/DropTargetRegistry.h"
+#include "dragdrop/ZQDropTarget.h"
 #include "graphics/Visitor.h"
 #include "graphics/pictures/PlanViewPicture.h"
 #include "graphics/projects/TemplateProjectAbeGraphic.h"
@@ -23,6 +26,8 @@
 #include "views/templates/ProjectTemplateWindow.h"
 
 #include <QWidget>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -60,7 +65,7 @@ std::string TextOf(HWND window)
 }
 } // namespace
 
-void DesktopDrags::OpenExamplePlan()
+void DesktopDrags::AwaitMainWindow()
 {
     steps.Await(
         "the main window",
@@ -69,6 +74,11 @@ void DesktopDrags::OpenExamplePlan()
             return main && main->isVisible() && main->isActiveWindow();
         },
         120);
+}
+
+void DesktopDrags::OpenExamplePlan()
+{
+    AwaitMainWindow();
     auto plans = std::make_shared<HWND>(nullptr);
     steps.Do("Ctrl+O", [] { xserver::Key("ctrl+o"); });
     steps.Await("the plans", [this, plans] { return (*plans = Newcomer({MainWindow()})) != nullptr; });
@@ -88,7 +98,7 @@ void DesktopDrags::OpenExamplePlan()
                 [projects] { return !IsWindow(*projects) || !IsWindowVisible(*projects); });
 }
 
-void DesktopDrags::OpenTemplate(int row, const std::string& title, QPoint corner,
+void DesktopDrags::OpenTemplate(int row, const std::string& title,
                                 std::shared_ptr<ProjectTemplateFrameWindow*> holder)
 {
     auto list = std::make_shared<HWND>(nullptr);
@@ -114,14 +124,21 @@ void DesktopDrags::OpenTemplate(int row, const std::string& title, QPoint corner
         *holder = FindTemplateWindow(title);
         return *holder && (*holder)->GetView() && IsWindowVisible((*holder)->GetSafeHwnd());
     });
-    // Without a window manager the windows have no frames to move them by: the test puts them apart.
+}
+
+void DesktopDrags::OpenTemplate(int row, const std::string& title, QPoint corner,
+                                std::shared_ptr<ProjectTemplateFrameWindow*> holder)
+{
+    OpenTemplate(row, title, holder);
+    // The test puts the windows apart, with their client areas' corners where it wants them.
     steps.Do("place " + title, [holder, corner] {
         SetWindowPos((*holder)->GetSafeHwnd(), nullptr, corner.x(), corner.y(), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     });
     steps.Await(title + " in its place", [holder, corner] {
-        QWidget* widget = WidgetOf((*holder)->GetSafeHwnd());
-        return widget && widget->frameGeometry().topLeft() == corner;
+        POINT origin{0, 0};
+        ClientToScreen((*holder)->GetSafeHwnd(), &origin);
+        return QPoint(origin.x, origin.y) == corner;
     });
 }
 
@@ -233,4 +250,43 @@ ProjectTemplateFrameWindow* DesktopDrags::FindTemplateWindow(const std::string& 
             if (auto* frame = dynamic_cast<ProjectTemplateFrameWindow*>(CWnd::FromHandle(window)))
                 return frame;
     return nullptr;
+}
+
+int DesktopDrags::ProjectsTitled(const std::string& title)
+{
+    int count = 0;
+    if (ActualPlan* plan = GetActualPlan())
+        for (const Project<Time>* project : plan->GetProjectList())
+            if (std::string(project->Title().Chars()) == title) ++count;
+    return count;
+}
+
+HWND DesktopDrags::CurrentTargetWindow()
+{
+    DragSession* session = DropTargetRegistry::Instance().GetRunningSession();
+    ZQDropTarget* target = session ? session->GetCurrentTarget() : nullptr;
+    CWnd* window = target ? target->GetWindow() : nullptr;
+    return window ? window->GetSafeHwnd() : nullptr;
+}
+
+bool DesktopDrags::IsWithin(HWND window, HWND outer)
+{
+    for (; window; window = GetParent(window))
+        if (window == outer) return true;
+    return false;
+}
+
+long long DesktopDrags::CountIn(const std::string& database, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    long long count = -1;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
 }

@@ -20,12 +20,17 @@ class DesktopDrags : public DesktopProgram
 protected:
     using Spot = std::function<QPoint()>;
 
+    // A step that waits for the main window, shown and active.
+    void AwaitMainWindow();
     // Steps that wait for the main window, open the example's plan and close its project list.
     void OpenExamplePlan();
     // Steps that open the template of the row of the template list, wait for its window and put it
-    // with its top-left corner at the point of the screen; the holder then holds the window.
+    // with its client area's top-left corner at the point of the screen; the holder then holds the
+    // window.
     void OpenTemplate(int row, const std::string& title, QPoint corner,
                       std::shared_ptr<ProjectTemplateFrameWindow*> holder);
+    // The same, the window left where it opens.
+    void OpenTemplate(int row, const std::string& title, std::shared_ptr<ProjectTemplateFrameWindow*> holder);
     using Check = std::function<bool()>;
     // Steps of a drag: a press at the first spot, the pointer moved a few pixels until `started`
     // answers that the drag runs, then over the other spots to the last one; `over` is polled there
@@ -50,4 +55,12 @@ protected:
     static ProjectTemplateFrameWindow* FindTemplateWindow(const std::string& title);
     // The screen point of the middle of a list box's row.
     static QPoint ListRow(HWND list, int row);
+    // The projects of the open plan with the title.
+    static int ProjectsTitled(const std::string& title);
+    // The window of the drop target the running drag is over, or null.
+    static HWND CurrentTargetWindow();
+    // Whether the window is the other one or lies inside it.
+    static bool IsWithin(HWND window, HWND outer);
+    // The count a query answers on the database file, -1 where it cannot be read.
+    static long long CountIn(const std::string& database, const std::string& sql);
 };

@@ -156,6 +156,27 @@ QPoint DesktopProgram::Middle(QWidget* widget)
     return xserver::ScreenRect(widget).center();
 }
 
+QRect DesktopProgram::ClientOnScreen(HWND window)
+{
+    RECT client{};
+    POINT origin{0, 0};
+    GetClientRect(window, &client);
+    ClientToScreen(window, &origin);
+    return QRect(origin.x, origin.y, client.right, client.bottom);
+}
+
+QRect DesktopProgram::FrameOnScreen(HWND window)
+{
+    QWidget* widget = WidgetOf(window);
+    return widget ? widget->frameGeometry() : QRect();
+}
+
+QPoint DesktopProgram::TitleBar(HWND window)
+{
+    const QRect client = ClientOnScreen(window);
+    return QPoint(client.center().x(), (FrameOnScreen(window).top() + client.top()) / 2);
+}
+
 void DesktopProgram::ClickControl(HWND window, const std::string& text)
 {
     const HWND control = Control(window, text);

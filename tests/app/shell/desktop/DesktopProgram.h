@@ -44,6 +44,12 @@ protected:
     static HWND Newcomer(const std::set<HWND>& earlier);
     static HWND Control(HWND window, const std::string& text);
     static QPoint Middle(QWidget* widget);
+    // A window's client area on the screen, and its frame (the window manager's, or the caption and
+    // borders the program draws without one) around it, as the window system tells them.
+    static QRect ClientOnScreen(HWND window);
+    static QRect FrameOnScreen(HWND window);
+    // Where a person takes hold of the window's title bar: above the middle of its client area.
+    static QPoint TitleBar(HWND window);
     // Clicks the control of the window whose text (without mnemonics) is the given one.
     static void ClickControl(HWND window, const std::string& text);
     // Clicks a title of the main window's menu bar, and an item of the popup menu that is open.

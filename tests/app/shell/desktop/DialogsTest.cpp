@@ -1,3 +1,4 @@
+#include "BarFinder.h"
 #include "DesktopProgram.h"
 #include "DialogLook.h"
 #include "XServer.h"
@@ -35,19 +36,6 @@
 
 namespace
 {
-// The project-activity bars of the plan's activity pane, with their rectangles in the pane.
-class BarFinder : public Visitor
-{
-public:
-    int VisitPlanProjectGraphic(PlanProjectGraphic* bar) override
-    {
-        const RECT& rect = bar->GetBarRect();
-        if (rect.right - rect.left >= 24 && rect.bottom - rect.top >= 6) bars.push_back(rect);
-        return 0;
-    }
-    std::vector<RECT> bars;
-};
-
 std::string DialogScriptText(HWND window)
 {
     char text[256] = {};

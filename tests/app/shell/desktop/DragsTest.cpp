@@ -75,49 +75,9 @@ std::size_t Steps(const PlanInstance* plan)
     return history ? history->DoneCount() : 0;
 }
 
-int ProjectsTitled(const std::string& title)
-{
-    int count = 0;
-    if (ActualPlan* plan = GetActualPlan())
-        for (const Project<Time>* project : plan->GetProjectList())
-            if (std::string(project->Title().Chars()) == title) ++count;
-    return count;
-}
-
 bool CursorIs(int id)
 {
     return GetCursor() == LoadCursor(GetModuleHandle(nullptr), MAKEINTRESOURCE(id));
-}
-
-HWND CurrentTargetWindow()
-{
-    DragSession* session = DropTargetRegistry::Instance().GetRunningSession();
-    ZQDropTarget* target = session ? session->GetCurrentTarget() : nullptr;
-    CWnd* window = target ? target->GetWindow() : nullptr;
-    return window ? window->GetSafeHwnd() : nullptr;
-}
-
-// Whether the window is the other one or lies inside it.
-bool IsWithin(HWND window, HWND outer)
-{
-    for (; window; window = GetParent(window))
-        if (window == outer) return true;
-    return false;
-}
-
-long long CountIn(const std::string& database, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    long long count = -1;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            count = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return count;
 }
 
 constexpr int noDropCursor = 262;
@@ -370,7 +330,7 @@ TEST_F(DesktopDrags, AWorkTeamGoesWhereTheGhostIsLetGoOnTheRowNames)
         SetWindowPos(*catalogue, nullptr, 820, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     });
     steps.Await("the work teams in place",
-                [catalogue] { return WidgetOf(*catalogue)->pos() == QPoint(820, 40); });
+                [catalogue] { return ClientOnScreen(*catalogue).topLeft() == QPoint(820, 40); });
     // The catalogue lists the example's teams in this order.
     const auto team = [catalogue](int row) {
         return [catalogue, row] { return ListRow(GetDlgItem(*catalogue, 1017), row); };

@@ -107,3 +107,28 @@ unsigned long InputFocus()
     return focus;
 }
 } // namespace xserver
+
+namespace xserver
+{
+bool Mapped(const QWidget* widget)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !widget || !widget->internalWinId()) return false;
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(widget->internalWinId())),
+        nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
+void DragFromTo(QPoint from, QPoint to)
+{
+    MoveTo(from);
+    Press();
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + (to - from) * i / steps);
+    Release();
+}
+} // namespace xserver

@@ -31,4 +31,8 @@ std::vector<unsigned long> StackingOrder();
 bool Above(const QWidget* upper, const QWidget* lower);
 // The window that has the keyboard, as the X server says.
 unsigned long InputFocus();
+// Whether the X server shows the widget's window (mapped, with its ancestors).
+bool Mapped(const QWidget* widget);
+// Drags with the left button held from one point of the screen to another, in steps a hand makes.
+void DragFromTo(QPoint from, QPoint to);
 } // namespace xserver

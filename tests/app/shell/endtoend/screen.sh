@@ -3,7 +3,7 @@
 # (xdotool, through XTest as a hand would), the program's windows found, placed and clicked, and a
 # small window manager for the runs that want one.
 
-for tool in import convert compare; do
+for tool in import convert compare xwininfo; do
   command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed (scripts/install-deps)"; exit 1; }
 done
 
@@ -186,12 +186,26 @@ await_gone() {
   done
 }
 
+# client ID: the X window of the window's client area. Where no window manager runs, the program
+# draws a window's caption and borders itself, in the window that xdotool finds by its title; its
+# client area is then the largest window inside it, as the X server tells. Under a window manager
+# (whose frame lies outside the window) and for a window without a caption it is the window itself.
+client() {
+  local inner
+  inner=$(xwininfo -children -id "$1" 2>/dev/null |
+    sed -n 's/^ *\(0x[0-9a-f]*\) .* \([0-9]*\)x\([0-9]*\)+-*[0-9]*+-*[0-9]* .*$/\2 \3 \1/p' |
+    awk '{ print $1 * $2, $3 }' | sort -n | tail -1 | cut -d' ' -f2)
+  echo "${inner:-$1}"
+}
+
 # geometry ID: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen. The corner is
-# where the pointer lands when put at the window's own 0,0: what xdotool tells of a window in a window
-# manager's frame adds the window's place in the frame once more.
+# where the pointer lands when put at the client window's own 0,0: what xdotool tells of a window in a
+# window manager's frame adds the window's place in the frame once more.
 geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
-  xdotool mousemove --window "$1" 0 0
+  local inner
+  inner=$(client "$1")
+  eval "$(xdotool getwindowgeometry --shell "$inner" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$inner" 0 0
   eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
 }
 

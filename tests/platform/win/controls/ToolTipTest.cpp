@@ -5,9 +5,11 @@
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -144,3 +146,45 @@ TEST_F(ToolTipTest, TrackingTipShowsAtOnceWhereItIsPut)
     EXPECT_FALSE(Label()->isVisible());
 }
 } // namespace
+
+// A tip that is up goes when a menu opens, and when another window than its tool's becomes the active
+// one; its tool's own window becoming active leaves it.
+TEST_F(ToolTipTest, AMenuOrAnotherActiveWindowTakesTheTipDown)
+{
+    char text[] = "Cell";
+    TOOLINFO tool = Tool(0, 1, text, RECT{0, 0, 100, 50});
+    SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+    const auto relay = [&](int x, int y) {
+        MSG msg{host, WM_MOUSEMOVE, 0, MAKELPARAM(x, y), 0, {}};
+        SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    };
+    QWidget* hostWidget = WindowTable::Instance().Find(host)->widget;
+    hostWidget->activateWindow();
+    QElapsedTimer clock;
+    clock.start();
+    while (QApplication::activeWindow() != hostWidget && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    relay(10, 10);
+    ASSERT_TRUE(WaitShown());
+    RunPendingMessages();
+    EXPECT_TRUE(Label()->isVisible()); // its own window is the active one
+
+    QMenu menu;
+    menu.addAction("Open");
+    menu.popup(QPoint(300, 300));
+    RunPendingMessages();
+    EXPECT_FALSE(Label()->isVisible());
+    menu.close();
+
+    relay(150, 80); // off the tool and back
+    relay(10, 10);
+    ASSERT_TRUE(WaitShown());
+    const HWND other = CreateWindowEx(0, "TOOLTIPHOST", "", WS_OVERLAPPED, 300, 40, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOW);
+    clock.restart();
+    while (Label()->isVisible() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(Label()->isVisible());
+    DestroyWindow(other);
+}
