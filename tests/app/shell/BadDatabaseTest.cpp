@@ -447,7 +447,8 @@ TEST_P(BadDatabaseCaseTest, GoesThroughTheProgramAndLeavesEveryRowAsItWas)
 {
     const BadCase& c = GetParam();
     if (c.sqliteOnly && TestsOnPostgreSql()) GTEST_SKIP() << "PostgreSQL's typed columns take no such value";
-    if (c.embeddedOnly && TestsThroughOdbc()) GTEST_SKIP() << "the ODBC driver ends such a text at its zero byte";
+    if (c.embeddedOnly && TestsThroughOdbc())
+        GTEST_SKIP() << "the ODBC driver ends such a text at its zero byte";
     const std::string id = *c.pick ? First(c.pick) : "";
     if (*c.pick) {
         ASSERT_FALSE(id.empty()) << "the example has no row for " << c.pick;
