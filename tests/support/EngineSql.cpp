@@ -63,8 +63,10 @@ std::string IndexesOf(const std::string& table)
 
 std::string ValueText(const std::string& column)
 {
-    const std::string name = TestsOnPostgreSql() ? "\"" + column + "\"" : column;
-    return "coalesce(CAST(" + name + " AS TEXT), 'NULL')";
+    if (TestsOnPostgreSql()) return "coalesce(CAST(\"" + column + "\" AS TEXT), 'NULL')";
+    // Binary data and texts holding a zero byte as their bytes: as text they would end at the zero.
+    return "coalesce(CASE WHEN typeof(" + column + ") = 'blob' OR instr(" + column +
+           ", char(0)) > 0 THEN 'x' || hex(" + column + ") ELSE CAST(" + column + " AS TEXT) END, 'NULL')";
 }
 
 std::string RowOrder(const std::string& rowText)

@@ -25,7 +25,8 @@ std::string TablesOfIndexes(const std::string& namePattern);
 // SELECT of the names of a table's indexes.
 std::string IndexesOf(const std::string& table);
 
-// A column's value as text, 'NULL' for none.
+// A column's value as text, 'NULL' for none; on SQLite binary data and texts holding a zero byte
+// as 'x' and their bytes in hex.
 std::string ValueText(const std::string& column);
 
 // The ORDER BY clause that gives a table's rows alike each time nothing changed them: SQLite's row

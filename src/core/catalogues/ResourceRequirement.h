@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/SimpleString.h"
+#include "core/plan/StoredRowOrder.h"
 
 #include <memory>
 #include <vector>
@@ -27,9 +28,12 @@ public:
     QualificationList& GetAccepted() { return accepted_; }
     const QualificationList& GetAccepted() const { return accepted_; }
     bool Accepts(const Qualification* qualification) const;
+    // The competences' ids with their stored priorities, as last read or written.
+    StoredRowOrder& GetStoredRanks() { return storedRanks_; }
 
 private:
     QualificationList accepted_;
+    StoredRowOrder storedRanks_;
     SimpleString text_;
     unsigned int id_;
 };

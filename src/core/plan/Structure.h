@@ -3,6 +3,7 @@
 #include "core/framework/Dirty.h"
 #include "core/framework/IdList.h"
 #include "core/framework/PtrList.h"
+#include "core/plan/StoredRowOrder.h"
 #include "core/plan/StructureCleanupManager.h"
 #include "core/plan/StructureSubscriber.h"
 #include "core/time/Range.h"
@@ -45,6 +46,9 @@ public:
     // Takes over an item that a discarded remove command had taken out of the structure.
     void Retire(std::unique_ptr<Row> item);
 
+    // The order and positions of the rows as last read or saved.
+    StoredRowOrder& GetStoredOrder() { return storedOrder_; }
+
     Resource* FindResource(Resource* resource) const requires std::is_same_v<Row, Resource>;
     bool HasPerson(const Person* person) const requires std::is_same_v<Row, Resource>;
 
@@ -56,6 +60,7 @@ private:
     ptrlist<Row> retiredToDelete_;
     IdList deletedItemIds_;
     IdList deletedPeriodIds_;
+    StoredRowOrder storedOrder_;
 };
 
 extern template class Structure<Task>;

@@ -59,5 +59,6 @@ void AcceptedQualificationBroker::OnRow(DBAcceptedQualification* row)
     }
     if (requirement->Accepts(competence)) return;
     requirement->GetAccepted().push_back(competence);
+    requirement->GetStoredRanks().Append(competence->GetId(), row->priority);
     competence->AddReference();
 }

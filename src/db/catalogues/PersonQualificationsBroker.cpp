@@ -45,6 +45,8 @@ void PersonQualificationsBroker::OnRow(DBPersonQualifications* row)
         return;
     }
     if (person->GetRequirements().empty()) return;
-    person->GetRequirements().front()->GetAccepted().push_back(competence);
+    ResourceRequirement& requirement = *person->GetRequirements().front();
+    requirement.GetAccepted().push_back(competence);
+    requirement.GetStoredRanks().Append(competence->GetId(), row->Priority);
     competence->AddReference();
 }

@@ -26,7 +26,7 @@ int QualificationBroker::Error(int code, const char* text)
 
 void QualificationBroker::OnRow(DBQualification* row)
 {
-    if (LeftOut("Qualification", row->id, IdFault(row->id))) return;
+    if (LeftOut("Qualification", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("Qualification", row->id, SecondRowOfId());
         return;

@@ -29,7 +29,7 @@ int ResourceRequirementBroker::Error(int code, const char* text)
 
 void ResourceRequirementBroker::OnRow(DBResourceRequirement* row)
 {
-    if (LeftOut("TaskResourceRequirement", row->id, IdFault(row->id))) return;
+    if (LeftOut("TaskResourceRequirement", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("TaskResourceRequirement", row->id, SecondRowOfId());
         return;

@@ -30,7 +30,7 @@ int ResourceTypeBroker::Error(int code, const char* text)
 
 void ResourceTypeBroker::OnRow(DBResourceType* row)
 {
-    if (LeftOut("ResourceType", row->id, IdFault(row->id))) return;
+    if (LeftOut("ResourceType", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("ResourceType", row->id, SecondRowOfId());
         return;

@@ -25,7 +25,7 @@ int TaskTypeBroker::Error(int code, const char* text)
 
 void TaskTypeBroker::OnRow(DBTaskType* row)
 {
-    if (LeftOut("TaskType", row->id, IdFault(row->id))) return;
+    if (LeftOut("TaskType", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("TaskType", row->id, SecondRowOfId());
         return;

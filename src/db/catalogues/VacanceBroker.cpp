@@ -26,7 +26,7 @@ int VacanceBroker::Error(int code, const char* text)
 
 void VacanceBroker::OnRow(DBVacance* row)
 {
-    if (LeftOut("Vacancy", row->id, IdFault(row->id))) return;
+    if (LeftOut("Vacancy", FetchedInteger(1), IdFault(FetchedInteger(1)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("Vacancy", row->id, SecondRowOfId());
         return;

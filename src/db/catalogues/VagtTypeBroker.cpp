@@ -31,7 +31,7 @@ int VagtTypeBroker::Error(int code, const char* text)
 
 void VagtTypeBroker::OnRow(DBVagtType* row)
 {
-    if (LeftOut("DutyType", row->id, IdFault(row->id))) return;
+    if (LeftOut("DutyType", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("DutyType", row->id, SecondRowOfId());
         return;

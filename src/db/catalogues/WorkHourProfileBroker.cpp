@@ -57,7 +57,7 @@ int WorkHourProfileBroker::Error(int code, const char* text)
 
 void WorkHourProfileBroker::OnRow(DBWorkHourProfile* row)
 {
-    if (LeftOut("WorkHourProfile", row->id, IdFault(row->id))) return;
+    if (LeftOut("WorkHourProfile", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("WorkHourProfile", row->id, SecondRowOfId());
         return;

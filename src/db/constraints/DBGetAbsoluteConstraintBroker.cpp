@@ -31,7 +31,7 @@ template <class TimeT> int DBGetAbsoluteConstraintBroker<TimeT>::Error(int code,
 template <class TimeT> void DBGetAbsoluteConstraintBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanAbsoluteConstraint" : "TemplateAbsoluteConstraint";
-    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_)) return;
+    if (LeftOut(table, FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(id_)) return;
     std::string fault = OptionalMomentFault("earliest date", earliest_);
     if (fault.empty()) fault = OptionalMomentFault("latest date", latest_);
     if (LeftOut(table, id_, fault)) return;

@@ -29,7 +29,9 @@ template <class TimeT> int DBGetDecisionPointBroker<TimeT>::Error(int code, cons
 template <class TimeT> void DBGetDecisionPointBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanDecisionPoint" : "TemplateDecisionPoint";
-    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || !read_.insert(id_).second) return;
+    if (LeftOut(table, FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(id_) ||
+        !read_.insert(id_).second)
+        return;
     std::string fault = NumberFault("earliest day", earliest_, -LargestDayCount, LargestDayCount);
     if (fault.empty()) fault = NumberFault("latest day", latest_, -LargestDayCount, LargestDayCount);
     if (LeftOut(table, id_, fault)) return;

@@ -45,7 +45,9 @@ template <class TimeT> int DBGetRelativeConstraintBroker<TimeT>::Error(int code,
 template <class TimeT> void DBGetRelativeConstraintBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanRelativeConstraint" : "TemplateRelativeConstraint";
-    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || !read_.insert(id_).second) return;
+    if (LeftOut(table, FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(id_) ||
+        !read_.insert(id_).second)
+        return;
     std::string fault =
         NumberFault("earliest gap in days", earliest_, -LargestConstraintGap, LargestConstraintGap);
     if (fault.empty())

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -37,14 +39,28 @@ int Run(const char* statement)
     return broker.Execute(statement);
 }
 
-int InsertRanked(const char* head, long long owner, const ResourceRequirement::QualificationList& competences)
+// The competences keep the priorities stored for them while none was added, moved or removed (the
+// rows of those the read left out stay, with theirs); otherwise they are ranked 1, 2, ... anew.
+int InsertRanked(const char* head, long long owner, ResourceRequirement& requirement)
 {
-    int rank = 1;
-    for (const Qualification* competence : competences) {
-        char sql[1024];
-        std::snprintf(sql, sizeof sql, "%sVALUES (%lld, %d, %d)", head, owner, rank++, competence->GetId());
-        if (int code = Run(sql)) return code;
+    const ResourceRequirement::QualificationList& competences = requirement.GetAccepted();
+    std::vector<int> ids;
+    for (const Qualification* competence : competences)
+        ids.push_back(competence->GetId());
+    std::vector<int> ranks;
+    if (!requirement.GetStoredRanks().PositionsFor(ids, ranks)) {
+        ranks.clear();
+        for (std::size_t at = 0; at < ids.size(); ++at)
+            ranks.push_back(static_cast<int>(at) + 1);
     }
+    std::vector<std::pair<int, int>> written;
+    for (std::size_t at = 0; at < ids.size(); ++at) {
+        char sql[1024];
+        std::snprintf(sql, sizeof sql, "%sVALUES (%lld, %d, %d)", head, owner, ranks[at], ids[at]);
+        if (int code = Run(sql)) return code;
+        written.emplace_back(ids[at], ranks[at]);
+    }
+    requirement.GetStoredRanks().Keep(std::move(written));
     return 0;
 }
 
@@ -58,10 +74,10 @@ int DeleteRequirementQualifications(const ResourceRequirement& requirement, Owne
     return Run(sql.c_str());
 }
 
-int InsertRequirementQualifications(const ResourceRequirement& requirement)
+int InsertRequirementQualifications(ResourceRequirement& requirement)
 {
     return InsertRanked("INSERT INTO AcceptedQualification (requirement,priority,qualification) ",
-                        requirement.GetId(), requirement.GetAccepted());
+                        requirement.GetId(), requirement);
 }
 
 int DeleteTeamRows(const TaskType& team, OwnerRows rows)
@@ -94,5 +110,5 @@ int InsertPersonQualifications(const Person& person)
 {
     if (person.GetRequirements().empty()) return 0;
     return InsertRanked("INSERT INTO ResourceQualification (ResourceType,Priority,Qualification) ",
-                        person.GetId(), person.GetRequirements().front()->GetAccepted());
+                        person.GetId(), *person.GetRequirements().front());
 }

@@ -12,7 +12,7 @@ class TaskType;
 // catalogue holds (the owner's rows are rewritten).
 enum class OwnerRows { Every, OfHeldEntries };
 int DeleteRequirementQualifications(const ResourceRequirement& requirement, OwnerRows rows);
-int InsertRequirementQualifications(const ResourceRequirement& requirement);
+int InsertRequirementQualifications(ResourceRequirement& requirement);
 int DeleteTeamRows(const TaskType& team, OwnerRows rows);
 int InsertTeamRows(const TaskType& team);
 int DeletePersonQualifications(const Person& person, OwnerRows rows);

@@ -2,6 +2,7 @@
 
 #include "db/framework/LeftOutRows.h"
 #include "db/framework/TimestampConversion.h"
+#include "platform/broker/Broker.h"
 
 #include <cstdio>
 
@@ -176,6 +177,15 @@ std::string LongTextFault(bool cut, std::initializer_list<std::pair<const char*,
         cut = cut || count > characters;
     }
     return cut ? "one of its texts is longer than the program keeps" : std::string();
+}
+
+std::string ZeroByteFault(const Broker& broker, std::initializer_list<FetchedText> texts)
+{
+    for (const FetchedText& text : texts)
+        if (broker.TextHeldZero(text.binding))
+            return std::string("its ") + text.what + " \"" + text.text +
+                   "\" goes on after a zero byte, which the program cannot keep";
+    return {};
 }
 
 bool LeftOut(const char* table, std::int64_t id, const std::string& reason)

@@ -75,6 +75,21 @@ inline constexpr std::int64_t LargestManDays = 1000000;
 // be cut: one the read cut already, or one of more characters than its field holds.
 std::string LongTextFault(bool cut, std::initializer_list<std::pair<const char*, std::size_t>> texts = {});
 
+// A text of the row the broker fetched last: its place among the bindings, its name for the user
+// and what the binding got of it.
+struct FetchedText {
+    std::size_t binding;
+    const char* what;
+    const char* text;
+};
+// Why a row is left out one of whose texts held a zero byte: saved, it would end there. Names the
+// first such text and what it held before the zero.
+class Broker;
+std::string ZeroByteFault(const Broker& broker, std::initializer_list<FetchedText> texts);
+// The values a colour column holds: the 32 bits of a colour, stored signed or not.
+inline constexpr std::int64_t LowestStoredColour = -2147483648LL;
+inline constexpr std::int64_t HighestStoredColour = 4294967295LL;
+
 // Reports the row as left out when the reason is not empty, and answers whether it did. A row
 // without an id is named by its table alone.
 bool LeftOut(const char* table, std::int64_t id, const std::string& reason);

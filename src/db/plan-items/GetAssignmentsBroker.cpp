@@ -69,7 +69,9 @@ int GetAssignmentsBroker<Row, Other, TimeT>::Error(int code, const char* text)
 template <class Row, class Other, class TimeT> void GetAssignmentsBroker<Row, Other, TimeT>::CreateIt()
 {
     const char* table = AssignmentTable<Row, TimeT>();
-    if (LeftOut(table, id_, IdFault(id_)) || !ids_.First(id_) || assignments_->Find(id_)) return;
+    if (LeftOut(table, FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(id_) ||
+        assignments_->Find(id_))
+        return;
     Range<TimeT> period;
     if (LeftOut(table, id_, ReadStoredPeriod(fra_, til_, period))) return;
     if (LeftOut(table, id_, NumberFault("automatic flag", autoAllocated_, 0, 1))) return;

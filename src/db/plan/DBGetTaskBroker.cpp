@@ -27,7 +27,8 @@ int DBGetTaskBroker::Error(int code, const char* text)
 
 void DBGetTaskBroker::OnRow(DBTask* row)
 {
-    if (LeftOut("Task", row->id, IdFault(row->id)) || !ids_.First(row->id) || !read_.insert(row->id).second)
+    if (LeftOut("Task", FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(row->id) ||
+        !read_.insert(row->id).second)
         return;
     TaskType* team = TaskTypeList->FindById(row->taskType);
     if (!team) {

@@ -25,7 +25,7 @@ int DBGetTaskPeriodeBroker::Error(int code, const char* text)
 
 void DBGetTaskPeriodeBroker::OnRow(DBPlanPeriode* row)
 {
-    if (LeftOut("TaskNotDisp", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+    if (LeftOut("TaskNotDisp", FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(row->id) ||
         !read_.insert(row->id).second)
         return;
     Range<Time> period;

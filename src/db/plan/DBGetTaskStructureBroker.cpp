@@ -26,8 +26,12 @@ int DBGetTaskStructureBroker::Error(int code, const char* text)
 void DBGetTaskStructureBroker::OnRow(DBTaskStructure* row)
 {
     // A row without an id of its own would be written again as a new one by every save.
-    if (LeftOut("TaskStructure", row->id, IdFault(row->id)) || !ids_.First(row->id) ||
+    if (LeftOut("TaskStructure", FetchedInteger(0), IdFault(FetchedInteger(0))) || !ids_.First(row->id) ||
         !read_.insert(row->id).second)
+        return;
+    // A link without both ends names no task: written back, it would name task 0.
+    if (LeftOut("TaskStructure", row->id, FetchedNull(1) ? "its parent task is missing" : "") ||
+        LeftOut("TaskStructure", row->id, FetchedNull(2) ? "its child task is missing" : ""))
         return;
     Range<Time> period;
     if (LeftOut("TaskStructure", row->id, ReadStoredDays(row->fra, row->til, period, true))) return;

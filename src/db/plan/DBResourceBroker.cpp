@@ -46,7 +46,8 @@ void DBResourceBroker::Select(Structure<Resource>& structure, const Range<Time>&
 void DBResourceBroker::OnRow(DBResource* row)
 {
     if (!structure_) return;
-    if (LeftOut("Resource", row->id, IdFault(row->id)) || !shared_->First(row->id) || loaded_->count(row->id))
+    if (LeftOut("Resource", FetchedInteger(0), IdFault(FetchedInteger(0))) || !shared_->First(row->id) ||
+        loaded_->count(row->id))
         return;
     Person* person = PersonList->FindById(row->resourceType);
     if (!person) {

@@ -39,6 +39,13 @@ int DBStoreTaskBroker::Update(const Task& task)
     return ObjectBroker<DBTask>::Update(&record_);
 }
 
+int DBStoreTaskBroker::Update(const Task& task, int seq)
+{
+    Fill(task);
+    record_.seq = seq;
+    return ObjectBroker<DBTask>::Update(&record_);
+}
+
 int DBStoreTaskBroker::Delete(int id)
 {
     record_ = DBTask{};

@@ -15,6 +15,8 @@ public:
     // Gives the task the next id of the table first.
     int Insert(Task& task);
     int Update(const Task& task);
+    // The same with the position given, not the task's.
+    int Update(const Task& task, int seq);
     int Delete(int id);
 
 private:

@@ -37,7 +37,7 @@ int PlanIDBroker::Error(int code, const char* text)
 
 void PlanIDBroker::OnRow(DBPlanID* row)
 {
-    if (LeftOut("Plan", row->id, IdFault(row->id))) return;
+    if (LeftOut("Plan", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (LeftOut("Plan", row->id, LongTextFault(AnyTextWasCut(), {{row->tekst, NameCharacters}}))) return;
     // A plan whose period is not one is listed as stored; it is not opened, and says why then.
     if (GetPlanIDMap().Find(row->id)) {

@@ -11,6 +11,7 @@
 #include "db/plan/TaskTreeOrder.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -166,6 +167,21 @@ void ReportUnplaced(Structure<Task>& structure, const std::vector<LoadedTaskRow>
     }
 }
 
+// The positions the rows hold, in the order the tree shows them: a save keeps them while the
+// planner moves no task.
+void KeepStoredTaskOrder(Structure<Task>& structure, const std::vector<LoadedTaskRow>& rows)
+{
+    std::map<int, int> stored;
+    for (const LoadedTaskRow& w : rows)
+        stored.try_emplace(w.id, w.seq);
+    std::vector<Task*> tree;
+    FlattenTaskTree(structure, tree);
+    std::vector<std::pair<int, int>> walk;
+    for (const Task* task : tree)
+        walk.emplace_back(task->GetId(), stored[task->GetId()]);
+    structure.GetStoredOrder().Keep(std::move(walk));
+}
+
 } // namespace
 
 void LoadPlanTasks(Structure<Task>& structure)
@@ -190,5 +206,6 @@ void LoadPlanTasks(Structure<Task>& structure)
     builder.CreateRootTasks();
     builder.LoadTaskTree();
     ReportUnplaced(structure, rows, links);
+    KeepStoredTaskOrder(structure, rows);
     SetTaskSequences(structure);
 }

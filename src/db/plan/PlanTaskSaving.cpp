@@ -8,6 +8,7 @@
 #include "db/plan/TaskTreeOrder.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -25,7 +26,13 @@ void SaveTaskRows(Structure<Task>& structure)
     IdList& deleted = structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr));
     for (int id : deleted)
         if (!held.count(id)) writer.Delete(id);
-    SetTaskSequences(structure);
+    std::vector<int> ids;
+    for (const Task* task : tree)
+        ids.push_back(task->GetId());
+    // Rows the planner did not move keep their stored positions; otherwise the tree is numbered anew.
+    std::vector<int> stored;
+    const bool keep = structure.GetStoredOrder().PositionsFor(ids, stored);
+    if (!keep) SetTaskSequences(structure);
     IdList& periods =
         structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
     for (Task* retired : structure.GetRetiredToRewrite()) {
@@ -36,13 +43,19 @@ void SaveTaskRows(Structure<Task>& structure)
             if (period->GetId() != 0) periods.push_back(period->GetId());
     }
     deleted.clear();
-    for (Task* task : tree) {
-        if (task->GetId() != 0)
+    std::vector<std::pair<int, int>> written;
+    for (std::size_t at = 0; at < tree.size(); ++at) {
+        Task* task = tree[at];
+        if (keep)
+            writer.Update(*task, stored[at]);
+        else if (task->GetId() != 0)
             writer.Update(*task);
         else
             writer.Insert(*task);
+        written.emplace_back(task->GetId(), keep ? stored[at] : task->GetSequence());
         task->SetFlag(0);
     }
+    structure.GetStoredOrder().Keep(std::move(written));
     deleted.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -48,6 +49,7 @@ void SaveTaskStructure(Structure<Task>& structure, const std::set<int>& known)
     {
         DBGetTaskStructureBroker reader(Range<Time>(before, after), links);
     }
+    const std::vector<TaskStructureRow> stored = links;
 
     PairMap pairs;
     CollectPairs(structure, pairs);
@@ -64,14 +66,20 @@ void SaveTaskStructure(Structure<Task>& structure, const std::set<int>& known)
             link.period.ToRef() = window.From();
         }
     }
+    // Only the links whose period changed, and the empty ones, which go, are written: the others
+    // stay as they are stored.
+    std::vector<TaskStructureRow> changed;
+    for (std::size_t at = 0; at < links.size(); ++at)
+        if (!(links[at].period == stored[at].period) || !(links[at].period.From() < links[at].period.To()))
+            changed.push_back(links[at]);
     // A pair of the tree that no stored link shows in the window is written anew, also when a link
     // of it ends where the window starts: otherwise the tree would not come back as it was saved.
     for (auto& [key, pair] : pairs) {
         if (pair.stored) continue;
         TaskStructureRow row = pair.row;
         row.period.FromRef() = std::max(window.From(), row.period.From());
-        links.push_back(row);
+        changed.push_back(row);
     }
-    DBStoreTaskStructureBroker writer(links);
+    DBStoreTaskStructureBroker writer(changed);
     writer.WriteAll();
 }

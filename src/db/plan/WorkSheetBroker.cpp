@@ -72,7 +72,8 @@ void WorkSheetBroker::OnRow(DBWorkSheet* row)
 {
     if (!row || !target_) return;
     // A sheet without an id of its own would be stored again as a new one.
-    if (LeftOut("WorkSheet", row->id, IdFault(row->id)) || !read_.insert(row->id).second) return;
+    if (LeftOut("WorkSheet", FetchedInteger(0), IdFault(FetchedInteger(0))) || !read_.insert(row->id).second)
+        return;
     Range<Time> period;
     std::string fault = ReadStoredPeriod(row->fra, row->til, period, true);
     if (fault.empty()) fault = DurationFault(row->duration);

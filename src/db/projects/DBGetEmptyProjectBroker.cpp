@@ -22,14 +22,23 @@ DBGetEmptyProjectBroker::DBGetEmptyProjectBroker(Plan<Time>* plan, ProjectList<T
 void DBGetEmptyProjectBroker::CreateIt()
 {
     const int id = static_cast<int>(projectId_);
-    if (LeftOut("PlanProject", projectId_, IdFault(projectId_)) || !ids_.First(projectId_)) return;
+    // The id as stored, for the message: the bound one holds what fits it.
+    const std::int64_t storedId = FetchedInteger(0);
+    if (LeftOut("PlanProject", storedId, IdFault(storedId)) || !ids_.First(projectId_)) return;
     for (const Project<Time>* project : *list_)
         if (project->GetId() == id) return;
-    if (LeftOut("PlanProject", projectId_, ProjectHeaderFault(manDays_, plannedDays_))) return;
+    if (LeftOut("PlanProject", projectId_, ProjectHeaderFault(FetchedInteger(5), FetchedInteger(6)))) return;
     if (LeftOut("PlanProject", projectId_,
                 LongTextFault(AnyTextWasCut(), {{shortTitle_, ProjectTextCharacters},
                                                 {title_, ProjectTextCharacters},
                                                 {site_, ProjectTextCharacters}})))
+        return;
+    if (LeftOut("PlanProject", projectId_,
+                ZeroByteFault(*this,
+                              {{1, "short title", shortTitle_}, {2, "title", title_}, {3, "site", site_}})))
+        return;
+    if (LeftOut("PlanProject", projectId_,
+                NumberFault("colour", FetchedInteger(4), LowestStoredColour, HighestStoredColour)))
         return;
     list_->Append(new Project<Time>(plan_, list_, id, shortTitle_, title_, site_, static_cast<int>(color_),
                                     manDays_, plannedDays_, startAt_));

@@ -34,7 +34,7 @@ template <class TimeT> Project<TimeT>* FindProject(ProjectList<TimeT>& list, int
 
 } // namespace
 
-std::string ProjectHeaderFault(int manDays, int plannedDays)
+std::string ProjectHeaderFault(std::int64_t manDays, std::int64_t plannedDays)
 {
     std::string fault = NumberFault("man-days", manDays, 0, LargestManDays);
     return fault.empty() ? NumberFault("planned days", plannedDays, 0, LargestManDays) : fault;
@@ -62,12 +62,15 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
     const char* projects = ProjectTable<TimeT>();
     const char* activities = ProjectActivityTable<TimeT>();
     const int id = static_cast<int>(projectId_);
-    auto [known, first] = projectFaults_.try_emplace(projectId_);
+    // The numbers as stored, for the messages: the bound ones hold what fits them.
+    const std::int64_t storedId = FetchedInteger(0);
+    const std::int64_t storedActivityId = FetchedInteger(8);
+    auto [known, first] = projectFaults_.try_emplace(storedId);
     if (first) {
-        known->second = IdFault(projectId_);
+        known->second = IdFault(storedId);
         if (known->second.empty()) {
             projectIds_.First(projectId_);
-            known->second = ProjectHeaderFault(manDays_, plannedDays_);
+            known->second = ProjectHeaderFault(FetchedInteger(5), FetchedInteger(6));
         }
         // The short title, the title and the site.
         if (known->second.empty())
@@ -75,24 +78,31 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
                                           {{shortTitle_, ProjectTextCharacters},
                                            {title_, ProjectTextCharacters},
                                            {site_, ProjectTextCharacters}});
-        LeftOut(projects, projectId_, known->second);
+        if (known->second.empty())
+            known->second = ZeroByteFault(
+                *this, {{1, "short title", shortTitle_}, {2, "title", title_}, {3, "site", site_}});
+        if (known->second.empty())
+            known->second = NumberFault("colour", FetchedInteger(4), LowestStoredColour, HighestStoredColour);
+        LeftOut(projects, storedId, known->second);
     }
-    if (LeftOut(activities, activityId_, IdFault(activityId_)) || !activityIds_.First(activityId_) ||
-        !read_.insert(activityId_).second)
+    if (LeftOut(activities, storedActivityId, IdFault(storedActivityId)) ||
+        !activityIds_.First(activityId_) || !read_.insert(activityId_).second)
         return;
     if (!known->second.empty()) {
-        LeftOut(activities, activityId_, "its project " + std::to_string(projectId_) + " was left out");
+        LeftOut(activities, activityId_, "its project " + std::to_string(storedId) + " was left out");
         return;
     }
     Range<TimeT> period;
     std::string fault =
         LongTextFault(TextWasCut(9) || TextWasCut(10),
                       {{activityTitle_, ProjectTextCharacters}, {activitySite_, ProjectTextCharacters}});
+    if (fault.empty())
+        fault = ZeroByteFault(*this, {{9, "title", activityTitle_}, {10, "site", activitySite_}});
     if (fault.empty()) fault = ReadStoredPeriod(fra_, til_, period, true);
-    if (fault.empty()) fault = NumberFault("number of working days", sz_, 0, LargestDayCount);
-    if (fault.empty()) fault = NumberFault("progress", progress_, 0, 100);
-    if (fault.empty()) fault = NumberFault("fixed flag", fixed_, 0, 1);
-    if (fault.empty()) fault = ReferenceFault("task", task_);
+    if (fault.empty()) fault = NumberFault("number of working days", FetchedInteger(13), 0, LargestDayCount);
+    if (fault.empty()) fault = NumberFault("progress", FetchedInteger(17), 0, 100);
+    if (fault.empty()) fault = NumberFault("fixed flag", FetchedInteger(19), 0, 1);
+    if (fault.empty()) fault = ReferenceFault("task", FetchedInteger(14));
     if (fault.empty()) fault = OptionalMomentFault("progress start", progressFrom_);
     if (fault.empty()) fault = OptionalMomentFault("progress end", progressTo_);
     if (fault.empty()) fault = OptionalMomentFault("progress date", progressDate_);
@@ -102,7 +112,12 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
         project = new Project<TimeT>(schema_->GetPlan(), list_, id, shortTitle_, title_, site_,
                                      static_cast<int>(color_), manDays_, plannedDays_, startAt_);
         list_->Append(project);
+    } else if (plannedDaysTaken_.insert(id).second && project->GetActivities().IsEmpty()) {
+        // A template's project is made with the template: it takes the stored planned days, so that
+        // the days of the rows this read leaves out stay counted in the total its save writes.
+        project->SetExtraPlannedDays(plannedDays_);
     }
+    plannedDaysTaken_.insert(id);
     const TimeT fra = period.From();
     const TimeT til = period.To();
     // Progress from and to are template offsets in template rows; the model keeps them as Time.

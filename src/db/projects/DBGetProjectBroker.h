@@ -6,6 +6,7 @@
 #include "db/projects/DBProject.h"
 #include "platform/broker/TimestampStruct.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -47,12 +48,14 @@ private:
     SharedIds projectIds_;
     SharedIds activityIds_;
     // Why each project read was left out, empty for those taken.
-    std::map<unsigned, std::string> projectFaults_;
+    std::map<std::int64_t, std::string> projectFaults_;
     std::set<unsigned> read_;
+    // The projects whose stored planned days are taken.
+    std::set<int> plannedDaysTaken_;
 };
 
 // Why a project's own columns cannot be taken, or empty.
-std::string ProjectHeaderFault(int manDays, int plannedDays);
+std::string ProjectHeaderFault(std::int64_t manDays, std::int64_t plannedDays);
 
 template <class TimeT> constexpr const char* ProjectTable()
 {

@@ -39,7 +39,7 @@ template <class TimeT> void ProjectActivityRequirementBroker<TimeT>::CreateIt()
 {
     const char* table = std::is_same_v<TimeT, Time> ? "PlanProjectActivityResourceRequirement"
                                                     : "TemplateProjectActivityResourceRequirement";
-    if (LeftOut(table, requirement_, IdFault(requirement_)) || leftOut_.count(requirement_)) return;
+    if (LeftOut(table, FetchedInteger(0), IdFault(FetchedInteger(0))) || leftOut_.count(requirement_)) return;
     // A requirement's id is its own: a second activity naming it is another row of an id that
     // more rows hold, reported with them.
     auto [owner, first] = owners_.try_emplace(requirement_, activity_);

@@ -5,10 +5,12 @@
 #include "db/framework/MemberBuffer.h"
 #include "db/framework/StoredValues.h"
 #include "db/plan/TaskTables.h"
+#include "db/plan/TaskTreeOrder.h"
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 DBGetTemplateTaskBroker::DBGetTemplateTaskBroker(int templateId, Structure<Task>& structure)
     : ObjectBroker<DBTemplateTask>("TemplateTaskStructure"), structure_(structure)
@@ -41,7 +43,7 @@ DBTemplateTask* DBGetTemplateTaskBroker::RowRecord()
 
 void DBGetTemplateTaskBroker::OnRow(DBTemplateTask* row)
 {
-    if (LeftOut("TemplateTaskStructure", row->id, IdFault(row->id))) return;
+    if (LeftOut("TemplateTaskStructure", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!byId_.try_emplace(row->id, row).second) {
         LeftOut("TemplateTaskStructure", row->id, SecondRowOfId());
         return;
@@ -100,6 +102,12 @@ void DBGetTemplateTaskBroker::BuildTree()
         else
             structure_.Append(record->task);
     }
+    std::vector<Task*> tree;
+    FlattenTaskTree(structure_, tree);
+    std::vector<std::pair<int, int>> walk;
+    for (const Task* task : tree)
+        walk.emplace_back(task->GetId(), task->GetSequence());
+    structure_.GetStoredOrder().Keep(std::move(walk));
     records_.clear();
     byId_.clear();
     bySeq_.clear();

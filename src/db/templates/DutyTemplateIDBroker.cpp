@@ -31,7 +31,7 @@ int DutyTemplateIDBroker::Error(int code, const char* text)
 void DutyTemplateIDBroker::OnRow(DBDutyTemplateID* row)
 {
     if (!target_) return;
-    if (LeftOut("DutyTemplatePlan", row->id, IdFault(row->id))) return;
+    if (LeftOut("DutyTemplatePlan", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("DutyTemplatePlan", row->id, SecondRowOfId());
         return;

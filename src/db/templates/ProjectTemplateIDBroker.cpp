@@ -29,7 +29,7 @@ int ProjectTemplateIDBroker::Error(int code, const char* text)
 void ProjectTemplateIDBroker::OnRow(DBProjectTemplateID* row)
 {
     if (!target_) return;
-    if (LeftOut("TemplatePlan", row->id, IdFault(row->id))) return;
+    if (LeftOut("TemplatePlan", FetchedInteger(0), IdFault(FetchedInteger(0)))) return;
     if (!read_.insert(row->id).second) {
         LeftOut("TemplatePlan", row->id, SecondRowOfId());
         return;

@@ -94,6 +94,21 @@ bool Broker::AnyTextWasCut() const
     return statements_->AnyTextWasCut();
 }
 
+bool Broker::FetchedNull(std::size_t binding) const
+{
+    return statements_->FetchedNull(binding);
+}
+
+std::int64_t Broker::FetchedInteger(std::size_t binding) const
+{
+    return statements_->FetchedInteger(binding);
+}
+
+bool Broker::TextHeldZero(std::size_t binding) const
+{
+    return statements_->TextHeldZero(binding);
+}
+
 const char* Broker::TableName() const
 {
     return statements_->Table();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,14 @@ public:
     // or of any, was longer than its binding holds: what the record got of it is cut.
     bool TextWasCut(std::size_t binding) const;
     bool AnyTextWasCut() const;
+    // What the data source held for a binding (counted from 0) in the row fetched last: no value,
+    // and an integer as stored, whatever its width (0 for no value). The binding itself gets what
+    // fits its type.
+    bool FetchedNull(std::size_t binding) const;
+    std::int64_t FetchedInteger(std::size_t binding) const;
+    // Whether the text of a binding in the row fetched last held a zero byte: what the binding got
+    // ends before it.
+    bool TextHeldZero(std::size_t binding) const;
 
 private:
     friend class BrokerStack;

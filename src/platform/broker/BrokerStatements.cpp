@@ -154,6 +154,27 @@ bool BrokerStatements::AnyTextWasCut() const
     return false;
 }
 
+bool BrokerStatements::FetchedNull(std::size_t binding) const
+{
+    return binding < fetched_.size() && fetched_[binding] && fetchSlots_[binding].indicator == SlotNull;
+}
+
+std::int64_t BrokerStatements::FetchedInteger(std::size_t binding) const
+{
+    if (binding >= fetched_.size() || !fetched_[binding] || FetchedNull(binding)) return 0;
+    return fetchSlots_[binding].fetchedValue;
+}
+
+bool BrokerStatements::TextHeldZero(std::size_t binding) const
+{
+    if (binding >= fetched_.size() || !fetched_[binding] || KindOf(binding) != SlotKind::Text) return false;
+    const ValueSlot& slot = fetchSlots_[binding];
+    if (slot.indicator <= 0 || slot.text.size() < 2) return false;
+    // The slot holds at most all but its last two bytes of the text, and ends it with a zero.
+    const std::size_t held = std::min(static_cast<std::size_t>(slot.indicator), slot.text.size() - 2);
+    return std::memchr(slot.text.data(), '\0', held) != nullptr;
+}
+
 int BrokerStatements::Fail(const SourceError& failure)
 {
     return owner_.Error(failure.code, failure.text.c_str());

@@ -5,6 +5,7 @@
 #include "platform/broker/StatementCache.h"
 #include "platform/broker/ValueSlot.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     // the binding holds, and whether any was.
     bool TextWasCut(std::size_t binding) const;
     bool AnyTextWasCut() const;
+    // What the data source held for a binding in the row fetched last.
+    bool FetchedNull(std::size_t binding) const;
+    std::int64_t FetchedInteger(std::size_t binding) const;
+    bool TextHeldZero(std::size_t binding) const;
     // Update and delete reach every row of their key, also where another program wrote several.
     void ReachEveryRowOfKey() { everyRowOfKey_ = true; }
 

@@ -254,7 +254,7 @@ std::vector<std::string> BadDatabaseTest::Content()
             std::string owner = table;
             for (char& ch : owner)
                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-            if (lower == "seq" && (owner == "task" || owner == "resource")) continue;
+            if (lower == "seq" && owner == "resource") continue;
             row += " || '|' || " + EngineSql::ValueText(column);
         }
         for (const std::string& line : TextRows("SELECT " + row + " FROM " + table))

@@ -19,8 +19,8 @@ protected:
 
     // Runs a statement; false where the engine refused it.
     static bool Try(const std::string& statement);
-    // Every row of every table as "Table|value|value...", sorted. The positions of tasks and
-    // employee rows are left out: every save numbers them anew.
+    // Every row of every table as "Table|value|value...", sorted. The positions of employee rows
+    // are left out: every save numbers them anew.
     static std::vector<std::string> Content();
     // The first column of the first row of a SELECT, or empty.
     static std::string First(const std::string& select);

@@ -45,6 +45,9 @@ struct BadCase {
     std::vector<const char*> grows = {};
     // Whether the case changes a template, whose windows are then opened and saved too.
     bool templates = false;
+    // Texts holding a zero byte, which the SQLite ODBC driver hands over only up to the zero: through
+    // it the program cannot see the rest.
+    bool embeddedOnly = false;
 };
 
 // The rows a case adds where the open writes anew: the duty the profiles add, its application, its
@@ -152,6 +155,37 @@ const std::vector<BadCase>& Cases()
          "SELECT MIN(id) FROM ResourceType",
          {"INSERT INTO ResourceQualification (ResourceType, Priority, Qualification) VALUES ($ID, 9, 99999)"},
          {"ResourceQualification $ID/99999: its competence 99999 was not read"}},
+        // A link of the task tree that the load cannot take: the tree's other rows keep their
+        // places and the link stays as it is.
+        {"a task link without a parent",
+         "SELECT MIN(id) FROM TaskStructure",
+         {"UPDATE TaskStructure SET parent = NULL WHERE id = $ID"},
+         {"TaskStructure $ID: its parent task is missing"}},
+        {"a task link that ends before it starts",
+         "SELECT MIN(id) FROM TaskStructure",
+         {"UPDATE TaskStructure SET til = '1985-01-01 00:00:00' WHERE id = $ID"},
+         {"TaskStructure $ID: its period", "ends before it starts"}},
+        {"a task link to a missing child",
+         "SELECT MIN(id) FROM TaskStructure",
+         {"UPDATE TaskStructure SET child = 99999 WHERE id = $ID"},
+         {"TaskStructure $ID: its child task 99999 was not read"}},
+        {"a template task under a missing parent, before the others",
+         "SELECT MIN(id) FROM TemplateTaskStructure",
+         {"UPDATE TemplateTaskStructure SET parent = 99999 WHERE id = $ID"},
+         {"TemplateTaskStructure $ID: its parent 99999 is not in the template"},
+         Plan::Opens,
+         false,
+         {},
+         true},
+        // A catalogue entry gone: what the templates count from the rows it takes with it stays.
+        {"a competence deleted",
+         "SELECT MIN(id) FROM Qualification",
+         {"DELETE FROM Qualification WHERE id = $ID"},
+         {"its competence $ID"},
+         Plan::Opens,
+         false,
+         {},
+         true},
         // Two rows with one id.
         {"two projects with one id",
          FirstProject,
@@ -284,11 +318,19 @@ const std::vector<BadCase>& Cases()
          {"UPDATE PlanDecisionPoint SET earliest = -2147483648 WHERE id = $ID"},
          {"PlanDecisionPoint $ID: its earliest day -2147483648 lies outside"}},
         {"a project whose id is beyond 32 bits",
-         FirstProject,
-         {"UPDATE PlanProject SET id = 4294967296 + (SELECT MAX(id) FROM PlanProject) WHERE id = $ID"},
-         {"PlanProject 4294967295: its id 4294967295 lies outside 1 to 2147483647"},
+         "SELECT 4294967296 + MAX(id) FROM PlanProject",
+         {"UPDATE PlanProject SET id = $ID WHERE id = (SELECT MIN(id) FROM PlanProject)"},
+         {"PlanProject $ID: its id $ID lies outside 1 to 2147483647"},
          Plan::Opens,
          true},
+        {"an activity of -10 working days",
+         FirstActivity,
+         {"UPDATE PlanProjectActivity SET sz = -10 WHERE id = $ID"},
+         {"PlanProjectActivity $ID: its number of working days -10 lies outside 0 to"}},
+        {"an activity of -50 percent progress",
+         FirstActivity,
+         {"UPDATE PlanProjectActivity SET progress = -50 WHERE id = $ID"},
+         {"PlanProjectActivity $ID: its progress -50 lies outside 0 to 100"}},
         {"an activity of 1000 percent progress",
          FirstActivity,
          {"UPDATE PlanProjectActivity SET progress = 1000 WHERE id = $ID"},
@@ -305,6 +347,25 @@ const std::vector<BadCase>& Cases()
          {"PlanProject $ID"},
          Plan::Opens,
          true},
+        {"a title holding a zero byte",
+         FirstProject,
+         {"UPDATE PlanProject SET title = 'AB' || char(0) || 'CD' WHERE id = $ID"},
+         {"PlanProject $ID: its title \"AB\" goes on after a zero byte"},
+         Plan::Opens,
+         true,
+         {},
+         false,
+         true},
+        {"a colour wider than 32 bits",
+         FirstProject,
+         {"UPDATE PlanProject SET color = 4294967296 + 255 WHERE id = $ID"},
+         {"PlanProject $ID: its colour 4294967551 lies outside"},
+         Plan::Opens,
+         true},
+        {"a task at position -2147483648",
+         ChildTask,
+         {"UPDATE Task SET seq = -2147483648 WHERE id = $ID"},
+         {}},
         {"a number as text",
          PlainDuty,
          {"UPDATE PlanDuty SET resource = 'seven' WHERE id = $ID"},
@@ -396,6 +457,8 @@ TEST_P(BadDatabaseCaseTest, GoesThroughTheProgramAndLeavesEveryRowAsItWas)
 {
     const BadCase& c = GetParam();
     if (c.sqliteOnly && TestsOnPostgreSql()) GTEST_SKIP() << "PostgreSQL's typed columns take no such value";
+    if (c.embeddedOnly && TestsThroughOdbc())
+        GTEST_SKIP() << "the ODBC driver ends such a text at its zero byte";
     const std::string id = *c.pick ? First(c.pick) : "";
     if (*c.pick) {
         ASSERT_FALSE(id.empty()) << "the example has no row for " << c.pick;

@@ -105,6 +105,36 @@ TEST_F(TaskTreeTest, AChildMovedToAnotherParentMovesFromTheWindowStart)
     EXPECT_EQ(Shape(tree->At(1)->GetChildren()), (Strings{"3:2024-03-01..2024-07-01 "}));
 }
 
+// Positions another program or an earlier save left (gaps, not in the tree's order) stay while the
+// tree shows its rows as read; a move numbers the tree anew.
+TEST_F(TaskTreeTest, StoredPositionsStayUntilATaskMoves)
+{
+    AddTask(1, Y2024, Y2025, 5);
+    AddTask(2, Y2024, Y2025, 9);
+    AddTask(3, Y2024, Y2025, 12);
+    AddLink(20, 1, 3, Y2024, Y2025);
+    const auto positions = [] { return IntRows("SELECT id, seq FROM Task ORDER BY id", 2); };
+    const Strings links = LinkRows();
+    {
+        auto tree = Load();
+        tree->SetFlag(1);
+        SavePlanTasks(*tree);
+        EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 5}, {2, 9}, {3, 12}}));
+        EXPECT_EQ(LinkRows(), links);
+        // Saved again, the positions it wrote stay too.
+        tree->SetFlag(1);
+        SavePlanTasks(*tree);
+        EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 5}, {2, 9}, {3, 12}}));
+    }
+    auto tree = Load();
+    Task* a = tree->At(0);
+    Task* b = tree->At(1);
+    b->AddChild(a->RemoveChild(a->GetChildren().Front()).release());
+    tree->SetFlag(1);
+    SavePlanTasks(*tree);
+    EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 1}, {2, 2}, {3, 3}}));
+}
+
 TEST_F(TaskTreeTest, ANewTreeIsStoredAndComesBack)
 {
     {
