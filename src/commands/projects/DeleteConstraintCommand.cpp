@@ -33,7 +33,9 @@ template <class TimeT> DeleteConstraintCommand<TimeT>::~DeleteConstraintCommand(
 
 template <class TimeT> int DeleteConstraintCommand<TimeT>::Do()
 {
-    static_cast<void>(ProjectOf(constraint_).RemoveRelativeConstraint(constraint_).release());
+    // Two linked activities deleted in one step both hold a deletion of their link: the first
+    // takes it, the second finds it gone and has nothing to own or to put back.
+    if (!ProjectOf(constraint_).RemoveRelativeConstraint(constraint_).release()) return 1;
     if constexpr (std::is_same_v<TimeT, Time>)
         PublishEvent(new PlanRemoveConstraintEvent(constraint_));
     else
@@ -45,6 +47,7 @@ template <class TimeT> int DeleteConstraintCommand<TimeT>::Do()
 
 template <class TimeT> void DeleteConstraintCommand<TimeT>::Undo()
 {
+    if (!done_) return;
     ProjectOf(constraint_).AddRelativeConstraint(constraint_);
     if constexpr (std::is_same_v<TimeT, Time>)
         PublishEvent(new PlanAddConstraintEvent(constraint_));

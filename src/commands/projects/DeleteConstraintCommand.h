@@ -7,7 +7,8 @@
 template <class TimeT> class RelativeConstraint;
 
 // Deletes one relative constraint as one undo step; owns it while done. Undo appends it at the
-// end of the three lists it was in.
+// end of the three lists it was in. A constraint already gone from its project (taken by the
+// deletion of its other activity in the same step) is left to the command that took it.
 template <class TimeT> class DeleteConstraintCommand : public Command
 {
 public:

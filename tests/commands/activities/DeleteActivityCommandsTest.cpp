@@ -9,6 +9,7 @@
 #include "commands/activities/PlanRemoveProjectActivityEvent.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/activities/RemovePlanProjectActivityAbeEvent.h"
+#include "commands/composite/CommandList.h"
 #include "commands/plan-items/PlanMoveVagtEvent.h"
 #include "commands/projects/DeleteConstraintCommand.h"
 #include "commands/projects/PlanAddConstraintEvent.h"
@@ -189,4 +190,20 @@ TEST(DeleteActivityCommands, ConstraintUndoAppendsAtTheEndOfTheLists)
     command.Undo();
     EXPECT_EQ(q.project->GetRelativeConstraints().Back(), q.incoming);
     EXPECT_EQ(command.IsUndoable(), 1);
+}
+
+// A selection that holds both ends of a link deletes both activities in one step: the link goes
+// once, comes back once, and is freed once.
+TEST(DeleteActivityCommands, TwoLinkedActivitiesDeletedInOneStepShareTheirLink)
+{
+    ActivityPlan p;
+    CheckRoundTrip(p, [&] {
+        auto list = std::make_unique<CommandList>(PlanKeyOf(p.project->GetPlanInstance()));
+        list->GetCommands().push_back(DeleteOf(p.activity, 0));
+        list->GetCommands().push_back(DeleteOf(p.after, 0));
+        return list;
+    });
+    EXPECT_EQ(p.project->GetActivities().Count(), 1u);
+    EXPECT_TRUE(p.project->GetRelativeConstraints().IsEmpty());
+    EXPECT_TRUE(p.before->OutgoingRef().empty());
 }
