@@ -1,3 +1,4 @@
+#include "../core/plan/PlanInvariants.h"
 #include "ActivityPaneFixture.h"
 #include "interaction/bars/ResizeProjectActivityTimeScenario.h"
 
@@ -146,6 +147,44 @@ TEST_F(TemplateResize, StretchingTheEndPushesTheTouchingSuccessorAndOneUndoResto
     EXPECT_EQ((std::vector<int>{0, 1, 2}), Days(a));
     EXPECT_EQ((std::vector<int>{3, 4}), Days(b));
     EXPECT_EQ(5u, ItemsOnRow(own.taskRows[0]));
+    EXPECT_EQ(nullptr, GetCapture());
+}
+
+// The template resize with SHIFT: B also has Monday 7 and its touching successor C has
+// Tuesday 8. The end of A goes one day later with SHIFT held, which counts the weekend: A gains
+// Thursday 3, B is planned over Friday 4 to Sunday 6 and C onto Monday 7. B gives up Thursday 3
+// and, at its far end, Monday 7 before C takes that day, and keeps Friday 4. Eight bars before
+// and after, each inside its activity's days; one Undo gives everything back.
+TEST_F(TemplateResize, AShiftStretchTakesEveryBarOfThePushedSuccessorOutsideItsNewDays)
+{
+    own.AddItem(0, TemplateDay(7))->SetProjectActivity(b);
+    ProjectActivity<TimeSpan>* c = NewActivity({8});
+    own.plan.GetProject()->AddRelativeConstraint(new RelativeConstraint<TimeSpan>(0, b, c, 0, 0));
+    Rebuild(pane);
+    const RECT bar = BarRect(a);
+    const int day = pane.GetColumnWidth();
+    const int y = (bar.top + bar.bottom) / 2;
+    SimulateMouse(pane.m_hWnd, WM_LBUTTONDOWN, POINT{bar.right - 2, y}, true);
+    SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_MOUSEMOVE,
+                  ToCapture(pane, POINT{bar.right + day / 2, y}), true);
+    SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_MOUSEMOVE,
+                  ToCapture(pane, POINT{bar.right + day, y}), true);
+    RunPendingMessages();
+    SimulateMouse(GetCapture() ? GetCapture() : pane.m_hWnd, WM_LBUTTONUP,
+                  ToCapture(pane, POINT{bar.right + day, y}), true);
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Days(a));
+    EXPECT_EQ((std::vector<int>{4, 5, 6}), Days(b));
+    EXPECT_EQ((std::vector<int>{7}), Days(c));
+    EXPECT_EQ(8u, ItemsOnRow(own.taskRows[0]));
+    EXPECT_TRUE(PlanInvariants(own.plan));
+
+    ASSERT_TRUE(GetUndoRegistry().CanUndo(&own.plan));
+    GetUndoRegistry().Undo(&own.plan);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), Days(a));
+    EXPECT_EQ((std::vector<int>{3, 4, 7}), Days(b));
+    EXPECT_EQ((std::vector<int>{8}), Days(c));
+    EXPECT_TRUE(PlanInvariants(own.plan));
     EXPECT_EQ(nullptr, GetCapture());
 }
 

@@ -1,4 +1,5 @@
-// As a release build has it: put-backs without the debug build's stop.
+// As a release build has it; the test build's put-backs refuse the same way, with no stop of
+// their own (tests/commands/PutBackTest.cpp).
 #define NDEBUG 1
 
 #include "core/framework/PtrMap.h"
