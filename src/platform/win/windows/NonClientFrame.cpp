@@ -53,14 +53,19 @@ Qt::CursorShape SizingCursor(LRESULT hit)
 {
     switch (hit) {
     case HTLEFT:
-    case HTRIGHT: return Qt::SizeHorCursor;
+    case HTRIGHT:
+        return Qt::SizeHorCursor;
     case HTTOP:
-    case HTBOTTOM: return Qt::SizeVerCursor;
+    case HTBOTTOM:
+        return Qt::SizeVerCursor;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return Qt::SizeFDiagCursor;
+    case HTBOTTOMRIGHT:
+        return Qt::SizeFDiagCursor;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return Qt::SizeBDiagCursor;
-    default: return Qt::ArrowCursor;
+    case HTBOTTOMLEFT:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -128,7 +133,8 @@ void NonClientFrame::Update(WindowRecord& record)
         frame = new NonClientFrame(handle, topLevel ? nullptr : client->parentWidget(), captioned);
         // The layer draws the caption: the window asks the window system for no frame of its own.
         if (topLevel)
-            frame->setWindowFlags(client->windowFlags() | (captioned ? Qt::FramelessWindowHint : Qt::WindowFlags()));
+            frame->setWindowFlags(client->windowFlags() |
+                                  (captioned ? Qt::FramelessWindowHint : Qt::WindowFlags()));
         if (topLevel) frame->setWindowTitle(client->windowTitle());
         frame->setGeometry(outer);
         if (!topLevel) frame->stackUnder(client);
@@ -230,7 +236,8 @@ LRESULT NonClientFrame::HitTest(const WindowRecord& record, POINT screen)
     if (!QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size()).contains(point)) return HTNOWHERE;
     if (!record.frame || record.widget->rect().contains(record.widget->mapFromGlobal(point))) return HTCLIENT;
     if (auto* frame = qobject_cast<const NonClientFrame*>(record.frame.data()); frame && frame->captioned_)
-        if (const LRESULT hit = WindowCaption::HitTest(record.style, frame->size(), frame->mapFromGlobal(point));
+        if (const LRESULT hit =
+                WindowCaption::HitTest(record.style, frame->size(), frame->mapFromGlobal(point));
             hit != HTCLIENT)
             return hit;
     for (int bar : {SB_HORZ, SB_VERT})
