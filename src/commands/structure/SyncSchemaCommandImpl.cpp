@@ -56,8 +56,8 @@ std::unique_ptr<Command> CreateQuietDelete(ProjectActivity<TimeSpan>* activity)
     return CreateDeleteTemplateActivityCommand(activity, 1);
 }
 
-// The activities shown on the dropped rows with their constraints: each constraint is
-// collected and detached once, so that no activity delete meets it again.
+// The activities shown on the dropped rows with their constraints: each constraint is deleted
+// once, before the activities, so that the activity deletes find it gone and leave it alone.
 template <class TimeT>
 void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, TimeT>*>& dropped,
                               PlanSchema<Task, Resource, TimeT>& schema, ChildCommands& commands)
@@ -82,10 +82,8 @@ void CollectRemovedActivities(const std::vector<PlanSchemaRow<Task, Resource, Ti
         for (auto* c : activity->OutgoingRef())
             if (!Holds(constraints, c)) constraints.push_back(c);
     }
-    for (auto* constraint : constraints) {
+    for (auto* constraint : constraints)
         commands.Add(std::make_unique<DeleteConstraintCommand<TimeT>>(constraint));
-        static_cast<void>(constraint->GetLhs()->GetProject()->RemoveRelativeConstraint(constraint).release());
-    }
     for (auto* activity : activities)
         if (auto command = CreateQuietDelete(activity)) commands.Add(std::move(command));
 }
