@@ -514,24 +514,27 @@ TEST_F(ProjectListTest, MovedWindowsOpenAgainWhereTheyWereLeft)
     SetWindowPos(Handle(), nullptr, 0, 0, static_cast<int>(Place(Handle()).right - Place(Handle()).left),
                  static_cast<int>(height + 40), SWP_NOMOVE | SWP_NOZORDER);
     // Places where the windows fit on the screen, which keeps them on it.
+    // The move is the frame's; the place is the window's inside it.
     UserMove(Handle(), 130, 110);
+    const RECT listPlace = Place(Handle());
     server.Close();
     RunPendingMessages();
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(Place(Handle()).left, 130);
-    EXPECT_EQ(Place(Handle()).top, 110);
+    EXPECT_EQ(Place(Handle()).left, listPlace.left);
+    EXPECT_EQ(Place(Handle()).top, listPlace.top);
     EXPECT_EQ(Place(Handle()).bottom - Place(Handle()).top, height + 40);
 
     ASSERT_NE(EditRow(0), nullptr);
     HWND sheet = ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd();
     UserMove(sheet, 310, 190);
+    const RECT sheetPlace = Place(sheet);
     DialogScript::Click(sheet, IDCANCEL);
     RunPendingMessages();
     ASSERT_EQ(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
     Click(D::EditId);
     ASSERT_NE(ProjectPropertySheetHandler::Instance().GetSheet(), nullptr);
-    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).left, 310);
-    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).top, 190);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).left, sheetPlace.left);
+    EXPECT_EQ(Place(ProjectPropertySheetHandler::Instance().GetSheet()->GetSafeHwnd()).top, sheetPlace.top);
 }
 
 // Enter in the list edits the selected project: "&Edit" is the default button.

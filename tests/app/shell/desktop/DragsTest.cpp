@@ -547,7 +547,7 @@ TEST_F(DesktopDrags, AnEmployeeDroppedOnTheDutyPlanLosesTheCataloguesMarkUntilUn
         SetWindowPos(*catalogue, nullptr, 820, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     });
     steps.Await("the employees in place",
-                [catalogue] { return WidgetOf(*catalogue)->pos() == QPoint(820, 40); });
+                [catalogue] { return ClientOnScreen(*catalogue).topLeft() == QPoint(820, 40); });
     const auto row = [catalogue, nora]() -> int {
         auto* window = dynamic_cast<FloatingPersonDialog*>(CWnd::FromHandle(*catalogue));
         if (!window) return -1;

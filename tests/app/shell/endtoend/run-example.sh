@@ -6,6 +6,7 @@
 # database passes SQLite's integrity check and neither database keeps a lock row.
 set -uo pipefail
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/screen.sh"
 # The welcome dialog is off, the example on, as the options' check box leaves it. Writing the
 # example under the sanitizers takes a while.
 start_program "$1" '[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n' "${ORIBAST_E2E_SECONDS:-180}"
@@ -24,7 +25,7 @@ while [ -z "$plans" ]; do
 done
 xdotool windowfocus --sync "$plans"
 # A click on the first plan of the list (in dialog units 7, 17 and 192 wide of 262 by 152), then Open.
-eval "$(xdotool getwindowgeometry --shell "$plans")"
+geometry "$plans"
 xdotool mousemove $((X + WIDTH * 47 / 262)) $((Y + HEIGHT * 21 / 152)) click 1
 xdotool key alt+o
 # The plan opens with its project list beside the main window.
