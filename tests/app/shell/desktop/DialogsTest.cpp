@@ -456,6 +456,13 @@ TEST_F(DialogWalk, EveryDialogOfTheMenus)
             if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) return false;
         return true;
     });
+    // Where no window manager runs, nothing activates the main window when the message box goes:
+    // a click on it does, as a person's would, before its menu is used.
+    steps.Do("a click on the main window's status bar",
+             [&] { xserver::Click(Middle(WidgetOf(GetDlgItem(MainWindow(), AFX_IDW_STATUS_BAR)))); });
+    steps.Await(
+        "the main window active again",
+        [&] { return QApplication::activeWindow() == WidgetOf(MainWindow())->window(); }, 5);
     steps.Do("Plan", [&] { ClickMenu("Plan"); });
     steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
     ASSERT_TRUE(Run());
