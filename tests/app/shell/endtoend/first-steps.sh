@@ -112,14 +112,19 @@ save() {
   xdotool key ctrl+s
 }
 
-# Step 1: Plan > Open Plan... (Ctrl+O), "Work plan", Open. The key reaches the main window without a
-# click into it, and the dialog takes the keys as it opens.
-xdotool key ctrl+o
-plans=$(await_window '^Plans$')
-geometry "$plans"
-click $((X + 60)) $((Y + 35))
-xdotool key alt+o
-await_window 'Oribast - Work plan' >/dev/null
+# Plan > Open Plan... (Ctrl+O), "Work plan", Open, until the main window shows it.
+open_work_plan() {
+  xdotool key ctrl+o
+  plans=$(await_window '^Plans$')
+  geometry "$plans"
+  click $((X + 60)) $((Y + 35))
+  xdotool key alt+o
+  await_window 'Oribast - Work plan' >/dev/null
+}
+
+# Step 1: the example's plan opened. The key reaches the main window without a click into it, and
+# the dialog takes the keys as it opens.
+open_work_plan
 projects=$(await_window '^Projects \(number of 7\)$')
 await_focus "$projects"
 xdotool key Escape
@@ -354,16 +359,10 @@ echo "step 6: a duty dragged onto an activity and $((allocated - dragged)) assig
 
 # Step 4 again, on the example's own plan as the README names the place: Plan > Open Plan..., "Work
 # plan", and "Office fit-out" dragged by its first bar, a little in from its left end (the end itself
-# resizes the activity), onto the second Site managers
-# row at the Monday of the plan's fifth week, where the example leaves room for the whole project,
-# which starts on that day.
+# resizes the activity), onto the second Site managers row at the Monday of the plan's fifth week,
+# where the example leaves room for the whole project, which starts on that day.
 xdotool windowfocus --sync "$main"
-xdotool key ctrl+o
-plans=$(await_window '^Plans$')
-geometry "$plans"
-click $((X + 60)) $((Y + 35))
-xdotool key alt+o
-await_window 'Oribast - Work plan' >/dev/null
+open_work_plan
 await_focus "$(await_window '^Projects \(number of 7\)$')"
 xdotool key Escape
 await_gone '^Projects'
