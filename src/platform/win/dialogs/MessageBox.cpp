@@ -2,8 +2,10 @@
 
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/messages/InputState.h"
+#include "platform/win/windows/ActivationFocus.h"
 #include "platform/win/windows/QtBridge.h"
 #include "platform/win/windows/WindowLayer.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowTable.h"
 
 #include <QMessageBox>
@@ -70,7 +72,11 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         box.addButton(button);
     const size_t defaultIndex = ((type & MB_DEFMASK) >> 8) < buttons.size() ? ((type & MB_DEFMASK) >> 8) : 0;
     box.setDefaultButton(buttons[defaultIndex].first);
+    // The window that was active gets the activation back when the box goes, as an owned window's
+    // owner does; where a window manager runs, it does that itself.
+    const HWND active = owner ? owner : GetActiveWindow();
     box.exec();
+    if (active) ActivateOwner(active);
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [button, id] : buttons)
         if (clicked && box.button(button) == clicked) return id;

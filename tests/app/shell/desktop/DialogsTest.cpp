@@ -456,13 +456,14 @@ TEST_F(DialogWalk, EveryDialogOfTheMenus)
             if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) return false;
         return true;
     });
-    // Where no window manager runs, nothing activates the main window when the message box goes:
-    // a click on it does, as a person's would, before its menu is used.
-    steps.Do("a click on the main window's status bar",
-             [&] { xserver::Click(Middle(WidgetOf(GetDlgItem(MainWindow(), AFX_IDW_STATUS_BAR)))); });
+    // The message box hands the activation back to the window it came from.
     steps.Await(
         "the main window active again",
         [&] { return QApplication::activeWindow() == WidgetOf(MainWindow())->window(); }, 5);
+    // A click on the menu bar straight after the box went now and then opens no menu, also with the
+    // main window active: a click into the window first, as a person's hand would come back to it.
+    steps.Do("a click on the main window's status bar",
+             [&] { xserver::Click(Middle(WidgetOf(GetDlgItem(MainWindow(), AFX_IDW_STATUS_BAR)))); });
     steps.Do("Plan", [&] { ClickMenu("Plan"); });
     steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
     ASSERT_TRUE(Run());
