@@ -14,8 +14,9 @@
 #include "commands/composite/CompositeCommand.h"
 #include "commands/plan-items/AddPlanItemCommand.h"
 #include "commands/plan-items/DeletePlanItemCommand.h"
-#include "commands/projects/ProjectCompositeCommand.h"
+#include "commands/plan-items/MovePlanItemCommand.h"
 #include "commands/plan-items/ResizePlanItemExCommand.h"
+#include "commands/projects/ProjectCompositeCommand.h"
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
@@ -1284,6 +1285,42 @@ TEST_F(ProjectDragOnPlanTest, AProjectLedByAnAbeOntoItsLinkedNeighboursDaysLaysE
     EXPECT_EQ(x->GetDays(), 3);
     EXPECT_EQ(DaysOf(*b), (std::vector<int>{7, 8}));
     EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+
+// A with one bar moved on to run from Monday 4, the plan's first day, at 23:15 to Tuesday 5 at
+// 23:15, as a move at a quarter-hour resolution leaves it, followed with no gap by B on Thursday 7.
+// The project dragged by B with CTRL onto Monday 4: A would have to end before the plan begins, so
+// it stays; B's day bar from midnight of the 4th would lie under A's bar, whose start it does not
+// take. The drop refuses as a whole and says why: both keep their bars, and no step is added.
+TEST_F(ProjectDragOnPlanTest, AForcedProjectDropOntoABarStartingLateInTheDayRefusesAsAWhole)
+{
+    // The row's own item on the 4th goes first.
+    ASSERT_EQ(row->Count(), 1u);
+    PlanItem<Task, Resource, Time>* own = row->begin()->second.get();
+    DoCommand(new DeletePlanItemCommand<Task, Resource, Time>(own, 0));
+    ProjectActivity<Time>* a = DrawActivity(4, 4);
+    ProjectActivity<Time>* b = DrawActivity(7, 7);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->PlanItemsRef().size(), 1u);
+    DoCommand(new MovePlanItemCommand<Task, Resource, Time>(a->PlanItemsRef().begin()->second, 23 * 60 + 15));
+    const Range<Time> late(Date(2024, 3, 4).Plus(TimeSpan(0, 23, 15, 0)),
+                           Date(2024, 3, 5).Plus(TimeSpan(0, 23, 15, 0)));
+    ASSERT_EQ(a->PlanItemsRef().begin()->second->GetPeriod(), late);
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 0, 0));
+    const std::size_t steps = Steps();
+    FeedbackLog feedback;
+    Drag(At(7), At(4), false, false, true);
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+    EXPECT_EQ(Steps(), steps);
+    ASSERT_EQ(a->PlanItemsRef().size(), 1u);
+    EXPECT_EQ(a->PlanItemsRef().begin()->second->GetPeriod(), late);
+    EXPECT_EQ(DaysOf(*b), (std::vector<int>{7}));
+    EXPECT_TRUE(InRow(*a));
+    EXPECT_TRUE(InRow(*b));
+    EXPECT_NE(
+        std::find(feedback.texts.begin(), feedback.texts.end(), ProjectCompositeCommand<Time>::RefusalText),
+        feedback.texts.end());
 }
 
 // Another bar comes onto the Friday 8 of a dragged activity while the drag lasts: when the drop
