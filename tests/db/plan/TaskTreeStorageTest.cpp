@@ -5,6 +5,7 @@
 #include "db/plan/PlanTaskSaving.h"
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,11 @@ struct TreeChange {
     // The top-level tasks after a reload.
     std::vector<int> top;
 };
+
+void PrintTo(const TreeChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
 
 std::vector<int> TopIds(const Structure<Task>& tree)
 {
