@@ -17,6 +17,8 @@ public:
     // The stored position of each id of the walk, in its order, when the walk is the stored one;
     // false otherwise.
     bool PositionsFor(const std::vector<int>& walk, std::vector<int>& positions) const;
+    // The walk with the position of each, as kept.
+    const std::vector<std::pair<int, int>>& Walk() const { return walk_; }
 
 private:
     std::vector<std::pair<int, int>> walk_;

@@ -2,6 +2,7 @@
 
 #include "core/framework/Dirty.h"
 #include "core/framework/IdList.h"
+#include "core/framework/KeptColumns.h"
 #include "core/framework/ModelForward.h"
 #include "core/framework/PtrList.h"
 #include "core/framework/SimpleString.h"
@@ -61,6 +62,9 @@ public:
     int& ManDaysRef() requires std::is_same_v<TimeT, Time> { return manDays_; }
     int& StartAtRef() requires std::is_same_v<TimeT, Time> { return startWeek_; }
     void SetExtraPlannedDays(int days) { extraPlannedDays_ = days; }
+    // The columns of its stored row that its save leaves as stored while they hold what was read.
+    KeptColumns& GetKeptColumns() { return keptColumns_; }
+    const KeptColumns& GetKeptColumns() const { return keptColumns_; }
 
     IdList& GetDeletedProjectIds() const { return *deletedProjectIds_; }
     IdList& GetDeletedProjectActivityIds() const { return *deletedActivityIds_; }
@@ -113,6 +117,7 @@ private:
     IdList* deletedRelativeIds_;
     IdList* deletedAbsoluteIds_;
     IdList* deletedDecisionPointIds_;
+    KeptColumns keptColumns_;
 };
 
 extern template class Project<Time>;

@@ -58,6 +58,11 @@ void ReportLeftOutRow(const char* table, const std::string& key, const std::stri
     Report(LeftOutRow{table, key, reason});
 }
 
+void ReportKeptColumns(const char* table, std::int64_t id, const std::string& reason)
+{
+    Report(LeftOutRow{table, std::to_string(id), reason, true});
+}
+
 void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason)
 {
     Report(LeftOutRow{table, std::to_string(id), reason, true});

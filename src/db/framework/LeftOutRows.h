@@ -43,6 +43,10 @@ private:
     std::set<std::pair<std::string, std::string>> leftOut_;
 };
 
+// Reports a row that is shown and saved, only some of its columns stay as stored: the reason names
+// them.
+void ReportKeptColumns(const char* table, std::int64_t id, const std::string& reason);
+
 // Reports a row that is shown all the same, but none of whose changes can be saved.
 void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason);
 

@@ -179,13 +179,44 @@ std::string LongTextFault(bool cut, std::initializer_list<std::pair<const char*,
     return cut ? "one of its texts is longer than the program keeps" : std::string();
 }
 
-std::string ZeroByteFault(const Broker& broker, std::initializer_list<FetchedText> texts)
+namespace
 {
-    for (const FetchedText& text : texts)
-        if (broker.TextHeldZero(text.binding))
-            return std::string("its ") + text.what + " \"" + text.text +
-                   "\" goes on after a zero byte, which the program cannot keep";
+// What a text of the row fetched last held that the program cannot keep whole, for the user, or
+// empty: binary data as its bytes in hex (X'00FF'), a text going on after a zero byte quoted with
+// each zero as \0.
+std::string OddTextDescription(const Broker& broker, const FetchedText& text)
+{
+    const std::string bytes = broker.FetchedBytes(text.binding);
+    std::string stored;
+    if (broker.FetchedBinary(text.binding)) {
+        static const char digits[] = "0123456789ABCDEF";
+        for (const char byte : bytes) {
+            const auto value = static_cast<unsigned char>(byte);
+            stored += digits[value >> 4];
+            stored += digits[value & 15];
+        }
+        return std::string("its ") + text.what + " is binary data X'" + stored + "'";
+    }
+    if (bytes.find('\0') == std::string::npos) return {};
+    for (const char byte : bytes)
+        stored += byte == '\0' ? std::string("\\0") : std::string(1, byte);
+    return std::string("its ") + text.what + " \"" + stored + "\" goes on after a zero byte";
+}
+} // namespace
+
+std::string OddTextFault(const Broker& broker, std::initializer_list<FetchedText> texts)
+{
+    for (const FetchedText& text : texts) {
+        const std::string odd = OddTextDescription(broker, text);
+        if (!odd.empty()) return odd + ", which the program cannot keep";
+    }
     return {};
+}
+
+std::string OddTextNote(const Broker& broker, const FetchedText& text)
+{
+    const std::string odd = OddTextDescription(broker, text);
+    return odd.empty() ? odd : odd + ", shown as \"" + text.text + "\"";
 }
 
 bool LeftOut(const char* table, std::int64_t id, const std::string& reason)

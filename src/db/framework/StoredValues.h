@@ -82,10 +82,14 @@ struct FetchedText {
     const char* what;
     const char* text;
 };
-// Why a row is left out one of whose texts held a zero byte: saved, it would end there. Names the
-// first such text and what it held before the zero.
 class Broker;
-std::string ZeroByteFault(const Broker& broker, std::initializer_list<FetchedText> texts);
+// Why a row is left out one of whose texts the program cannot keep whole: binary data, which it
+// would save as text, or a text going on after a zero byte, which would end there. Names the first
+// such text and what was stored.
+std::string OddTextFault(const Broker& broker, std::initializer_list<FetchedText> texts);
+// The same for a row that is taken all the same, with what the binding got of the text: its
+// column is then kept as stored.
+std::string OddTextNote(const Broker& broker, const FetchedText& text);
 // The values a colour column holds: the 32 bits of a colour, stored signed or not.
 inline constexpr std::int64_t LowestStoredColour = -2147483648LL;
 inline constexpr std::int64_t HighestStoredColour = 4294967295LL;

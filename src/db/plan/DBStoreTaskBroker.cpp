@@ -33,6 +33,16 @@ int DBStoreTaskBroker::Insert(Task& task)
     return ObjectBroker<DBTask>::Insert(&record_);
 }
 
+int DBStoreTaskBroker::Insert(Task& task, int seq)
+{
+    const int id = NextTableId("Task");
+    if (id == 0) return -1;
+    task.SetId(id);
+    Fill(task);
+    record_.seq = seq;
+    return ObjectBroker<DBTask>::Insert(&record_);
+}
+
 int DBStoreTaskBroker::Update(const Task& task)
 {
     Fill(task);

@@ -14,6 +14,7 @@ public:
 
     // Gives the task the next id of the table first.
     int Insert(Task& task);
+    int Insert(Task& task, int seq);
     int Update(const Task& task);
     // The same with the position given, not the task's.
     int Update(const Task& task, int seq);

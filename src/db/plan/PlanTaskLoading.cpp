@@ -1,7 +1,9 @@
 #include "db/plan/PlanTaskLoading.h"
 
 #include "core/plan/Task.h"
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/StoredValues.h"
+#include "db/framework/TableHelpers.h"
 #include "db/framework/UnselectedRows.h"
 #include "db/plan/ConfigureTaskPlanPerioder.h"
 #include "db/plan/DBGetTaskBroker.h"
@@ -195,9 +197,15 @@ void LoadPlanTasks(Structure<Task>& structure)
         DBGetTaskPeriodeBroker reader(rows, window);
     }
     std::vector<TaskStructureRow> read;
+    // The reader makes a missing table anew, empty: the tasks then stand at the top of the tree.
+    const bool treeStored = TableExists("TaskStructure") != 0;
     {
         DBGetTaskStructureBroker reader(window, read);
     }
+    if (!treeStored && !rows.empty())
+        ReportLeftOutRow("TaskStructure", std::string(),
+                         "the table of the task tree was missing and is made anew, empty, so every task "
+                         "stands at the top of the tree");
     ReportUnselectedDatedRows("Task", "taskType", window);
     ReportUnselectedDatedRows("TaskNotDisp", "task", window);
     ReportUnselectedDatedRows("TaskStructure", "child", window);

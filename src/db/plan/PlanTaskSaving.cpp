@@ -6,6 +6,7 @@
 #include "db/plan/TaskPeriodSaving.h"
 #include "db/plan/TaskStructureSaving.h"
 #include "db/plan/TaskTreeOrder.h"
+#include "db/plan/TaskTreePositions.h"
 
 #include <set>
 #include <utility>
@@ -26,13 +27,9 @@ void SaveTaskRows(Structure<Task>& structure)
     IdList& deleted = structure.GetDeletedItemIds(static_cast<StructureCleanupManager::Item*>(nullptr));
     for (int id : deleted)
         if (!held.count(id)) writer.Delete(id);
-    std::vector<int> ids;
-    for (const Task* task : tree)
-        ids.push_back(task->GetId());
-    // Rows the planner did not move keep their stored positions; otherwise the tree is numbered anew.
-    std::vector<int> stored;
-    const bool keep = structure.GetStoredOrder().PositionsFor(ids, stored);
-    if (!keep) SetTaskSequences(structure);
+    // Rows the planner left in their order keep their stored positions.
+    const std::vector<int> positions = TaskTreePositions(structure, PositionedLists::TopLevel);
+    SetTaskSequences(structure);
     IdList& periods =
         structure.GetDeletedPeriodIds(static_cast<StructureCleanupManager::ItemPeriode*>(nullptr));
     for (Task* retired : structure.GetRetiredToRewrite()) {
@@ -46,13 +43,11 @@ void SaveTaskRows(Structure<Task>& structure)
     std::vector<std::pair<int, int>> written;
     for (std::size_t at = 0; at < tree.size(); ++at) {
         Task* task = tree[at];
-        if (keep)
-            writer.Update(*task, stored[at]);
-        else if (task->GetId() != 0)
-            writer.Update(*task);
+        if (task->GetId() != 0)
+            writer.Update(*task, positions[at]);
         else
-            writer.Insert(*task);
-        written.emplace_back(task->GetId(), keep ? stored[at] : task->GetSequence());
+            writer.Insert(*task, positions[at]);
+        written.emplace_back(task->GetId(), positions[at]);
         task->SetFlag(0);
     }
     structure.GetStoredOrder().Keep(std::move(written));

@@ -5,6 +5,7 @@
 #include "db/framework/SimpleBuffer.h"
 #include "db/framework/StoredValues.h"
 #include "db/projects/DBGetProjectBroker.h"
+#include "db/projects/OddProjectColumns.h"
 
 DBGetEmptyProjectBroker::DBGetEmptyProjectBroker(Plan<Time>* plan, ProjectList<Time>* list)
     : plan_(plan), list_(list), ids_("PlanProject")
@@ -33,13 +34,8 @@ void DBGetEmptyProjectBroker::CreateIt()
                                                 {title_, ProjectTextCharacters},
                                                 {site_, ProjectTextCharacters}})))
         return;
-    if (LeftOut("PlanProject", projectId_,
-                ZeroByteFault(*this,
-                              {{1, "short title", shortTitle_}, {2, "title", title_}, {3, "site", site_}})))
-        return;
-    if (LeftOut("PlanProject", projectId_,
-                NumberFault("colour", FetchedInteger(4), LowestStoredColour, HighestStoredColour)))
-        return;
-    list_->Append(new Project<Time>(plan_, list_, id, shortTitle_, title_, site_, static_cast<int>(color_),
-                                    manDays_, plannedDays_, startAt_));
+    auto* project = new Project<Time>(plan_, list_, id, shortTitle_, title_, site_, static_cast<int>(color_),
+                                      manDays_, plannedDays_, startAt_);
+    list_->Append(project);
+    KeepOddProjectColumns(*this, "PlanProject", storedId, *project);
 }

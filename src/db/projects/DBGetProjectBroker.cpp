@@ -9,6 +9,7 @@
 #include "db/framework/SimpleBuffer.h"
 #include "db/framework/StoredValues.h"
 #include "db/projects/LoadedActivityRegistry.h"
+#include "db/projects/OddProjectColumns.h"
 #include "db/projects/ProjectTables.h"
 
 #include <algorithm>
@@ -78,11 +79,6 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
                                           {{shortTitle_, ProjectTextCharacters},
                                            {title_, ProjectTextCharacters},
                                            {site_, ProjectTextCharacters}});
-        if (known->second.empty())
-            known->second = ZeroByteFault(
-                *this, {{1, "short title", shortTitle_}, {2, "title", title_}, {3, "site", site_}});
-        if (known->second.empty())
-            known->second = NumberFault("colour", FetchedInteger(4), LowestStoredColour, HighestStoredColour);
         LeftOut(projects, storedId, known->second);
     }
     if (LeftOut(activities, storedActivityId, IdFault(storedActivityId)) ||
@@ -97,7 +93,7 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
         LongTextFault(TextWasCut(9) || TextWasCut(10),
                       {{activityTitle_, ProjectTextCharacters}, {activitySite_, ProjectTextCharacters}});
     if (fault.empty())
-        fault = ZeroByteFault(*this, {{9, "title", activityTitle_}, {10, "site", activitySite_}});
+        fault = OddTextFault(*this, {{9, "title", activityTitle_}, {10, "site", activitySite_}});
     if (fault.empty()) fault = ReadStoredPeriod(fra_, til_, period, true);
     if (fault.empty()) fault = NumberFault("number of working days", FetchedInteger(13), 0, LargestDayCount);
     if (fault.empty()) fault = NumberFault("progress", FetchedInteger(17), 0, 100);
@@ -108,16 +104,17 @@ template <class TimeT> void DBGetProjectBroker<TimeT>::CreateIt()
     if (fault.empty()) fault = OptionalMomentFault("progress date", progressDate_);
     if (LeftOut(activities, activityId_, fault)) return;
     Project<TimeT>* project = FindProject(*list_, id);
+    const bool firstRow = reached_.insert(id).second;
     if (!project) {
         project = new Project<TimeT>(schema_->GetPlan(), list_, id, shortTitle_, title_, site_,
                                      static_cast<int>(color_), manDays_, plannedDays_, startAt_);
         list_->Append(project);
-    } else if (plannedDaysTaken_.insert(id).second && project->GetActivities().IsEmpty()) {
+    } else if (firstRow && project->GetActivities().IsEmpty()) {
         // A template's project is made with the template: it takes the stored planned days, so that
         // the days of the rows this read leaves out stay counted in the total its save writes.
         project->SetExtraPlannedDays(plannedDays_);
     }
-    plannedDaysTaken_.insert(id);
+    if (firstRow) KeepOddProjectColumns(*this, projects, storedId, *project);
     const TimeT fra = period.From();
     const TimeT til = period.To();
     // Progress from and to are template offsets in template rows; the model keeps them as Time.

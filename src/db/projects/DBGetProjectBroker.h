@@ -50,8 +50,8 @@ private:
     // Why each project read was left out, empty for those taken.
     std::map<std::int64_t, std::string> projectFaults_;
     std::set<unsigned> read_;
-    // The projects whose stored planned days are taken.
-    std::set<int> plannedDaysTaken_;
+    // The projects an activity row reached: their stored planned days and odd columns are taken.
+    std::set<int> reached_;
 };
 
 // Why a project's own columns cannot be taken, or empty.

@@ -11,6 +11,7 @@
 #include "core/time/WorkingDayWalk.h"
 #include "db/framework/PlanTimeConversion.h"
 #include "db/framework/StorageFailure.h"
+#include "db/projects/OddProjectColumns.h"
 #include "db/projects/ProjectBroker.h"
 #include "db/projects/StoreProjectActivityBroker.h"
 #include "db/projects/UpdateProjectActivityBroker.h"
@@ -149,7 +150,7 @@ void SavePlanProjects(ProjectList<Time>& list, unsigned& counter)
             broker.InsertThing(&broker.record);
         } else if (project->IsDirty()) {
             broker.record.Fill(*project);
-            broker.UpdateThing(&broker.record);
+            broker.UpdateThing(&broker.record, KeptProjectColumns(*project));
         }
         project->SetFlag(0);
     }
@@ -174,7 +175,7 @@ void SaveTemplateProject(ProjectList<TimeSpan>& list, int templateId)
     TemplateProjectExists exists(templateId);
     broker.record.Fill(*project);
     if (exists.Count() != 0)
-        broker.UpdateThing(&broker.record);
+        broker.UpdateThing(&broker.record, KeptProjectColumns(*project));
     else
         broker.InsertThing(&broker.record);
 }

@@ -2,6 +2,7 @@
 
 #include "core/plan/Task.h"
 #include "db/plan/TaskTreeOrder.h"
+#include "db/plan/TaskTreePositions.h"
 #include "db/templates/DBGetTemplateTaskBroker.h"
 #include "db/templates/DBTemplateTaskBroker.h"
 
@@ -22,16 +23,10 @@ void SaveTemplateTasks(int templateId, Structure<Task>& structure)
     deleted.clear();
     std::vector<Task*> tree;
     FlattenTaskTree(structure, tree);
-    std::vector<int> ids;
-    for (const Task* task : tree)
-        ids.push_back(task->GetId());
-    // Rows the planner did not move keep their stored positions; otherwise the tree is numbered anew.
-    std::vector<int> stored;
-    if (structure.GetStoredOrder().PositionsFor(ids, stored))
-        for (std::size_t at = 0; at < tree.size(); ++at)
-            tree[at]->SetSequence(stored[at]);
-    else
-        SetTaskSequences(structure);
+    // Rows the planner left in their order keep their stored positions.
+    const std::vector<int> positions = TaskTreePositions(structure, PositionedLists::Every);
+    for (std::size_t at = 0; at < tree.size(); ++at)
+        tree[at]->SetSequence(positions[at]);
     std::vector<std::pair<int, int>> written;
     for (Task* task : tree) {
         if (task->GetId() != 0)

@@ -48,6 +48,11 @@ int Broker::UpdateThing(void* record)
     return statements_->Update(record);
 }
 
+int Broker::UpdateThing(void* record, const std::vector<std::string>& keptColumns)
+{
+    return statements_->Update(record, keptColumns);
+}
+
 int Broker::DeleteThing(void* record)
 {
     return statements_->Delete(record);
@@ -107,6 +112,16 @@ std::int64_t Broker::FetchedInteger(std::size_t binding) const
 bool Broker::TextHeldZero(std::size_t binding) const
 {
     return statements_->TextHeldZero(binding);
+}
+
+bool Broker::FetchedBinary(std::size_t binding) const
+{
+    return statements_->FetchedBinary(binding);
+}
+
+std::string Broker::FetchedBytes(std::size_t binding) const
+{
+    return statements_->FetchedBytes(binding);
 }
 
 const char* Broker::TableName() const

@@ -35,6 +35,8 @@ public:
     // Row operations on all bound columns; update and delete find the row by the key columns.
     int InsertThing(void* record);
     int UpdateThing(void* record);
+    // The same leaving the named columns as stored.
+    int UpdateThing(void* record, const std::vector<std::string>& keptColumns);
     int DeleteThing(void* record);
 
     // Called during a failing statement: 0 ignores the failure, anything else is passed back.
@@ -64,6 +66,10 @@ public:
     // Whether the text of a binding in the row fetched last held a zero byte: what the binding got
     // ends before it.
     bool TextHeldZero(std::size_t binding) const;
+    // Whether the text of a binding in the row fetched last was binary data, and the bytes of
+    // that text as far as the binding holds them, zero bytes included.
+    bool FetchedBinary(std::size_t binding) const;
+    std::string FetchedBytes(std::size_t binding) const;
 
 private:
     friend class BrokerStack;

@@ -9,6 +9,7 @@
 #include "platform/broker/StatementFault.h"
 #include "platform/broker/StatementRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -167,12 +168,23 @@ std::int64_t BrokerStatements::FetchedInteger(std::size_t binding) const
 
 bool BrokerStatements::TextHeldZero(std::size_t binding) const
 {
-    if (binding >= fetched_.size() || !fetched_[binding] || KindOf(binding) != SlotKind::Text) return false;
+    return FetchedBytes(binding).find('\0') != std::string::npos;
+}
+
+bool BrokerStatements::FetchedBinary(std::size_t binding) const
+{
+    return binding < fetched_.size() && fetched_[binding] && KindOf(binding) == SlotKind::Text &&
+           fetchSlots_[binding].indicator >= 0 && fetchSlots_[binding].binary;
+}
+
+std::string BrokerStatements::FetchedBytes(std::size_t binding) const
+{
+    if (binding >= fetched_.size() || !fetched_[binding] || KindOf(binding) != SlotKind::Text) return {};
     const ValueSlot& slot = fetchSlots_[binding];
-    if (slot.indicator <= 0 || slot.text.size() < 2) return false;
+    if (slot.indicator <= 0 || slot.text.size() < 2) return {};
     // The slot holds at most all but its last two bytes of the text, and ends it with a zero.
     const std::size_t held = std::min(static_cast<std::size_t>(slot.indicator), slot.text.size() - 2);
-    return std::memchr(slot.text.data(), '\0', held) != nullptr;
+    return std::string(slot.text.data(), held);
 }
 
 int BrokerStatements::Fail(const SourceError& failure)
@@ -425,11 +437,15 @@ bool BrokerStatements::WriteSlot(size_t i, void* record)
     return true;
 }
 
-std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& order) const
+std::string BrokerStatements::RowStatement(RowKind kind, std::vector<size_t>& order,
+                                           const std::vector<size_t>& kept) const
 {
     std::vector<size_t> keys, values;
     for (size_t i = 0; i < bindings_.size(); ++i)
-        (bindings_[i]->IsKey() ? keys : values).push_back(i);
+        if (bindings_[i]->IsKey())
+            keys.push_back(i);
+        else if (std::find(kept.begin(), kept.end(), i) == kept.end())
+            values.push_back(i);
     auto match = [&](const std::string& prefix) {
         std::string clause;
         for (size_t k = 0; k < keys.size(); ++k)
@@ -487,7 +503,8 @@ bool BrokerStatements::Prepare(Prepared& prepared, RowKind kind)
     if (prepared.statement && prepared.generation == connection_.generation) return true;
     prepared.statement.reset();
     prepared.order.clear();
-    prepared.text = AdaptStatement(RowStatement(kind, prepared.order).c_str(), connection_.link->Target());
+    prepared.text =
+        AdaptStatement(RowStatement(kind, prepared.order, prepared.kept).c_str(), connection_.link->Target());
     SourceError failure;
     std::unique_ptr<SourceStatement> statement = connection_.link->Prepare(prepared.text, failure);
     if (!statement) {
@@ -532,20 +549,34 @@ void BrokerStatements::Record(const std::string& text, const std::vector<size_t>
     recorder->Ran(text, values);
 }
 
-int BrokerStatements::RunRow(RowKind kind, void* record)
+int BrokerStatements::RunRow(RowKind kind, void* record, const std::vector<std::string>& keptColumns)
 {
     ConnectionGate::Lock lock(connection_.gate);
     if (!connection_.link) return NoConnection();
     if (!hasTable_ || bindings_.empty()) return owner_.Error(-1, "no table or no columns to write");
+    // The columns an update leaves as stored.
+    std::vector<size_t> kept;
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        for (const std::string& column : keptColumns)
+            if (!bindings_[i]->IsKey() && strcasecmp(bindings_[i]->Name().c_str(), column.c_str()) == 0)
+                kept.push_back(i);
     if (kind != RowKind::Insert) {
         size_t keys = 0;
         for (BufferBase* binding : bindings_)
             keys += binding->IsKey() ? 1 : 0;
         // Without key columns an update or delete would reach every row of the table.
         if (keys == 0) return owner_.Error(-1, "no key columns to find the row by");
-        if (kind == RowKind::Update && keys == bindings_.size()) return 0;
+        if (kind == RowKind::Update && keys + kept.size() == bindings_.size()) return 0;
     }
-    Prepared& prepared = kind == RowKind::Insert ? insert_ : kind == RowKind::Update ? update_ : delete_;
+    // An update that leaves columns as stored has a statement of its own, made for those columns.
+    if (kind == RowKind::Update && !kept.empty() && partialUpdate_.kept != kept) {
+        partialUpdate_.statement.reset();
+        partialUpdate_.kept = kept;
+    }
+    Prepared& prepared = kind == RowKind::Insert   ? insert_
+                         : kind == RowKind::Delete ? delete_
+                         : kept.empty()            ? update_
+                                                   : partialUpdate_;
     if (!Prepare(prepared, kind)) return -1;
     if (StatementFaultDue(kind == RowKind::Insert ? "INSERT" : kind == RowKind::Update ? "UPDATE" : "DELETE"))
         return Faulted();
@@ -609,9 +640,9 @@ int BrokerStatements::Insert(void* record)
     return RunRow(RowKind::Insert, record);
 }
 
-int BrokerStatements::Update(void* record)
+int BrokerStatements::Update(void* record, const std::vector<std::string>& keptColumns)
 {
-    return RunRow(RowKind::Update, record);
+    return RunRow(RowKind::Update, record, keptColumns);
 }
 
 int BrokerStatements::Delete(void* record)

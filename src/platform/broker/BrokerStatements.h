@@ -32,7 +32,8 @@ public:
     // The texts are bound to the where clause's parameters in order.
     int AutoSelect(const char* where, const char* order, const std::vector<std::string>& texts);
     int Insert(void* record);
-    int Update(void* record);
+    // Leaves the named columns as stored.
+    int Update(void* record, const std::vector<std::string>& keptColumns = {});
     int Delete(void* record);
     // Whether the text of a binding (in the order of binding) in the row fetched last was longer than
     // the binding holds, and whether any was.
@@ -42,6 +43,8 @@ public:
     bool FetchedNull(std::size_t binding) const;
     std::int64_t FetchedInteger(std::size_t binding) const;
     bool TextHeldZero(std::size_t binding) const;
+    bool FetchedBinary(std::size_t binding) const;
+    std::string FetchedBytes(std::size_t binding) const;
     // Update and delete reach every row of their key, also where another program wrote several.
     void ReachEveryRowOfKey() { everyRowOfKey_ = true; }
 
@@ -52,6 +55,8 @@ private:
         // The bindings in the order of the statement's parameters.
         std::vector<size_t> order;
         std::string text;
+        // The bindings an update leaves as stored.
+        std::vector<size_t> kept;
     };
     enum class RowKind { Insert, Update, Delete, Count };
 
@@ -68,13 +73,13 @@ private:
     void ReadSlot(size_t binding);
     // False, with no value in the slot, for a value the data source cannot hold.
     bool WriteSlot(size_t binding, void* record);
-    int RunRow(RowKind kind, void* record);
+    int RunRow(RowKind kind, void* record, const std::vector<std::string>& keptColumns = {});
     bool Prepare(Prepared& prepared, RowKind kind);
     // The rows that hold the key in the parameter slots; -1 when they cannot be counted.
     long long RowsOfKey();
     // The key in the parameter slots, as the user reads it: "812", or "812/3" for several columns.
     std::string KeyText() const;
-    std::string RowStatement(RowKind kind, std::vector<size_t>& order) const;
+    std::string RowStatement(RowKind kind, std::vector<size_t>& order, const std::vector<size_t>& kept) const;
     void Record(const std::string& text, const std::vector<size_t>& order,
                 const std::vector<std::string>& texts = {}) const;
 
@@ -87,7 +92,7 @@ private:
     std::vector<ValueSlot> paramSlots_;
     std::vector<bool> fetched_;
     std::vector<bool> cut_;
-    Prepared insert_, update_, delete_, count_;
+    Prepared insert_, update_, delete_, count_, partialUpdate_;
     bool everyRowOfKey_ = false;
     StatementCache kept_;
 };

@@ -63,8 +63,10 @@ std::unique_ptr<OdbcLink> OdbcLink::Connect(const std::string& connect)
     }
     SQLCHAR engine[64] = {0};
     SQLSMALLINT engineLength = 0;
-    if (Succeeded(SQLGetInfo(handles->dbc, SQL_DBMS_NAME, engine, sizeof engine, &engineLength)))
+    if (Succeeded(SQLGetInfo(handles->dbc, SQL_DBMS_NAME, engine, sizeof engine, &engineLength))) {
         handles->target = TargetOfEngine(reinterpret_cast<const char*>(engine));
+        handles->sqlite = strcasecmp(reinterpret_cast<const char*>(engine), "SQLite") == 0;
+    }
     return std::make_unique<OdbcLink>(std::move(handles));
 }
 

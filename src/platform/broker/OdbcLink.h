@@ -17,6 +17,8 @@ public:
         SQLHDBC dbc = SQL_NULL_HDBC;
         // By the engine that the driver reports.
         SqlTarget target = SqlTarget::Odbc;
+        // Whether the engine is SQLite, whose driver hands binary data over as the text X'...'.
+        bool sqlite = false;
     };
 
     // True when a data source of the name is defined (case-insensitively).

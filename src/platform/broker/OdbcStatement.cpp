@@ -1,6 +1,10 @@
 #include "platform/broker/OdbcStatement.h"
 
+#include "platform/broker/SqlDialect.h"
+
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <type_traits>
 
 // The driver writes the slots' fields by address.
@@ -26,12 +30,14 @@ SQLINTEGER* BitsOf(ValueSlot& slot)
 } // namespace
 
 OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt)
-    : handles_(handles), target_(handles.lock()->target), stmt_(stmt), runsText_(false)
+    : handles_(handles), target_(handles.lock()->target), sqlite_(handles.lock()->sqlite), stmt_(stmt),
+      runsText_(false)
 {
 }
 
 OdbcStatement::OdbcStatement(std::weak_ptr<OdbcLink::Handles> handles, SQLHSTMT stmt, std::string text)
-    : handles_(handles), target_(handles.lock()->target), stmt_(stmt), text_(std::move(text)), runsText_(true)
+    : handles_(handles), target_(handles.lock()->target), sqlite_(handles.lock()->sqlite), stmt_(stmt),
+      text_(std::move(text)), runsText_(true)
 {
 }
 
@@ -105,6 +111,9 @@ std::string OdbcStatement::ColumnName(unsigned column)
 void OdbcStatement::BindColumn(unsigned column, SlotKind kind, ValueSlot& slot)
 {
     const auto number = static_cast<SQLUSMALLINT>(column);
+    // As the driver holds the bindings: one slot per column, the last one bound.
+    if (textColumns_.size() < column) textColumns_.resize(column, nullptr);
+    textColumns_[column - 1] = kind == SlotKind::Text ? &slot : nullptr;
     switch (kind) {
     case SlotKind::Signed:
     case SlotKind::Unsigned:
@@ -123,9 +132,32 @@ SourceStatement::Fetched OdbcStatement::Fetch()
 {
     SQLRETURN rc = SQLFetch(stmt_);
     if (rc == SQL_NO_DATA) return Fetched::End;
-    if (Succeeded(rc)) return Fetched::Row;
+    if (Succeeded(rc)) {
+        TakeBinaryData();
+        return Fetched::Row;
+    }
     Failed();
     return Fetched::Failed;
+}
+
+void OdbcStatement::TakeBinaryData()
+{
+    for (ValueSlot* slot : textColumns_) {
+        if (!slot) continue;
+        slot->binary = false;
+        // Only where all of it arrived: a cut text is no whole X'...'.
+        if (!sqlite_ || slot->indicator < 3 || slot->text.size() < 2 ||
+            static_cast<std::size_t>(slot->indicator) > slot->text.size() - 2)
+            continue;
+        std::string bytes;
+        if (!DecodeBinaryLiteral(std::string(slot->text.data(), static_cast<std::size_t>(slot->indicator)),
+                                 bytes))
+            continue;
+        std::memcpy(slot->text.data(), bytes.data(), bytes.size());
+        slot->text[bytes.size()] = '\0';
+        slot->indicator = static_cast<SQLLEN>(bytes.size());
+        slot->binary = true;
+    }
 }
 
 void OdbcStatement::Close()

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A statement handle: prepared, or holding its text for a direct execute. Slots are bound by
 // address, so the driver reads and writes them itself.
@@ -30,9 +31,14 @@ public:
 
 private:
     void Failed();
+    // The text slots fetched last turned back into the bytes the SQLite driver renders as X'...'.
+    void TakeBinaryData();
 
     std::weak_ptr<OdbcLink::Handles> handles_;
     SqlTarget target_;
+    bool sqlite_;
+    // The text slots bound for the result columns, by column (null for other kinds).
+    std::vector<ValueSlot*> textColumns_;
     SQLHSTMT stmt_;
     std::string text_;
     bool runsText_;

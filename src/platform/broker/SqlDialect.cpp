@@ -5,6 +5,7 @@
 #include <cstring>
 #include <regex>
 #include <strings.h>
+#include <utility>
 
 namespace
 {
@@ -267,4 +268,26 @@ std::string AdaptState(const std::string& state, SqlTarget target)
     for (const Mapping& m : mappings)
         if (state == m.engine) return m.odbc;
     return state;
+}
+
+bool DecodeBinaryLiteral(const std::string& text, std::string& bytes)
+{
+    if (text.size() < 3 || text.size() % 2 == 0 || (text[0] != 'X' && text[0] != 'x') || text[1] != '\'' ||
+        text.back() != '\'')
+        return false;
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string decoded;
+    for (std::size_t at = 2; at + 1 < text.size(); at += 2) {
+        const int high = digit(text[at]);
+        const int low = digit(text[at + 1]);
+        if (high < 0 || low < 0) return false;
+        decoded += static_cast<char>(high * 16 + low);
+    }
+    bytes = std::move(decoded);
+    return true;
 }

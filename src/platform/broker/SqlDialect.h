@@ -21,3 +21,7 @@ std::string AdaptStatement(const char* sql, SqlTarget target = SqlTarget::Odbc);
 // The standard ODBC state for an engine's own state of the same failure (a missing table or
 // column, one that exists already), so that callers test one set of states.
 std::string AdaptState(const std::string& state, SqlTarget target);
+
+// The bytes of binary data in the form X'00FF...' (an even number of hex digits), as the SQLite
+// driver hands it over as text; false for any other text.
+bool DecodeBinaryLiteral(const std::string& text, std::string& bytes);

@@ -104,6 +104,7 @@ void SqliteStatement::CopyRow()
         }
         case SlotKind::Text:
         case SlotKind::Timestamp: {
+            slot.binary = sqlite3_column_type(stmt_, index) == SQLITE_BLOB;
             if (null) {
                 slot.indicator = SlotNull;
                 break;

@@ -23,6 +23,8 @@ struct ValueSlot {
     std::int64_t fetchedValue = 0;
     std::vector<char> text;
     std::int64_t indicator = 0;
+    // Whether the fetched text was binary data, its bytes in the text.
+    bool binary = false;
 };
 
 // The integer a numeric slot stores. An unsigned value keeps its 32 bits and is stored as the

@@ -350,7 +350,9 @@ const std::vector<BadCase>& Cases()
         {"a title holding a zero byte",
          FirstProject,
          {"UPDATE PlanProject SET title = 'AB' || char(0) || 'CD' WHERE id = $ID"},
-         {"PlanProject $ID: its title \"AB\" goes on after a zero byte"},
+         {"PlanProject $ID: its title \"AB\\0CD\" goes on after a zero byte, shown as \"AB\": the column "
+          "stays as "
+          "stored unless it is changed"},
          Plan::Opens,
          true,
          {},
@@ -359,8 +361,33 @@ const std::vector<BadCase>& Cases()
         {"a colour wider than 32 bits",
          FirstProject,
          {"UPDATE PlanProject SET color = 4294967296 + 255 WHERE id = $ID"},
-         {"PlanProject $ID: its colour 4294967551 lies outside"},
+         {"PlanProject $ID: its colour 4294967551 lies outside -2147483648 to 4294967295, shown as -1"},
          Plan::Opens,
+         true},
+        // Binary data in a text column, which the program shows as text: the column stays as stored.
+        {"a site stored as binary data",
+         FirstProject,
+         {"UPDATE PlanProject SET site = X'00FF00FF0102' WHERE id = $ID"},
+         {"PlanProject $ID: its site is binary data X'00FF00FF0102', shown as \"\": the column stays as "
+          "stored"},
+         Plan::Opens,
+         true},
+        // An activity's text that the program cannot keep whole leaves the activity out.
+        {"an activity site stored as binary data",
+         FirstActivity,
+         {"UPDATE PlanProjectActivity SET site = X'414243' WHERE id = $ID"},
+         {"PlanProjectActivity $ID: its site is binary data X'414243', which the program cannot keep"},
+         Plan::Opens,
+         true},
+        {"a template project's colour wider than 32 bits",
+         "SELECT MIN(id) FROM TemplateProject",
+         {"UPDATE TemplateProject SET color = 4294967296 + 255 WHERE id = $ID"},
+         {"TemplateProject $ID: its colour 4294967551 lies outside -2147483648 to 4294967295, shown as 255: "
+          "the "
+          "column stays as stored unless it is changed"},
+         Plan::Opens,
+         true,
+         {},
          true},
         {"a task at position -2147483648",
          ChildTask,
@@ -374,6 +401,10 @@ const std::vector<BadCase>& Cases()
          true},
         // A missing table, a missing column, another program's table.
         {"a missing table", "", {"DROP TABLE PlanDecisionPointNotes"}, {}},
+        {"a missing task tree",
+         "",
+         {"DROP TABLE TaskStructure"},
+         {"TaskStructure: the table of the task tree was missing and is made anew, empty"}},
         {"another program's table",
          "",
          {"CREATE TABLE OtherProgram (id INTEGER, note TEXT)", "INSERT INTO OtherProgram VALUES (1, 'kept')"},

@@ -4,6 +4,8 @@
 #include "db/framework/TableHelpers.h"
 #include "db/plan/PlanTaskSaving.h"
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,33 +108,136 @@ TEST_F(TaskTreeTest, AChildMovedToAnotherParentMovesFromTheWindowStart)
 }
 
 // Positions another program or an earlier save left (gaps, not in the tree's order) stay while the
-// tree shows its rows as read; a move numbers the tree anew.
-TEST_F(TaskTreeTest, StoredPositionsStayUntilATaskMoves)
+// tree shows its rows as read, and through saves after the planner's changes for every row that
+// still stands in its stored order: only the rows that must move to keep the order take new ones.
+namespace
+{
+using Positions = std::vector<std::vector<int>>;
+
+struct TreeChange {
+    const char* name;
+    // Tasks 1, 2 and 4 at the top (stored at 5, 9 and 10), task 3 (at 12) under task 1.
+    void (*change)(Structure<Task>& tree, TaskType* team);
+    Positions written;
+    // The top-level tasks after a reload.
+    std::vector<int> top;
+};
+
+void PrintTo(const TreeChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+std::vector<int> TopIds(const Structure<Task>& tree)
+{
+    std::vector<int> top;
+    for (const Task* task : tree)
+        top.push_back(task->GetId());
+    return top;
+}
+
+void MoveToFront(Structure<Task>& tree, Task* task)
+{
+    tree.InsertAfter(nullptr, tree.Remove(task).release());
+}
+
+const TreeChange TreeChanges[] = {
+    // Children come back in the order of their links: a child moved keeps its position.
+    {"a child moved to another parent",
+     [](Structure<Task>& tree, TaskType*) {
+         Task* a = tree.At(0);
+         tree.At(1)->AddChild(a->RemoveChild(a->GetChildren().Front()).release());
+     },
+     {{1, 5}, {2, 9}, {3, 12}, {4, 10}},
+     {1, 2, 4}},
+    {"the last task moved to the front, below the first one's position",
+     [](Structure<Task>& tree, TaskType*) { MoveToFront(tree, tree.At(2)); },
+     {{1, 5}, {2, 9}, {3, 12}, {4, 1}},
+     {4, 1, 2}},
+    {"the first task moved to the end, above the last one's position",
+     [](Structure<Task>& tree, TaskType*) { tree.Append(tree.Remove(tree.At(0)).release()); },
+     {{1, 11}, {2, 9}, {3, 12}, {4, 10}},
+     {2, 4, 1}},
+    {"two tasks swapped: the one that moves takes a new position",
+     [](Structure<Task>& tree, TaskType*) { MoveToFront(tree, tree.At(1)); },
+     {{1, 5}, {2, 1}, {3, 12}, {4, 10}},
+     {2, 1, 4}},
+    {"a new task at the front and one at the end",
+     [](Structure<Task>& tree, TaskType* team) {
+         tree.InsertAfter(nullptr, new Task(&tree, tree, team, tree.Front()->GetPeriod()));
+         tree.Append(new Task(&tree, tree, team, tree.Front()->GetPeriod()));
+     },
+     {{1, 5}, {2, 9}, {3, 12}, {4, 10}, {5, 1}, {6, 11}},
+     {5, 1, 2, 4, 6}},
+    {"a task removed",
+     [](Structure<Task>& tree, TaskType*) { tree.Remove(tree.At(1)).reset(); },
+     {{1, 5}, {3, 12}, {4, 10}},
+     {1, 4}},
+};
+
+class TaskTreeChangeTest : public TaskTreeTest, public ::testing::WithParamInterface<TreeChange>
+{
+};
+
+} // namespace
+
+TEST_P(TaskTreeChangeTest, RowsLeftInTheirOrderKeepTheirStoredPositions)
 {
     AddTask(1, Y2024, Y2025, 5);
     AddTask(2, Y2024, Y2025, 9);
     AddTask(3, Y2024, Y2025, 12);
+    AddTask(4, Y2024, Y2025, 10);
     AddLink(20, 1, 3, Y2024, Y2025);
     const auto positions = [] { return IntRows("SELECT id, seq FROM Task ORDER BY id", 2); };
-    const Strings links = LinkRows();
     {
         auto tree = Load();
         tree->SetFlag(1);
         SavePlanTasks(*tree);
-        EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 5}, {2, 9}, {3, 12}}));
-        EXPECT_EQ(LinkRows(), links);
-        // Saved again, the positions it wrote stay too.
+        EXPECT_EQ(positions(), (Positions{{1, 5}, {2, 9}, {3, 12}, {4, 10}}));
+        GetParam().change(*tree, team);
         tree->SetFlag(1);
         SavePlanTasks(*tree);
-        EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 5}, {2, 9}, {3, 12}}));
+        EXPECT_EQ(positions(), GetParam().written);
+        // Saved again unchanged, the positions it wrote stay.
+        tree->SetFlag(1);
+        SavePlanTasks(*tree);
+        EXPECT_EQ(positions(), GetParam().written);
     }
-    auto tree = Load();
-    Task* a = tree->At(0);
-    Task* b = tree->At(1);
-    b->AddChild(a->RemoveChild(a->GetChildren().Front()).release());
-    tree->SetFlag(1);
-    SavePlanTasks(*tree);
-    EXPECT_EQ(positions(), (std::vector<std::vector<int>>{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(TopIds(*Load()), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TaskTreeChangeTest, ::testing::ValuesIn(TreeChanges),
+                         [](const ::testing::TestParamInfo<TreeChange>& info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char* p = info.param.name; *p; ++p) {
+                                 if (*p == ' ' || *p == ',' || *p == ':' || *p == '\'') {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(*p)) : *p;
+                                 upper = false;
+                             }
+                             return name;
+                         });
+
+// Positions one apart leave no room between them: the rows after the moved one move too.
+TEST_F(TaskTreeTest, AMoveBetweenAdjacentPositionsMovesTheRowsAfterIt)
+{
+    AddTask(1, Y2024, Y2025, 1);
+    AddTask(2, Y2024, Y2025, 2);
+    AddTask(3, Y2024, Y2025, 3);
+    AddTask(4, Y2024, Y2025, 4);
+    {
+        auto tree = Load();
+        // 1, 4, 2, 3: 2 and 3 stand in their order, 4 cannot go between 1 and 2.
+        tree->InsertAfter(tree->At(0), tree->Remove(tree->At(3)).release());
+        tree->SetFlag(1);
+        SavePlanTasks(*tree);
+    }
+    EXPECT_EQ(IntRows("SELECT id, seq FROM Task ORDER BY id", 2),
+              (Positions{{1, 1}, {2, 5}, {3, 6}, {4, 4}}));
+    EXPECT_EQ(TopIds(*Load()), (std::vector<int>{1, 4, 2, 3}));
 }
 
 TEST_F(TaskTreeTest, ANewTreeIsStoredAndComesBack)
