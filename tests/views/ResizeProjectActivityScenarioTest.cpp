@@ -4,8 +4,10 @@
 
 #include "app/settings/Options.h"
 #include "commands/activities/PlanAddProjectActivityEvent.h"
+#include "commands/projects/ProjectCompositeCommand.h"
 #include "core/catalogues/Qualification.h"
 #include "core/events/EventBus.h"
+#include "core/events/StatusBarFeedBackEvent.h"
 #include "core/framework/UndoRegistry.h"
 #include "core/projects/RelativeConstraint.h"
 #include "graphics/projects/PlanProjectGraphic.h"
@@ -22,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -436,6 +439,34 @@ TEST_F(PlanResize, TheModelPushesOnlyWhatTheLinksNoLongerAllowAndUndoGivesBackTh
         ClearProject();
     }
 }
+// A bar moved or resized by the hour: A's only bar runs from Monday 1 at 22:00 to Tuesday 2 at
+// 22:00, so A's days are Monday alone while its bar lies on most of Tuesday. Its end stretched by
+// a day, to Wednesday 3, would lay a new bar on Tuesday, over A's own: the row refuses it, the
+// resize refuses as a whole, nothing is recorded, and the status bar says why.
+TEST_F(PlanResize, AStretchOntoTimeABarHoldsRefusesAsAWholeAndSaysWhy)
+{
+    auto* activity = new ProjectActivity<Time>(&project);
+    project.AddActivity(activity);
+    const Range<Time> bar(Date(2024, 1, 1, 22), Date(2024, 1, 2, 22));
+    plan.AddItem(0, bar)->SetProjectActivity(activity);
+    PublishEvent(new PlanAddProjectActivityEvent(plan.TaskAt(0), activity));
+    ASSERT_EQ((Range<Day<Time>>(Day<Time>(Date(2024, 1, 1)), Day<Time>(Date(2024, 1, 2)))),
+              activity->GetDayRange());
+    const RECT drawn = BarRect(activity);
+    const int day = pane.GetColumnWidth();
+    const int y = (drawn.top + drawn.bottom) / 2;
+    EventLog<StatusBarFeedBackEvent> status;
+    Drag(pane, POINT{drawn.right - 2, y}, {POINT{drawn.right + day / 2, y}, POINT{drawn.right + day, y}});
+    ASSERT_EQ(1u, activity->PlanItemsRef().size());
+    EXPECT_EQ(bar, activity->PlanItemsRef().begin()->second->GetPeriod());
+    EXPECT_EQ(1u, ItemsOnRow(plan.taskRows[0]));
+    EXPECT_TRUE(PlanInvariants(plan.plan));
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(&plan.plan));
+    EXPECT_EQ((std::vector<std::string>{ProjectCompositeCommand<Time>::RefusalText}), status.texts);
+    EXPECT_EQ(nullptr, GetCapture());
+    ClearProject();
+}
+
 // Escape, or a rebuild of the pane (F5) while the model pushes a neighbour: the gesture ends, the
 // frames go, every plan item is back in its row and nothing is done; the release that follows
 // posts nothing. After Escape the same drag released carries the model's result out through the

@@ -44,6 +44,23 @@ template <class TimeT> std::string Text(const TimeT& t)
     return out.str();
 }
 
+// An item as a reader of a failure finds it: its period, and the activity and project it is a bar
+// of, if any.
+template <class Row, class Other, class TimeT> std::string Describe(const PlanItem<Row, Other, TimeT>& item)
+{
+    const Range<TimeT> period = item.GetPeriod();
+    std::string text = "[" + Text(period.From()) + ", " + Text(period.To()) + ")";
+    if (item.GetId()) text += " id " + std::to_string(item.GetId());
+    if (const auto* activity = item.GetProjectActivity()) {
+        text += std::string(" of '") + activity->Title() + "'";
+        if (const auto* project = activity->GetProject())
+            text += std::string(" of '") + project->Title().Chars() + "'";
+    } else {
+        text += " of no activity";
+    }
+    return text;
+}
+
 // Where each item of a side lies: the rows that hold it.
 template <class Row, class Other, class TimeT> struct Placement {
     using ItemT = PlanItem<Row, Other, TimeT>;
@@ -99,7 +116,8 @@ template <class Row, class Other, class TimeT>
         if (!(entry.first == period.From()))
             return ::testing::AssertionFailure() << "item not keyed by its start " << Text(period.From());
         if (previous && period.From() < previous->GetPeriod().To())
-            return ::testing::AssertionFailure() << "items overlap at " << Text(period.From());
+            return ::testing::AssertionFailure() << "items overlap at " << Text(period.From()) << ": "
+                                                 << Describe(*previous) << " and " << Describe(item);
         for (const auto* requirement : item.GetRequirements()) {
             if (requirement->GetPlanItem() != &item)
                 return ::testing::AssertionFailure() << "requirement of another item";
