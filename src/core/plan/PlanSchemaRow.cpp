@@ -92,6 +92,20 @@ bool PlanSchemaRow<Row, Other, TimeT>::CanPlace(const Range<TimeT>& range) const
 }
 
 template <class Row, class Other, class TimeT>
+bool PlanSchemaRow<Row, Other, TimeT>::HasRoomFor(const Range<TimeT>& period, const ItemT* item) const
+{
+    // The items of a row follow one another, so the walk back from the period's end stops at the
+    // first other one that ends before the period starts.
+    for (auto it = this->LowerBound(period.To()); it != this->begin();) {
+        const ItemT* other = (--it)->second.get();
+        if (other == item) continue;
+        if (other->GetPeriod().Overlaps(period)) return false;
+        if (other->GetPeriod().To() <= period.From()) break;
+    }
+    return true;
+}
+
+template <class Row, class Other, class TimeT>
 bool PlanSchemaRow<Row, Other, TimeT>::IsDayFree(const TimeT& t) const requires std::is_same_v<Row, Task>
 {
     return FreeRangeAt(t).Encloses(Range<TimeT>(t, OneDayLater(t)));

@@ -38,6 +38,9 @@ public:
         const ItemT* found = this->Find(key);
         return !found || found == item;
     }
+    // The period overlaps no item of the row but the given one: the item may take it. It may
+    // touch its neighbours.
+    bool HasRoomFor(const Range<TimeT>& period, const ItemT* item) const;
 
     SchemaT* GetSchema() const { return schema_; }
     Row* GetItem() const { return item_; }
