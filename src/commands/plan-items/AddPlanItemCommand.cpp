@@ -39,7 +39,7 @@ template <class Row, class Other, class TimeT> bool AddPlanItemCommand<Row, Othe
     // The row refuses a start it already holds, and the period of another item, before anything
     // changes: an item that starts later in a day may lie over a day bar of another start. The
     // item stays the command's.
-    if (!row_->IsFreeOver(period_) || !row_->Place(period_.From(), item_)) return false;
+    if (!row_->HasRoomFor(period_, nullptr) || !row_->Place(period_.From(), item_)) return false;
     item_->MarkUnheld();
     if constexpr (std::is_same_v<Row, Task>) {
         if (owner_) item_->SetProjectActivity(owner_);

@@ -26,11 +26,13 @@ PlanItemPeriodCommand<Row, Other, TimeT>::~PlanItemPeriodCommand()
 }
 
 template <class Row, class Other, class TimeT>
-bool PlanItemPeriodCommand<Row, Other, TimeT>::CanRefileAt(const TimeT& start) const
+bool PlanItemPeriodCommand<Row, Other, TimeT>::CanRefileAt(const Range<TimeT>& period) const
 {
-    // The limits keep the item clear of its neighbours, so its start is free; one held by another
-    // item refuses the step in every build, and the step then changes nothing.
-    return item_->GetRow()->IsFreeFor(start, item_);
+    // A gesture's limits keep the item clear of its neighbours; a start held by another item, or a
+    // period that runs into one (steps of one command that each fit the plan as it was), refuses
+    // the step in every build, and the step then changes nothing.
+    const auto* row = item_->GetRow();
+    return row->IsFreeFor(period.From(), item_) && row->HasRoomFor(period, item_);
 }
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Unfile()
@@ -60,9 +62,9 @@ template <class Row, class Other, class TimeT> int PlanItemPeriodCommand<Row, Ot
     // An item's requirements cover its period: one without time has nobody to ask for and no
     // place in the counts of its row.
     if (!item_->GetRequirements().IsEmpty() && !(period.From() < period.To())) return 0;
-    fromStart_ = item_->GetPeriod().From();
-    toStart_ = period.From();
-    if (!CanRefileAt(toStart_)) return 0;
+    fromPeriod_ = item_->GetPeriod();
+    toPeriod_ = period;
+    if (!CanRefileAt(toPeriod_)) return 0;
     for (auto& snapshot : snapshots_)
         snapshot->SaveBefore();
     Unfile();
@@ -80,7 +82,7 @@ template <class Row, class Other, class TimeT> int PlanItemPeriodCommand<Row, Ot
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Undo()
 {
-    if (!done_ || !CanRefileAt(fromStart_)) return;
+    if (!done_ || !CanRefileAt(fromPeriod_)) return;
     Unfile();
     for (auto& snapshot : snapshots_)
         snapshot->RestoreBefore();
@@ -92,7 +94,7 @@ template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, O
 
 template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, Other, TimeT>::Redo()
 {
-    if (done_ || !CanRefileAt(toStart_)) return;
+    if (done_ || !CanRefileAt(toPeriod_)) return;
     Unfile();
     for (auto& snapshot : snapshots_)
         snapshot->RestoreAfter();
@@ -100,6 +102,12 @@ template <class Row, class Other, class TimeT> void PlanItemPeriodCommand<Row, O
     dirty_->Mark();
     done_ = 1;
     PublishMove();
+}
+
+template <class Row, class Other, class TimeT> int PlanItemPeriodCommand<Row, Other, TimeT>::Reapply()
+{
+    Redo();
+    return done_;
 }
 
 template class PlanItemPeriodCommand<Task, Resource, Time>;

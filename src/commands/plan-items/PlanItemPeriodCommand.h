@@ -12,8 +12,9 @@
 // Gives a whole plan item a new period: its open pieces are rebuilt over the new period around the
 // assigned ones, which keep their times, and the row files the item under its new start. Undo and
 // Redo put back every requirement's pieces as they were, counterparts included. Each step
-// publishes the item's move event. A step whose start another item holds is refused, the same in
-// every build: it changes nothing and Do answers 0.
+// publishes the item's move event. A step whose start another item holds, or whose period would
+// overlap another item of the row, is refused, the same in every build: it changes nothing, Do
+// answers 0, and so does Reapply for a redo that meets it.
 template <class Row, class Other, class TimeT> class PlanItemPeriodCommand : public Command
 {
 public:
@@ -24,6 +25,7 @@ public:
     int Do() override;
     void Undo() override;
     void Redo() override;
+    int Reapply() override;
 
     ItemT* GetItem() const { return item_; }
 
@@ -34,8 +36,8 @@ protected:
     virtual Range<TimeT> NewPeriod() const = 0;
 
 private:
-    // The start is free for the item on its row.
-    bool CanRefileAt(const TimeT& start) const;
+    // The period's start is free for the item on its row and no other item meets the period.
+    bool CanRefileAt(const Range<TimeT>& period) const;
     // Takes the item out of its row (and its activity) under the start it has now.
     void Unfile();
     // Files it again under its start as it is now.
@@ -45,8 +47,8 @@ private:
     ItemT* item_; // not owned
     std::vector<std::unique_ptr<AssignmentSnapshot<Row, Other, TimeT>>> snapshots_;
     std::unique_ptr<DirtyHandler> dirty_;
-    TimeT fromStart_{};
-    TimeT toStart_{};
+    Range<TimeT> fromPeriod_{};
+    Range<TimeT> toPeriod_{};
     int done_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "commands/assignments/ResizeAssignmentCommand.h"
 #include "commands/plan-items/MinuteOffsets.h"
 #include "commands/plan-items/ResizePlanItemSimpleCommand.h"
+#include "core/framework/StatusProgress.h"
 #include "core/plan/Assignment.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/PlanSchemaRow.h"
@@ -60,6 +61,9 @@ bool OnlyOpenTime(const Requirement<Row, Other, Time>& q, const void* own, const
     return true;
 }
 
+constexpr const char* kRunsInto =
+    "The overtime of %s on %s would run into other duties, activities or assigned time.";
+
 std::string DayText(const Time& t)
 {
     char text[32];
@@ -77,8 +81,10 @@ std::string Message(const char* format, const ResizeOverTimeCommand::DutyT* duty
 } // namespace
 
 ResizeOverTimeCommand::ResizeOverTimeCommand(DutyT* duty, const Range<Time>& period)
-    : Command(PlanKeyOf(duty->GetPlanInstance())), resizes_(PlanKeyOf(duty->GetPlanInstance())),
-      followers_(PlanKeyOf(duty->GetPlanInstance())), duty_(duty), period_(period)
+    : Command(PlanKeyOf(duty->GetPlanInstance())),
+      resizes_(PlanKeyOf(duty->GetPlanInstance()), CompositeCommand::Refusal::Whole),
+      followers_(PlanKeyOf(duty->GetPlanInstance()), CompositeCommand::Refusal::Whole), duty_(duty),
+      period_(period)
 {
     for (auto* q : duty->GetRequirements()) {
         ServedT* served = FirstAssigned(*q);
@@ -125,16 +131,58 @@ std::string ResizeOverTimeCommand::Refusal(const DutyT* duty, const Range<Time>&
             fits = fits && OnlyOpenTime(*q, served, part) &&
                    OnlyOpenTime(*counterpart->GetRequirement(), counterpart, part);
     }
-    if (!fits)
-        return Message("The overtime of %s on %s would run into other duties, activities or assigned time.",
-                       duty);
+    if (!fits) return Message(kRunsInto, duty);
     return {};
+}
+
+int ResizeOverTimeCommand::Refuse(std::string why)
+{
+    refusal_ = std::move(why);
+    PublishStatusBarFeedback(refusal_.c_str());
+    return 0;
 }
 
 int ResizeOverTimeCommand::Do()
 {
+    // Asked again here: overtime of another employee earlier in the same step may have widened a
+    // piece next to one this one widens.
+    std::string why = Refusal(duty_, period_, 0);
+    if (!why.empty()) return Refuse(std::move(why));
     BuildResizes();
-    resizes_.Do();
+    static_cast<void>(resizes_.Do());
+    if (resizes_.WasRefused()) return Refuse(Message(kRunsInto, duty_));
+    BuildFollowers();
+    static_cast<void>(followers_.Do());
+    return FollowersTookEffect();
+}
+
+int ResizeOverTimeCommand::Reapply()
+{
+    static_cast<void>(resizes_.Reapply());
+    if (resizes_.WasRefused()) return Refuse(Message(kRunsInto, duty_));
+    static_cast<void>(followers_.Reapply());
+    return FollowersTookEffect();
+}
+
+int ResizeOverTimeCommand::FollowersTookEffect()
+{
+    if (followers_.WasRefused()) {
+        resizes_.Undo();
+        return Refuse(Message(kRunsInto, duty_));
+    }
+    refusal_.clear();
+    return 1;
+}
+
+void ResizeOverTimeCommand::Redo()
+{
+    static_cast<void>(Reapply());
+}
+
+// Each served piece grows with its counterpart to the whole of its requirement as the resizes
+// left it.
+void ResizeOverTimeCommand::BuildFollowers()
+{
     for (auto* q : duty_->GetRequirements()) {
         const Range<Time> whole = q->GetPeriod();
         for (const auto& entry : q->GetAssignments()) {
@@ -146,18 +194,10 @@ int ResizeOverTimeCommand::Do()
             followers_.Add(new ResizeAssignmentCommand<Resource, Task, Time>(s, start, end));
         }
     }
-    followers_.Do();
-    return 1;
 }
 
 void ResizeOverTimeCommand::Undo()
 {
     followers_.Undo();
     resizes_.Undo();
-}
-
-void ResizeOverTimeCommand::Redo()
-{
-    resizes_.Redo();
-    followers_.Redo();
 }

@@ -21,6 +21,7 @@ public:
     int Do() override { return child_->Do() != 0 ? 1 : 0; }
     void Undo() override { child_->Undo(); }
     void Redo() override { child_->Redo(); }
+    int Reapply() override { return child_->Reapply(); }
     int IsUndoable() override { return 1; }
     int HasEffect() override { return 1; }
 

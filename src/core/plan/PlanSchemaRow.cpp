@@ -92,13 +92,17 @@ bool PlanSchemaRow<Row, Other, TimeT>::CanPlace(const Range<TimeT>& range) const
 }
 
 template <class Row, class Other, class TimeT>
-bool PlanSchemaRow<Row, Other, TimeT>::IsFreeOver(const Range<TimeT>& period) const
+bool PlanSchemaRow<Row, Other, TimeT>::HasRoomFor(const Range<TimeT>& period, const ItemT* item) const
 {
-    // The row's items do not overlap one another, so only the last one that starts before the
-    // period ends can reach into it.
-    auto bound = this->LowerBound(period.To());
-    if (bound == this->begin()) return true;
-    return !(period.From() < std::prev(bound)->second->GetPeriod().To());
+    // The items of a row follow one another, so the walk back from the period's end stops at the
+    // first other one that ends before the period starts.
+    for (auto it = this->LowerBound(period.To()); it != this->begin();) {
+        const ItemT* other = (--it)->second.get();
+        if (other == item) continue;
+        if (other->GetPeriod().Overlaps(period)) return false;
+        if (other->GetPeriod().To() <= period.From()) break;
+    }
+    return true;
 }
 
 template <class Row, class Other, class TimeT>

@@ -38,6 +38,9 @@ public:
         const ItemT* found = this->Find(key);
         return !found || found == item;
     }
+    // The period overlaps no item of the row but the given one (none for an item not on the row):
+    // the item may take it. It may touch its neighbours, and the plan's period does not bound it.
+    bool HasRoomFor(const Range<TimeT>& period, const ItemT* item) const;
 
     SchemaT* GetSchema() const { return schema_; }
     Row* GetItem() const { return item_; }
@@ -50,9 +53,6 @@ public:
     Range<TimeT> FreeRangeAt(const TimeT& t) const;
     // The range fits into one free gap; it may touch its neighbours.
     bool CanPlace(const Range<TimeT>& range) const;
-    // No item of the row lies over any part of the period; items may touch it, and the plan's
-    // period does not bound it.
-    bool IsFreeOver(const Range<TimeT>& period) const;
     // The whole day starting at t is free.
     bool IsDayFree(const TimeT& t) const requires std::is_same_v<Row, Task>;
     int GetLaneCount() const;

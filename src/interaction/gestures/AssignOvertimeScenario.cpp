@@ -235,7 +235,10 @@ void AssignOvertimeScenario::Assign()
     std::vector<OverTimeAssignment> entries = Collect(activity_, chosen_);
     if (EditOverTime(entries) != 1) return;
     const int slice = GetOptions().GetTimeSlice();
-    auto command = std::make_unique<CompositeCommand>(PlanKeyOf(activity_->GetProject()->GetPlanInstance()));
+    // Each overtime asks again against the plan as the ones before it left it: one that no longer
+    // fits takes back the others, the plan stays as it was and the status bar says why.
+    auto command = std::make_unique<CompositeCommand>(PlanKeyOf(activity_->GetProject()->GetPlanInstance()),
+                                                      CompositeCommand::Refusal::Whole);
     for (const OverTimeAssignment& entry : entries) {
         if (!entry.selected) continue;
         for (auto* duty : entry.duties) {

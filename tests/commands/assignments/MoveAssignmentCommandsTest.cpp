@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,54 @@ TEST(MoveAssignmentCommandsTest, AResizeToAnEmptyPeriodIsRefused)
         EXPECT_EQ(other, Pieces(*day.Other()));
         EXPECT_EQ(day.activity, day.activity->GetRow()->Find(At(8)));
         EXPECT_EQ(0u, events.Take().size());
+    }
+}
+
+// A move or a resize whose period would run into another item of the row is refused before
+// anything changes, although its start is free; touching the neighbour is allowed. A redo that
+// meets a neighbour laid since the undo answers it the same way.
+TEST(MoveAssignmentCommandsTest, AMoveOrResizeOverANeighbourOnItsRowIsRefused)
+{
+    struct Case {
+        const char* name;
+        int move;           // minutes, or 0 for the resize
+        Range<Time> resize; // the new period
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"move into", 120, {}, 0},
+        {"move to touch", 60, {}, 1},
+        {"move over", 600, {}, 0},
+        {"resize into", 0, Period(At(8), At(18)), 0},
+        {"resize to touch", 0, Period(At(8), At(17)), 1},
+        {"resize back into", 0, Period(At(6), At(16)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PairedDay day(Period(At(8), At(16)), Period(At(8), At(16)), Period(At(8), At(9)));
+        day.year.AddActivity(Period(At(17), At(20)));
+        day.year.AddActivity(Period(At(4), At(7)));
+        const auto own = Pieces(*day.Own());
+        std::unique_ptr<Command> command;
+        if (c.move)
+            command = std::make_unique<MovePlanItemCommand<Task, Resource, Time>>(day.activity, c.move);
+        else
+            command = std::make_unique<ResizePlanItemExCommand<Task, Resource, Time>>(day.activity, c.resize);
+        EventLog events;
+        EXPECT_EQ(c.answer, command->Do());
+        if (!c.answer) {
+            EXPECT_EQ(own, Pieces(*day.Own()));
+            EXPECT_EQ(Period(At(8), At(16)), day.activity->GetPeriod());
+            EXPECT_EQ(day.activity, day.year.taskRow->Find(At(8)));
+            EXPECT_EQ(0u, events.Take().size());
+            continue;
+        }
+        command->Undo();
+        // Laid outside the history where the item was going, so that the redo finds it taken.
+        day.year.AddActivity(Period(At(16, 30), At(16, 45)));
+        EXPECT_EQ(0, command->Reapply());
+        EXPECT_EQ(Period(At(8), At(16)), day.activity->GetPeriod());
+        EXPECT_EQ(own, Pieces(*day.Own()));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "../../core/PieceDump.h"
 #include "../EventLog.h"
 #include "../PairedDay.h"
+#include "../StatusTexts.h"
 
 #include "commands/assignments/ResizeAssignmentCommand.h"
 #include "commands/composite/CompositeCommand.h"
@@ -195,39 +196,83 @@ TEST(ResizeAssignmentCommandsTest, OvertimeDoesNotCoverAnotherPairsTime)
     EXPECT_EQ("", ResizeOverTimeCommand::Refusal(day.duty, Period(At(8), At(17)), 15));
 }
 
-// Two employees staff one piece 08:00-16:00 and get different overtime in one step, 08:00-18:00
-// and 08:00-17:00: the piece keeps the larger widening, so the first pair does not end outside it.
-TEST(ResizeAssignmentCommandsTest, OvertimeOfTwoEmployeesOnOnePieceWidensItToBoth)
+namespace
 {
+// A task row of a team of two competences and the given employees, over 2024, with pieces and
+// duties added as a test needs them.
+struct StaffedRow {
+    explicit StaffedRow(std::vector<const char*> names)
+    {
+        auto& tasks = plan.GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, team.get(), window));
+        plan.GetActivitySchema().CreateRows();
+        auto& resources = plan.GetDutySchema().GetStructure();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const int n = static_cast<int>(i);
+            people.push_back(std::make_unique<Person>(5 + n, names[i], names[i], 0));
+            resources.Append(new Resource(&resources, n + 1, n + 1, people.back().get(), window));
+        }
+        plan.GetDutySchema().CreateRows();
+    }
+    PlanItem<Task, Resource, Time>* Piece(const Range<Time>& period)
+    {
+        auto* row = plan.GetActivitySchema().Front();
+        auto* piece = new PlanItem<Task, Resource, Time>(row, period, row->GetItem()->GetTypeEntries());
+        (void)row->Insert(period.From(), piece);
+        return piece;
+    }
+    // A duty of the employee over the period, paired with the piece's requirement over all of it.
+    PlanItem<Resource, Task, Time>* Duty(std::size_t employee, const Range<Time>& period,
+                                         PlanItem<Task, Resource, Time>* piece, std::size_t requirement = 0)
+    {
+        auto* row = plan.GetDutySchema().At(employee);
+        auto* duty = new PlanItem<Resource, Task, Time>(row, period, people[employee]->GetRequirements());
+        (void)row->Insert(period.From(), duty);
+        auto q = piece->GetRequirements().begin();
+        std::advance(q, requirement);
+        model_fixture::Pair(**q, *duty->GetRequirements().Front(), period);
+        return duty;
+    }
+
     const Range<Time> window{Date(2024, 1, 1), Date(2024, 12, 31)};
     const std::unique_ptr<TaskType> team = model_fixture::WorkTeam(2);
     std::vector<std::unique_ptr<Person>> people;
     model_fixture::ModelPlan<Time> plan{&window, window};
-    auto& tasks = plan.GetActivitySchema().GetStructure();
-    auto* task = new Task(&tasks, tasks, team.get(), window);
-    tasks.Append(task);
-    plan.GetActivitySchema().CreateRows();
-    auto& resources = plan.GetDutySchema().GetStructure();
-    for (int i = 0; i < 2; ++i) {
-        people.push_back(std::make_unique<Person>(5 + i, i ? "Bo" : "Anna", i ? "BO" : "AN", 0));
-        resources.Append(new Resource(&resources, i + 1, i + 1, people.back().get(), window));
-    }
-    plan.GetDutySchema().CreateRows();
-    auto* taskRow = plan.GetActivitySchema().Front();
-    const Range<Time> day = Period(At(8), At(16));
-    auto* piece = new PlanItem<Task, Resource, Time>(taskRow, day, task->GetTypeEntries());
-    (void)taskRow->Insert(day.From(), piece);
-    std::vector<PlanItem<Resource, Task, Time>*> duties;
-    auto requirement = piece->GetRequirements().begin();
-    for (int i = 0; i < 2; ++i, ++requirement) {
-        auto* row = plan.GetDutySchema().At(std::size_t(i));
-        duties.push_back(
-            new PlanItem<Resource, Task, Time>(row, day, people[std::size_t(i)]->GetRequirements()));
-        (void)row->Insert(day.From(), duties.back());
-        model_fixture::Pair(**requirement, *duties.back()->GetRequirements().Front(), day);
-    }
+};
 
-    CompositeCommand both(PlanKeyOf(&plan));
+// The hours of every item of the plan's rows, row by row, each row in start order.
+Lines RowPeriods(model_fixture::ModelPlan<Time>& plan)
+{
+    Lines rows;
+    auto add = [&rows](const auto& row) {
+        std::string line;
+        for (const auto& entry : row) {
+            const Range<Time> period = entry.second->GetPeriod();
+            line += (line.empty() ? "" : " ") + std::to_string(period.From().GetHour()) + "-" +
+                    std::to_string(period.To().GetHour());
+        }
+        rows.push_back(line);
+    };
+    for (std::size_t i = 0; i < plan.GetActivitySchema().Count(); ++i)
+        add(*plan.GetActivitySchema().At(i));
+    for (std::size_t i = 0; i < plan.GetDutySchema().Count(); ++i)
+        add(*plan.GetDutySchema().At(i));
+    return rows;
+}
+
+} // namespace
+
+// Two employees staff one piece 08:00-16:00 and get different overtime in one step, 08:00-18:00
+// and 08:00-17:00: the piece keeps the larger widening, so the first pair does not end outside it.
+TEST(ResizeAssignmentCommandsTest, OvertimeOfTwoEmployeesOnOnePieceWidensItToBoth)
+{
+    StaffedRow staff({"Anna", "Bo"});
+    const Range<Time> day = Period(At(8), At(16));
+    auto* piece = staff.Piece(day);
+    std::vector<PlanItem<Resource, Task, Time>*> duties{staff.Duty(0, day, piece, 0),
+                                                        staff.Duty(1, day, piece, 1)};
+
+    CompositeCommand both(PlanKeyOf(&staff.plan));
     both.Add(new ResizeOverTimeCommand(duties[0], Period(At(8), At(18))));
     both.Add(new ResizeOverTimeCommand(duties[1], Period(At(8), At(17))));
     both.Do();
@@ -239,4 +284,60 @@ TEST(ResizeAssignmentCommandsTest, OvertimeOfTwoEmployeesOnOnePieceWidensItToBot
     EXPECT_EQ("4 08:00-4 16:00", PeriodOf(*piece));
     both.Redo();
     EXPECT_EQ("4 08:00-4 18:00", PeriodOf(*piece));
+}
+
+// Two pieces on one task row, 00:00-04:00 and 08:00-16:00, each staffed by a duty over its hours.
+// Each overtime fits the plan on its own, 05:00-17:00 for the later duty and 00:00-06:00 for the
+// earlier one, but after the first the second would lay its piece over the other: it refuses,
+// changes nothing and says why; a step that refuses as a whole leaves the plan as it was. The
+// duties on one employee's row or on two.
+TEST(ResizeAssignmentCommandsTest, OvertimeThatRunsIntoThePieceAnEarlierOneWidenedIsRefused)
+{
+    struct Case {
+        std::size_t secondRow;
+        CompositeCommand::Refusal refusal;
+        int answer;
+        Lines before, after; // the task row, then Anna's and Bo's rows
+    };
+    const Lines oneRow{"0-4 8-16", "0-4 8-16", ""};
+    const Lines twoRows{"0-4 8-16", "0-4", "8-16"};
+    const std::vector<Case> cases = {
+        {0, CompositeCommand::Refusal::EachChild, 1, oneRow, {"0-4 5-17", "0-4 5-17", ""}},
+        {1, CompositeCommand::Refusal::EachChild, 1, twoRows, {"0-4 5-17", "0-4", "5-17"}},
+        {0, CompositeCommand::Refusal::Whole, 0, oneRow, oneRow},
+        {1, CompositeCommand::Refusal::Whole, 0, twoRows, twoRows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.secondRow << " whole "
+                                        << (c.refusal == CompositeCommand::Refusal::Whole));
+        StaffedRow staff({"Anna", "Bo"});
+        auto* early = staff.Piece(Period(At(0), At(4)));
+        auto* late = staff.Piece(Period(At(8), At(16)));
+        auto* first = staff.Duty(0, early->GetPeriod(), early);
+        auto* second = staff.Duty(c.secondRow, late->GetPeriod(), late);
+        ASSERT_EQ(c.before, RowPeriods(staff.plan));
+        const Range<Time> lateHours = Period(At(5), At(17));
+        const Range<Time> earlyHours = Period(At(0), At(6));
+        ASSERT_EQ("", ResizeOverTimeCommand::Refusal(second, lateHours, 15));
+        ASSERT_EQ("", ResizeOverTimeCommand::Refusal(first, earlyHours, 15));
+
+        StatusTexts status;
+        CompositeCommand step(PlanKeyOf(&staff.plan), c.refusal);
+        auto* refused = new ResizeOverTimeCommand(first, earlyHours);
+        step.Add(new ResizeOverTimeCommand(second, lateHours));
+        step.Add(refused);
+        EXPECT_EQ(c.answer, step.Do());
+        EXPECT_EQ(c.after, RowPeriods(staff.plan));
+        EXPECT_EQ((Lines{"4 00:00-4 04:00*"}), Pieces(*early->GetRequirements().Front()));
+        const std::string why =
+            "The overtime of Anna on 04-03-2024 would run into other duties, activities or assigned time.";
+        EXPECT_EQ(why, refused->GetRefusal());
+        EXPECT_EQ(std::vector<std::string>{why}, status.texts);
+        if (c.answer) {
+            step.Undo();
+            EXPECT_EQ(c.before, RowPeriods(staff.plan));
+            step.Redo();
+            EXPECT_EQ(c.after, RowPeriods(staff.plan));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "../../core/plan/PlanInvariants.h"
 #include "../DropPlan.h"
 #include "../PlanDump.h"
+#include "../StatusTexts.h"
 #include "TempFolder.h"
 
 #include "app/settings/Options.h"
@@ -17,9 +18,6 @@
 #include "commands/composite/CompositeCommand.h"
 #include "commands/plan-items/DeletePlanItemCommand.h"
 #include "commands/projects/ProjectCompositeCommand.h"
-#include "core/events/EventSubscriber.h"
-#include "core/events/StatusBarFeedBackEvent.h"
-#include "core/events/TypedOnEventEntry.h"
 #include "core/projects/Project.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +91,6 @@ std::string DaysOf(const ProjectActivity<Time>& activity)
         text += (text.empty() ? "" : " ") + std::to_string(entry.first.Day());
     return text;
 }
-
-// The statuses the status bar was asked to show.
-class StatusTexts : public EventSubscriber
-{
-public:
-    StatusTexts() { AddEntry(new TypedOnEventEntry<StatusTexts, StatusBarFeedBackEvent>(this, &StatusTexts::On)); }
-    void On(StatusBarFeedBackEvent* event) { texts.emplace_back(event->GetText()); }
-    std::vector<std::string> texts;
-};
 
 // June 2024, weekends off (the 3rd a Monday): the project's activity on task row 0 on the 3rd and
 // the 4th; row 1 free.

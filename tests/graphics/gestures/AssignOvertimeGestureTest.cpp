@@ -1,3 +1,4 @@
+#include "../../commands/StatusTexts.h"
 #include "../MenuAnswer.h"
 #include "../PlanPaneFixture.h"
 #include "DialogScript.h"
@@ -35,6 +36,11 @@ using namespace plan_pane;
 using menu_answer::MenuAnswer;
 
 constexpr LONG RowHeight = 120;
+
+std::string HoursOf(const Range<Time>& period)
+{
+    return std::to_string(period.From().GetHour()) + "-" + std::to_string(period.To().GetHour());
+}
 
 // Marks the activity's bar as the plan view's behaviour does when the entry asks for it.
 class MarkBar : public EventSubscriber
@@ -106,9 +112,12 @@ protected:
         }
         ASSERT_EQ(1, Marked()) << "the bar is marked";
         Mouse(WM_LBUTTONDOWN, At(0, from, RowHeight * 60 / 100));
-        Mouse(WM_MOUSEMOVE, At(0, to, RowHeight * 60 / 100));
+        // The gesture begins with the first move; on one day the mouse moves a little within it.
+        POINT end = At(0, to, RowHeight * 60 / 100);
+        if (from == to) end.x += DayWidth / 4;
+        Mouse(WM_MOUSEMOVE, end);
         RunPendingMessages();
-        Mouse(WM_LBUTTONUP, At(0, to, RowHeight * 60 / 100));
+        Mouse(WM_LBUTTONUP, end);
         RunPendingMessages();
     }
     int Marked()
@@ -273,4 +282,64 @@ TEST_F(AssignOvertimeGestureTest, TheBoxCountsTheDaysAndEscapeOrALeftOutEmployee
     Gesture(1, 3);
     EXPECT_EQ(before, Periods());
     EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
+}
+
+// On the fifth day the activity runs twice on its row, 06:00-10:00 staffed by the first employee
+// and 12:00-16:00 by the second. Given in the dialog 06:00-12:00 and 10:00-16:00, each overtime fits
+// the plan on its own, but together the two pieces would overlap from 10:00 to 12:00: the second
+// no longer fits once the first has run, so the step changes nothing, records nothing, and the
+// status bar says why.
+TEST_F(AssignOvertimeGestureTest, OvertimeOfTwoEmployeesThatWouldOverlapTheirPiecesChangesNothing)
+{
+    std::vector<PanePlan::Item*> pieces;
+    for (const auto& [from, to] : {std::pair{6, 10}, std::pair{12, 16}}) {
+        pieces.push_back(model.AddItem(0, Range<Time>(Day(4, from), Day(4, to))));
+        pieces.back()->SetProjectActivity(activity);
+        model.Staff(pieces.back(), 0, static_cast<int>(pieces.size()) - 1, pieces.back()->GetPeriod());
+    }
+    // A piece on the day after, so that the bar reaches over the fifth day; staffed, so that the
+    // menu offers overtime.
+    auto* after = model.AddItem(0, Range<Time>(Day(5, 8), Day(5, 16)));
+    after->SetProjectActivity(activity);
+    model.Staff(after, 0, 0, after->GetPeriod());
+    auto hours = [&] {
+        std::vector<std::string> text;
+        for (auto* piece : pieces) {
+            const auto* pair = piece->GetRequirements().Front()->GetAssignments().begin()->second.get();
+            const auto* duty = pair->GetPartner()->GetRequirement()->GetPlanItem();
+            text.push_back(HoursOf(piece->GetPeriod()) + "/" + HoursOf(duty->GetPeriod()));
+        }
+        return text;
+    };
+    ASSERT_EQ((std::vector<std::string>{"6-10/6-10", "12-16/12-16"}), hours());
+    auto clickRow = [](HWND d, int row) {
+        RECT r{};
+        const HWND list = GetDlgItem(d, EditOverTimeDialog::ListId);
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        DialogScript::ClickAt(list, POINT{(r.left + r.right) / 2, r.top + 7});
+    };
+    script = std::make_unique<DialogScript>(
+        std::vector<DialogScript::Step>{{"Assign overtime", [&](HWND d) { clickRow(d, 0); }},
+                                        {"Assign overtime",
+                                         [&](HWND d) {
+                                             Type(d, EditOverTimeDialog::FromId, 6);
+                                             Type(d, EditOverTimeDialog::ToId, 12);
+                                             clickRow(d, 1);
+                                         }},
+                                        {"Assign overtime", [&](HWND d) {
+                                             Type(d, EditOverTimeDialog::FromId, 10);
+                                             Type(d, EditOverTimeDialog::ToId, 16);
+                                             DialogScript::Click(d, IDOK);
+                                         }}});
+    StatusTexts status;
+    Gesture(4, 4);
+    EXPECT_EQ((std::vector<std::string>{"6-10/6-10", "12-16/12-16"}), hours());
+    EXPECT_FALSE(GetUndoRegistry().CanUndo(model.Instance()));
+    EXPECT_TRUE(messages.empty()) << "each overtime fits the plan as it was";
+    ASSERT_FALSE(status.texts.empty());
+    EXPECT_EQ(
+        "The overtime of Employee on 08-03-2024 would run into other duties, activities or assigned time.",
+        status.texts.back())
+        << "the menu's texts come before";
+    EXPECT_EQ(0, Marked());
 }
