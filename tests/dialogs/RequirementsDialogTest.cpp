@@ -1,17 +1,25 @@
 #include "DialogScript.h"
+#include "MarkDirty.h"
 #include "OpenPlanFixture.h"
+#include "RequirementRowSteps.h"
 
+#include "../core/ModelFixture.h"
+
+#include "commands/activities/AddProjectActivityCommand.h"
 #include "commands/activities/PlanRemoveProjectActivityEvent.h"
 #include "commands/projects/DeleteProjectEvent.h"
 #include "commands/structure/InstallSchemaCommands.h"
 #include "commands/structure/StructureRemoveTaskCommand.h"
+#include "core/catalogues/CatalogueLists.h"
 #include "core/catalogues/Qualification.h"
 #include "core/events/ClosePlanEvent.h"
 #include "core/events/EventBus.h"
 #include "core/framework/CommandStack.h"
 #include "core/framework/UndoRegistry.h"
+#include "core/plan/ActualPlanPtr.h"
 #include "core/plan/Requirement.h"
 #include "core/plan/Structure.h"
+#include "db/plan/PlanRegister.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/DragSession.h"
 #include "dragdrop/ProjectActivityCompetenceListBoxDropTarget.h"
@@ -307,5 +315,104 @@ TEST_F(RequirementsDialogTest, ACompetenceDraggedOntoTheListThroughTheDragLoop)
     GetUndoRegistry().Undo(plan);
     EXPECT_EQ(ItemRequirements(), (std::vector<std::vector<std::string>>(3)));
     EXPECT_TRUE(ActivityRequirements().empty());
+}
+} // namespace
+
+namespace
+{
+// A stored plan of March 2024 with one work team of one competence requirement and a project drawn
+// over Tuesday to Thursday: three bars, each demanding only the activity's copy of the team's
+// requirement, as drawing makes them.
+class RequirementsDialogStorageTest : public PlanDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanDatabaseTest::SetUp();
+        SetUndoDepth(20);
+        team = model_fixture::WorkTeam(1, 7).release();
+        TaskTypeList->Insert(Row<TaskType>(7, 0), team);
+        row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
+                                       PlanID::UnchangedPeriod());
+        ASSERT_EQ(InsertPlanRecord(*row), 0);
+        OpenPlan(*row);
+        ActualPlan* plan = GetActualPlan();
+        auto& tasks = plan->GetActivitySchema().GetStructure();
+        tasks.Append(new Task(&tasks, tasks, team, row->period));
+        plan->GetActivitySchema().CreateRows();
+        auto* project = new Project<Time>(plan, &plan->GetProjectList());
+        project->ShortTitleRef() = SimpleString("P1");
+        plan->GetProjectList().Append(project);
+        DoCommand(new AddProjectActivityCommand<Time>(
+            plan->GetActivitySchema().Front(), project,
+            Range<Day<Time>>(Day<Time>(Date(2024, 3, 5)), Day<Time>(Date(2024, 3, 8))), 0));
+        MarkEverything(*plan);
+        MarkChain(*project);
+        ASSERT_TRUE(SaveOpenPlan());
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+    }
+    void Reopen()
+    {
+        ClosePlan();
+        OpenPlan(*row);
+        ASSERT_NE(GetActualPlan(), nullptr);
+        ASSERT_EQ(GetActualPlan()->GetProjectList().Count(), 1u);
+        ASSERT_EQ(GetActualPlan()->GetProjectList().Front()->GetActivities().Count(), 1u);
+        activity = GetActualPlan()->GetProjectList().Front()->GetActivities().Front();
+    }
+    // Each bar of the activity by day, with its requirements: the competence they demand ("none"
+    // for a requirement of no competence requirement) and whether they are open over the bar.
+    std::vector<std::string> Bars() const
+    {
+        std::vector<std::string> bars;
+        for (const auto& [start, item] : activity->PlanItemsRef()) {
+            std::string text = std::to_string(start.Day()) + ":";
+            for (auto* requirement : item->GetRequirements()) {
+                const bool open = requirement->GetAssignments().Count() == 1 &&
+                                  requirement->GetPeriod() == item->GetPeriod() &&
+                                  !requirement->GetAssignments().begin()->second->GetPartner();
+                text += std::string(" ") +
+                        (requirement->GetEntry() ? requirement->GetEntry()->GetText() : "none") +
+                        (open ? " open" : " staffed");
+            }
+            bars.push_back(text);
+        }
+        return bars;
+    }
+
+    TaskType* team = nullptr;
+    std::unique_ptr<PlanID> row;
+    ProjectActivity<Time>* activity = nullptr;
+};
+
+// Removing the activity's only competence requirement leaves every bar one open requirement of no
+// competence requirement in place of the removed one, so that the bar keeps its period and is
+// stored and read again; Undo gives the bars the removed requirement back.
+TEST_F(RequirementsDialogStorageTest, RemovingTheLastRequirementKeepsEveryBarThroughSaveAndReopen)
+{
+    const std::vector<std::string> demanding{"5: Competence open", "6: Competence open",
+                                             "7: Competence open"};
+    ASSERT_EQ(Bars(), demanding);
+    OpenRequirementsDialog(activity, nullptr);
+    RunPendingMessages();
+    D* dialog = D::FindOpen(activity);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 1);
+    requirement_steps::RemoveTopRowAndApply(dialog);
+    ASSERT_EQ(D::FindOpen(activity), nullptr);
+
+    EXPECT_TRUE(activity->RequirementsRef().empty());
+    const std::vector<std::string> plain{"5: none open", "6: none open", "7: none open"};
+    EXPECT_EQ(Bars(), plain);
+    GetUndoRegistry().Undo(GetActualPlan());
+    EXPECT_EQ(Bars(), demanding);
+    EXPECT_EQ(activity->RequirementsRef().size(), 1u);
+    GetUndoRegistry().Redo(GetActualPlan());
+    EXPECT_EQ(Bars(), plain);
+
+    ASSERT_TRUE(SaveOpenPlan());
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    EXPECT_EQ(Bars(), plain) << "every bar is stored and read again";
+    EXPECT_TRUE(activity->RequirementsRef().empty());
 }
 } // namespace

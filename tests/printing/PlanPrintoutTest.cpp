@@ -58,14 +58,15 @@ protected:
         PlanPanesTest::TearDown();
     }
 
-    Project<Time>* AddProject(const char* title, const std::vector<int>& rows)
+    // The activities follow one another from the day on; each row's own item lies on the 4th
+    // for the first row, on the 5th for the next.
+    Project<Time>* AddProject(const char* title, const std::vector<int>& rows, int day = 5)
     {
         ActualPlan& plan = *GetActualPlan();
         auto* project = new Project<Time>(&plan, &plan.GetProjectList());
         project->TitleRef().AssignChars(title);
         project->PeriodRef() = plan.GetPeriod();
         plan.GetProjectList().Append(project);
-        int day = 5;
         for (int index : rows) {
             auto* taskRow = plan.GetActivitySchema().At(std::size_t(index));
             const Range<Day<Time>> days(Day<Time>(Date(2024, 3, day)), Day<Time>(Date(2024, 3, day + 2)));
@@ -202,7 +203,8 @@ TEST_F(PlanPrintoutTest, PreviewPagedBackAndForthDrawsEachPageAlike)
 
 TEST_F(PlanPrintoutTest, ProjectPrintoutShowsTheProjectsRowsInTheOrderItReachesThem)
 {
-    Project<Time>* project = AddProject("Harbour", {1, 0, 1});
+    // From the 6th, clear of the second row's own item.
+    Project<Time>* project = AddProject("Harbour", {1, 0, 1}, 6);
     ActualPlan& plan = *GetActualPlan();
     const std::size_t activities = project->GetActivities().Count();
     AnswerPrintDialog();

@@ -60,44 +60,46 @@ CreateProjectActivityCommand::CreateProjectActivityCommand(RowT* row, Project<Ti
          d && entry != templateActivity.PlanItemsRef().end(); ++entry, d = walk.Next(MoveDays(*d, 1))) {
         const std::vector<ResourceRequirement*> matched = MatchedRequirements(*activity_, *entry->second);
         if (!matched.empty())
-            items_.push_back(std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(row_, WholeDay(*d),
-                                                                                        matched, activity_));
+            items_.Add(std::make_unique<AddPlanItemCommand<Task, Resource, Time>>(row_, WholeDay(*d), matched,
+                                                                                  activity_));
     }
 }
 
 CreateProjectActivityCommand::~CreateProjectActivityCommand()
 {
-    items_.clear();
+    items_.DeleteForward();
     if (!done_) delete activity_;
 }
 
 int CreateProjectActivityCommand::Do()
 {
-    for (auto& item : items_)
-        item->Do();
-    project_->AddActivity(activity_);
-    PublishEvent(NewPlanAddProjectActivityEvent(row_->GetItem(), activity_));
-    dirty_.Mark();
-    done_ = 1;
+    if (!items_.DoAll()) return 0;
+    Finish();
     return 1;
 }
 
 void CreateProjectActivityCommand::Undo()
 {
+    if (!done_) return;
     static_cast<void>(project_->RemoveActivity(activity_).release());
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-        (*it)->Undo();
+    items_.UndoAll();
     PublishEvent(NewPlanRemoveProjectActivityEvent(row_->GetItem(), activity_));
     done_ = 0;
     dirty_.Restore();
 }
 
-void CreateProjectActivityCommand::Redo()
+int CreateProjectActivityCommand::Reapply()
 {
-    for (auto& item : items_)
-        item->Redo();
+    if (done_) return 1;
+    if (!items_.RedoAll()) return 0;
+    Finish();
+    return 1;
+}
+
+void CreateProjectActivityCommand::Finish()
+{
     project_->AddActivity(activity_);
     PublishEvent(NewPlanAddProjectActivityEvent(row_->GetItem(), activity_));
-    done_ = 1;
     dirty_.Mark();
+    done_ = 1;
 }

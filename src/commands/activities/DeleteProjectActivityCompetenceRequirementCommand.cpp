@@ -1,5 +1,6 @@
 #include "commands/activities/DeleteProjectActivityCompetenceRequirementCommand.h"
 
+#include "commands/plan-items/CreatePlanItemRequirementCommand.h"
 #include "commands/plan-items/DeleteRequirementExCommand.h"
 #include "core/plan/PlanItem.h"
 #include "core/plan/Requirement.h"
@@ -28,6 +29,12 @@ DeleteProjectActivityCompetenceRequirementCommand<TimeT>::DeleteProjectActivityC
     for (const auto& [start, item] : activity_->PlanItemsRef())
         for (auto* itemRequirement : item->GetRequirements())
             if (itemRequirement->GetEntry() == requirement_) {
+                // A bar keeps at least one requirement, which gives it its period: one of no
+                // competence requirement takes the place of its last, as a new bar of an activity
+                // without requirements gets. It comes first, so the bar is never without one.
+                if (item->GetRequirements().Count() == 1)
+                    children_.Add(std::make_unique<CreatePlanItemRequirementCommand<Task, Resource, TimeT>>(
+                        item, nullptr));
                 children_.Add(
                     std::make_unique<DeleteRequirementExCommand<Task, Resource, TimeT>>(itemRequirement));
                 break;

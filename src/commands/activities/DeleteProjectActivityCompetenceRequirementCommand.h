@@ -7,7 +7,8 @@
 class ResourceRequirement;
 
 // Takes a competence requirement from an activity to its removed ones, deleting the matching
-// requirement of each plan item with the duty-side counterparts of its assigned pieces.
+// requirement of each plan item with the duty-side counterparts of its assigned pieces. A plan
+// item whose only requirement that is gets an open one of no competence requirement instead.
 template <class TimeT> class DeleteProjectActivityCompetenceRequirementCommand : public Command
 {
 public:

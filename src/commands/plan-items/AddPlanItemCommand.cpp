@@ -36,9 +36,10 @@ template <class Row, class Other, class TimeT> AddPlanItemCommand<Row, Other, Ti
 
 template <class Row, class Other, class TimeT> bool AddPlanItemCommand<Row, Other, TimeT>::Enter()
 {
-    // The row refuses a start it already holds before anything changes; the item stays the
-    // command's.
-    if (!row_->Place(period_.From(), item_)) return false;
+    // The row refuses a start it already holds, and the period of another item, before anything
+    // changes: an item that starts later in a day may lie over a day bar of another start. The
+    // item stays the command's.
+    if (!row_->IsFreeOver(period_) || !row_->Place(period_.From(), item_)) return false;
     item_->MarkUnheld();
     if constexpr (std::is_same_v<Row, Task>) {
         if (owner_) item_->SetProjectActivity(owner_);

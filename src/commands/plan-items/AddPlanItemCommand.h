@@ -17,8 +17,8 @@ class VagtType;
 // was made, not the list itself; the entries must outlive the first Do: the item's requirements
 // refer to them. A duty has no owning activity: its last argument is the duty type it is made of
 // (or none), whose id the duty keeps; the type itself need not outlive the command. A row that
-// already holds the start refuses the item, the same in every build: Do (and Reapply) answers 0
-// and the command changes nothing.
+// already holds the start, or an item over any part of the period, refuses the item, the same in
+// every build: Do (and Reapply) answers 0 and the command changes nothing.
 template <class Row, class Other, class TimeT> class AddPlanItemCommand : public Command
 {
 public:

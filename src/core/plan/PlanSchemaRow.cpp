@@ -92,6 +92,16 @@ bool PlanSchemaRow<Row, Other, TimeT>::CanPlace(const Range<TimeT>& range) const
 }
 
 template <class Row, class Other, class TimeT>
+bool PlanSchemaRow<Row, Other, TimeT>::IsFreeOver(const Range<TimeT>& period) const
+{
+    // The row's items do not overlap one another, so only the last one that starts before the
+    // period ends can reach into it.
+    auto bound = this->LowerBound(period.To());
+    if (bound == this->begin()) return true;
+    return !(period.From() < std::prev(bound)->second->GetPeriod().To());
+}
+
+template <class Row, class Other, class TimeT>
 bool PlanSchemaRow<Row, Other, TimeT>::IsDayFree(const TimeT& t) const requires std::is_same_v<Row, Task>
 {
     return FreeRangeAt(t).Encloses(Range<TimeT>(t, OneDayLater(t)));

@@ -50,6 +50,9 @@ public:
     Range<TimeT> FreeRangeAt(const TimeT& t) const;
     // The range fits into one free gap; it may touch its neighbours.
     bool CanPlace(const Range<TimeT>& range) const;
+    // No item of the row lies over any part of the period; items may touch it, and the plan's
+    // period does not bound it.
+    bool IsFreeOver(const Range<TimeT>& period) const;
     // The whole day starting at t is free.
     bool IsDayFree(const TimeT& t) const requires std::is_same_v<Row, Task>;
     int GetLaneCount() const;

@@ -5,8 +5,9 @@
 #include "core/time/Range.h"
 
 // A project activity as a drag sees it: its days [first day, day after the last day) and its
-// length in working days. Made from a plan activity, it stands for an occupant of a row; made
-// from a template activity, it has no days yet and is the base of a dragged activity.
+// length in working days. Made from a plan activity, it stands for an occupant of a row and takes
+// every day one of its bars reaches into; made from a template activity, it has no days yet and
+// is the base of a dragged activity.
 class TemporaryProjectActivity : public Range<Day<Time>>
 {
 public:

@@ -8,6 +8,7 @@
 #include "commands/activities/AddProjectActivityCommand.h"
 #include "commands/activities/DeleteProjectActivityCommand.h"
 #include "commands/activities/ProjectActivityAbe.h"
+#include "commands/plan-items/DeletePlanItemCommand.h"
 #include "core/events/EventBus.h"
 #include "core/framework/CommandStack.h"
 #include "core/framework/UndoRegistry.h"
@@ -143,9 +144,12 @@ protected:
     ProjectActivity<Time>* AddActivity(const Days& days)
     {
         auto* add = new AddProjectActivityCommand<Time>(row, project, days, 0);
+        ProjectActivity<Time>* activity = add->GetActivity();
+        const std::size_t before = project->GetActivities().Count();
         DoCommand(add);
         RunPendingMessages();
-        return add->GetActivity();
+        // A refused command is gone, and its activity with it.
+        return project->GetActivities().Count() > before ? activity : nullptr;
     }
     ProjectActivityAbe<Time>* AddAbe(const Days& days, int workingDays)
     {
@@ -231,6 +235,9 @@ TEST_F(PertGesturesTest, TheSplitMarkerSitsAtTheMiddleDayAndTheGestureSplitsTher
         ClientToScreen(Activities()->m_hWnd, &point);
         return point.x;
     };
+    // The row's own item lies on the 4th, where the ten days begin: it goes first.
+    ASSERT_EQ(row->Count(), 1u);
+    DoCommand(new DeletePlanItemCommand<Task, Resource, Time>(row->begin()->second.get(), 0));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectActivity<Time>* activity =

@@ -14,8 +14,9 @@
 #include "commands/composite/CompositeCommand.h"
 #include "commands/plan-items/AddPlanItemCommand.h"
 #include "commands/plan-items/DeletePlanItemCommand.h"
-#include "commands/projects/ProjectCompositeCommand.h"
+#include "commands/plan-items/MovePlanItemCommand.h"
 #include "commands/plan-items/ResizePlanItemExCommand.h"
+#include "commands/projects/ProjectCompositeCommand.h"
 #include "controls/CursorToolTip.h"
 #include "core/catalogues/TaskType.h"
 #include "core/events/EventBus.h"
@@ -402,8 +403,11 @@ protected:
         opened->GetView()->UpdateWindow();
         return opened;
     }
-    // Presses on the template bar's first day, carries it over the pane and lets it go at the point.
-    void DropTemplateBar(ProjectTemplateFrameWindow* opened, int templateDay, POINT at)
+    // Presses on the template bar's first day, carries it over the pane and lets it go at the point,
+    // CTRL held when asked; the interruption runs while the cursor is over the pane, just short of
+    // the point.
+    void DropTemplateBar(ProjectTemplateFrameWindow* opened, int templateDay, POINT at, bool control = false,
+                         const std::function<void()>& interrupt = {})
     {
         ProjectTemplateWindow* view = opened->GetView();
         FindTemplateBar find(templateDay);
@@ -411,12 +415,15 @@ protected:
         ASSERT_NE(find.found, nullptr);
         const RECT bar = find.found->GetBarRect();
         const POINT press{bar.left + (bar.right - bar.left) / 4, bar.bottom - 2};
-        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press);
-        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 3, press.y});
-        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{at.x - 1, at.y});
-        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, at);
-        SimulateMouse(PaneWindow(), WM_LBUTTONUP, at);
+        RecordKeyState(VK_CONTROL, control);
+        SimulateMouse(view->m_hWnd, WM_LBUTTONDOWN, press, false, control);
+        SimulateMouse(view->m_hWnd, WM_MOUSEMOVE, POINT{press.x + 3, press.y}, false, control);
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, POINT{at.x - 1, at.y}, false, control);
+        if (interrupt) interrupt();
+        SimulateMouse(PaneWindow(), WM_MOUSEMOVE, at, false, control);
+        SimulateMouse(PaneWindow(), WM_LBUTTONUP, at, false, control);
         RunPendingMessages();
+        ResetKeyStates();
     }
     // Harbour's A on Monday 11 and Tuesday 12 and B on Thursday 14 and Friday 15, B one working day
     // after A.
@@ -869,6 +876,90 @@ TEST_F(ProjectDragOnPlanTest, ATemplateDroppedFromItsWindowLaysOutItsLinkedActiv
               (std::vector<std::string>{"1/1"}));
 }
 
+// "Quay" dragged from its window onto Monday 11 of the first task row while a bar the drag did not
+// see (F8 stands for a change that reaches the model past the commands) comes onto that day: A's
+// first bar is refused, and the drop refuses as a whole, with CTRL too. No project, no step, the
+// other bar stays and the status bar says why.
+TEST_F(ProjectDragOnPlanTest, ATemplateDropWhoseBarARowRefusesLeavesThePlanAsItWas)
+{
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+    ASSERT_NE(opened, nullptr);
+    auto& projects = GetActualPlan()->GetProjectList();
+    for (const bool control : {false, true}) {
+        SCOPED_TRACE(control ? "CTRL" : "plain");
+        const std::size_t before = projects.Count();
+        const std::size_t steps = Steps();
+        PlanItem<Task, Resource, Time>* other = nullptr;
+        OnKey intrude(VK_F8, [&] {
+            if (row->Find(Date(2024, 3, 11))) return;
+            other = new PlanItem<Task, Resource, Time>(row, Range<Time>(Date(2024, 3, 11), Date(2024, 3, 12)),
+                                                       row->GetItem()->GetTypeEntries());
+            static_cast<void>(row->Insert(Date(2024, 3, 11), other).release());
+        });
+        FeedbackLog feedback;
+        DropTemplateBar(opened, 0, At(11), control, [this] {
+            SimulateKey(PaneWindow(), VK_F8, true);
+            SimulateKey(PaneWindow(), VK_F8, false);
+        });
+        ASSERT_NE(other, nullptr) << "the day was free when the drag came over the pane";
+        EXPECT_EQ(ProjectTitled("Quay"), nullptr);
+        EXPECT_EQ(projects.Count(), before);
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(row->Find(Date(2024, 3, 11)), other);
+        EXPECT_EQ(row->Find(Date(2024, 3, 12)), nullptr);
+        EXPECT_NE(std::find(feedback.texts.begin(), feedback.texts.end(),
+                            ProjectCompositeCommand<Time>::RefusalText),
+                  feedback.texts.end());
+        EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+        EXPECT_EQ(GetCapture(), nullptr);
+        ASSERT_TRUE(row->Take(other));
+        delete other;
+    }
+}
+
+// A bar that ends at noon still takes its day: "Quay" dragged from its window onto that Monday 11
+// finds no room there, and is not dropped; with CTRL it is, A as an Abe of its two working days,
+// B on its bars after it, and the morning's bar stays.
+TEST_F(ProjectDragOnPlanTest, ATemplateDroppedOntoADayABarTakesInPartKeepsClearOfIt)
+{
+    ProjectActivity<Time>* morning = DrawActivity(11, 11);
+    ASSERT_NE(morning, nullptr);
+    PlanItem<Task, Resource, Time>* bar = morning->PlanItemsRef().begin()->second;
+    DoCommand(new ResizePlanItemExCommand<Task, Resource, Time>(
+        bar, Range<Time>(Date(2024, 3, 11), Date(2024, 3, 11, 12))));
+    RunPendingMessages();
+    ASSERT_EQ(bar->GetPeriod().To(), Date(2024, 3, 11, 12));
+    ProjectTemplateFrameWindow* opened = OpenTemplate(StoreQuay());
+    ASSERT_NE(opened, nullptr);
+    auto& projects = GetActualPlan()->GetProjectList();
+    const std::size_t before = projects.Count();
+    const std::size_t steps = Steps();
+
+    DropTemplateBar(opened, 0, At(11));
+    EXPECT_EQ(ProjectTitled("Quay"), nullptr);
+    EXPECT_EQ(projects.Count(), before);
+    EXPECT_EQ(Steps(), steps);
+
+    DropTemplateBar(opened, 0, At(11), true);
+    Project<Time>* quay = ProjectTitled("Quay");
+    ASSERT_NE(quay, nullptr);
+    EXPECT_EQ(Steps(), steps + 1);
+    ASSERT_EQ(quay->GetActivities().Count(), 2u);
+    for (ProjectActivity<Time>* activity : quay->GetActivities()) {
+        SCOPED_TRACE(activity->Title());
+        if (std::string(activity->Title()) == "A") {
+            auto* abe = dynamic_cast<ProjectActivityAbe<Time>*>(activity);
+            ASSERT_NE(abe, nullptr);
+            EXPECT_EQ(abe->GetDays(), 2);
+        } else {
+            EXPECT_EQ(DaysOf(*activity), (std::vector<int>{14, 15}));
+        }
+    }
+    EXPECT_EQ(row->Find(Date(2024, 3, 11)), bar);
+    EXPECT_EQ(DaysOf(*morning), (std::vector<int>{11}));
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+
 // "Jetty" dragged from its window onto Monday 11 of the first task row, once by its Abe B and once
 // by A, which B follows: each time B becomes a plan Abe of its two working days, shown in the pane,
 // from the drop day or from Thursday 14 after A; saved and opened again, both Abes are there with
@@ -1194,6 +1285,42 @@ TEST_F(ProjectDragOnPlanTest, AProjectLedByAnAbeOntoItsLinkedNeighboursDaysLaysE
     EXPECT_EQ(x->GetDays(), 3);
     EXPECT_EQ(DaysOf(*b), (std::vector<int>{7, 8}));
     EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+}
+
+// A with one bar moved on to run from Monday 4, the plan's first day, at 23:15 to Tuesday 5 at
+// 23:15, as a move at a quarter-hour resolution leaves it, followed with no gap by B on Thursday 7.
+// The project dragged by B with CTRL onto Monday 4: A would have to end before the plan begins, so
+// it stays; B's day bar from midnight of the 4th would lie under A's bar, whose start it does not
+// take. The drop refuses as a whole and says why: both keep their bars, and no step is added.
+TEST_F(ProjectDragOnPlanTest, AForcedProjectDropOntoABarStartingLateInTheDayRefusesAsAWhole)
+{
+    // The row's own item on the 4th goes first.
+    ASSERT_EQ(row->Count(), 1u);
+    PlanItem<Task, Resource, Time>* own = row->begin()->second.get();
+    DoCommand(new DeletePlanItemCommand<Task, Resource, Time>(own, 0));
+    ProjectActivity<Time>* a = DrawActivity(4, 4);
+    ProjectActivity<Time>* b = DrawActivity(7, 7);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->PlanItemsRef().size(), 1u);
+    DoCommand(new MovePlanItemCommand<Task, Resource, Time>(a->PlanItemsRef().begin()->second, 23 * 60 + 15));
+    const Range<Time> late(Date(2024, 3, 4).Plus(TimeSpan(0, 23, 15, 0)),
+                           Date(2024, 3, 5).Plus(TimeSpan(0, 23, 15, 0)));
+    ASSERT_EQ(a->PlanItemsRef().begin()->second->GetPeriod(), late);
+    project->AddRelativeConstraint(new RelativeConstraint<Time>(0, a, b, 0, 0));
+    const std::size_t steps = Steps();
+    FeedbackLog feedback;
+    Drag(At(7), At(4), false, false, true);
+    EXPECT_TRUE(PlanInvariants(*GetActualPlan()));
+    EXPECT_EQ(Steps(), steps);
+    ASSERT_EQ(a->PlanItemsRef().size(), 1u);
+    EXPECT_EQ(a->PlanItemsRef().begin()->second->GetPeriod(), late);
+    EXPECT_EQ(DaysOf(*b), (std::vector<int>{7}));
+    EXPECT_TRUE(InRow(*a));
+    EXPECT_TRUE(InRow(*b));
+    EXPECT_NE(
+        std::find(feedback.texts.begin(), feedback.texts.end(), ProjectCompositeCommand<Time>::RefusalText),
+        feedback.texts.end());
 }
 
 // Another bar comes onto the Friday 8 of a dragged activity while the drag lasts: when the drop

@@ -1,5 +1,6 @@
 #include "../../core/plan/PlanInvariants.h"
 #include "../SavedStateDump.h"
+#include "DialogScript.h"
 #include "PlanPanesFixture.h"
 #include "random/ActionQueue.h"
 #include "random/CatalogueActions.h"
@@ -655,8 +656,23 @@ protected:
             for (ProjectActivity<Time>* activity : project->GetActivities())
                 all.push_back(activity);
         if (all.empty()) return;
-        OpenRequirementsDialog(all[random_() % all.size()],
-                               std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
+        ProjectActivity<Time>* activity = all[random_() % all.size()];
+        OpenRequirementsDialog(activity, std::make_unique<ProjectActivityCompetenceListBoxDropTarget>());
+        RunPendingMessages();
+        // Every other time the planner clicks a row and removes it, which OK later applies.
+        ProjectActivetyRequirementsDialog* dialog = ProjectActivetyRequirementsDialog::FindOpen(activity);
+        if (!dialog || random_() % 2) return;
+        const HWND list = dialog->GetList().GetSafeHwnd();
+        const int rows = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+        if (rows <= 0) return;
+        const int row = static_cast<int>(random_() % static_cast<unsigned>(rows));
+        RECT cell{};
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        DialogScript::ClickAt(list, POINT{cell.left + 5, (cell.top + cell.bottom) / 2});
+        RunPendingMessages();
+        DialogScript::Click(dialog->GetSafeHwnd(), ProjectActivetyRequirementsDialog::RemoveId);
+        RunPendingMessages();
+        Trace("requirement row " + std::to_string(row) + " of " + std::to_string(rows) + " removed");
     }
     // A button of an open print preview: a page on or back, a zoom, print, or close.
     void ActOnPreview()

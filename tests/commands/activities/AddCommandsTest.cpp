@@ -11,6 +11,7 @@
 #include "commands/activities/PlanRemoveProjectActivityEvent.h"
 #include "commands/activities/ProjectActivityAbe.h"
 #include "commands/plan-items/AddPlanItemCommand.h"
+#include "commands/plan-items/MovePlanItemCommand.h"
 #include "core/events/PlanAddTaskEvent.h"
 #include "core/events/PlanRemoveTaskEvent.h"
 
@@ -162,4 +163,48 @@ TEST_F(AddCommands, PlanItemKeepsTheEntriesItWasGiven)
     ASSERT_EQ(requirements.Count(), 1u);
     EXPECT_EQ(requirements.Front()->GetEntry(), entries.front().get());
     command.Undo();
+}
+
+// An item that starts late in a day lies over the day bar of that day, whose start it does not
+// take: the row refuses every period another item covers a part of, at Do and again at Reapply,
+// and changes nothing; periods that only touch it are taken.
+TEST_F(AddCommands, PlanItemOverPartOfAnothersPeriodIsRefused)
+{
+    const Time late = Date(2024, 6, 3).Plus(TimeSpan(0, 23, 15, 0));
+    const Time nextLate = Date(2024, 6, 4).Plus(TimeSpan(0, 23, 15, 0));
+    AddPlanItemCommand<Task, Resource, Time> other(year.taskRow, Period(late, nextLate),
+                                                   year.team->GetRequirements(), nullptr);
+    ASSERT_EQ(other.Do(), 1);
+    const struct {
+        const char* what;
+        Range<Time> period;
+        int done;
+    } cases[] = {
+        {"the day bar under its start", Period(Date(2024, 6, 3), Date(2024, 6, 4)), 0},
+        {"the day bar under its end", Period(Date(2024, 6, 4), Date(2024, 6, 5)), 0},
+        {"its own start", Period(late, Date(2024, 6, 4)), 0},
+        {"up to its start", Period(Date(2024, 6, 3), late), 1},
+        {"from its end", Period(nextLate, Date(2024, 6, 5)), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = Dump();
+        AddPlanItemCommand<Task, Resource, Time> add(year.taskRow, c.period, year.team->GetRequirements(),
+                                                     nullptr);
+        EXPECT_EQ(add.Do(), c.done);
+        EXPECT_TRUE(PlanInvariants(year.plan));
+        if (c.done) add.Undo();
+        EXPECT_EQ(Dump(), before);
+    }
+    // Undone, its period taken meanwhile by the other: Redo refuses as Do does.
+    AddPlanItemCommand<Task, Resource, Time> add(year.taskRow, Period(Date(2024, 6, 5), Date(2024, 6, 6)),
+                                                 year.team->GetRequirements(), nullptr);
+    ASSERT_EQ(add.Do(), 1);
+    add.Undo();
+    MovePlanItemCommand<Task, Resource, Time> move(other.GetItem(), 24 * 60);
+    ASSERT_EQ(move.Do(), 1);
+    const std::string before = Dump();
+    EXPECT_EQ(add.Reapply(), 0);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(PlanInvariants(year.plan));
 }

@@ -1,20 +1,25 @@
 #include "../TemplateWindowFixture.h"
 
+#include "../../core/ModelFixture.h"
 #include "../planview/PlanViewFixture.h"
+#include "RequirementRowSteps.h"
 
 #include "app/DocumentServices.h"
 #include "app/TemplateWindowRegistry.h"
+#include "commands/activities/AddProjectActivityCommand.h"
 #include "commands/composite/PlanChangedEvent.h"
 #include "controls/CPlanGridWnd.h"
 #include "controls/PopupMenuCommand.h"
 #include "controls/PopupMenuRegistry.h"
 #include "core/events/EventBus.h"
-#include "core/projects/Project.h"
-#include "core/projects/ProjectActivity.h"
-#include "core/plan/Structure.h"
-#include "core/plan/TemplatePlan.h"
 #include "core/events/TypedOnEventEntry.h"
 #include "core/framework/UndoRegistry.h"
+#include "core/plan/PlanItem.h"
+#include "core/plan/Requirement.h"
+#include "core/plan/Structure.h"
+#include "core/plan/TemplatePlan.h"
+#include "core/projects/Project.h"
+#include "core/projects/ProjectActivity.h"
 #include "db/templates/ProjectTemplateRegister.h"
 #include "dialogs/ProjectActivetyRequirementsDialog.h"
 #include "dragdrop/DragSession.h"
@@ -24,26 +29,26 @@
 #include "interaction/stamping/StampTargetRegistry.h"
 #include "platform/mfc/CMenu.h"
 #include "platform/mfc/CWnd.h"
+#include "platform/win/base/KeyState.h"
 #include "platform/win/controls/ControlStyles.h"
 #include "platform/win/dialogs/Dialog.h"
 #include "platform/win/gdi/GdiConstants.h"
-#include "platform/win/messages/Input.h"
-#include "platform/win/base/KeyState.h"
+#include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/menus/Menu.h"
+#include "platform/win/messages/Input.h"
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/SimulatedInput.h"
-#include "platform/win/gdi/SystemMetrics.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "printing/RequestPreviewEvent.h"
 #include "printing/RequestPrintEvent.h"
-#include "views/templates/CreateTemplateConstraintPictureRequest.h"
+#include "views/CommandIds.h"
 #include "views/rows/DragTaskBehaviour.h"
+#include "views/templates/CreateTemplateConstraintPictureRequest.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
 #include "views/templates/ProjectTemplateWindow.h"
 #include "views/templates/RemoveTemplateConstraintPictureRequest.h"
-#include "views/CommandIds.h"
 #include "views/templates/TemplatePertModeEvent.h"
 
 #include <QTimer>
@@ -624,4 +629,61 @@ TEST_F(TemplateWindowTest, ARequirementsDialogClosesBeforeItsTemplateActivityGoe
         if (IsWindow(window)) ::DestroyWindow(window);
         RunPendingMessages();
     }
+}
+
+// A template activity drawn on a row of the carpenters' team, whose bars demand only its copy of
+// their requirement, loses that requirement in its dialog: each bar keeps an open requirement of
+// no competence requirement instead, and the template is saved and read again with every bar.
+TEST_F(TemplateWindowTest, RemovingATemplateActivitysLastRequirementKeepsItsBarsThroughSaveAndReopen)
+{
+    // The days of each bar of the template's last activity, with what its requirements demand.
+    const auto bars = [](ProjectTemplateFrameWindow* frame) {
+        std::vector<std::string> texts;
+        ProjectActivity<TimeSpan>* activity = frame->GetPlan().GetProject()->GetActivities().Back();
+        for (const auto& [start, item] : activity->PlanItemsRef()) {
+            std::string text = std::to_string(start.Days()) + ":";
+            for (auto* requirement : item->GetRequirements())
+                text += std::string(" ") +
+                        (requirement->GetEntry() ? requirement->GetEntry()->GetText() : "none") +
+                        (requirement->GetAssignments().Count() == 1 ? " open" : " pieces");
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const auto saveAndReopen = [this](ProjectTemplateFrameWindow* frame) {
+        // The window rebuilds its bars after a command before it takes the next one.
+        RunPendingMessages();
+        Command(frame->m_hWnd, ID_TEMPLATE_SAVE);
+        EXPECT_FALSE(Enabled(frame->m_hWnd, ID_TEMPLATE_SAVE)) << "saved";
+        SendMessage(frame->m_hWnd, WM_CLOSE, 0, 0);
+        RunPendingMessages();
+        return OpenBridge();
+    };
+    ProjectTemplateFrameWindow* frame = OpenBridge();
+    ASSERT_NE(frame, nullptr);
+    TemplatePlan& drawn = frame->GetPlan();
+    DoCommand(new AddProjectActivityCommand<TimeSpan>(
+        drawn.GetActivitySchema().Front(), drawn.GetProject(),
+        Range<Day<TimeSpan>>(Day<TimeSpan>(model_fixture::Days(9)), Day<TimeSpan>(model_fixture::Days(12))),
+        1));
+    frame = saveAndReopen(frame);
+    ASSERT_NE(frame, nullptr);
+    const Titles demanding{"9: Trade open", "10: Trade open", "11: Trade open"};
+    ASSERT_EQ(bars(frame), demanding);
+
+    ProjectActivity<TimeSpan>* activity = frame->GetPlan().GetProject()->GetActivities().Back();
+    OpenRequirementsDialog(activity, nullptr);
+    RunPendingMessages();
+    ProjectActivetyRequirementsDialog* dialog = ProjectActivetyRequirementsDialog::FindOpen(activity);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 1);
+    requirement_steps::RemoveTopRowAndApply(dialog);
+    const Titles plain{"9: none open", "10: none open", "11: none open"};
+    EXPECT_EQ(bars(frame), plain);
+    EXPECT_TRUE(activity->RequirementsRef().empty());
+
+    frame = saveAndReopen(frame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetPlan().GetProject()->GetActivities().Count(), 3u);
+    EXPECT_EQ(bars(frame), plain) << "every bar is stored and read again";
 }
