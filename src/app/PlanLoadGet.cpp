@@ -77,6 +77,8 @@ void PlanLoadGet(ActualPlan& plan)
     LeftOutRowsScope leftOut;
     StorageFailureScope failures;
     LoadContent(plan);
+    // Only a plan's open makes its projects' table.
+    leftOut.NameMadeTables("PlanProject");
     PlanLoadGaps& gaps = plan.LoadGaps();
     gaps.rows = LeftOutLines(leftOut.Rows());
     // A load that could not read everything leaves nothing that a save could write back.

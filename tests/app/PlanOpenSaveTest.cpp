@@ -292,6 +292,25 @@ TEST_F(PlanOpenSaveTest, ASavedPlanComesBackTheSameAndAMovedChildKeepsItsNewPare
     EXPECT_TRUE(found);
 }
 
+// The first open of a plan in a new database makes the plan's tables without a word; a table that
+// went missing from a database holding the others is named when the open makes it again.
+TEST_F(PlanOpenSaveTest, TablesMadeForANewDatabaseAreNotNamedAndAMissingOneIs)
+{
+    ActualPlan& plan = Open();
+    EXPECT_EQ(plan.LoadGaps().rows, std::vector<std::string>{});
+    BuildContent(plan);
+    ASSERT_TRUE(SaveOpenPlan());
+    EXPECT_EQ(Reopen().LoadGaps().rows, std::vector<std::string>{});
+    EXPECT_TRUE(messages.empty()) << messages.front();
+
+    ClosePlan();
+    RunSql("DROP TABLE PlanDecisionPointNotes");
+    EXPECT_EQ(
+        Open().LoadGaps().rows,
+        std::vector<std::string>{"PlanDecisionPointNotes: the table was missing and is made anew, empty."});
+    EXPECT_EQ(Reopen().LoadGaps().rows, std::vector<std::string>{});
+}
+
 TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlanModified)
 {
     ActualPlan& plan = Open();

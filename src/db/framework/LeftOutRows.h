@@ -35,9 +35,18 @@ public:
     bool IsLeftOut(const std::string& table, const std::string& key) const;
     void Record(const LeftOutRow& row);
     LeftOutRowsScope* Outer() const { return outer_; }
+    // A CREATE TABLE run while the scope is open, and whether it made its table.
+    void NoteTableCreation(const std::string& table, bool made);
+    // Names, in every open scope from this one out, each table that a CREATE TABLE made while this
+    // scope was open, when another found the given table there already: the database held the
+    // tables of what is opened and lacked those. Tables are made when first needed, so the given
+    // one is one that only such an open makes: where it is made too, nothing is named.
+    void NameMadeTables(const char* heldTable);
 
 private:
     LeftOutRowsScope* outer_;
+    std::vector<std::string> madeTables_;
+    std::set<std::string> storedTables_;
     std::vector<LeftOutRow> rows_;
     std::set<std::pair<std::string, std::string>> keys_;
     std::set<std::pair<std::string, std::string>> leftOut_;
@@ -54,6 +63,9 @@ void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& rea
 // row shown without being saved is not left out.
 bool IsLeftOut(const char* table, std::int64_t id);
 
+// Tells every scope open on this thread of a CREATE TABLE and whether it made its table.
+void NoteTableCreation(const char* table, bool made);
+
 // Hands a row to every scope open on this thread; nothing happens without one.
 void ReportLeftOutRow(const char* table, const std::string& key, const std::string& reason);
 void ReportLeftOutRow(const char* table, std::int64_t id, const std::string& reason);
@@ -66,3 +78,5 @@ void SetLeftOutRowsTeller(LeftOutRowsTeller teller);
 // Runs a read in a scope of its own. When it left rows out and no scope was open around it (the
 // read is not part of a larger one, such as a plan's open), they are told, once, named by what.
 void ReadAndTell(const std::string& what, const std::function<void()>& read);
+// The same for an open that also names the tables it made anew (see NameMadeTables).
+void OpenAndTell(const std::string& what, const char* heldTable, const std::function<void()>& read);

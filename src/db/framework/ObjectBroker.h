@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/StorageFailure.h"
 #include "platform/broker/Broker.h"
 
@@ -16,6 +17,8 @@ public:
         ReportStorageFailure(code, text);
         return Broker::Error(code, text);
     }
+    // A table made anew during an open is named there.
+    void TableCreation(const char* table, bool made) override { NoteTableCreation(table, made); }
     // The row's change is not stored: the save in progress says so when it ends.
     void RowNotReached(const char* text) override { ReportUnsavedChange(text); }
     void* FetchRecord() override { return RowRecord(); }

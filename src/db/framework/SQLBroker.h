@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/framework/LeftOutRows.h"
 #include "db/framework/StorageFailure.h"
 #include "platform/broker/Broker.h"
 
@@ -14,6 +15,8 @@ public:
         ReportStorageFailure(code, text);
         return Broker::Error(code, text);
     }
+    // A table made anew during an open is named there.
+    void TableCreation(const char* table, bool made) override { NoteTableCreation(table, made); }
     void* FetchRecord() override { return nullptr; }
     void RowFetched(void*) override {}
     void* ResetCurrent(int) override { return nullptr; }

@@ -44,7 +44,7 @@ void LoadDutyTemplateContent(DutyTemplatePlan& plan)
 
 void LoadDutyTemplate(DutyTemplatePlan& plan)
 {
-    ReadAndTell(std::string("the duty template \"") + plan.GetTitle() + "\"",
+    OpenAndTell(std::string("the duty template \"") + plan.GetTitle() + "\"", "TemplateDuty",
                 [&plan] { LoadDutyTemplateContent(plan); });
 }
 

@@ -60,7 +60,7 @@ void LoadProjectTemplateContent(TemplatePlan& plan)
 
 void LoadProjectTemplate(TemplatePlan& plan)
 {
-    ReadAndTell(std::string("the project template \"") + plan.GetTitle() + "\"",
+    OpenAndTell(std::string("the project template \"") + plan.GetTitle() + "\"", "TemplateProject",
                 [&plan] { LoadProjectTemplateContent(plan); });
 }
 

@@ -18,6 +18,8 @@ Broker::~Broker()
     BrokerStack::Pop(this);
 }
 
+void Broker::TableCreation(const char*, bool) {}
+
 int Broker::Execute(const char* sql)
 {
     return statements_->Execute(sql);

@@ -44,6 +44,9 @@ public:
     // Called when an update or delete by a key found no row to write because other rows hold the
     // key too: the statement succeeds, but the change is not stored. The text names the row.
     virtual void RowNotReached(const char* text);
+    // Called after a CREATE TABLE statement: made tells whether it made the table; false when it
+    // failed, as it does for a table that is there already.
+    virtual void TableCreation(const char* table, bool made);
     virtual int LockConflict();
     virtual void CreateIt();
     virtual void* FetchRecord();

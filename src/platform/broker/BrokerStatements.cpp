@@ -229,10 +229,15 @@ int BrokerStatements::Execute(const char* sql)
     if (StatementFaultDue(text.c_str())) return Faulted();
     int result = 0;
     std::unique_ptr<SourceStatement> statement = FreeStatement(text, result);
-    if (!statement) return result;
-    Record(text, {});
-    if (!statement->Execute()) result = Fail(statement->Failure());
-    KeepFreeStatement(text, std::move(statement));
+    bool ran = false;
+    if (statement) {
+        Record(text, {});
+        ran = statement->Execute();
+        if (!ran) result = Fail(statement->Failure());
+        KeepFreeStatement(text, std::move(statement));
+    }
+    const std::string created = CreatedTable(sql);
+    if (!created.empty()) owner_.TableCreation(created.c_str(), ran);
     return result;
 }
 

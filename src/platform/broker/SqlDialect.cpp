@@ -291,3 +291,13 @@ bool DecodeBinaryLiteral(const std::string& text, std::string& bytes)
     bytes = std::move(decoded);
     return true;
 }
+
+std::string CreatedTable(const char* sql)
+{
+    static const std::string keyword = "CREATE TABLE ";
+    const std::string text(sql);
+    if (text.compare(0, keyword.size(), keyword) != 0) return std::string();
+    std::size_t begin = text.find_first_not_of(' ', keyword.size());
+    if (begin == std::string::npos) return std::string();
+    return text.substr(begin, text.find_first_of(" (", begin) - begin);
+}

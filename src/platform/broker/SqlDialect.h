@@ -25,3 +25,6 @@ std::string AdaptState(const std::string& state, SqlTarget target);
 // The bytes of binary data in the form X'00FF...' (an even number of hex digits), as the SQLite
 // driver hands it over as text; false for any other text.
 bool DecodeBinaryLiteral(const std::string& text, std::string& bytes);
+
+// The table that a CREATE TABLE statement names; empty for any other statement.
+std::string CreatedTable(const char* sql);
