@@ -201,14 +201,25 @@ protected:
 
     Gesture Menu(const std::string& title, const std::string& item)
     {
-        auto opened = std::make_shared<bool>(false);
+        // Under load, a click on the menu bar right after a dialog went now and then opens no menu
+        // on Xvfb; the person then clicks the title again, up to three times.
+        auto tries = std::make_shared<int>(0);
+        auto clicked = std::make_shared<QElapsedTimer>();
         return [=, this] {
-            if (!*opened) {
+            if (*tries == 0) {
                 ClickMenu(title);
-                *opened = true;
+                ++*tries;
+                clicked->start();
                 return false;
             }
-            return ClickMenuItem(item);
+            if (ClickMenuItem(item)) return true;
+            if (!QApplication::activePopupWidget() && clicked->elapsed() > 2000 && *tries < 3) {
+                std::fprintf(stderr, "the menu \"%s\" did not open: click it again\n", title.c_str());
+                ClickMenu(title);
+                ++*tries;
+                clicked->start();
+            }
+            return false;
         };
     }
 
