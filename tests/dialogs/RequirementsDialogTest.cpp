@@ -330,7 +330,7 @@ protected:
     {
         PlanDatabaseTest::SetUp();
         SetUndoDepth(20);
-        team = model_fixture::WorkTeam(1, 7).release();
+        team = model_fixture::WorkTeam(TeamRequirements(), 7).release();
         TaskTypeList->Insert(Row<TaskType>(7, 0), team);
         row = std::make_unique<PlanID>(0, "March", Range<Time>(Date(2024, 3, 4), Date(2024, 3, 18)), 0,
                                        PlanID::UnchangedPeriod());
@@ -380,9 +380,18 @@ protected:
         return bars;
     }
 
+    virtual int TeamRequirements() const { return 1; }
+
     TaskType* team = nullptr;
     std::unique_ptr<PlanID> row;
     ProjectActivity<Time>* activity = nullptr;
+};
+
+// The same with a team of two competence requirements, so that each bar demands two.
+class RequirementsDialogTwoRequirementsTest : public RequirementsDialogStorageTest
+{
+protected:
+    int TeamRequirements() const override { return 2; }
 };
 
 // Removing the activity's only competence requirement leaves every bar one open requirement of no
@@ -414,5 +423,32 @@ TEST_F(RequirementsDialogStorageTest, RemovingTheLastRequirementKeepsEveryBarThr
     ASSERT_NO_FATAL_FAILURE(Reopen());
     EXPECT_EQ(Bars(), plain) << "every bar is stored and read again";
     EXPECT_TRUE(activity->RequirementsRef().empty());
+}
+
+// Both requirements removed in one visit of the dialog: the second removal finds each bar with the
+// one requirement the first left it, and gives it an open one of no competence requirement, so
+// that the bars are stored and read again.
+TEST_F(RequirementsDialogTwoRequirementsTest, RemovingBothRequirementsAtOnceKeepsEveryBarThroughSaveAndReopen)
+{
+    ASSERT_EQ(activity->RequirementsRef().size(), 2u);
+    OpenRequirementsDialog(activity, nullptr);
+    RunPendingMessages();
+    D* dialog = D::FindOpen(activity);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetList().GetRowCount(), 2);
+    requirement_steps::RemoveTopRowAndApply(dialog, 2);
+    ASSERT_EQ(D::FindOpen(activity), nullptr);
+
+    EXPECT_TRUE(activity->RequirementsRef().empty());
+    const std::vector<std::string> plain{"5: none open", "6: none open", "7: none open"};
+    EXPECT_EQ(Bars(), plain);
+    GetUndoRegistry().Undo(GetActualPlan());
+    EXPECT_EQ(activity->RequirementsRef().size(), 2u);
+    GetUndoRegistry().Redo(GetActualPlan());
+    EXPECT_EQ(Bars(), plain);
+
+    ASSERT_TRUE(SaveOpenPlan());
+    ASSERT_NO_FATAL_FAILURE(Reopen());
+    EXPECT_EQ(Bars(), plain) << "every bar is stored and read again";
 }
 } // namespace

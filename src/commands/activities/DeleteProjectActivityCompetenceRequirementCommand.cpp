@@ -26,6 +26,13 @@ DeleteProjectActivityCompetenceRequirementCommand<TimeT>::DeleteProjectActivityC
     ProjectActivity<TimeT>* activity, ResourceRequirement* requirement)
     : Command(PlanKeyOf(activity->GetPlanInstance())), activity_(activity), requirement_(requirement)
 {
+}
+
+template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Plan()
+{
+    // Planned when it first runs, not when it is made: a dialog's OK makes the removals of all its
+    // removed rows before the first runs, and a bar that demanded two of them has one left only
+    // once the first removal has run.
     for (const auto& [start, item] : activity_->PlanItemsRef())
         for (auto* itemRequirement : item->GetRequirements())
             if (itemRequirement->GetEntry() == requirement_) {
@@ -39,6 +46,7 @@ DeleteProjectActivityCompetenceRequirementCommand<TimeT>::DeleteProjectActivityC
                     std::make_unique<DeleteRequirementExCommand<Task, Resource, TimeT>>(itemRequirement));
                 break;
             }
+    planned_ = true;
 }
 
 template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Retire()
@@ -48,6 +56,7 @@ template <class TimeT> void DeleteProjectActivityCompetenceRequirementCommand<Ti
 
 template <class TimeT> int DeleteProjectActivityCompetenceRequirementCommand<TimeT>::Do()
 {
+    if (!planned_) Plan();
     // Its children (requirements and their counterparts) do not refuse.
     static_cast<void>(children_.DoAll());
     Retire();

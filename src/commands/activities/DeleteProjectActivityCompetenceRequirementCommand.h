@@ -20,11 +20,14 @@ public:
     void Redo() override;
 
 private:
+    // The children, for the bars as they are when the command first runs.
+    void Plan();
     void Retire();
 
     ProjectActivity<TimeT>* activity_; // not owned
     ResourceRequirement* requirement_; // owned by one of the activity's two lists
     ChildCommands children_;
+    bool planned_ = false;
 };
 
 extern template class DeleteProjectActivityCompetenceRequirementCommand<Time>;
