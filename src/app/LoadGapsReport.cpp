@@ -24,32 +24,48 @@ std::string PlanName(const PlanID& row)
     return std::string("the plan \"") + row.name.Chars() + "\"";
 }
 
-void TellLines(const std::string& what, const std::vector<std::string>& lines)
+void AppendLines(std::string& text, const std::vector<std::string>& lines)
 {
-    for (const std::string& line : lines)
-        std::fprintf(stderr, "Oribast: %s: left out %s\n", what.c_str(), line.c_str());
-    std::fflush(stderr);
-    std::string text =
-        "Reading " + what + ", the program left out " +
-        (lines.size() == 1 ? std::string("one stored row") : std::to_string(lines.size()) + " stored rows") +
-        " that it cannot take as " + (lines.size() == 1 ? "it is" : "they are") + ":\n";
     for (std::size_t i = 0; i < lines.size() && i < ShownLines; ++i)
         text += "\n" + lines[i];
     if (lines.size() > ShownLines)
         text += "\n... and " + std::to_string(lines.size() - ShownLines) + " more.";
-    text += lines.size() == 1 ? "\n\nThe row stays in the database as it is."
-                              : "\n\nThe rows stay in the database as they are.";
+}
+
+// Rows left out first, then what the program takes all the same, each line saying how: a header
+// over the second part that spoke of rows left out would tell the user of a loss that is none.
+void TellLines(const std::string& what, const std::vector<std::string>& leftOut,
+               const std::vector<std::string>& shown)
+{
+    for (const std::string& line : leftOut)
+        std::fprintf(stderr, "Oribast: %s: left out %s\n", what.c_str(), line.c_str());
+    for (const std::string& line : shown)
+        std::fprintf(stderr, "Oribast: %s: %s\n", what.c_str(), line.c_str());
+    std::fflush(stderr);
+    std::string text;
+    if (!leftOut.empty()) {
+        const bool one = leftOut.size() == 1;
+        text = "Reading " + what + ", the program left out " +
+               (one ? std::string("one stored row") : std::to_string(leftOut.size()) + " stored rows") +
+               " that it cannot take as " + (one ? "it is" : "they are") + ":\n";
+        AppendLines(text, leftOut);
+        text += one ? "\n\nThe row stays in the database as it is." : "\n\nThe rows stay in the database as they are.";
+    }
+    if (!shown.empty()) {
+        text += text.empty() ? "Reading " + what + ", the program takes " : std::string("\n\nIt takes ");
+        text += shown.size() == 1 ? "this as the line says:\n" : "these as each line says:\n";
+        AppendLines(text, shown);
+    }
     Show(text);
 }
 
 } // namespace
 
-std::vector<std::string> LeftOutLines(const std::vector<LeftOutRow>& rows)
+std::vector<std::string> LeftOutLines(const std::vector<LeftOutRow>& rows, bool shown)
 {
     std::vector<std::string> lines;
-    lines.reserve(rows.size());
     for (const LeftOutRow& row : rows)
-        lines.push_back(row.Line());
+        if (row.shown == shown) lines.push_back(row.Line());
     return lines;
 }
 
@@ -63,10 +79,10 @@ void TellLoadGaps(const PlanID& row, const PlanLoadGaps& gaps)
         Show(text);
         return;
     }
-    if (!gaps.rows.empty()) TellLines(PlanName(row), gaps.rows);
+    if (gaps.AnyLines()) TellLines(PlanName(row), gaps.rows, gaps.shown);
 }
 
 void TellLeftOutRows(const std::string& what, const std::vector<LeftOutRow>& rows)
 {
-    if (!rows.empty()) TellLines(what, LeftOutLines(rows));
+    if (!rows.empty()) TellLines(what, LeftOutLines(rows, false), LeftOutLines(rows, true));
 }

@@ -80,7 +80,8 @@ void PlanLoadGet(ActualPlan& plan)
     // Only a plan's open makes its projects' table.
     leftOut.NameMadeTables("PlanProject");
     PlanLoadGaps& gaps = plan.LoadGaps();
-    gaps.rows = LeftOutLines(leftOut.Rows());
+    gaps.rows = LeftOutLines(leftOut.Rows(), false);
+    gaps.shown = LeftOutLines(leftOut.Rows(), true);
     // A load that could not read everything leaves nothing that a save could write back.
     if (failures.Failed()) gaps.failure = "the database could not be read (" + failures.Text() + ")";
 }

@@ -84,7 +84,7 @@ void ActualPlanPtr::Open(PlanID& row)
     }
     PublishEvent(new OpenPlanEvent);
     if (plan_) ApplyWorkHourProfiles(*plan_, row.period);
-    if (plan_ && !plan_->LoadGaps().rows.empty()) Tell(row, plan_->LoadGaps());
+    if (plan_ && plan_->LoadGaps().AnyLines()) Tell(row, plan_->LoadGaps());
 }
 
 void ActualPlanPtr::Close()
