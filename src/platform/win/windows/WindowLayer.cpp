@@ -20,6 +20,7 @@
 #include "platform/win/messages/Messages.h"
 #include "platform/win/messages/WinMessages.h"
 #include "platform/win/windows/ClickActivation.h"
+#include "platform/win/windows/WindowManagerClose.h"
 #include "platform/win/windows/WinStyles.h"
 #include "platform/win/windows/Window.h"
 #include "platform/win/windows/WindowTable.h"
@@ -77,6 +78,7 @@ void WindowLayer::Ensure()
     addControl(ANIMATE_CLASS, &AnimateControl::Proc, &AnimateControl::Create);
     MessagePump::Get();
     ClickActivation::Install();
+    WindowManagerClose::Install();
     ToolTipDismissal::Install();
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         static bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;

@@ -8,6 +8,7 @@
 #include "graphics/pictures/PlanViewPicture.h"
 #include "platform/win/controls/CommonControls.h"
 #include "platform/win/windows/Window.h"
+#include "platform/win/windows/WindowPlacement.h"
 #include "platform/win/windows/WindowTable.h"
 #include "views/planview/ActivityPlanView.h"
 #include "views/templates/ProjectTemplateFrameWindow.h"
@@ -251,6 +252,49 @@ TEST_F(WindowFrames, ACatalogueAndAModalDialogMoveByTheirTitleBars)
     steps.Await("the plans closed", [window] { return !IsWindow(*window) || !IsWindowVisible(*window); });
     steps.Do("Plan", [this] { ClickMenu("Plan"); });
     steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    ASSERT_TRUE(Run());
+}
+
+// The close button of a title bar closes a catalogue, and a modal dialog as its Cancel does; where a
+// window manager frames the main window too, its close button ends the program. None of them only
+// hides its window while the window, the dialog's loop or the program goes on.
+TEST_F(WindowFrames, TheCloseButtonOfATitleBarClosesTheWindow)
+{
+    // Where a person presses the close button, which the window's frame draws near the right end of
+    // its title bar, halfway down the bar.
+    const auto CloseButton = [](HWND window) {
+        const QRect frame = FrameOnScreen(window);
+        return QPoint(frame.right() - 9, frame.top() + 9);
+    };
+    WriteSettings("[Options]\nShowWelcomeDialog=0\nRunningDemo=1\n");
+    AwaitMainWindow();
+    auto window = std::make_shared<HWND>(nullptr);
+    auto opened = std::make_shared<QRect>();
+    steps.Do("Catalogs", [this] { ClickMenu("Catalogs"); });
+    steps.Await("Work Teams...", [] { return ClickMenuItem("Work Teams..."); });
+    steps.Await("the work team catalogue",
+                [this, window] { return (*window = Newcomer({MainWindow()})) != nullptr; });
+    AwaitFrame("the work team catalogue", window, opened);
+    steps.Do("the catalogue's close button", [window, CloseButton] { xserver::Click(CloseButton(*window)); });
+    steps.Await("the catalogue closed, the main window there",
+                [this, window] { return !IsWindow(*window) && IsWindowVisible(MainWindow()); });
+
+    steps.Await("the main window has the keys", [this] { return WidgetOf(MainWindow())->isActiveWindow(); });
+    steps.Do("Ctrl+O", [] { xserver::Key("ctrl+o"); });
+    steps.Await("the plans", [this, window] { return (*window = Newcomer({MainWindow()})) != nullptr; });
+    AwaitFrame("the plans", window, opened);
+    steps.Do("the dialog's close button", [window, CloseButton] { xserver::Click(CloseButton(*window)); });
+    steps.Await("the plans closed and the main window enabled again",
+                [this, window] { return !IsWindow(*window) && IsWindowEnabled(MainWindow()); });
+    steps.Await("the main window has the keys again",
+                [this] { return WidgetOf(MainWindow())->isActiveWindow(); });
+    if (WindowManagerRuns()) {
+        // The program ends with the step, or the runner tells that it did not.
+        steps.Do("the main window's close button", [this, CloseButton] { xserver::Click(CloseButton(MainWindow())); });
+    } else {
+        steps.Do("Plan", [this] { ClickMenu("Plan"); });
+        steps.Await("Exit", [] { return ClickMenuItem("Exit"); });
+    }
     ASSERT_TRUE(Run());
 }
 
