@@ -312,48 +312,41 @@ TEST_F(PlanOpenSaveTest, TablesMadeForANewDatabaseAreNotNamedAndAMissingOneIs)
     EXPECT_FALSE(Reopen().LoadGaps().AnyLines());
 }
 
-// The open's message tells the rows it left out apart from what it takes all the same: a project
-// whose colour is kept as stored is on the plan, and no line of the message says it was left out.
+// The open's message tells the rows it left out apart from what it takes all the same, as each line
+// says: a table made anew is named, and no line of the message says that it was left out.
 TEST_F(PlanOpenSaveTest, TheOpenTellsWhatItLeftOutApartFromWhatItShows)
 {
     BuildContent(Open());
     ASSERT_TRUE(SaveOpenPlan());
     ClosePlan();
-    const std::string project = TextRows("SELECT MIN(id) FROM PlanProject").at(0);
     const std::string duty = TextRows("SELECT MIN(id) FROM PlanDuty").at(0);
-    RunSql("UPDATE PlanProject SET color = 4294967296 + 255 WHERE id = " + project);
+    const std::string made = "PlanDecisionPointNotes: the table was missing and is made anew, empty.";
+    RunSql("DROP TABLE PlanDecisionPointNotes");
     RunSql("UPDATE PlanDuty SET resource = 99999 WHERE id = " + duty);
     messages.clear();
 
-    ActualPlan& plan = Open();
-    ASSERT_EQ(plan.GetProjectList().Count(), 1u);
-    const PlanLoadGaps& gaps = plan.LoadGaps();
+    const PlanLoadGaps gaps = Open().LoadGaps();
     ASSERT_FALSE(gaps.rows.empty());
     EXPECT_EQ(gaps.rows[0].rfind("PlanDuty " + duty + ":", 0), 0u) << gaps.rows[0];
-    ASSERT_EQ(gaps.shown.size(), 1u);
-    EXPECT_EQ(gaps.shown[0].rfind("PlanProject " + project + ": its colour 4294967551", 0), 0u) << gaps.shown[0];
-
+    EXPECT_EQ(gaps.shown, std::vector<std::string>{made});
     ASSERT_EQ(messages.size(), 1u);
     const std::string& told = messages[0];
     EXPECT_EQ(told.rfind("Reading the plan \"March\", the program left out ", 0), 0u) << told;
     const std::size_t left = told.find("\nPlanDuty " + duty + ":");
     const std::size_t stays = told.find(gaps.rows.size() == 1 ? "\n\nThe row stays in the database as it is."
                                                               : "\n\nThe rows stay in the database as they are.");
-    const std::size_t takes = told.find("\n\nIt takes this as the line says:\n\nPlanProject " + project + ": its colour");
+    const std::size_t takes = told.find("\n\nIt takes this as the line says:\n\n" + made);
     EXPECT_LT(left, stays) << told;
     EXPECT_LT(stays, takes) << told;
     EXPECT_NE(takes, std::string::npos) << told;
 
+    ClosePlan();
     messages.clear();
     RunSql("UPDATE PlanDuty SET resource = (SELECT MIN(id) FROM Resource) WHERE id = " + duty);
-    Reopen();
+    RunSql("DROP TABLE PlanDecisionPointNotes");
+    Open();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("Reading the plan \"March\", the program takes this as the line says:\n\nPlanProject " +
-                                    project + ": its colour",
-                                0),
-              0u)
-        << messages[0];
-    EXPECT_EQ(messages[0].find("left out"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0], "Reading the plan \"March\", the program takes this as the line says:\n\n" + made);
 }
 
 TEST_F(PlanOpenSaveTest, ASaveThatFailsHalfWayLeavesTheDatabaseAsItWasAndThePlanModified)
