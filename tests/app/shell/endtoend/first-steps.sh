@@ -178,9 +178,11 @@ unit=$(( (WIDTH * 4 + 122) / 245 ))
 settle
 date_whole from-date $((ex + 40 * unit / 4)) $((ey + 28 * HEIGHT / 78)) $((88 * unit / 4)) $((14 * HEIGHT / 78))
 date_whole to-date $((ex + 150 * unit / 4)) $((ey + 28 * HEIGHT / 78)) $((88 * unit / 4)) $((14 * HEIGHT / 78))
-shown=$(windows | wc -l)
+before=$(windows)
+shown=$(wc -l <<<"$before")
 click $((ex + 305)) $((ey + 55))
 await_popup_change "$shown"
+await_popup_keys "$before"
 xdotool key Next Next Next Next Next Next Next Return
 await_popup_change $((shown + 1))
 click $((ex + 130)) $((ey + 55))
@@ -189,10 +191,12 @@ click $((ex + 220)) $((ey + 20))
 await_popup_change $((shown + 1))
 click $((ex + 130)) $((ey + 55))
 await_popup_change "$shown"
+await_popup_keys "$before"
 xdotool key Next Next Next Next Return
 await_popup_change $((shown + 1))
 xdotool key Tab space
 await_popup_change "$shown"
+await_popup_keys "$before"
 xdotool key Down Down Return
 await_popup_change $((shown + 1))
 click $((ex + 150)) $((ey + 101))

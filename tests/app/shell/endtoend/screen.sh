@@ -235,6 +235,19 @@ await_focus() {
   done
 }
 
+# await_popup_keys BEFORE: after a window of the program opened that takes the keys, such as a date
+# field's calendar, waits until it has the keyboard focus of the X server, which follows its showing
+# a moment later: keys typed before would go to the window under it. BEFORE lists the windows that
+# were there already.
+await_popup_keys() {
+  local since=$SECONDS focus
+  while :; do
+    focus=$(xdotool getwindowfocus 2>/dev/null)
+    if [ -n "$focus" ] && ! grep -qx "$focus" <<<"$1" && windows | grep -qx "$focus"; then return 0; fi
+    waiting "$since" "the window that opened did not get the keys"
+  done
+}
+
 # menu KEY ITEM: opens a menu of the main window's menu bar with ALT and its key, once the main window
 # has the keys, and chooses the item by its key once the menu shows.
 menu() {
