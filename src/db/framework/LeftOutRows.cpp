@@ -81,12 +81,7 @@ void ReportLeftOutRow(const char* table, const std::string& key, const std::stri
     Report(LeftOutRow{table, key, reason});
 }
 
-void ReportKeptColumns(const char* table, std::int64_t id, const std::string& reason)
-{
-    Report(LeftOutRow{table, std::to_string(id), reason, true});
-}
-
-void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason)
+void ReportShownRow(const char* table, std::int64_t id, const std::string& reason)
 {
     Report(LeftOutRow{table, std::to_string(id), reason, true});
 }

@@ -52,12 +52,9 @@ private:
     std::set<std::pair<std::string, std::string>> leftOut_;
 };
 
-// Reports a row that is shown and saved, only some of its columns stay as stored: the reason names
-// them.
-void ReportKeptColumns(const char* table, std::int64_t id, const std::string& reason);
-
-// Reports a row that is shown all the same, but none of whose changes can be saved.
-void ReportUnsavedRow(const char* table, std::int64_t id, const std::string& reason);
+// Reports a row that is shown all the same, only not wholly as stored: some of its columns stay as
+// stored, or none of its changes can be saved; the reason says which.
+void ReportShownRow(const char* table, std::int64_t id, const std::string& reason);
 
 // Whether the read in progress on this thread left that row out (false when no scope is open); a
 // row shown without being saved is not left out.

@@ -46,6 +46,6 @@ bool SharedIds::First(std::int64_t id)
 {
     if (!Holds(id)) return true;
     if (!met_.insert(id).second) return false;
-    ReportUnsavedRow(table_.c_str(), id, SecondRowOfId());
+    ReportShownRow(table_.c_str(), id, SecondRowOfId());
     return true;
 }

@@ -26,7 +26,7 @@ void KeepOddProjectColumns(const Broker& broker, const char* table, std::int64_t
         NumberFault("colour", broker.FetchedInteger(4), LowestStoredColour, HighestStoredColour);
     note("color", wide.empty() ? wide : wide + ", shown as " + colour, colour);
     if (notes.empty()) return;
-    ReportKeptColumns(table, id,
+    ReportShownRow(table, id,
                       notes + (kept.Count() == 1 ? ": the column stays as stored unless it is changed"
                                                  : ": the columns stay as stored unless they are changed"));
     project.GetKeptColumns() = std::move(kept);

@@ -149,6 +149,8 @@ void OdbcStatement::TakeBinaryData()
         if (!sqlite_ || slot->indicator < 3 || slot->text.size() < 2 ||
             static_cast<std::size_t>(slot->indicator) > slot->text.size() - 2)
             continue;
+        // Most texts are no such literal: they are not copied to find out.
+        if ((slot->text[0] != 'X' && slot->text[0] != 'x') || slot->text[1] != '\'') continue;
         std::string bytes;
         if (!DecodeBinaryLiteral(std::string(slot->text.data(), static_cast<std::size_t>(slot->indicator)),
                                  bytes))
